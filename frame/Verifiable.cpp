@@ -1,0 +1,31 @@
+#include "frame/Verifiable.h"
+
+#include <unordered_set>
+
+namespace Tessel {
+namespace {
+
+std::unordered_set<const Verifiable*>& LiveObjects() {
+  static std::unordered_set<const Verifiable*> live;
+  return live;
+}
+
+}  // namespace
+
+Verifiable::Verifiable() : self_(this) { LiveObjects().insert(this); }
+
+Verifiable::Verifiable(const Verifiable&) : Verifiable() {}
+
+Verifiable::~Verifiable() {
+  self_ = nullptr;
+  LiveObjects().erase(this);
+}
+
+bool Verifiable::IsValid(const Verifiable* object) {
+  if (object == nullptr || !LiveObjects().contains(object)) return false;
+  return object->self_ == object && object->IsSelf();
+}
+
+long Verifiable::LiveCount() { return static_cast<long>(LiveObjects().size()); }
+
+}  // namespace Tessel

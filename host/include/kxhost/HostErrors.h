@@ -1,0 +1,19 @@
+// Error codes the replacement host answers; the system passes them through unchanged.
+#pragma once
+
+#include <kx/kx_abi.h>
+
+namespace kxhost {
+
+inline constexpr KXErr kErrNoSuite = kx::FourCCErr("S!Fd");        // withheld, forgotten, unloaded
+inline constexpr KXErr kErrArgument = kx::FourCCErr("hArg");       // bad argument
+inline constexpr KXErr kErrPlugin = kx::FourCCErr("hPlg");         // unknown or not-started plug-in
+inline constexpr KXErr kErrMemory = kx::FourCCErr("hMem");         // allocation refused
+inline constexpr KXErr kErrBlock = kx::FourCCErr("hBlk");          // double or foreign free
+inline constexpr KXErr kErrRelease = kx::FourCCErr("hRel");        // release without acquire
+inline constexpr KXErr kErrDuplicate = kx::FourCCErr("hDup");      // live duplicate registration
+inline constexpr KXErr kErrBuffer = kx::FourCCErr("hBuf");         // converter buffer too small
+inline constexpr KXErr kErrInjected = kx::FourCCErr("hInj");       // injected failure
+inline constexpr KXErr kErrUnimplemented = kx::FourCCErr("!IMP");  // unimplemented slot, throw
+
+}  // namespace kxhost

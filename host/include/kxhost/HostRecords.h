@@ -1,0 +1,81 @@
+// What the host records for tests: messages, blocks, violations, balances, suite requests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <kx/kx_abi.h>
+
+namespace kxhost {
+
+struct MessageRecord {
+  uint64_t sequence = 0;
+  int32_t depth = 0;           // 0 for a message sent outside any other message
+  KXPluginRef from = nullptr;  // the plug-in whose message was running, null for the host
+  KXPluginRef to = nullptr;
+  std::string caller;  // empty for a null string
+  std::string selector;
+  KXErr result = 0;
+  bool returned = false;  // false while the handler runs
+  uintptr_t globalsBefore = 0;
+  uintptr_t globalsAfter = 0;
+};
+
+// A live block of the basic suite.
+struct Allocation {
+  const void* block = nullptr;
+  KXPluginRef allocator = nullptr;  // the plug-in whose basic table allocated it
+  uint32_t size = 0;
+  uint64_t sequence = 0;
+};
+
+enum class ViolationKind : uint8_t {
+  kDoubleFree,
+  kForeignFree,  // freeing a pointer that is no block of the basic suite
+  kReleaseWithoutAcquire,
+  kUndefinedCall,      // a call of a basic table's entry 6
+  kPoisonedCall,       // a call through a freed suite table or a misplaced procs block
+  kUnimplementedSlot,  // a call of a host table slot the host does not implement
+  kHandlerException,   // a C++ exception left a plug-in's handler
+  kBadRegistration,    // AddSuite with procs that are no live block
+};
+
+const char* ToString(ViolationKind kind);
+
+struct Violation {
+  ViolationKind kind{};
+  KXPluginRef plugin = nullptr;  // whose table or handler, when known
+  uint64_t sequence = 0;
+  std::string detail;
+};
+
+// A count that should be zero when a test ends.
+struct Imbalance {
+  std::string what;  // "suite"
+  KXPluginRef plugin = nullptr;
+  std::string name;
+  int32_t version = 0;
+  int32_t count = 0;
+};
+
+// One AcquireSuite call through a basic table.
+struct SuiteRequest {
+  uint64_t sequence = 0;
+  KXPluginRef plugin = nullptr;
+  std::string name;
+  int32_t version = 0;
+  KXErr result = 0;
+};
+
+// A suite published through "KX Suites Suite".
+struct Registration {
+  std::string name;
+  int32_t apiVersion = 0;
+  int32_t internalVersion = 0;  // kept as given; differing from apiVersion is visible here
+  KXPluginRef owner = nullptr;
+  const void* procs = nullptr;
+  bool forgotten = false;
+  bool blockFreed = false;
+};
+
+}  // namespace kxhost

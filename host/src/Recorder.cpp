@@ -1,0 +1,54 @@
+#include "Recorder.h"
+
+#include <algorithm>
+
+namespace kxhost {
+
+std::size_t Recorder::BeginMessage(MessageRecord record) {
+  messages_.push_back(std::move(record));
+  return messages_.size() - 1;
+}
+
+void Recorder::EndMessage(std::size_t index, KXErr result, uintptr_t globalsAfter) {
+  MessageRecord& record = messages_.at(index);
+  record.result = result;
+  record.returned = true;
+  record.globalsAfter = globalsAfter;
+}
+
+void Recorder::Violate(ViolationKind kind, KXPluginRef plugin, uint64_t sequence,
+                       std::string detail) {
+  violations_.push_back({kind, plugin, sequence, std::move(detail)});
+}
+
+bool Recorder::Expect(ViolationKind kind) {
+  auto it = std::find_if(violations_.begin(), violations_.end(),
+                         [kind](const Violation& v) { return v.kind == kind; });
+  if (it == violations_.end()) return false;
+  violations_.erase(it);
+  return true;
+}
+
+const char* ToString(ViolationKind kind) {
+  switch (kind) {
+    case ViolationKind::kDoubleFree:
+      return "double free";
+    case ViolationKind::kForeignFree:
+      return "foreign free";
+    case ViolationKind::kReleaseWithoutAcquire:
+      return "release without acquire";
+    case ViolationKind::kUndefinedCall:
+      return "undefined basic entry called";
+    case ViolationKind::kPoisonedCall:
+      return "poisoned table slot called";
+    case ViolationKind::kUnimplementedSlot:
+      return "unimplemented host slot called";
+    case ViolationKind::kHandlerException:
+      return "exception left a handler";
+    case ViolationKind::kBadRegistration:
+      return "bad suite registration";
+  }
+  return "?";
+}
+
+}  // namespace kxhost

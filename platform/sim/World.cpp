@@ -1,0 +1,31 @@
+#include "sim/World.h"
+
+#include "core/MisuseLog.h"
+#include "core/World.h"
+
+namespace sim {
+
+void Reset(WorldConfig config) {
+  core::ResetWorld(config);
+}
+
+void Checkpoint() {
+  core::TheWorld().Checkpoint();
+}
+
+std::vector<Misuse> CheckClean() {
+  core::World& world = core::TheWorld();
+  for (const core::Object* object : world.LiveSinceCheckpoint()) {
+    core::ReportAbout("CheckClean", core::kLeak, *object, object->Summary());
+  }
+  for (const core::ArmedFault* fault : world.Faults().NeverFired()) {
+    core::Report({"CheckClean", core::kFaultNeverFired, {}, 0, std::string(ApiName(fault->api))});
+  }
+  return world.Misuses().UnexpectedSinceCheckpoint();
+}
+
+std::size_t LiveCount(ObjectKind kind) {
+  return core::TheWorld().Objects(kind).LiveCount();
+}
+
+}  // namespace sim

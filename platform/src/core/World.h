@@ -1,0 +1,55 @@
+// The one process-wide world: every service's state, rebuilt whole by sim::Reset.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/FaultList.h"
+#include "core/MisuseLog.h"
+#include "core/Registry.h"
+#include "world/WorldConfig.h"
+
+namespace core {
+
+struct CFState {
+  bool directPointers = true;
+};
+
+class World {
+ public:
+  World(const sim::WorldConfig& config, uint64_t generation);
+
+  const sim::WorldConfig& Config() const { return config_; }
+  // Counts the worlds of the process, so handles into an earlier world can be told apart.
+  uint64_t Generation() const { return generation_; }
+
+  Registry& Objects(sim::ObjectKind kind) { return registries_[static_cast<std::size_t>(kind)]; }
+  // The record at an address, of any kind and state, immortals included; null when unknown.
+  Object* Find(const void* address) const;
+
+  MisuseLog& Misuses() { return misuses_; }
+  FaultList& Faults() { return faults_; }
+
+  void Checkpoint();
+  // Objects created since the checkpoint and still alive, kind by kind in serial order.
+  std::vector<const Object*> LiveSinceCheckpoint() const;
+
+  CFState cf;
+
+ private:
+  sim::WorldConfig config_;
+  uint64_t generation_;
+  std::vector<Registry> registries_;
+  std::array<uint32_t, sim::kObjectKindCount> checkpointSerials_{};
+  MisuseLog misuses_;
+  FaultList faults_;
+};
+
+World& TheWorld();
+void ResetWorld(const sim::WorldConfig& config);
+
+// Objects that survive Reset. They stay valid for the life of the process.
+void AddImmortal(Object* object);
+
+}  // namespace core

@@ -1,0 +1,24 @@
+/* Every public header compiled as C; the layout facts C sees, for the C++ side to compare. */
+#include <kx/kx_abi.h>
+#include <kx/kx_suites.h>
+#include <kx/zek_host_abi.h>
+#include <zek/zek_types.h>
+
+#include "AbiLayout.h"
+
+AbiLayout AbiLayoutSeenByC(void) {
+  AbiLayout layout;
+  layout.messageData = sizeof(KXMessageData);
+  layout.messageGlobals = offsetof(KXMessageData, globals);
+  layout.messageBasic = offsetof(KXMessageData, basic);
+  layout.basicSuite = sizeof(KXBasicSuite);
+  layout.suitesSuite2 = sizeof(KXSuitesSuite2);
+  layout.stringsSuite2 = sizeof(KXStringsSuite2);
+  layout.hostInitSuite = sizeof(ZEKHostInitSuite);
+  layout.unicodeSuite1 = sizeof(ZEKHostInitUnicodeSuite1);
+  layout.fontRecord = sizeof(ZEKFontRecord);
+  layout.hostRecord = sizeof(ZEKHostRecord);
+  layout.rect = sizeof(ZEKRect);
+  layout.fourCC = KX_FOURCC('K', 'X', 'C', 'k');
+  return layout;
+}

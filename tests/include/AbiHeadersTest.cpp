@@ -1,0 +1,52 @@
+#include <kx/kx_abi.h>
+#include <kx/kx_suites.h>
+#include <kx/zek_host_abi.h>
+#include <zek/zek_types.h>
+
+#include <gtest/gtest.h>
+
+#include "AbiLayout.h"
+
+namespace {
+
+TEST(AbiHeadersTest, CAndCppAgreeOnEveryLayout) {
+  const AbiLayout c = AbiLayoutSeenByC();
+  EXPECT_EQ(c.messageData, sizeof(KXMessageData));
+  EXPECT_EQ(c.messageGlobals, offsetof(KXMessageData, globals));
+  EXPECT_EQ(c.messageBasic, offsetof(KXMessageData, basic));
+  EXPECT_EQ(c.basicSuite, sizeof(KXBasicSuite));
+  EXPECT_EQ(c.suitesSuite2, sizeof(KXSuitesSuite2));
+  EXPECT_EQ(c.stringsSuite2, sizeof(KXStringsSuite2));
+  EXPECT_EQ(c.hostInitSuite, sizeof(ZEKHostInitSuite));
+  EXPECT_EQ(c.unicodeSuite1, sizeof(ZEKHostInitUnicodeSuite1));
+  EXPECT_EQ(c.fontRecord, sizeof(ZEKFontRecord));
+  EXPECT_EQ(c.hostRecord, sizeof(ZEKHostRecord));
+  EXPECT_EQ(c.rect, sizeof(ZEKRect));
+  EXPECT_EQ(c.fourCC, kx::FourCC("KXCk"));
+}
+
+TEST(AbiHeadersTest, RecordsArePointerSizedWhereTheyCarryPointers) {
+  EXPECT_EQ(sizeof(KXMessageData), 32u);
+  EXPECT_EQ(sizeof(KXMessageData::globals), sizeof(void*));
+  EXPECT_EQ(sizeof(KXBasicSuite), 7 * sizeof(KXProc));
+  EXPECT_EQ(sizeof(KXSuitesSuite2), 14 * sizeof(KXProc));
+  EXPECT_EQ(sizeof(KXStringsSuite2), 3 * sizeof(KXProc));
+  EXPECT_EQ(sizeof(ZEKHostInitSuite), 9 * sizeof(KXProc));
+  EXPECT_EQ(sizeof(ZEKHostInitUnicodeSuite1), 4 * sizeof(KXProc));
+}
+
+TEST(AbiHeadersTest, FourCharacterCodesPutTheFirstCharacterHighest) {
+  struct Case {
+    uint32_t code;
+    uint32_t value;
+  };
+  const Case cases[] = {
+      {kx::FourCC("KXCk"), 0x4B58436Bu}, {kx::FourCC("~ZEK"), 0x7E5A454Bu},
+      {kx::FourCC("S!Fd"), 0x53214664u}, {kx::FourCC("Parm"), 0x5061726Du},
+      {kx::FourCC("!IMP"), 0x21494D50u}, {KX_FOURCC('K', 'X', 'C', 'k'), 0x4B58436Bu},
+      {kx::FourCC("\xFF\x80\x01\x00"), 0xFF800100u},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.code, c.value);
+}
+
+}  // namespace
