@@ -1,6 +1,7 @@
 #include "frame/DList.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 
 #include "frame/ErrorCodes.h"

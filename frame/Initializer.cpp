@@ -9,11 +9,14 @@ constinit InitializerChain gGlobalChain;
 
 }  // namespace
 
-InitializerChain& InitializerChain::Global() { return gGlobalChain; }
+InitializerChain& InitializerChain::Global() {
+  return gGlobalChain;
+}
 
 void InitializerChain::Insert(Initializer& node) {
   Initializer* at = head_;
-  while (at != nullptr && at->priority_ < node.priority_) at = at->next_;
+  while (at != nullptr && at->priority_ < node.priority_)
+    at = at->next_;
   if (at == nullptr) {
     node.previous_ = tail_;
     if (tail_ != nullptr) tail_->next_ = &node;
@@ -38,19 +41,23 @@ void InitializerChain::Unlink(Initializer& node) {
 
 // Each walker reads the next link only after the call returns; an exception stops the walk.
 void InitializerChain::RunStartup() {
-  for (Initializer* node = tail_; node != nullptr; node = node->previous_) node->Startup();
+  for (Initializer* node = tail_; node != nullptr; node = node->previous_)
+    node->Startup();
 }
 
 void InitializerChain::RunShutdown() {
-  for (Initializer* node = head_; node != nullptr; node = node->next_) node->Shutdown();
+  for (Initializer* node = head_; node != nullptr; node = node->next_)
+    node->Shutdown();
 }
 
 void InitializerChain::RunUnload() {
-  for (Initializer* node = head_; node != nullptr; node = node->next_) node->Unload();
+  for (Initializer* node = head_; node != nullptr; node = node->next_)
+    node->Unload();
 }
 
 void InitializerChain::RunReload() {
-  for (Initializer* node = tail_; node != nullptr; node = node->previous_) node->Reload();
+  for (Initializer* node = tail_; node != nullptr; node = node->previous_)
+    node->Reload();
 }
 
 Initializer::Initializer(int16_t priority, InitializerChain& chain)
@@ -58,6 +65,8 @@ Initializer::Initializer(int16_t priority, InitializerChain& chain)
   chain_.Insert(*this);
 }
 
-Initializer::~Initializer() { chain_.Unlink(*this); }
+Initializer::~Initializer() {
+  chain_.Unlink(*this);
+}
 
 }  // namespace Tessel

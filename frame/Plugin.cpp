@@ -1,6 +1,7 @@
 #include "frame/Plugin.h"
 
 #include <exception>
+#include <span>
 
 #include "frame/ErrorCodes.h"
 #include "frame/Framework.h"
@@ -10,7 +11,9 @@
 
 namespace Tessel {
 
-Plugin::Plugin() { ++Framework::liveCount; }
+Plugin::Plugin() {
+  ++Framework::liveCount;
+}
 
 Plugin::~Plugin() noexcept(false) {
   if (--Framework::liveCount != 0) return;
@@ -27,40 +30,56 @@ int Plugin::SetUp(const char*, const char*, KXMessageData* message) {
   return 0;
 }
 
-KXPluginRef Plugin::GetThisPluginRef() { return Framework::thisPlugin; }
+KXPluginRef Plugin::GetThisPluginRef() {
+  return Framework::thisPlugin;
+}
 
-int Plugin::LiveCount() { return Framework::liveCount; }
+int Plugin::LiveCount() {
+  return Framework::liveCount;
+}
 
 bool StandardPlugin::Equal(const char* a, const char* b) const {
   if (Framework::basic == nullptr) throw KXErrException(kErrParameter);
   return Framework::basic->IsEqual(a, b) != 0;
 }
 
+namespace {
+
+struct Route {
+  const char* selector;
+  void (StandardPlugin::*run)(KXMessageData*);
+};
+
+// The host's messages; each caller's selectors are tested in this order.
+constexpr Route kInterfaceRoutes[] = {
+    {"Startup", &StandardPlugin::Startup},
+    {"Shutdown", &StandardPlugin::Shutdown},
+    {"About", &StandardPlugin::About},
+};
+constexpr Route kAccessRoutes[] = {
+    {"Unload", &StandardPlugin::Unload},
+    {"Reload", &StandardPlugin::Reload},
+};
+
+}  // namespace
+
 int StandardPlugin::HandleMessage(const char* caller, const char* selector,
                                   KXMessageData* message) {
   SetUp(caller, selector, message);
   if (caller == nullptr || selector == nullptr) return 0;
+  std::span<const Route> routes;
   if (Equal(caller, "KX Interface")) {
-    if (Equal(selector, "Startup")) {
-      Startup(message);
-    } else if (Equal(selector, "Shutdown")) {
-      Shutdown(message);
-    } else if (Equal(selector, "About")) {
-      About(message);
-    } else {
-      return 0;
-    }
-    return 1;
+    routes = kInterfaceRoutes;
+  } else if (Equal(caller, "KX Access")) {
+    routes = kAccessRoutes;
+  } else {
+    return 0;
   }
-  if (Equal(caller, "KX Access")) {
-    if (Equal(selector, "Unload")) {
-      Unload(message);
-    } else if (Equal(selector, "Reload")) {
-      Reload(message);
-    } else {
-      return 0;
+  for (const Route& route : routes) {
+    if (Equal(selector, route.selector)) {
+      (this->*route.run)(message);
+      return 1;
     }
-    return 1;
   }
   return 0;
 }
@@ -75,7 +94,9 @@ void StandardPlugin::Shutdown(KXMessageData* message) {
   Initializer::RunShutdown();
 }
 
-void StandardPlugin::About(KXMessageData* message) { OnAbout(message); }
+void StandardPlugin::About(KXMessageData* message) {
+  OnAbout(message);
+}
 
 void StandardPlugin::Reload(KXMessageData* message) {
   Initializer::RunReload();

@@ -107,7 +107,8 @@ void SuiteAccessorCore::ReleaseAll() {
 
 int SuiteAccessorCore::ListedCount() {
   int count = 0;
-  for (const SuiteAccessorCore* at = gListHead; at != nullptr; at = at->nextListed_) ++count;
+  for (const SuiteAccessorCore* at = gListHead; at != nullptr; at = at->nextListed_)
+    ++count;
   return count;
 }
 

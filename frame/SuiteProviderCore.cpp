@@ -47,12 +47,13 @@ void SuiteProviderCore::Shutdown() {
   block_ = nullptr;
 }
 
-void SuiteProviderCore::Unload() { FillUndefined(); }
+void SuiteProviderCore::Unload() {
+  FillUndefined();
+}
 
 void SuiteProviderCore::Reload() {
   Suite<KXSuitesSuite2> suites(KX_SUITES_SUITE, KX_SUITES_SUITE_VERSION);
-  const KXErr found =
-      suites->FindSuite(nullptr, name_, apiVersion_, internalVersion_, &suiteRef_);
+  const KXErr found = suites->FindSuite(nullptr, name_, apiVersion_, internalVersion_, &suiteRef_);
   if (found == kErrSuiteNotFound || suiteRef_ == nullptr) return;  // the host forgot the suite
   ThrowIfError(found);
   void* block = nullptr;
@@ -66,7 +67,8 @@ void SuiteProviderCore::FillUndefined() {
   if (block_ == nullptr) return;
   const KXProc undefined = RequireBasicSuite().Undefined;
   auto* slots = static_cast<KXProc*>(block_);
-  for (uint32_t i = 0; i < size_ / sizeof(KXProc); ++i) slots[i] = undefined;
+  for (uint32_t i = 0; i < size_ / sizeof(KXProc); ++i)
+    slots[i] = undefined;
 }
 
 }  // namespace Tessel

@@ -12,7 +12,9 @@ std::unordered_set<const Verifiable*>& LiveObjects() {
 
 }  // namespace
 
-Verifiable::Verifiable() : self_(this) { LiveObjects().insert(this); }
+Verifiable::Verifiable() : self_(this) {
+  LiveObjects().insert(this);
+}
 
 Verifiable::Verifiable(const Verifiable&) : Verifiable() {}
 
@@ -26,6 +28,8 @@ bool Verifiable::IsValid(const Verifiable* object) {
   return object->self_ == object && object->IsSelf();
 }
 
-long Verifiable::LiveCount() { return static_cast<long>(LiveObjects().size()); }
+long Verifiable::LiveCount() {
+  return static_cast<long>(LiveObjects().size());
+}
 
 }  // namespace Tessel

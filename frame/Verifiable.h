@@ -15,8 +15,12 @@ class Verifiable {
   // Not null, a live object, its self word equal to its address and IsSelf answering true; the
   // virtual call is made only after the other tests pass.
   static bool IsValid(const Verifiable* object);
-  static bool IsValidPointer(const Verifiable* object) { return object != nullptr && IsValid(object); }
-  static bool IsValidOrNull(const Verifiable* object) { return object == nullptr || IsValid(object); }
+  static bool IsValidPointer(const Verifiable* object) {
+    return object != nullptr && IsValid(object);
+  }
+  static bool IsValidOrNull(const Verifiable* object) {
+    return object == nullptr || IsValid(object);
+  }
 
   // Number of live objects, for tests and benchmarks.
   static long LiveCount();

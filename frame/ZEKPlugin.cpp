@@ -13,9 +13,13 @@ int ZEKPlugin::HandleMessage(const char* caller, const char* selector, KXMessage
   return StandardPlugin::HandleMessage(caller, selector, message);
 }
 
-void ZEKPlugin::OnShutdown(KXMessageData* message) { message->globals = 0; }
+void ZEKPlugin::OnShutdown(KXMessageData* message) {
+  message->globals = 0;
+}
 
-void ZEKPlugin::OnUnload(KXMessageData* message) { message->globals = kUnloadedMarker; }
+void ZEKPlugin::OnUnload(KXMessageData* message) {
+  message->globals = kUnloadedMarker;
+}
 
 extern "C" KXErr ZEKPluginMain(const char* caller, const char* selector, KXMessageData* message) {
   if (message == nullptr) return kErrParameter;

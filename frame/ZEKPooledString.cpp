@@ -9,7 +9,9 @@ ZEKPooledStringSuiteAccessor gStringsSuiteHolder;
 
 }  // namespace
 
-Tessel::Suite<KXStringsSuite2>& ZEKPooledString::StringsSuite() { return gStringsSuite; }
+Tessel::Suite<KXStringsSuite2>& ZEKPooledString::StringsSuite() {
+  return gStringsSuite;
+}
 
 void ZEKPooledString::Assign(const char* text) {
   text_ = nullptr;

@@ -10,9 +10,11 @@ namespace {
 
 void BM_MessageRoundTrip(benchmark::State& state) {
   kxhost::Host host;
-  const KXPluginRef zek = host.AddPlugin({"ZEK Dialog Manager", "ZEKDialogs.bundle"}, &ZEKPluginMain);
+  const KXPluginRef zek =
+      host.AddPlugin({"ZEK Dialog Manager", "ZEKDialogs.bundle"}, &ZEKPluginMain);
   host.Startup(zek);
-  for (auto _ : state) benchmark::DoNotOptimize(host.About(zek));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(host.About(zek));
   host.Shutdown(zek);
 }
 BENCHMARK(BM_MessageRoundTrip);

@@ -12,7 +12,8 @@ class Handle : public Tessel::Verifiable {};
 
 void BM_VerifyLiveHandle(benchmark::State& state) {
   std::vector<std::unique_ptr<Handle>> live(static_cast<size_t>(state.range(0)));
-  for (auto& handle : live) handle = std::make_unique<Handle>();
+  for (auto& handle : live)
+    handle = std::make_unique<Handle>();
   size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(Tessel::Verifiable::IsValid(live[i].get()));
@@ -23,7 +24,8 @@ BENCHMARK(BM_VerifyLiveHandle)->RangeMultiplier(10)->Range(100, 100000);
 
 void BM_VerifyForeignPointer(benchmark::State& state) {
   std::vector<std::unique_ptr<Handle>> live(static_cast<size_t>(state.range(0)));
-  for (auto& handle : live) handle = std::make_unique<Handle>();
+  for (auto& handle : live)
+    handle = std::make_unique<Handle>();
   std::vector<char> foreign(4096);
   size_t i = 0;
   for (auto _ : state) {

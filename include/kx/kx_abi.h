@@ -15,9 +15,8 @@ typedef void (*KXProc)(void);
 typedef struct KXPlugin* KXPluginRef;
 
 /* Four-character codes, first character in the most significant byte. */
-#define KX_FOURCC(a, b, c, d)                                                  \
-  ((uint32_t)(((uint32_t)(unsigned char)(a) << 24) |                           \
-              ((uint32_t)(unsigned char)(b) << 16) |                           \
+#define KX_FOURCC(a, b, c, d)                                                               \
+  ((uint32_t)(((uint32_t)(unsigned char)(a) << 24) | ((uint32_t)(unsigned char)(b) << 16) | \
               ((uint32_t)(unsigned char)(c) << 8) | (uint32_t)(unsigned char)(d)))
 
 /* Checks at compile time that a table member sits at its slot index. */
@@ -77,7 +76,9 @@ constexpr uint32_t FourCC(const char (&s)[5]) {
 }
 
 // The same code as a host error value.
-constexpr KXErr FourCCErr(const char (&s)[5]) { return static_cast<KXErr>(FourCC(s)); }
+constexpr KXErr FourCCErr(const char (&s)[5]) {
+  return static_cast<KXErr>(FourCC(s));
+}
 
 }  // namespace kx
 #endif

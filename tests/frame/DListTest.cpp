@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -200,6 +201,7 @@ enum class Op {
 
 // Relative frequencies, indexed by Op: appends dominate so that lists pass the growth thresholds.
 constexpr double kWeights[] = {8, 3, 2, 2, 2, 2, 2, 1, 1, 1, 1, 4, 1, 1, 1, 1, 1, 1, 0.3, 1};
+static_assert(std::size(kWeights) == static_cast<std::size_t>(Op::kWalk) + 1);
 
 class ModelRun {
  public:

@@ -35,13 +35,19 @@ const TestSuiteRow kRows[kTestSuiteCount] = {
 
 }  // namespace
 
-ProbeInitializer& ProbeInitializer::Instance() { return gProbe; }
+ProbeInitializer& ProbeInitializer::Instance() {
+  return gProbe;
+}
 
 void ProbeInitializer::Clear() {
   gProbe.onStartup = gProbe.onShutdown = gProbe.onUnload = gProbe.onReload = nullptr;
   gLate.startups = 0;
 }
 
-LateInitializer& LateInitializer::Instance() { return gLate; }
+LateInitializer& LateInitializer::Instance() {
+  return gLate;
+}
 
-const TestSuiteRow* TestSuites() { return kRows; }
+const TestSuiteRow* TestSuites() {
+  return kRows;
+}

@@ -41,6 +41,12 @@ class LateInitializer : public Tessel::Initializer {
   static LateInitializer& Instance();
 };
 
+// A host suite table for tests to offer and acquire.
+struct ProbeTable {
+  KXProc entries[2];
+};
+inline constexpr ProbeTable kProbeTable{};
+
 // Three test suites published by the in-process plug-in, in this order.
 struct TestSuiteRow {
   const char* name;

@@ -6,6 +6,7 @@
 #include <HostFixture.h>
 #include <kxhost/Host.h>
 
+#include "FrameworkProbes.h"
 #include "frame/ErrorCodes.h"
 #include "frame/ExtensibleHostProvidedSuite.h"
 #include "frame/Framework.h"
@@ -15,10 +16,6 @@
 
 namespace {
 
-struct ProbeTable {
-  KXProc entries[2];
-};
-const ProbeTable kProbeTable{};
 constexpr const char* kProbe = "Probe Suite";
 
 class HostSuiteAccessorTest : public kxhost::HostFixture {
@@ -36,7 +33,8 @@ class HostSuiteAccessorTest : public kxhost::HostFixture {
   }
   size_t Requests(const char* name) {
     size_t count = 0;
-    for (const auto& request : host().SuiteRequests()) count += request.name == name;
+    for (const auto& request : host().SuiteRequests())
+      count += request.name == name;
     return count;
   }
   int32_t Held(const char* name, int32_t version = 1) {
@@ -119,9 +117,7 @@ TEST_F(HostSuiteAccessorTest, WithoutABasicSuiteNothingIsAskedAndAccessFails) {
 TEST_F(HostSuiteAccessorTest, HostInitSuiteFallsBackThroughTheVersions) {
   ZEKHostInitSuite table{};
   table.GetIndexString = [](int32_t, int32_t, char*, int32_t) -> uint8_t { return 0; };
-  table.GetIndexStringUnicode = [](int32_t, int32_t, ZEKUniChar*, int32_t) -> uint8_t {
-    return 0;
-  };
+  table.GetIndexStringUnicode = [](int32_t, int32_t, ZEKUniChar*, int32_t) -> uint8_t { return 0; };
   struct Case {
     int offered;  // 0: none
     bool entry8;
@@ -129,12 +125,13 @@ TEST_F(HostSuiteAccessorTest, HostInitSuiteFallsBackThroughTheVersions) {
     bool acquired, indexString, unicodeIndexString;
   };
   const Case cases[] = {
-      {3, true, 3, true, true, true},   {3, false, 3, true, true, false},
-      {2, true, 2, true, true, false},  {1, true, 1, true, false, false},
+      {3, true, 3, true, true, true},    {3, false, 3, true, true, false},
+      {2, true, 2, true, true, false},   {1, true, 1, true, false, false},
       {0, true, 1, false, false, false},
   };
   for (const Case& c : cases) {
-    for (int32_t v = 1; v <= 3; ++v) host().Withhold(ZEK_HOST_INIT_SUITE, v);
+    for (int32_t v = 1; v <= 3; ++v)
+      host().Withhold(ZEK_HOST_INIT_SUITE, v);
     ZEKHostInitSuite offered = table;
     if (!c.entry8) offered.GetIndexStringUnicode = nullptr;
     if (c.offered != 0) host().OfferTable(ZEK_HOST_INIT_SUITE, c.offered, &offered, 9);

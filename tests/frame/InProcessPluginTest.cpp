@@ -17,10 +17,6 @@
 
 namespace {
 
-struct ProbeTable {
-  KXProc entries[2];
-};
-const ProbeTable kProbeTable{};
 constexpr const char* kProbeA = "Probe Suite A";
 constexpr const char* kProbeB = "Probe Suite B";
 

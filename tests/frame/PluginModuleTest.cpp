@@ -22,9 +22,12 @@ TEST_F(PluginModuleTest, LifecycleMessagesAnswerZeroAndKeepTheGlobalsWord) {
     uintptr_t globalsAfter;
   };
   const Step steps[] = {
-      {&kxhost::Host::Startup, 0},  {&kxhost::Host::About, 0},
-      {&kxhost::Host::Unload, kUnloadedMarker}, {&kxhost::Host::Reload, kUnloadedMarker},
-      {&kxhost::Host::Unload, kUnloadedMarker}, {&kxhost::Host::Reload, kUnloadedMarker},
+      {&kxhost::Host::Startup, 0},
+      {&kxhost::Host::About, 0},
+      {&kxhost::Host::Unload, kUnloadedMarker},
+      {&kxhost::Host::Reload, kUnloadedMarker},
+      {&kxhost::Host::Unload, kUnloadedMarker},
+      {&kxhost::Host::Reload, kUnloadedMarker},
       {&kxhost::Host::Shutdown, 0},
   };
   for (const Step& step : steps) {
@@ -48,24 +51,25 @@ TEST_F(PluginModuleTest, MainAnswersExactlyAsPluginMainHandler) {
     bool withBasic;
   };
   const Case cases[] = {
-      {"KX Interface", "About", true, true},      {"Some Host", "Anything", true, true},
-      {"KX Interface", "Startup", true, false},   {"KX Access", "Reload", true, false},
-      {"KX Interface", "About", false, true},     {nullptr, "About", true, true},
-      {"KX Interface", nullptr, true, true},      {"ZEK Host", "Something", true, true},
+      {"KX Interface", "About", true, true},    {"Some Host", "Anything", true, true},
+      {"KX Interface", "Startup", true, false}, {"KX Access", "Reload", true, false},
+      {"KX Interface", "About", false, true},   {nullptr, "About", true, true},
+      {"KX Interface", nullptr, true, true},    {"ZEK Host", "Something", true, true},
   };
   for (const Case& c : cases) {
     KXMessageData a{KX_MESSAGE_CHECK, plugin(), 0, c.withBasic ? host().Basic(plugin()) : nullptr};
     KXMessageData b = a;
     const KXErr viaHandler = handler(c.caller, c.selector, c.withRecord ? &a : nullptr);
     const KXErr viaMain = mainEntry(c.caller, c.selector, c.withRecord ? &b : nullptr);
-    EXPECT_EQ(viaHandler, viaMain) << (c.caller ? c.caller : "null") << " / "
-                                   << (c.selector ? c.selector : "null");
+    EXPECT_EQ(viaHandler, viaMain)
+        << (c.caller ? c.caller : "null") << " / " << (c.selector ? c.selector : "null");
     EXPECT_EQ(a.globals, b.globals);
   }
 }
 
 TEST_F(PluginModuleTest, ExportsOnlyTheTwoEntryPoints) {
-  for (const char* internal : {"ZEKPluginMain", "_ZN9ZEKPlugin10RunMessageEPKcS1_P13KXMessageData"}) {
+  for (const char* internal :
+       {"ZEKPluginMain", "_ZN9ZEKPlugin10RunMessageEPKcS1_P13KXMessageData"}) {
     EXPECT_EQ(host().Symbol(plugin(), internal), nullptr) << internal;
   }
 }

@@ -117,4 +117,5 @@ inline constexpr std::array<PublishedSuiteRow, 105> kPublishedSuites = {{
     {"RYX TextEditPopup Suite", 2, 29},
     {"ZEK Radio Group Suite", 1, 5},
     {"RYX PictureStatic Suite", 2, 11},
-    {"RYX PictureStatic Suite", 1, 10},}};
+    {"RYX PictureStatic Suite", 1, 10},
+}};

@@ -41,12 +41,16 @@ TEST(AbiHeadersTest, FourCharacterCodesPutTheFirstCharacterHighest) {
     uint32_t value;
   };
   const Case cases[] = {
-      {kx::FourCC("KXCk"), 0x4B58436Bu}, {kx::FourCC("~ZEK"), 0x7E5A454Bu},
-      {kx::FourCC("S!Fd"), 0x53214664u}, {kx::FourCC("Parm"), 0x5061726Du},
-      {kx::FourCC("!IMP"), 0x21494D50u}, {KX_FOURCC('K', 'X', 'C', 'k'), 0x4B58436Bu},
+      {kx::FourCC("KXCk"), 0x4B58436Bu},
+      {kx::FourCC("~ZEK"), 0x7E5A454Bu},
+      {kx::FourCC("S!Fd"), 0x53214664u},
+      {kx::FourCC("Parm"), 0x5061726Du},
+      {kx::FourCC("!IMP"), 0x21494D50u},
+      {KX_FOURCC('K', 'X', 'C', 'k'), 0x4B58436Bu},
       {kx::FourCC("\xFF\x80\x01\x00"), 0xFF800100u},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.code, c.value);
+  for (const Case& c : cases)
+    EXPECT_EQ(c.code, c.value);
 }
 
 }  // namespace
