@@ -55,6 +55,76 @@ typedef struct KXStringsSuite2 {
 
 KX_SLOT(KXStringsSuite2, InternString, 2);
 
+typedef struct KXAccessOpaque* KXAccessRef;
+typedef struct KXAdapterOpaque* KXAdapterRef;
+struct FSSpec; /* the platform's file specification */
+
+/* "KX Access Suite" version 3 (7 slots): keep-loaded holds and a plug-in's resource chains. */
+typedef struct KXAccessSuite3 {
+  KXErr (*AcquireAccess)(KXPluginRef plugin, KXAccessRef* access);
+  KXErr (*ReleaseAccess)(KXAccessRef access);
+  KXErr (*GetAccess)(KXPluginRef plugin, KXAccessRef* access);
+  KXProc reserved3;
+  KXProc reserved4;
+  KXProc reserved5;
+  KXErr (*GetAccessInfo)(KXAccessRef access, KXAccessInfo* info);
+} KXAccessSuite3;
+
+KX_SLOT(KXAccessSuite3, AcquireAccess, 0);
+KX_SLOT(KXAccessSuite3, ReleaseAccess, 1);
+KX_SLOT(KXAccessSuite3, GetAccess, 2);
+KX_SLOT(KXAccessSuite3, GetAccessInfo, 6);
+
+/* "KX Interface Suite" version 2 (3 slots): messages to other plug-ins. */
+typedef struct KXInterfaceSuite2 {
+  KXErr (*SendMessage)(KXPluginRef target, const char* caller, const char* selector,
+                       KXMessageData* message, int32_t* result);
+  KXErr (*PrepareMessage)(KXPluginRef target, KXMessageData* message);
+  KXErr (*FinishMessage)(KXPluginRef target, KXMessageData* message);
+} KXInterfaceSuite2;
+
+KX_SLOT(KXInterfaceSuite2, SendMessage, 0);
+KX_SLOT(KXInterfaceSuite2, PrepareMessage, 1);
+KX_SLOT(KXInterfaceSuite2, FinishMessage, 2);
+
+/* "KX Plug-ins Suite" version 4 (19 slots) and version 5 (23 slots: version 4 plus 19-22). */
+#define KX_PLUGINS_SUITE4_MEMBERS                                       \
+  KXProc reserved0, reserved1, reserved2, reserved3, reserved4, reserved5, \
+      reserved6, reserved7;                                             \
+  KXErr (*GetPluginFileSpec)(KXPluginRef plugin, struct FSSpec* file);  \
+  KXProc reserved9, reserved10, reserved11, reserved12, reserved13, reserved14, \
+      reserved15, reserved16, reserved17;                               \
+  KXErr (*GetPluginAdapter)(KXPluginRef plugin, KXAdapterRef* adapter);
+
+typedef struct KXPluginsSuite4 {
+  KX_PLUGINS_SUITE4_MEMBERS
+} KXPluginsSuite4;
+
+typedef struct KXPluginsSuite5 {
+  KX_PLUGINS_SUITE4_MEMBERS
+  KXProc reserved19, reserved20, reserved21;
+  KXErr (*GetPluginName)(KXPluginRef plugin, const char** name);
+} KXPluginsSuite5;
+
+KX_SLOT(KXPluginsSuite4, GetPluginFileSpec, 8);
+KX_SLOT(KXPluginsSuite4, GetPluginAdapter, 18);
+KX_SLOT(KXPluginsSuite5, GetPluginName, 22);
+
+/* "KX Mac Resource Chain Suite" version 1 (4 slots). */
+typedef struct KXMacResourceChainSuite1 {
+  KXProc reserved0;
+  KXProc reserved1;
+  KXErr (*SaveChain)(KXResChain* chain);
+  KXErr (*SetChain)(KXResChain chain);
+} KXMacResourceChainSuite1;
+
+KX_SLOT(KXMacResourceChainSuite1, SaveChain, 2);
+KX_SLOT(KXMacResourceChainSuite1, SetChain, 3);
+
+#define KX_ACCESS_SUITE "KX Access Suite"
+#define KX_INTERFACE_SUITE "KX Interface Suite"
+#define KX_PLUGINS_SUITE "KX Plug-ins Suite"
+#define KX_MAC_RESOURCE_CHAIN_SUITE "KX Mac Resource Chain Suite"
 #define KX_SUITES_SUITE "KX Suites Suite"
 #define KX_SUITES_SUITE_VERSION 2
 #define KX_STRINGS_SUITE "KX Strings Suite"

@@ -78,6 +78,14 @@ KX_SLOT(ZEKHostInitSuite, GetHostPortProcs, 0);
 KX_SLOT(ZEKHostInitSuite, GetIndexString, 7);
 KX_SLOT(ZEKHostInitSuite, GetIndexStringUnicode, 8);
 
+struct OpaqueWindowPtr; /* the platform's WindowRef */
+
+/* "ZEK Host Window Suite" version 1 (1 slot). */
+typedef struct ZEKHostWindowSuite1 {
+  KXErr (*CreateHostWindow)(KXPluginRef plugin, struct OpaqueWindowPtr** window, int32_t style);
+} ZEKHostWindowSuite1;
+
+#define ZEK_HOST_WINDOW_SUITE "ZEK Host Window Suite"
 #define ZEK_HOST_INIT_SUITE "ZEK Host Init Suite"
 #define ZEK_HOST_INIT_UNICODE_SUITE "ZEK Host Init Unicode Suite"
 #define ZEK_HOST_INIT_UNICODE_SUITE_VERSION 1

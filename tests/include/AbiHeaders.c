@@ -1,4 +1,5 @@
 /* Every public header compiled as C; the layout facts C sees, for the C++ side to compare. */
+#include <kx/gm_suites.h>
 #include <kx/kx_abi.h>
 #include <kx/kx_suites.h>
 #include <kx/zek_host_abi.h>

@@ -1,3 +1,4 @@
+#include <kx/gm_suites.h>
 #include <kx/kx_abi.h>
 #include <kx/kx_suites.h>
 #include <kx/zek_host_abi.h>
@@ -33,6 +34,26 @@ TEST(AbiHeadersTest, RecordsArePointerSizedWhereTheyCarryPointers) {
   EXPECT_EQ(sizeof(KXStringsSuite2), 3 * sizeof(KXProc));
   EXPECT_EQ(sizeof(ZEKHostInitSuite), 9 * sizeof(KXProc));
   EXPECT_EQ(sizeof(ZEKHostInitUnicodeSuite1), 4 * sizeof(KXProc));
+}
+
+TEST(AbiHeadersTest, HostSuiteTablesHaveTheirSlotCounts) {
+  struct Case {
+    const char* table;
+    size_t size, slots;
+  };
+  const Case cases[] = {
+      {"KXAccessSuite3", sizeof(KXAccessSuite3), 7},
+      {"KXInterfaceSuite2", sizeof(KXInterfaceSuite2), 3},
+      {"KXPluginsSuite4", sizeof(KXPluginsSuite4), 19},
+      {"KXPluginsSuite5", sizeof(KXPluginsSuite5), 23},
+      {"KXMacResourceChainSuite1", sizeof(KXMacResourceChainSuite1), 4},
+      {"ZEKHostWindowSuite1", sizeof(ZEKHostWindowSuite1), 1},
+      {"KGMSuite2000", sizeof(KGMSuite2000), 29},
+      {"KGMPortSuite1001", sizeof(KGMPortSuite1001), 11},
+      {"KGMDrawSuite1001", sizeof(KGMDrawSuite1001), 40},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.size, c.slots * sizeof(KXProc)) << c.table;
+  EXPECT_EQ(sizeof(ZEKPixelMap), 40u);
 }
 
 TEST(AbiHeadersTest, FourCharacterCodesPutTheFirstCharacterHighest) {
