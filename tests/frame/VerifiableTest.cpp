@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+// These tests hand freed addresses to the check on purpose: that is the input it must survive.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
+
 namespace {
 
 class Handle : public Tessel::Verifiable {};
@@ -21,27 +26,30 @@ class Revocable : public Tessel::Verifiable {
 
 TEST(VerifiableTest, LiveObjectsAreValidAndDestroyedOnesAreNot) {
   auto handle = std::make_unique<Handle>();
-  const Tessel::Verifiable* address = handle.get();
-  EXPECT_TRUE(Tessel::Verifiable::IsValid(address));
-  EXPECT_TRUE(Tessel::Verifiable::IsValidPointer(address));
-  EXPECT_TRUE(Tessel::Verifiable::IsValidOrNull(address));
+  // Kept as a number: what a plug-in hands back after the object is gone.
+  const auto address = reinterpret_cast<uintptr_t>(handle.get());
+  auto stale = [address] { return reinterpret_cast<const Tessel::Verifiable*>(address); };
+  EXPECT_TRUE(Tessel::Verifiable::IsValid(stale()));
+  EXPECT_TRUE(Tessel::Verifiable::IsValidPointer(stale()));
+  EXPECT_TRUE(Tessel::Verifiable::IsValidOrNull(stale()));
   handle.reset();
   // The address is freed: the check must not read it (AddressSanitizer would report it).
-  EXPECT_FALSE(Tessel::Verifiable::IsValid(address));
-  EXPECT_FALSE(Tessel::Verifiable::IsValidPointer(address));
+  EXPECT_FALSE(Tessel::Verifiable::IsValid(stale()));
+  EXPECT_FALSE(Tessel::Verifiable::IsValidPointer(stale()));
 }
 
 TEST(VerifiableTest, NullRandomAndInteriorPointersAreRejectedWithoutReadingThem) {
   Handle live;
-  auto* raw = static_cast<char*>(std::malloc(64));
+  void* block = std::malloc(64);
+  const auto freed = reinterpret_cast<uintptr_t>(block);
+  std::free(block);  // freed memory must not be read either
   const Tessel::Verifiable* cases[] = {
       nullptr,
       reinterpret_cast<const Tessel::Verifiable*>(uintptr_t{1}),
       reinterpret_cast<const Tessel::Verifiable*>(uintptr_t{0xDEADBEEF0}),
-      reinterpret_cast<const Tessel::Verifiable*>(raw),
+      reinterpret_cast<const Tessel::Verifiable*>(freed),
       reinterpret_cast<const Tessel::Verifiable*>(reinterpret_cast<const char*>(&live) + 8),
   };
-  std::free(raw);  // freed memory must not be read either
   for (const Tessel::Verifiable* candidate : cases) {
     EXPECT_FALSE(Tessel::Verifiable::IsValid(candidate)) << candidate;
   }
