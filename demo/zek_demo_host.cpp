@@ -1,13 +1,24 @@
 // The demo host: loads the dialog manager into the replacement host, plays the host's lifecycle
-// messages and prints what each answered, then the balance report.
+// messages and prints what each answered and what the host gave and recorded; then runs the
+// system in-process in a second host to print the global context as the plug-in holds it (the
+// theme image names and unit names live only there), and ends with the balance reports.
 #include <cctype>
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include <kxhost/Host.h>
+#include <sim/sim.h>
+
+#include "frame/ZEKContext.h"
+#include "frame/ZEKPlugin.h"
 
 namespace {
+
+const kxhost::PluginConfig kDialogManager{"ZEK Dialog Manager", "ZEKDialogs.bundle"};
+constexpr const char* kHostString = "Brisela 2 demo host";
+constexpr uint32_t kOptions = 0x0000000B;
 
 // A code as the host's developers read it: four printable characters, else the number.
 std::string FormatCode(uint64_t value) {
@@ -33,9 +44,32 @@ std::string FormatResult(KXErr result) {
   return result < 0 ? std::to_string(result) : FormatCode(static_cast<uint32_t>(result));
 }
 
-int Run(const char* pluginPath) {
+// What the demo host gives through "ZEK Host Init Suite".
+void ConfigureHost(kxhost::Host& host) {
+  host.HostInit().options = kOptions;
+  host.HostInit().hostString = kHostString;
+}
+
+bool PrintBalance(const char* title, const kxhost::Host& host) {
+  std::printf("\n%s\n", title);
+  std::printf("  live host blocks: %zu\n", host.Allocations().size());
+  std::printf("  unbalanced host counts: %zu\n", host.Balance().size());
+  for (const kxhost::Imbalance& row : host.Balance()) {
+    std::printf("    %s %s %d: %d\n", row.what.c_str(), row.name.c_str(), row.version, row.count);
+  }
+  std::printf("  violations: %zu\n", host.Violations().size());
+  for (const kxhost::Violation& violation : host.Violations()) {
+    std::printf("    %s: %s\n", kxhost::ToString(violation.kind), violation.detail.c_str());
+  }
+  return host.Violations().empty() && host.Balance().empty() && host.Allocations().empty();
+}
+
+// The built module, as a host sees it: answers, the globals word, what it asked of the host.
+bool RunModule(const char* pluginPath) {
+  sim::Reset();
   kxhost::Host host;
-  const KXPluginRef zek = host.LoadPlugin(pluginPath, {"ZEK Dialog Manager", "ZEKDialogs.bundle"});
+  ConfigureHost(host);
+  const KXPluginRef zek = host.LoadPlugin(pluginPath, kDialogManager);
   std::printf("loaded %s\n\n", pluginPath);
 
   struct Step {
@@ -59,18 +93,91 @@ int Run(const char* pluginPath) {
                 FormatCode(host.Globals(zek)).c_str());
   }
 
-  std::printf("\npublished suite versions: %zu\n", host.Registrations().size());
-  std::printf("live host blocks: %zu\n", host.Allocations().size());
-  std::printf("unbalanced host counts: %zu\n", host.Balance().size());
-  for (const kxhost::Imbalance& row : host.Balance()) {
-    std::printf("  %s %s %d: %d\n", row.what.c_str(), row.name.c_str(), row.version, row.count);
+  std::printf("\nwhat the host gave and saw\n");
+  std::printf("  options given: 0x%X, host string given: \"%s\"\n", kOptions, kHostString);
+  for (const kxhost::HostCall call :
+       {kxhost::HostCall::kGetHostPortProcs, kxhost::HostCall::kGetHostString,
+        kxhost::HostCall::kGetHostRecord, kxhost::HostCall::kGetOptions,
+        kxhost::HostCall::kGetScreenRectProc, kxhost::HostCall::kGetWindowLayerProc,
+        kxhost::HostCall::kGetHostEventProc, kxhost::HostCall::kGetIndexString,
+        kxhost::HostCall::kGetIndexStringUnicode}) {
+    std::printf("  %-22s called %llu times\n", kxhost::ToString(call),
+                static_cast<unsigned long long>(host.Calls(call)));
   }
-  std::printf("violations: %zu\n", host.Violations().size());
-  for (const kxhost::Violation& violation : host.Violations()) {
-    std::printf("  %s: %s\n", kxhost::ToString(violation.kind), violation.detail.c_str());
+  std::printf("  suites asked for:\n");
+  for (const kxhost::SuiteRequest& request : host.SuiteRequests()) {
+    if (request.plugin == zek) {
+      std::printf("    %-38s %4d -> %s\n", request.name.c_str(), request.version,
+                  FormatResult(request.result).c_str());
+    }
   }
+  std::printf("  published suite versions: %zu\n", host.Registrations().size());
+  const bool balanced = PrintBalance("module balance after shutdown", host);
   host.UnloadLibrary(zek);
-  return host.Violations().empty() && host.Balance().empty() && host.Allocations().empty() ? 0 : 1;
+  return balanced;
+}
+
+std::vector<std::string> ThemeNames(const ZEKContext& context) {
+  std::vector<std::string> names;
+  for (int32_t index = 0; index < ZEKThemeImages::kCount; ++index) {
+    const ZEKPictureRef& image = *context.GetThemeImages().Get(index);
+    names.push_back(image.GetID() != 0 ? "resource " + std::to_string(image.GetID())
+                                       : image.GetName());
+  }
+  return names;
+}
+
+// The system linked into the demo, so the context it makes can be read directly.
+bool RunInProcess() {
+  sim::Reset();
+  kxhost::Host host;
+  ConfigureHost(host);
+  const KXPluginRef zek = host.AddPlugin(kDialogManager, &ZEKPluginMain);
+  const KXErr started = host.Startup(zek);
+  ZEKContext* context = ZEKContext::Get();
+  std::printf("\n\nin-process start-up: %s\n", FormatResult(started).c_str());
+  if (context == nullptr) return false;
+
+  ZEKString hostString, languageCode;
+  context->GetHostString(hostString);
+  context->GetLanguageCode(languageCode);
+  std::printf("context as the plug-in holds it\n");
+  std::printf("  options: 0x%X\n", context->GetOptions());
+  std::printf("  host string: \"%s\"\n", hostString.NarrowData());
+  std::printf("  system version: 0x%X, language code: %s, decimal separator: '%c'\n",
+              context->GetSystemVersion(), languageCode.NarrowData(),
+              context->GetDecimalSeparator());
+  std::printf("  appearance flag: %d\n", context->GetAppearanceFlag() ? 1 : 0);
+
+  const std::vector<std::string> blue = ThemeNames(*context);
+  sim::SetAppearance(sim::Appearance::Graphite);
+  const OSErr themeEvent = sim::SendAppleEvent(kx::FourCC("appr"), kx::FourCC("thme"));
+  const std::vector<std::string> graphite = ThemeNames(*context);
+  std::printf("\ntheme images (graphite after the theme-change Apple event, answer %d)\n",
+              themeEvent);
+  std::printf("  %-5s %-32s %s\n", "index", "blue", "graphite");
+  for (size_t index = 0; index < blue.size(); ++index) {
+    std::printf("  %-5zu %-32s %s\n", index, blue[index].c_str(),
+                graphite[index] == blue[index] ? "(same)" : graphite[index].c_str());
+  }
+
+  std::printf("\nunit names (longest first where names begin alike)\n");
+  if (const ZEKUnitName* names = context->GetUnitNameTable()) {
+    for (const ZEKUnitName* entry = names; entry->name != nullptr; ++entry) {
+      std::string shown;
+      for (const char* c = entry->name; *c != '\0'; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+        shown += std::isprint(byte) ? std::string(1, *c) : std::string(hex);
+      }
+      std::printf("  %-14s units %d\n", shown.c_str(), entry->unit);
+    }
+  }
+
+  const KXErr shutdown = host.Shutdown(zek);
+  std::printf("\nin-process shutdown: %s\n", FormatResult(shutdown).c_str());
+  return PrintBalance("in-process balance after shutdown", host);
 }
 
 }  // namespace
@@ -81,7 +188,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    return Run(argv[1]);
+    const bool module = RunModule(argv[1]);
+    const bool inProcess = RunInProcess();
+    return module && inProcess ? 0 : 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "demo failed: %s\n", e.what());
     return 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -20,8 +21,26 @@ int16_t NormalizeScript(int32_t script);
 // The system script, or the system font's script when the system script is Roman.
 int16_t GetSystemScript();
 
-// Kind of the byte at the offset, found by scanning the text from its start.
-int16_t GetCharByteKind(const char* text, int16_t offset, int16_t script);
+// Roman text input is forced by option 0x800 in every script, by 0x10 in Korean (3) and by 0x20
+// in both Chinese scripts (2 and 25).
+bool IsRomanInputForced(uint32_t options, int16_t systemScript);
+
+// Kind of the byte at the offset, found by scanning the text from its start; bytes 0 to offset
+// are read. A negative offset or a null text gives kSingleByte.
+int16_t GetCharByteKind(const char* text, int32_t offset, int16_t script);
+
+// Zero-terminated 8-bit strings, scanned once from the start; a lead byte just before the
+// terminator is never paired with it. Null strings are left alone.
+
+// Lower-cases the ASCII letters among the single bytes; both bytes of every double-byte character
+// of the system font's script stay as they are.
+void LowercaseCStringDBCS(char* text);
+// The first single byte equal to c, never a byte of a double-byte character; null when there is
+// none or c is 0.
+const char* FindCharDBCS(const char* text, char c, int16_t script);
+// Removes a last byte that is the first byte of a double-byte character. Answers the kind the last
+// byte had (0 for an empty string).
+int16_t TrimTrailingLeadByte(char* text, int16_t script);
 
 // The first bytes of double-byte characters of one script, read from the platform once, so that
 // 8-bit text is scanned forward in a single pass: a first byte starts a pair and the byte after
@@ -36,6 +55,8 @@ class LeadByteTable {
   bool ContainsFirstByte(std::string_view text) const;
   // The text's last byte is the first byte of a double-byte character.
   bool EndsInFirstByte(std::string_view text) const;
+  // Kind of the byte at the offset; bytes 0 to offset are read.
+  int16_t KindAt(const char* text, std::size_t offset) const;
 
  private:
   std::array<bool, 256> leads_{};

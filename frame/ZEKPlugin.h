@@ -12,7 +12,10 @@ class ZEKPlugin : public Tessel::StandardPlugin {
 
   int HandleMessage(const char* caller, const char* selector, KXMessageData* message) override;
 
+  void OnStartup(KXMessageData* message) override;
   void OnShutdown(KXMessageData* message) override;
+  void OnAbout(KXMessageData* message) override;
+  void OnReload(KXMessageData* message) override;
   void OnUnload(KXMessageData* message) override;
 
   // The basic suite of the latest message, whatever its caller.

@@ -17,17 +17,10 @@
 
 namespace {
 
-// Context options that force Roman text input.
-constexpr uint32_t kOptionRomanInput = 0x800;
-constexpr uint32_t kOptionRomanInputKorean = 0x10;
-constexpr uint32_t kOptionRomanInputChinese = 0x20;
 // Context option under which UTF-16 units up to 511 do not count as high characters.
 constexpr uint32_t kOptionLatinExtendedIsLow = 0x200000;
 
 constexpr int16_t kRomanScript = 0;
-constexpr int16_t kTradChineseScript = 2;
-constexpr int16_t kKoreanScript = 3;
-constexpr int16_t kSimpChineseScript = 25;
 
 const char* OrEmpty(const char* text) {
   return text != nullptr ? text : "";
@@ -54,19 +47,6 @@ std::basic_string_view<Char> WithoutLeadingSpace(std::basic_string_view<Char> te
 template <typename Char>
 bool SameText(std::basic_string_view<Char> a, std::basic_string_view<Char> b, bool exact) {
   return exact ? a == b : WithoutLeadingSpace(a) == WithoutLeadingSpace(b);
-}
-
-bool IsRomanInputForced(int16_t systemScript, uint32_t options) {
-  if ((options & kOptionRomanInput) != 0) return true;
-  switch (systemScript) {
-    case kKoreanScript:
-      return (options & kOptionRomanInputKorean) != 0;
-    case kTradChineseScript:
-    case kSimpChineseScript:
-      return (options & kOptionRomanInputChinese) != 0;
-    default:
-      return false;
-  }
 }
 
 // The system script, asked of the platform once per attached context.
@@ -378,7 +358,7 @@ std::string ZEKString::Narrowed(std::u16string_view text, int16_t script) {
 int16_t ZEKString::DefaultScript() {
   const int16_t system = CachedSystemScript();
   if (ZEKStringEnvironment::HasContext() &&
-      IsRomanInputForced(system, ZEKStringEnvironment::Options())) {
+      IsRomanInputForced(ZEKStringEnvironment::Options(), system)) {
     return kRomanScript;
   }
   return system;

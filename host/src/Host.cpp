@@ -8,6 +8,7 @@
 #include "Lifecycle.h"
 #include "Messenger.h"
 #include "ModuleLoader.h"
+#include "SlotRecorders.h"
 
 namespace kxhost {
 
@@ -34,12 +35,12 @@ Host* Host::Current() {
 
 KXPluginRef Host::LoadPlugin(const std::string& path, PluginConfig config) {
   ModuleLoader::Module module = ModuleLoader::Open(path);
-  return &core_->plugins.Add(std::move(config), path, module.handle, module.main);
+  return &core_->AddPlugin(std::move(config), path, module.handle, module.main);
 }
 
 KXPluginRef Host::AddPlugin(PluginConfig config, PluginHandler handler) {
   if (!handler) throw std::invalid_argument("kxhost: AddPlugin without a handler");
-  return &core_->plugins.Add(std::move(config), {}, nullptr, std::move(handler));
+  return &core_->AddPlugin(std::move(config), {}, nullptr, std::move(handler));
 }
 
 void Host::UnloadLibrary(KXPluginRef ref) {
@@ -168,6 +169,58 @@ UnicodeConverters& Host::Unicode() {
   return core_->unicode;
 }
 
+HostInitConfig& Host::HostInit() {
+  return core_->hostInit;
+}
+
+const HostCallbackLog& Host::CallbackLog() const {
+  return core_->callbackLog;
+}
+
+IndexedStrings& Host::Strings() {
+  return core_->indexedStrings;
+}
+
+sim::ResourceFileBuilder Host::ResourceFile(KXPluginRef ref) const {
+  return *core_->plugins.Get(ref).resources;
+}
+
+void Host::SetChain1(KXPluginRef ref, std::vector<int16_t> files) {
+  core_->plugins.Get(ref).chain1 = std::move(files);
+}
+
+void Host::SetAccessInfo(KXPluginRef ref, AccessInfoMode mode) {
+  core_->plugins.Get(ref).accessInfo = mode;
+}
+
+int32_t Host::AccessHolds(KXPluginRef ref) const {
+  return core_->plugins.Get(ref).access.holds;
+}
+
+std::vector<int16_t> Host::ResourceChainNow() {
+  return ResourceChains::Now();
+}
+
+void Host::SetGraphicsPresence(GraphicsPresence presence) {
+  bool manager = presence == GraphicsPresence::kManagerOnly || presence == GraphicsPresence::kAll;
+  bool portAndDraw =
+      presence == GraphicsPresence::kPortAndDraw || presence == GraphicsPresence::kAll;
+  const std::pair<HostSuiteId, bool> suites[] = {{HostSuiteId::kGraphicsManager2000, manager},
+                                                 {HostSuiteId::kGraphicsPort1001, portAndDraw},
+                                                 {HostSuiteId::kGraphicsDraw1001, portAndDraw}};
+  for (const auto& [suite, offered] : suites) {
+    const SuiteName& name = NameOf(suite);
+    if (offered)
+      core_->registry.Offer(name.name, name.version);
+    else
+      core_->registry.Withhold(name.name, name.version);
+  }
+}
+
+const std::vector<GraphicsCall>& Host::GraphicsCalls() const {
+  return core_->graphicsCalls;
+}
+
 void Host::Inject(Injection injection) {
   core_->injector.Add(std::move(injection));
 }
@@ -187,9 +240,7 @@ int32_t Host::Held(KXPluginRef plugin, std::string_view name, int32_t version) c
 }
 
 std::vector<Imbalance> Host::Balance() const {
-  std::vector<Imbalance> imbalances;
-  core_->balance.AppendImbalances(imbalances);
-  return imbalances;
+  return core_->Imbalances();
 }
 
 const std::vector<MessageRecord>& Host::Messages() const {

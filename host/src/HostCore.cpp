@@ -5,6 +5,13 @@
 
 #include <kxhost/Host.h>
 
+#include "AccessSuite.h"
+#include "GraphicsSuites.h"
+#include "HostInitSuite.h"
+#include "InterfaceSuite.h"
+#include "PluginsSuite.h"
+#include "ResourceChainSuite.h"
+#include "SlotRecorders.h"
 #include "StringsSuite.h"
 #include "SuitesSuite.h"
 
@@ -26,15 +33,36 @@ HostCall CallOf(UnicodeProc proc) {
   return HostCall::kCount;
 }
 
+template <typename Table>
+constexpr std::size_t SlotsOf() {
+  return sizeof(Table) / sizeof(KXProc);
+}
+
+template <typename Table>
+void OfferSuite(SuiteRegistry& registry, HostSuiteId suite, const Table& table) {
+  const SuiteName& name = NameOf(suite);
+  registry.OfferHostTable(name.name, name.version, &table, SlotsOf<Table>());
+}
+
 }  // namespace
 
 HostCore::HostCore() {
-  registry.OfferHostTable(KX_SUITES_SUITE, KX_SUITES_SUITE_VERSION, &SuitesSuite::Table(),
-                          sizeof(KXSuitesSuite2) / sizeof(KXProc));
-  registry.OfferHostTable(KX_STRINGS_SUITE, KX_STRINGS_SUITE_VERSION, &StringsSuite::Table(),
-                          sizeof(KXStringsSuite2) / sizeof(KXProc));
+  OfferSuite(registry, HostSuiteId::kSuites2, SuitesSuite::Table());
+  OfferSuite(registry, HostSuiteId::kStrings2, StringsSuite::Table());
   registry.OfferHostTable(ZEK_HOST_INIT_UNICODE_SUITE, ZEK_HOST_INIT_UNICODE_SUITE_VERSION,
-                          unicode.Table(), sizeof(ZEKHostInitUnicodeSuite1) / sizeof(KXProc));
+                          unicode.Table(), SlotsOf<ZEKHostInitUnicodeSuite1>());
+  for (int32_t version : HostInitSuite::kVersions)
+    registry.OfferHostTable(ZEK_HOST_INIT_SUITE, version, &HostInitSuite::Table(version),
+                            HostInitSuite::kSlots);
+  OfferSuite(registry, HostSuiteId::kAccess3, AccessSuite::Table());
+  registry.OfferHostTable(KX_INTERFACE_SUITE, 2, &InterfaceSuite::Table(),
+                          SlotsOf<KXInterfaceSuite2>());
+  OfferSuite(registry, HostSuiteId::kPlugins4, PluginsSuite::Table());
+  OfferSuite(registry, HostSuiteId::kResourceChain1, ResourceChainSuite::Table());
+  OfferSuite(registry, HostSuiteId::kGraphicsManager2000, GraphicsSuites::Manager());
+  OfferSuite(registry, HostSuiteId::kGraphicsPort1001, GraphicsSuites::Port());
+  OfferSuite(registry, HostSuiteId::kGraphicsDraw1001, GraphicsSuites::Draw());
+  OfferSuite(registry, HostSuiteId::kHostWindow1, GraphicsSuites::HostWindow());
   unicode.entryGate = [this](UnicodeProc proc) {
     if (ForEntry() != this) return KXErr{0};
     return Check(CallOf(proc), Receiver());
@@ -50,6 +78,23 @@ HostCore* HostCore::ForEntry() {
     std::abort();
   }
   return &core;
+}
+
+KXPlugin& HostCore::AddPlugin(PluginConfig config, std::string path, void* module,
+                              PluginHandler handler) {
+  KXPlugin& plugin = plugins.Add(std::move(config), std::move(path), module, std::move(handler));
+  chains.AddPluginFile(plugin);
+  return plugin;
+}
+
+std::vector<Imbalance> HostCore::Imbalances() const {
+  std::vector<Imbalance> imbalances;
+  balance.AppendImbalances(imbalances);
+  tokens.AppendImbalances(imbalances);
+  chains.AppendImbalances(imbalances);
+  AccessSuite::AppendImbalances(plugins, imbalances);
+  prepared.AppendImbalances(imbalances);
+  return imbalances;
 }
 
 void HostCore::Violate(ViolationKind kind, KXPluginRef plugin, std::string detail) {

@@ -4,17 +4,23 @@
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
+#include <kxhost/HostInitConfig.h>
+#include <kxhost/IndexedStrings.h>
 #include <kxhost/UnicodeConverters.h>
 
 #include "BlockTracker.h"
 #include "Injector.h"
+#include "MessageLedger.h"
 #include "PluginTable.h"
 #include "Recorder.h"
+#include "ResourceChains.h"
 #include "StringPool.h"
 #include "SuiteBalance.h"
 #include "SuiteRegistry.h"
+#include "TokenLedger.h"
 
 namespace kxhost {
 
@@ -26,6 +32,11 @@ class HostCore {
 
   // The current host's core for a C entry; null without a host. Aborts off the host's thread.
   static HostCore* ForEntry();
+
+  // A plug-in record with its own stand-in resource file.
+  KXPlugin& AddPlugin(PluginConfig config, std::string path, void* module, PluginHandler handler);
+  // Every count that should be zero when a test ends.
+  std::vector<Imbalance> Imbalances() const;
 
   uint64_t NextSequence() { return ++sequence_; }
   // The plug-in whose message is innermost, or null.
@@ -45,6 +56,13 @@ class HostCore {
   StringPool strings;
   UnicodeConverters unicode;
   std::vector<KXPlugin*> receivers;  // the plug-ins in delivery, outermost first
+  HostInitConfig hostInit;
+  HostCallbackLog callbackLog;
+  IndexedStrings indexedStrings;
+  TokenLedger tokens;
+  ResourceChains chains;
+  MessageLedger prepared;
+  std::vector<GraphicsCall> graphicsCalls;
 
  private:
   uint64_t sequence_ = 0;
@@ -60,6 +78,22 @@ R HostEntry(R neutral, Body&& body) noexcept {
   } catch (...) {
     return neutral;
   }
+}
+
+// HostEntry for an entry that is counted and can be failed; plugin null means the receiver of
+// the running message. A fired injection answers its code when the entry answers an error word
+// (int32_t), else the neutral value.
+template <typename R, typename Body>
+R CheckedEntry(HostCall call, KXPluginRef plugin, R neutral, Body&& body) noexcept {
+  return HostEntry<R>(neutral, [&](HostCore& core) -> R {
+    if (KXErr injected = core.Check(call, plugin ? plugin : core.Receiver())) {
+      if constexpr (std::is_same_v<R, KXErr>)
+        return injected;
+      else
+        return neutral;
+    }
+    return body(core);
+  });
 }
 
 }  // namespace kxhost

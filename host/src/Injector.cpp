@@ -1,5 +1,7 @@
 #include "Injector.h"
 
+#include <iterator>
+
 namespace kxhost {
 
 KXErr Injector::Check(const CallInfo& info) {
@@ -34,38 +36,61 @@ uint64_t Injector::Calls(HostCall call) const {
   return index < calls_.size() ? calls_[index] : 0;
 }
 
+namespace {
+
+// Indexed by HostCall.
+constexpr const char* kCallNames[] = {
+    "AcquireSuite",
+    "ReleaseSuite",
+    "AllocateBlock",
+    "FreeBlock",
+    "ReallocateBlock",
+    "AddSuite",
+    "FindSuite",
+    "GetSuiteProcs",
+    "InternString",
+    "ToUnicode",
+    "FromUnicode",
+    "BestScript",
+    "AdjustFont",
+    "GetHostPortProcs",
+    "GetHostString",
+    "GetHostRecord",
+    "GetOptions",
+    "GetScreenRectProc",
+    "GetWindowLayerProc",
+    "GetHostEventProc",
+    "GetIndexString",
+    "GetIndexStringUnicode",
+    "MakeToken",
+    "ReleaseToken",
+    "ResourceFile",
+    "Enter",
+    "Leave",
+    "ScreenRect",
+    "WindowLayer",
+    "HostEvent",
+    "AcquireAccess",
+    "ReleaseAccess",
+    "GetAccess",
+    "GetAccessInfo",
+    "SendMessage",
+    "PrepareMessage",
+    "FinishMessage",
+    "SaveChain",
+    "SetChain",
+    "GraphicsManager",
+    "GraphicsPort",
+    "GraphicsDraw",
+    "CreateHostWindow",
+};
+static_assert(std::size(kCallNames) == static_cast<std::size_t>(HostCall::kCount));
+
+}  // namespace
+
 const char* ToString(HostCall call) {
-  switch (call) {
-    case HostCall::kAcquireSuite:
-      return "AcquireSuite";
-    case HostCall::kReleaseSuite:
-      return "ReleaseSuite";
-    case HostCall::kAllocateBlock:
-      return "AllocateBlock";
-    case HostCall::kFreeBlock:
-      return "FreeBlock";
-    case HostCall::kReallocateBlock:
-      return "ReallocateBlock";
-    case HostCall::kAddSuite:
-      return "AddSuite";
-    case HostCall::kFindSuite:
-      return "FindSuite";
-    case HostCall::kGetSuiteProcs:
-      return "GetSuiteProcs";
-    case HostCall::kInternString:
-      return "InternString";
-    case HostCall::kToUnicode:
-      return "ToUnicode";
-    case HostCall::kFromUnicode:
-      return "FromUnicode";
-    case HostCall::kBestScript:
-      return "BestScript";
-    case HostCall::kAdjustFont:
-      return "AdjustFont";
-    case HostCall::kCount:
-      break;
-  }
-  return "?";
+  auto index = static_cast<std::size_t>(call);
+  return index < std::size(kCallNames) ? kCallNames[index] : "?";
 }
 
 }  // namespace kxhost

@@ -15,14 +15,18 @@ std::string Text(const char* text) {
 
 }  // namespace
 
+void Messenger::WriteHeader(KXPlugin& plugin, KXMessageData& header) {
+  header.check = KX_MESSAGE_CHECK;
+  header.self = &plugin;
+  header.globals = plugin.globals;
+  header.basic = BasicSuite::Table(plugin.slot);
+}
+
 KXErr Messenger::Send(KXPlugin& plugin, const char* caller, const char* selector,
                       KXMessageData* record) {
   KXMessageData local{};
   KXMessageData* header = record ? record : &local;
-  header->check = KX_MESSAGE_CHECK;
-  header->self = &plugin;
-  header->globals = plugin.globals;
-  header->basic = BasicSuite::Table(plugin.slot);
+  WriteHeader(plugin, *header);
   return Deliver(plugin, caller, selector, header, true);
 }
 
@@ -42,6 +46,7 @@ KXErr Messenger::Deliver(KXPlugin& plugin, const char* caller, const char* selec
   record.caller = Text(caller);
   record.selector = Text(selector);
   record.globalsBefore = header ? header->globals : 0;
+  if (header) record.headerBefore = *header;
   std::size_t index = core_.recorder.BeginMessage(std::move(record));
 
   // A copy, so a handler that replaces plug-ins cannot pull its own code from under the call.
@@ -60,7 +65,7 @@ KXErr Messenger::Deliver(KXPlugin& plugin, const char* caller, const char* selec
   core_.receivers.pop_back();
 
   if (keepGlobals) plugin.globals = header->globals;
-  core_.recorder.EndMessage(index, result, header ? header->globals : 0);
+  core_.recorder.EndMessage(index, result, header ? *header : KXMessageData{});
   return result;
 }
 

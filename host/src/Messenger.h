@@ -17,6 +17,8 @@ class Messenger {
   KXErr Send(KXPlugin& plugin, const char* caller, const char* selector, KXMessageData* record);
   // The header goes as given and the stored globals stay as they were.
   KXErr SendRaw(KXPlugin& plugin, const char* caller, const char* selector, KXMessageData* header);
+  // The receiver's header: 'KXCk', its ref, its stored globals, its basic table.
+  static void WriteHeader(KXPlugin& plugin, KXMessageData& header);
 
  private:
   KXErr Deliver(KXPlugin& plugin, const char* caller, const char* selector, KXMessageData* header,

@@ -2,9 +2,21 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include <kxhost/HostModes.h>
 #include <kxhost/PluginConfig.h>
+#include <sim/Resources.h>
+
+struct KXPlugin;
+
+// A plug-in's keep-loaded holds; a KXAccessRef is its address.
+struct KXAccessOpaque {
+  KXPlugin* plugin = nullptr;
+  int32_t holds = 0;
+};
 
 struct KXPlugin {
   kxhost::PluginConfig config;
@@ -15,4 +27,10 @@ struct KXPlugin {
   uintptr_t globals = 0;
   kxhost::PluginState state = kxhost::PluginState::kLoaded;
   bool cutOff = false;  // after UnloadLibrary: no more messages
+  KXAccessOpaque access{this};
+  std::optional<sim::ResourceFileBuilder> resources;  // its stand-in file, named after fileName
+  // Chains from the current file down to the system file; chain2 is its file over the system file.
+  std::vector<int16_t> chain1;
+  std::vector<int16_t> chain2;
+  kxhost::AccessInfoMode accessInfo = kxhost::AccessInfoMode::kBothChains;
 };

@@ -9,11 +9,12 @@ std::size_t Recorder::BeginMessage(MessageRecord record) {
   return messages_.size() - 1;
 }
 
-void Recorder::EndMessage(std::size_t index, KXErr result, uintptr_t globalsAfter) {
+void Recorder::EndMessage(std::size_t index, KXErr result, const KXMessageData& headerAfter) {
   MessageRecord& record = messages_.at(index);
   record.result = result;
   record.returned = true;
-  record.globalsAfter = globalsAfter;
+  record.globalsAfter = headerAfter.globals;
+  record.headerAfter = headerAfter;
 }
 
 void Recorder::Violate(ViolationKind kind, KXPluginRef plugin, uint64_t sequence,
@@ -47,6 +48,12 @@ const char* ToString(ViolationKind kind) {
       return "exception left a handler";
     case ViolationKind::kBadRegistration:
       return "bad suite registration";
+    case ViolationKind::kTokenMisuse:
+      return "host token misused";
+    case ViolationKind::kLeaveOutOfOrder:
+      return "leave out of order";
+    case ViolationKind::kUnbalancedMessage:
+      return "unbalanced prepare/finish";
   }
   return "?";
 }

@@ -14,7 +14,7 @@ class Recorder {
   // Messages are begun before the handler runs and ended after it; nested messages are recorded
   // in between, so the record is addressed by index.
   std::size_t BeginMessage(MessageRecord record);
-  void EndMessage(std::size_t index, KXErr result, uintptr_t globalsAfter);
+  void EndMessage(std::size_t index, KXErr result, const KXMessageData& headerAfter);
 
   void Request(SuiteRequest request) { requests_.push_back(std::move(request)); }
   void Violate(ViolationKind kind, KXPluginRef plugin, uint64_t sequence, std::string detail);

@@ -1,8 +1,11 @@
 #include "SlotRecorders.h"
 
+#include <iterator>
 #include <string>
 
+#include <kx/gm_suites.h>
 #include <kx/kx_suites.h>
+#include <kx/zek_host_abi.h>
 
 #include "HostCore.h"
 
@@ -10,16 +13,19 @@ namespace kxhost {
 
 namespace {
 
-struct SuiteName {
-  const char* name;
-  int32_t version;
-};
-
 // Indexed by HostSuiteId.
 constexpr SuiteName kSuiteNames[] = {
     {KX_SUITES_SUITE, KX_SUITES_SUITE_VERSION},
     {KX_STRINGS_SUITE, KX_STRINGS_SUITE_VERSION},
+    {KX_ACCESS_SUITE, 3},
+    {KX_PLUGINS_SUITE, 4},
+    {KX_MAC_RESOURCE_CHAIN_SUITE, 1},
+    {KGM_SUITE, 2000},
+    {KGM_PORT_SUITE, 1001},
+    {KGM_DRAW_SUITE, 1001},
+    {ZEK_HOST_WINDOW_SUITE, 1},
 };
+static_assert(std::size(kSuiteNames) == static_cast<std::size_t>(HostSuiteId::kHostWindow1) + 1);
 
 intptr_t PoisonedSlotEntry() {
   return HostEntry<intptr_t>(0, [](HostCore& core) {
@@ -31,9 +37,13 @@ intptr_t PoisonedSlotEntry() {
 
 }  // namespace
 
+const SuiteName& NameOf(HostSuiteId suite) {
+  return kSuiteNames[static_cast<std::size_t>(suite)];
+}
+
 void RecordUnimplemented(HostSuiteId suite, std::size_t slot) {
   HostEntry<int>(0, [&](HostCore& core) {
-    const SuiteName& name = kSuiteNames[static_cast<std::size_t>(suite)];
+    const SuiteName& name = NameOf(suite);
     core.Violate(ViolationKind::kUnimplementedSlot, core.Receiver(),
                  "unimplemented host slot (" + std::string(name.name) + ", " +
                      std::to_string(name.version) + ", " + std::to_string(slot) + ")");

@@ -12,8 +12,24 @@
 
 namespace kxhost {
 
-// The host suites whose tables have unimplemented slots.
-enum class HostSuiteId : uint8_t { kSuites2, kStrings2 };
+// The host suites whose tables have unimplemented or recorded slots.
+enum class HostSuiteId : uint8_t {
+  kSuites2,
+  kStrings2,
+  kAccess3,
+  kPlugins4,
+  kResourceChain1,
+  kGraphicsManager2000,
+  kGraphicsPort1001,
+  kGraphicsDraw1001,
+  kHostWindow1,
+};
+
+struct SuiteName {
+  const char* name;
+  int32_t version;
+};
+const SuiteName& NameOf(HostSuiteId suite);
 
 void RecordUnimplemented(HostSuiteId suite, std::size_t slot);
 

@@ -1,12 +1,14 @@
 #include "sim/World.h"
 
 #include "core/MisuseLog.h"
+#include "core/Presence.h"
 #include "core/World.h"
 
 namespace sim {
 
 void Reset(WorldConfig config) {
   core::ResetWorld(config);
+  core::RestorePresence();
 }
 
 void Checkpoint() {
@@ -16,7 +18,9 @@ void Checkpoint() {
 std::vector<Misuse> CheckClean() {
   core::World& world = core::TheWorld();
   for (const core::Object* object : world.LiveSinceCheckpoint()) {
-    core::ReportAbout("CheckClean", core::kLeak, *object, object->Summary());
+    if (object->CountsAsLeak()) {
+      core::ReportAbout("CheckClean", core::kLeak, *object, object->Summary());
+    }
   }
   for (const core::ArmedFault* fault : world.Faults().NeverFired()) {
     core::Report({"CheckClean", core::kFaultNeverFired, {}, 0, std::string(ApiName(fault->api))});

@@ -88,10 +88,24 @@ TEST_F(ScriptManagerTest, RomanWorldAnswersDefaults) {
   EXPECT_EQ(GetScriptManagerVariable(smSysScript), 0);
   EXPECT_EQ(GetScriptManagerVariable(smKeyScript), 0);
   EXPECT_EQ(GetScriptManagerVariable(smRegionCode), 0);
-  EXPECT_EQ(GetScriptManagerVariable(38), 0);
   EXPECT_EQ(FontToScript(0), smRoman);
   EXPECT_EQ(FontToScript(16384), smJapanese);
   EXPECT_EQ(CharacterByteType(text, 1, kSystemFontScript), smSingleByte);
+}
+
+TEST_F(ScriptManagerTest, ScriptVariablesNameTheLayoutAndTheScriptFonts) {
+  const struct {
+    ScriptCode script;
+    long family;
+  } scripts[] = {{smRoman, 3},      {smJapanese, 16384},    {smTradChinese, 16384},
+                 {smKorean, 16384}, {smSimpChinese, 16384}, {4, 3}};
+  for (const auto& s : scripts) {
+    EXPECT_EQ(GetScriptVariable(s.script, smScriptKeys), 0) << s.script;
+    EXPECT_EQ(GetScriptVariable(s.script, smScriptSmallFondSize), (s.family << 16) | 10)
+        << s.script;
+    EXPECT_EQ(GetScriptVariable(s.script, smScriptAppFondSize), (s.family << 16) | 12) << s.script;
+    EXPECT_EQ(GetScriptVariable(s.script, 84), 0) << s.script;
+  }
 }
 
 struct ScriptWorld {

@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char* kProbeA = "Probe Suite A";
 constexpr const char* kProbeB = "Probe Suite B";
+// The global context starts first and keeps one host block (its palette callback table).
+constexpr size_t kContextBlocks = 1;
 
 class InProcessPluginTest : public kxhost::HostFixture {
  protected:
@@ -163,7 +165,7 @@ TEST_F(InProcessPluginTest, PublishesWithdrawsRestoresAndFreesEveryTable) {
     }
   };
   expectSlots(false);
-  EXPECT_EQ(host().Allocations().size(), static_cast<size_t>(kTestSuiteCount));
+  EXPECT_EQ(host().Allocations().size(), kContextBlocks + kTestSuiteCount);
   for (int round = 0; round < 2; ++round) {
     ASSERT_EQ(host().Unload(plugin()), 0);
     expectSlots(true);
@@ -187,13 +189,13 @@ TEST_F(InProcessPluginTest, ReloadSkipsSuitesTheHostForgot) {
 }
 
 // An allocation refused at provider k stops start-up with the host's code: providers before k
-// stay published, and shutdown frees exactly their blocks.
+// stay published, and shutdown frees exactly their blocks and the context's.
 TEST_F(InProcessPluginTest, AllocationFailureAtProviderKLeavesTheEarlierOnesPublished) {
   for (uint64_t k = 1; k <= kTestSuiteCount; ++k) {
     host().ClearInjections();
-    host().Inject({kxhost::HostCall::kAllocateBlock, kxhost::Trigger::Nth(k)});
+    host().Inject({kxhost::HostCall::kAllocateBlock, kxhost::Trigger::Nth(kContextBlocks + k)});
     EXPECT_EQ(host().Startup(plugin()), kxhost::kErrInjected) << k;
-    EXPECT_EQ(host().Allocations().size(), k - 1);
+    EXPECT_EQ(host().Allocations().size(), kContextBlocks + k - 1);
     EXPECT_EQ(LateInitializer::Instance().startups, 0);
     EXPECT_EQ(host().Shutdown(plugin()), 0);
     EXPECT_TRUE(host().Allocations().empty()) << k;
@@ -213,7 +215,7 @@ TEST_F(InProcessPluginTest, StartupWithoutTheSuitesSuiteFailsAndFreesTheBlockAtS
   host().Withhold(KX_SUITES_SUITE, KX_SUITES_SUITE_VERSION);
   EXPECT_EQ(host().Startup(plugin()), kxhost::kErrNoSuite);
   EXPECT_TRUE(host().Registrations().empty());
-  EXPECT_EQ(host().Allocations().size(), 1u);
+  EXPECT_EQ(host().Allocations().size(), kContextBlocks + 1);
   EXPECT_EQ(host().Shutdown(plugin()), 0);
   EXPECT_TRUE(host().Allocations().empty());
 }

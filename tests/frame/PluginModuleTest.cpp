@@ -16,24 +16,40 @@ namespace {
 
 using PluginModuleTest = kxhost::HostFixture;
 
-TEST_F(PluginModuleTest, LifecycleMessagesAnswerZeroAndKeepTheGlobalsWord) {
+// The globals word holds the context's address from start-up on, the unload marker while
+// unloaded, and 0 after shutdown; the host's own messages leave it alone.
+TEST_F(PluginModuleTest, LifecycleMessagesAnswerZeroAndSetTheGlobalsWord) {
+  enum Globals { kContext, kMarker, kZero };
   struct Step {
     KXErr (kxhost::Host::*send)(KXPluginRef);
-    uintptr_t globalsAfter;
+    Globals globalsAfter;
   };
   const Step steps[] = {
-      {&kxhost::Host::Startup, 0},
-      {&kxhost::Host::About, 0},
-      {&kxhost::Host::Unload, kUnloadedMarker},
-      {&kxhost::Host::Reload, kUnloadedMarker},
-      {&kxhost::Host::Unload, kUnloadedMarker},
-      {&kxhost::Host::Reload, kUnloadedMarker},
-      {&kxhost::Host::Shutdown, 0},
+      {&kxhost::Host::Startup, kContext}, {&kxhost::Host::ZEKStarted, kContext},
+      {&kxhost::Host::About, kContext},   {&kxhost::Host::Unload, kMarker},
+      {&kxhost::Host::Reload, kContext},  {&kxhost::Host::Unload, kMarker},
+      {&kxhost::Host::Reload, kContext},  {&kxhost::Host::ZEKEnding, kContext},
+      {&kxhost::Host::Shutdown, kZero},
   };
+  uintptr_t context = 0;
   for (const Step& step : steps) {
     EXPECT_EQ((host().*step.send)(plugin()), 0);
-    EXPECT_EQ(host().Globals(plugin()), step.globalsAfter);
+    const uintptr_t globals = host().Globals(plugin());
+    if (context == 0) context = globals;
+    switch (step.globalsAfter) {
+      case kContext:
+        EXPECT_EQ(globals, context);
+        break;
+      case kMarker:
+        EXPECT_EQ(globals, kUnloadedMarker);
+        break;
+      case kZero:
+        EXPECT_EQ(globals, 0u);
+        break;
+    }
   }
+  EXPECT_NE(context, 0u);
+  EXPECT_NE(context, kUnloadedMarker);
   EXPECT_EQ(kUnloadedMarker, 0x7E5A454Bu);
 }
 

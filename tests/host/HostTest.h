@@ -1,15 +1,29 @@
-// A bare host with in-process plug-ins; teardown applies the fixture's checks.
+// A bare host with in-process plug-ins in a fresh stand-in world; teardown applies the fixture's
+// checks.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <kxhost/Host.h>
+#include <sim/World.h>
 
 #include "HostTeardown.h"
 
+// Resets the stand-in before the host that follows it is made.
+struct FreshWorld {
+  explicit FreshWorld(sim::WorldConfig config = {}) { sim::Reset(config); }
+};
+
 class HostTest : public ::testing::Test {
  protected:
-  void TearDown() override { kxhost::FinishHost(host); }
+  void TearDown() override {
+    for (const Held& suite : held)
+      EXPECT_EQ(host.Basic(suite.plugin)->ReleaseSuite(suite.name, suite.version), 0);
+    kxhost::FinishHost(host);
+  }
 
   // A plug-in that answers every message with 0.
   KXPluginRef AddQuiet(const char* name) {
@@ -17,5 +31,32 @@ class HostTest : public ::testing::Test {
                           [](const char*, const char*, KXMessageData*) { return KXErr{0}; });
   }
 
+  // The imbalances of one kind ("suite", "token", "enter", "access", "message").
+  std::vector<kxhost::Imbalance> BalanceOf(const std::string& what) const {
+    std::vector<kxhost::Imbalance> found;
+    for (const kxhost::Imbalance& imbalance : host.Balance())
+      if (imbalance.what == what) found.push_back(imbalance);
+    return found;
+  }
+
+  // A suite acquired through the plug-in's basic suite, released at teardown.
+  template <typename T>
+  const T* Acquire(KXPluginRef plugin, const char* name, int32_t version) {
+    const void* table = nullptr;
+    EXPECT_EQ(host.Basic(plugin)->AcquireSuite(name, version, &table), 0)
+        << name << " v" << version;
+    if (table) held.push_back({plugin, name, version});
+    return static_cast<const T*>(table);
+  }
+
+  FreshWorld world;
   kxhost::Host host;
+
+ private:
+  struct Held {
+    KXPluginRef plugin;
+    const char* name;
+    int32_t version;
+  };
+  std::vector<Held> held;
 };

@@ -13,10 +13,14 @@
 
 #include <kx/kx_abi.h>
 #include <kxhost/HostErrors.h>
+#include <kxhost/HostInitConfig.h>
+#include <kxhost/HostModes.h>
 #include <kxhost/HostRecords.h>
+#include <kxhost/IndexedStrings.h>
 #include <kxhost/Injection.h>
 #include <kxhost/PluginConfig.h>
 #include <kxhost/UnicodeConverters.h>
+#include <sim/Resources.h>
 
 namespace kxhost {
 
@@ -89,6 +93,28 @@ class Host {
 
   UnicodeConverters& Unicode();
 
+  // "ZEK Host Init Suite" v1-3: what its entries answer, and what its callbacks saw.
+  HostInitConfig& HostInit();
+  const HostCallbackLog& CallbackLog() const;
+  // Entries 7 and 8.
+  IndexedStrings& Strings();
+
+  // Resources. Every plug-in gets its own stand-in resource file, named after its fileName;
+  // both its chains are that file over the system file until SetChain1.
+  sim::ResourceFileBuilder ResourceFile(KXPluginRef plugin) const;
+  // Files from the current one down to the system file.
+  void SetChain1(KXPluginRef plugin, std::vector<int16_t> files);
+  // What "KX Access Suite" entry 6 and the resource-file callback give for the plug-in.
+  void SetAccessInfo(KXPluginRef plugin, AccessInfoMode mode);
+  int32_t AccessHolds(KXPluginRef plugin) const;
+  // The stand-in's resource chain, from the current file down to the system file.
+  static std::vector<int16_t> ResourceChainNow();
+
+  // Graphics-manager suites offered (all by default); "ZEK Host Window Suite" goes by Offer and
+  // Withhold.
+  void SetGraphicsPresence(GraphicsPresence presence);
+  const std::vector<GraphicsCall>& GraphicsCalls() const;
+
   // Failure injection and call counts (since the host was made).
   void Inject(Injection injection);
   void ClearInjections();
@@ -97,6 +123,8 @@ class Host {
   // Observation.
   std::vector<Allocation> Allocations() const;
   int32_t Held(KXPluginRef plugin, std::string_view name, int32_t version) const;
+  // Suites held (a suite acquired again while held shows a count above 1), port tokens, entered
+  // scopes, access holds and prepared messages.
   std::vector<Imbalance> Balance() const;
   const std::vector<MessageRecord>& Messages() const;
   const std::vector<SuiteRequest>& SuiteRequests() const;

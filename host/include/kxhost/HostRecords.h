@@ -19,6 +19,9 @@ struct MessageRecord {
   bool returned = false;  // false while the handler runs
   uintptr_t globalsBefore = 0;
   uintptr_t globalsAfter = 0;
+  // The header as the handler got it and as it left it (zero for a null header).
+  KXMessageData headerBefore{};
+  KXMessageData headerAfter{};
 };
 
 // A live block of the basic suite.
@@ -38,6 +41,9 @@ enum class ViolationKind : uint8_t {
   kUnimplementedSlot,  // a call of a host table slot the host does not implement
   kHandlerException,   // a C++ exception left a plug-in's handler
   kBadRegistration,    // AddSuite with procs that are no live block
+  kTokenMisuse,        // releasing a host token that is not live
+  kLeaveOutOfOrder,    // a leave callback that does not match the innermost enter
+  kUnbalancedMessage,  // FinishMessage without a matching PrepareMessage
 };
 
 const char* ToString(ViolationKind kind);
@@ -49,9 +55,11 @@ struct Violation {
   std::string detail;
 };
 
-// A count that should be zero when a test ends.
+// A count that should be zero when a test ends. what is "suite" (name and version set), "token"
+// (live port tokens), "enter" (scopes entered and not left), "access" (keep-loaded holds) or
+// "message" (PrepareMessage calls without their FinishMessage, plugin = the target).
 struct Imbalance {
-  std::string what;  // "suite"
+  std::string what;
   KXPluginRef plugin = nullptr;
   std::string name;
   int32_t version = 0;
@@ -76,6 +84,15 @@ struct Registration {
   const void* procs = nullptr;
   bool forgotten = false;
   bool blockFreed = false;
+};
+
+// One call of a recorded graphics-suite or Host Window entry.
+struct GraphicsCall {
+  uint64_t sequence = 0;
+  std::string suite;
+  int32_t version = 0;
+  uint32_t index = 0;
+  const void* port = nullptr;  // the entry's port argument, when it has one
 };
 
 }  // namespace kxhost

@@ -1,4 +1,5 @@
-// Failure injection on the host's entries.
+// Failure injection on the host's entries. A fired injection answers its code where the entry
+// answers a KXErr, and the entry's neutral value (0, null) elsewhere; nothing is written out.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,40 @@ enum class HostCall : uint8_t {
   kFromUnicode,
   kBestScript,
   kAdjustFont,
+  // "ZEK Host Init Suite" entries 0 to 8.
+  kGetHostPortProcs,
+  kGetHostString,
+  kGetHostRecord,
+  kGetOptions,
+  kGetScreenRectProc,
+  kGetWindowLayerProc,
+  kGetHostEventProc,
+  kGetIndexString,
+  kGetIndexStringUnicode,
+  // The callbacks the Host Init Suite hands out.
+  kMakeToken,
+  kReleaseToken,
+  kResourceFile,
+  kEnter,
+  kLeave,
+  kScreenRect,
+  kWindowLayer,
+  kHostEvent,
+  // "KX Access Suite", "KX Interface Suite", "KX Mac Resource Chain Suite".
+  kAcquireAccess,
+  kReleaseAccess,
+  kGetAccess,
+  kGetAccessInfo,
+  kSendMessage,
+  kPrepareMessage,
+  kFinishMessage,
+  kSaveChain,
+  kSetChain,
+  // Any recorded entry of the graphics suites, and "ZEK Host Window Suite" entry 0.
+  kGraphicsManager,
+  kGraphicsPort,
+  kGraphicsDraw,
+  kCreateHostWindow,
   kCount
 };
 
@@ -32,8 +67,10 @@ const char* ToString(HostCall call);
 // What a predicate sees of a call.
 struct CallInfo {
   HostCall call{};
-  KXPluginRef plugin = nullptr;  // the calling plug-in, or the receiver of the running message
-  const char* suite = nullptr;   // the suite asked for, when the entry names one
+  // The plug-in the entry names (make token, enter, access), else the calling plug-in or the
+  // receiver of the running message.
+  KXPluginRef plugin = nullptr;
+  const char* suite = nullptr;  // the suite asked for, when the entry names one
   int32_t version = 0;
   uint32_t size = 0;  // the block size asked for
 };

@@ -1,7 +1,22 @@
 // Every platform service of the stand-in.
 #pragma once
 
+#include "mac/Appearance.h"
+#include "mac/AppleEvents.h"
+#include "mac/CarbonEvents.h"
+#include "mac/Collections.h"
 #include "mac/CoreFoundation.h"
+#include "mac/Events.h"
+#include "mac/Files.h"
+#include "mac/Gestalt.h"
 #include "mac/MacErrors.h"
+#include "mac/MacMemory.h"
 #include "mac/MacTypes.h"
+#include "mac/MacWindows.h"
+#include "mac/Menus.h"
+#include "mac/Processes.h"
+#include "mac/QDOffscreen.h"
+#include "mac/QuickDraw.h"
+#include "mac/Resources.h"
 #include "mac/Script.h"
+#include "mac/Sound.h"

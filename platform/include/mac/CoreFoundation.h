@@ -63,3 +63,23 @@ CFStringEncoding CFStringGetSystemEncoding();
 // The string behind CFSTR: one immortal string per distinct UTF-8 text.
 CFStringRef CFStringMakeConstantString(const char* cStr);
 #define CFSTR(cStr) CFStringMakeConstantString("" cStr "")
+
+// URLs and bundles: URLs name paths under the world's file root.
+struct FSRef;
+typedef const struct OpaqueCFURL* CFURLRef;
+typedef struct OpaqueCFBundle* CFBundleRef;
+
+inline constexpr OSStatus coreFoundationUnknownErr = -4960;
+
+// Null for an FSRef that names nothing in this world.
+CFURLRef CFURLCreateFromFSRef(CFAllocatorRef allocator, const struct FSRef* fsRef);
+// Null for an empty component, one holding '/' or NUL, or "." or "..", so no URL leaves the
+// root.
+CFURLRef CFURLCreateCopyAppendingPathComponent(CFAllocatorRef allocator, CFURLRef url,
+                                               CFStringRef pathComponent, Boolean isDirectory);
+// Null unless the URL names an existing folder.
+CFBundleRef CFBundleCreate(CFAllocatorRef allocator, CFURLRef bundleURL);
+// Succeeds only for the stand-in's own Carbon.framework in the frameworks folder.
+Boolean CFBundleLoadExecutable(CFBundleRef bundle);
+// A function the stand-in's Carbon.framework exports; null for every other bundle and name.
+void* CFBundleGetFunctionPointerForName(CFBundleRef bundle, CFStringRef functionName);

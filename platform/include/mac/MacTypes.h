@@ -28,6 +28,7 @@ typedef SInt16 ScriptCode;
 typedef long Size;
 typedef char* Ptr;
 typedef Ptr* Handle;
+typedef void* SRefCon;  // pointer-sized reference constants and user data
 
 typedef unsigned char Str255[256];
 typedef unsigned char* StringPtr;

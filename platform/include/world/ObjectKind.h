@@ -5,7 +5,25 @@
 #include <string_view>
 
 // The one list of kinds: the enumeration, the count and the names are generated from it.
-#define SIM_OBJECT_KINDS(KIND) KIND(CFString)
+#define SIM_OBJECT_KINDS(KIND) \
+  KIND(CFString)               \
+  SIM_QUICKDRAW_KINDS(KIND)    \
+  SIM_EVENT_KINDS(KIND)        \
+  SIM_SYSTEM_KINDS(KIND)
+
+// QuickDraw and Appearance.
+#define SIM_QUICKDRAW_KINDS(KIND)                                                \
+  KIND(Port)                                                                     \
+  KIND(GWorld) KIND(PixMap) KIND(GDevice) KIND(Region) KIND(PixPat) KIND(Cursor) \
+      KIND(ThemeDrawingState) KIND(Collection)
+// Carbon events: loops, timers, targets, handlers and their procedures.
+#define SIM_EVENT_KINDS(KIND)                                                       \
+  KIND(EventLoop)                                                                   \
+  KIND(EventLoopTimer) KIND(EventLoopTimerUPP) KIND(EventTarget) KIND(EventHandler) \
+      KIND(EventHandlerUPP)
+// Memory, Apple events, Core Foundation URLs and bundles.
+#define SIM_SYSTEM_KINDS(KIND) \
+  KIND(Handle) KIND(Ptr) KIND(AEEventHandlerUPP) KIND(CFURL) KIND(CFBundle)
 
 namespace sim {
 

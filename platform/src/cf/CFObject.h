@@ -8,7 +8,8 @@
 
 namespace cf {
 
-inline constexpr std::array kCFKinds{sim::ObjectKind::CFString};
+inline constexpr std::array kCFKinds{sim::ObjectKind::CFString, sim::ObjectKind::CFURL,
+                                     sim::ObjectKind::CFBundle};
 
 class CFObject : public core::Object {
  public:
@@ -17,5 +18,9 @@ class CFObject : public core::Object {
  protected:
   using core::Object::Object;
 };
+
+// Only the default allocator exists; any other is a reference nobody handed out, reported as
+// misuse of the api.
+bool AllocatorIsDefault(CFAllocatorRef alloc, const char* api);
 
 }  // namespace cf

@@ -32,4 +32,6 @@ namespace cf {
 // Encodings that strings are made from and read into as 8-bit or UTF-8 bytes (not UTF-16).
 bool IsByteEncoding(CFStringEncoding encoding);
 
+std::string UTF8Of(const OpaqueCFString::Payload& string);
+
 }  // namespace cf

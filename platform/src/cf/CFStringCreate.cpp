@@ -26,13 +26,6 @@ std::vector<UniChar> ToUniChars(std::u16string_view text) {
   return {text.begin(), text.end()};
 }
 
-// Only the default allocator exists; any other is a reference nobody handed out.
-bool AllocatorIsDefault(CFAllocatorRef alloc, const char* api) {
-  if (alloc == kCFAllocatorDefault) return true;
-  core::Report({api, core::kUnknownReference, {}, 0, "allocator"});
-  return false;
-}
-
 CFStringRef NewString(std::vector<UniChar> text) {
   auto& registry = core::TheWorld().Objects(OpaqueCFString::kKind);
   return registry.Add(std::make_unique<OpaqueCFString>(std::move(text)));
@@ -68,7 +61,7 @@ std::string WithoutByteOrderMark(std::string_view bytes) {
 CFStringRef CFStringCreateWithCharacters(CFAllocatorRef alloc, const UniChar* chars,
                                          CFIndex numChars) {
   if (core::InjectedFailure(sim::Api::CFStringCreateWithCharacters)) return nullptr;
-  if (!AllocatorIsDefault(alloc, "CFStringCreateWithCharacters")) return nullptr;
+  if (!cf::AllocatorIsDefault(alloc, "CFStringCreateWithCharacters")) return nullptr;
   if (numChars < 0 || (chars == nullptr && numChars > 0)) return nullptr;
   return NewString(numChars == 0 ? std::vector<UniChar>{}
                                  : std::vector<UniChar>(chars, chars + numChars));
@@ -77,7 +70,7 @@ CFStringRef CFStringCreateWithCharacters(CFAllocatorRef alloc, const UniChar* ch
 CFStringRef CFStringCreateWithCString(CFAllocatorRef alloc, const char* cStr,
                                       CFStringEncoding encoding) {
   if (core::InjectedFailure(sim::Api::CFStringCreateWithCString)) return nullptr;
-  if (!AllocatorIsDefault(alloc, "CFStringCreateWithCString")) return nullptr;
+  if (!cf::AllocatorIsDefault(alloc, "CFStringCreateWithCString")) return nullptr;
   if (cStr == nullptr || !cf::IsByteEncoding(encoding)) return nullptr;
   return NewStringFromBytes(cStr, encoding);
 }
@@ -85,7 +78,7 @@ CFStringRef CFStringCreateWithCString(CFAllocatorRef alloc, const char* cStr,
 CFStringRef CFStringCreateWithBytes(CFAllocatorRef alloc, const UInt8* bytes, CFIndex numBytes,
                                     CFStringEncoding encoding, Boolean isExternalRepresentation) {
   if (core::InjectedFailure(sim::Api::CFStringCreateWithBytes)) return nullptr;
-  if (!AllocatorIsDefault(alloc, "CFStringCreateWithBytes")) return nullptr;
+  if (!cf::AllocatorIsDefault(alloc, "CFStringCreateWithBytes")) return nullptr;
   if (numBytes < 0 || (bytes == nullptr && numBytes > 0)) return nullptr;
   const std::string_view view = numBytes == 0
                                     ? std::string_view{}
@@ -100,7 +93,7 @@ CFStringRef CFStringCreateWithBytes(CFAllocatorRef alloc, const UInt8* bytes, CF
 CFStringRef CFStringCreateWithPascalString(CFAllocatorRef alloc, ConstStr255Param pStr,
                                            CFStringEncoding encoding) {
   if (core::InjectedFailure(sim::Api::CFStringCreateWithPascalString)) return nullptr;
-  if (!AllocatorIsDefault(alloc, "CFStringCreateWithPascalString")) return nullptr;
+  if (!cf::AllocatorIsDefault(alloc, "CFStringCreateWithPascalString")) return nullptr;
   if (pStr == nullptr || !cf::IsByteEncoding(encoding)) return nullptr;
   return NewStringFromBytes(std::string_view(reinterpret_cast<const char*>(pStr + 1), pStr[0]),
                             encoding);

@@ -37,9 +37,13 @@ std::optional<std::string> CStringOf(const std::vector<UniChar>& text, CFStringE
 
 }  // namespace
 
+std::string cf::UTF8Of(const OpaqueCFString::Payload& string) {
+  return encodings::Encode(ToUTF16(string.text), encodings::kUTF8).bytes;
+}
+
 std::string OpaqueCFString::Summary() const {
   if (!payload) return {};
-  return '"' + encodings::Encode(ToUTF16(payload->text), encodings::kUTF8).bytes + '"';
+  return '"' + cf::UTF8Of(*payload) + '"';
 }
 
 CFIndex CFStringGetLength(CFStringRef theString) {

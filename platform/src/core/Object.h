@@ -33,6 +33,10 @@ class Object {
   virtual void DropPayload() = 0;
   // A short description of a live object's contents for leak reports; empty by default.
   virtual std::string Summary() const { return {}; }
+  // The address clients hold: the record itself, or a field of it (a handle's master pointer).
+  virtual const void* Reference() const { return this; }
+  // False while the object belongs to the stand-in rather than to the caller (a loaded resource).
+  virtual bool CountsAsLeak() const { return true; }
 
  protected:
   explicit Object(sim::ObjectKind kind) : header{kind, State::kLive, 0} {}

@@ -7,7 +7,7 @@ void Registry::Dispose(Object* object) {
   object->DropPayload();
   --live_;
   if (keepTombstones_) return;
-  byAddress_.erase(object);
+  byAddress_.erase(object->Reference());
   bySerial_.erase(object->header.serial);
 }
 

@@ -21,7 +21,7 @@ class Registry {
   T* Add(std::unique_ptr<T> object) {
     T* raw = object.get();
     raw->header.serial = ++lastSerial_;
-    byAddress_.emplace(raw, raw);
+    byAddress_.emplace(raw->Reference(), raw);
     bySerial_.emplace(raw->header.serial, std::move(object));
     ++live_;
     return raw;
@@ -30,7 +30,8 @@ class Registry {
   // Drops the payload and keeps a tombstone, or forgets the object without tombstones.
   void Dispose(Object* object);
 
-  // The record at an address, in any state; null for an address this registry never gave out.
+  // The record whose reference is this address, in any state; null for an address this registry
+  // never gave out.
   Object* Find(const void* address) const;
 
   std::size_t LiveCount() const { return live_; }

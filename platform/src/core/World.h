@@ -5,9 +5,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "appearance/AppearanceState.h"
+#include "appleevents/AppleEventState.h"
 #include "core/FaultList.h"
 #include "core/MisuseLog.h"
 #include "core/Registry.h"
+#include "events/EventState.h"
+#include "files/FileState.h"
+#include "memory/MemoryState.h"
+#include "qd/QDState.h"
+#include "resources/ResourceState.h"
+#include "script/ScriptState.h"
+#include "system/SystemState.h"
 #include "world/WorldConfig.h"
 
 namespace core {
@@ -36,6 +45,15 @@ class World {
   std::vector<const Object*> LiveSinceCheckpoint() const;
 
   CFState cf;
+  qd::QDState qd;
+  appearance::AppearanceState appearance;
+  events::EventState events;
+  memory::MemoryState memory;
+  os::SystemState system;
+  script::ScriptState script;
+  resources::ResourceState resources;
+  appleevents::AppleEventState appleEvents;
+  files::FileState files;
 
  private:
   sim::WorldConfig config_;

@@ -10,6 +10,9 @@ constexpr ScriptCode kSystemFontScript = 32767;
 constexpr short kSystemFont = 0;
 constexpr short kApplicationFont = 1;
 constexpr short kCJKFontFamily = 16384;
+constexpr short kScriptFontFamily = 3;
+constexpr long kSmallScriptFontSize = 10;
+constexpr long kScriptFontSize = 12;
 
 ScriptCode ResolveScript(ScriptCode script) {
   return script == kSystemFontScript ? FontToScript(kSystemFont) : script;
@@ -35,11 +38,14 @@ Boolean FillParseTable(CharByteTable table, ScriptCode script) {
 
 long GetScriptManagerVariable(short selector) {
   const sim::WorldConfig& config = core::TheWorld().Config();
+  const script::ScriptState& state = core::TheWorld().script;
   switch (selector) {
     case smSysScript:
       return config.systemScript;
     case smKeyScript:
-      return config.keyboardScript;
+      return state.keyboardScript.value_or(config.keyboardScript);
+    case smKCHRCache:
+      return state.layoutCache ? reinterpret_cast<long>(state.layoutCache->data()) : 0;
     case smRegionCode:
       return config.region;
     default:
@@ -57,5 +63,17 @@ ScriptCode FontToScript(short fontNumber) {
       return encodings::IsDoubleByteScript(system) ? system : smJapanese;
     default:
       return smRoman;
+  }
+}
+
+long GetScriptVariable(short script, short selector) {
+  const long family = encodings::IsDoubleByteScript(script) ? kCJKFontFamily : kScriptFontFamily;
+  switch (selector) {
+    case smScriptSmallFondSize:
+      return (family << 16) | kSmallScriptFontSize;
+    case smScriptAppFondSize:
+      return (family << 16) | kScriptFontSize;
+    default:  // smScriptKeys among them: every script types with 'KCHR' 0
+      return 0;
   }
 }

@@ -1,0 +1,41 @@
+// Indexed strings read the way a host without "ZEK Host Init Suite" makes the dialog manager read
+// them: from the 'STR#' resource, with the plug-in's resource file made current for each call.
+#include <benchmark/benchmark.h>
+
+#include <kx/zek_host_abi.h>
+#include <kxhost/Host.h>
+#include <sim/sim.h>
+
+#include "frame/ZEKContext.h"
+#include "frame/ZEKPlugin.h"
+
+namespace {
+
+constexpr int32_t kList = 5000;
+
+void BM_GetIndexStringFromResource(benchmark::State& state) {
+  sim::Reset();
+  kxhost::Host host;
+  const KXPluginRef zek =
+      host.AddPlugin({"ZEK Dialog Manager", "ZEKDialogs.bundle"}, &ZEKPluginMain);
+  for (int32_t version = 1; version <= 3; ++version)
+    host.Withhold(ZEK_HOST_INIT_SUITE, version);
+  sim::SystemResourceFile().Add(kx::FourCC("STR#"), kList,
+                                sim::StrList({"Width", "Height", "$$$/Bench/Depth=Depth"}));
+  if (host.Startup(zek) != 0 || ZEKContext::Get() == nullptr) {
+    state.SkipWithError("start-up failed");
+    return;
+  }
+  ZEKContext& context = *ZEKContext::Get();
+  int32_t index = 0;
+  for (auto _ : state) {
+    ZEKString text;
+    context.GetIndexString(zek, kList, index % 3 + 1, text);
+    benchmark::DoNotOptimize(text.NarrowData());
+    ++index;
+  }
+  host.Shutdown(zek);
+}
+BENCHMARK(BM_GetIndexStringFromResource)->Iterations(10000);
+
+}  // namespace

@@ -1,0 +1,143 @@
+// The platform's start-up and shutdown around the global context.
+#include "carbon/windows/MacPlatform.h"
+
+#include <array>
+#include <cstring>
+
+#include "carbon/windows/KeyboardLayout.h"
+#include "carbon/windows/MacPlatformState.h"
+#include "carbon/windows/PalettePlatformCallbacks.h"
+#include "carbon/windows/PlatformUtilities.h"
+#include "carbon/windows/PluginResourceScope.h"
+#include "carbon/windows/RegionHolder.h"
+#include "frame/ErrorCodes.h"
+#include "frame/ZEKContext.h"
+#include "frame/ZEKHostInitEntry.h"
+#include "frame/ZEKPlugin.h"
+
+namespace {
+
+constexpr uint32_t kSystem10 = 0x1000;
+constexpr uint32_t kSystem101 = 0x1010;
+constexpr uint32_t kOptionAppearance = 0x8;
+constexpr int32_t kAppearancePresent = 0x1;
+constexpr short kDialogPatternID = 128;
+
+constexpr AEEventClass kAppearanceClass = kx::FourCC("appr");
+constexpr AEEventID kThemeChanged = kx::FourCC("thme");
+constexpr AEEventID kSystemFontChanged = kx::FourCC("sysf");
+constexpr EventTypeSpec kMouseMoved = {kx::FourCC("mous"), 5};
+
+// Kept for the process: made at start-up, disposed at shutdown.
+EventHandlerUPP gMouseMovedProc = nullptr;
+EventHandlerRef gMouseMovedHandler = nullptr;
+
+void* AllocateClearedBlock(uint32_t size) {
+  const KXBasicSuite* basic = ZEKPlugin::OwnBasicSuite();
+  void* block = nullptr;
+  if (basic == nullptr || basic->AllocateBlock(size, &block) != kErrNone || block == nullptr) {
+    return nullptr;
+  }
+  std::memset(block, 0, size);
+  return block;
+}
+
+void FreeHostBlock(void* block) {
+  if (const KXBasicSuite* basic = ZEKPlugin::OwnBasicSuite()) basic->FreeBlock(block);
+}
+
+PalettePlatformCallbacks* MakePaletteCallbacks() {
+  auto* callbacks = static_cast<PalettePlatformCallbacks*>(
+      AllocateClearedBlock(sizeof(PalettePlatformCallbacks)));
+  if (callbacks == nullptr) return nullptr;
+  callbacks->allocateClearedBlock = &AllocateClearedBlock;
+  callbacks->freeHostBlock = &FreeHostBlock;
+  return callbacks;
+}
+
+AEEventHandlerUPP InstallAppearanceHandler(AEEventID id, AEEventHandlerProcPtr handler) {
+  AEEventHandlerUPP proc = NewAEEventHandlerUPP(handler);
+  AEInstallEventHandler(kAppearanceClass, id, proc, 0, false);
+  return proc;
+}
+
+void RemoveAppearanceHandler(AEEventID id, AEEventHandlerUPP& proc) {
+  if (proc == nullptr) return;
+  AERemoveEventHandler(kAppearanceClass, id, proc, false);
+  DisposeAEEventHandlerUPP(proc);
+  proc = nullptr;
+}
+
+void ReadHostWindowProcs(ZEKContext& context) {
+  if (auto entry = HostInitEntry(&ZEKHostInitSuite::GetWindowLayerProc)) {
+    context.SetWindowLayerProc(entry());
+  }
+  if (auto entry = HostInitEntry(&ZEKHostInitSuite::GetHostEventProc)) {
+    ZEKHostEventProc proc = nullptr;
+    entry(&proc);
+    context.SetHostEventProc(proc);
+  }
+}
+
+std::array<uint32_t, 128> ReadKeyTranslationTable() {
+  std::array<uint32_t, 128> table{};
+  const KeyboardLayout layout;
+  for (uint16_t key = 0; key < table.size(); ++key)
+    table[key] = layout.CharacterOf(key);
+  return table;
+}
+
+}  // namespace
+
+KXErr InitializeMacPlatform(ZEKContext& context) {
+  MacPlatformState& state = context.GetPlatformState();
+  const PluginResourceScope ownResources(context.GetPluginRef());
+  const bool modern = context.GetSystemVersion() >= kSystem10;
+  if (modern) {
+    state.themeChangedProc = InstallAppearanceHandler(kThemeChanged, &ThemeChangedHandler);
+    context.UpdateThemeImageNames();
+  }
+  context.SetAppearanceFlag((context.GetOptions() & kOptionAppearance) != 0 &&
+                            (GetGestaltValue(kx::FourCC("appr")) & kAppearancePresent) != 0);
+  ReadHostWindowProcs(context);
+  context.SetKeyTranslationTable(ReadKeyTranslationTable());
+  state.paletteCallbacks = MakePaletteCallbacks();
+  const KXErr result = state.paletteCallbacks != nullptr ? kErrNone : kErrListOutOfMemory;
+  if (modern) {
+    const PluginResourceScope patternResources(context.GetPluginRef());
+    state.dialogPattern = GetPixPat(kDialogPatternID);
+  }
+  state.systemFontChangedProc =
+      InstallAppearanceHandler(kSystemFontChanged, &SystemFontChangedHandler);
+  if (context.GetSystemVersion() >= kSystem101) {
+    gMouseMovedProc = NewEventHandlerUPP(&MouseMovedHandler);
+    InstallEventHandler(GetApplicationEventTarget(), gMouseMovedProc, 1, &kMouseMoved, nullptr,
+                        &gMouseMovedHandler);
+  }
+  return result;
+}
+
+void TerminateMacPlatform(ZEKContext& context) {
+  MacPlatformState& state = context.GetPlatformState();
+  DisposeRegionPool();
+  FreeHostBlock(state.paletteCallbacks);
+  state.paletteCallbacks = nullptr;
+  RemoveAppearanceHandler(kSystemFontChanged, state.systemFontChangedProc);
+  RemoveAppearanceHandler(kThemeChanged, state.themeChangedProc);
+  if (state.dialogPattern != nullptr) DisposePixPat(state.dialogPattern);
+  state.dialogPattern = nullptr;
+  if (state.snappingHandlerProc != nullptr) DisposeEventHandlerUPP(state.snappingHandlerProc);
+  state.snappingHandlerProc = nullptr;
+  if (gMouseMovedHandler != nullptr) RemoveEventHandler(gMouseMovedHandler);
+  gMouseMovedHandler = nullptr;
+  if (gMouseMovedProc != nullptr) DisposeEventHandlerUPP(gMouseMovedProc);
+  gMouseMovedProc = nullptr;
+  state.structurePortProc = nullptr;
+  if (state.systemFramework != nullptr) CFRelease(state.systemFramework);
+  state.systemFramework = nullptr;
+  SetPendingReshapeWindow(nullptr);
+}
+
+void RestoreHiddenPalettes(ZEKContext& context) {
+  context.DecreasePaletteSuspension();
+}

@@ -1,0 +1,64 @@
+// Application-level handlers and the small process services around them.
+#include <mac/MacErrors.h>
+#include <mac/Processes.h>
+
+#include "carbon/windows/MacPlatform.h"
+#include "carbon/windows/MacPlatformState.h"
+#include "carbon/windows/PlatformCallbackBoundary.h"
+#include "frame/ErrorCodes.h"
+#include "frame/ZEKContext.h"
+
+namespace {
+
+WindowRef gPendingReshapeWindow = nullptr;
+
+}  // namespace
+
+OSErr ThemeChangedHandler(const AppleEvent*, AppleEvent*, SRefCon) {
+  return RunPlatformCallback<OSErr>(noErr, [] {
+    if (ZEKContext* context = ZEKContext::Get()) context->UpdateThemeImageNames();
+    return noErr;
+  });
+}
+
+OSErr SystemFontChangedHandler(const AppleEvent*, AppleEvent*, SRefCon) {
+  // The theme font cache and the dialogs' fonts follow the new system font here.
+  return noErr;
+}
+
+OSStatus MouseMovedHandler(EventHandlerCallRef, EventRef, void*) {
+  return RunPlatformCallback<OSStatus>(eventNotHandledErr, [] {
+    // The pending window's reshape is due at the first movement after it was deferred.
+    gPendingReshapeWindow = nullptr;
+    return eventNotHandledErr;  // other handlers see the movement too
+  });
+}
+
+void SetPendingReshapeWindow(WindowRef window) {
+  gPendingReshapeWindow = window;
+}
+
+WindowRef GetPendingReshapeWindow() {
+  return gPendingReshapeWindow;
+}
+
+void ForgetPendingReshapeWindow(WindowRef window) {
+  if (gPendingReshapeWindow == window) gPendingReshapeWindow = nullptr;
+}
+
+int32_t CallHostEventProc(ZEKContext& context, const EventRecord* event) {
+  const ZEKHostEventProc proc = context.GetHostEventProc();
+  if (proc == nullptr || event == nullptr) return kErrToolkitParameter;
+  return proc(event);
+}
+
+void CopyPendingEventRecord(ZEKContext& context, EventRecord* out) {
+  if (out != nullptr) *out = context.GetPlatformState().pendingEvent;
+}
+
+bool IsFrontProcess() {
+  ProcessSerialNumber current{}, front{};
+  Boolean same = false;
+  if (GetCurrentProcess(&current) != noErr || GetFrontProcess(&front) != noErr) return false;
+  return SameProcess(&current, &front, &same) == noErr && same;
+}

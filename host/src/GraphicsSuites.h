@@ -1,0 +1,19 @@
+// The graphics-manager suites and "ZEK Host Window Suite", offered for presence: their named
+// entries record the call and answer neutral values (null ports, 0), the other slots are the
+// unimplemented-slot recorders.
+#pragma once
+
+#include <kx/gm_suites.h>
+#include <kx/zek_host_abi.h>
+
+namespace kxhost {
+
+class GraphicsSuites {
+ public:
+  static const KGMSuite2000& Manager();
+  static const KGMPortSuite1001& Port();
+  static const KGMDrawSuite1001& Draw();
+  static const ZEKHostWindowSuite1& HostWindow();
+};
+
+}  // namespace kxhost

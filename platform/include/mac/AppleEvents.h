@@ -1,0 +1,39 @@
+// Apple Event Manager: the handler table. Events reach it through the test-driving face.
+#pragma once
+
+#include "mac/MacTypes.h"
+
+typedef FourCharCode AEEventClass;
+typedef FourCharCode AEEventID;
+typedef FourCharCode DescType;
+typedef struct OpaqueAEDataStorageType** AEDataStorage;
+
+struct AEDesc {
+  DescType descriptorType;
+  AEDataStorage dataHandle;
+};
+typedef AEDesc AppleEvent;
+
+inline constexpr DescType typeNull = FourCC("null");
+
+inline constexpr OSErr errAEEventNotHandled = -1708;
+inline constexpr OSErr errAEHandlerNotFound = -1717;
+
+typedef OSErr (*AEEventHandlerProcPtr)(const AppleEvent* theAppleEvent, AppleEvent* reply,
+                                       SRefCon handlerRefcon);
+// A record that outlives Reset, since callers make some procedures only once.
+typedef struct OpaqueAEEventHandlerUPP* AEEventHandlerUPP;
+
+AEEventHandlerUPP NewAEEventHandlerUPP(AEEventHandlerProcPtr userRoutine);
+void DisposeAEEventHandlerUPP(AEEventHandlerUPP userUPP);
+// A disposed procedure is misuse and answers errAEEventNotHandled without running.
+OSErr InvokeAEEventHandlerUPP(const AppleEvent* theAppleEvent, AppleEvent* reply,
+                              SRefCon handlerRefcon, AEEventHandlerUPP userUPP);
+
+// Installing over an installed (class, ID) replaces it. The application and the system tables
+// are separate; the application's is asked first.
+OSErr AEInstallEventHandler(AEEventClass theAEEventClass, AEEventID theAEEventID,
+                            AEEventHandlerUPP handler, SRefCon handlerRefcon, Boolean isSysHandler);
+// Removing a handler that is not the installed one is misuse and gives errAEHandlerNotFound.
+OSErr AERemoveEventHandler(AEEventClass theAEEventClass, AEEventID theAEEventID,
+                           AEEventHandlerUPP handler, Boolean isSysHandler);

@@ -1,0 +1,28 @@
+// File Manager and Folder Manager: file specifications, file references and the system folders
+// under the world's file root.
+#pragma once
+
+#include "mac/MacTypes.h"
+
+typedef unsigned char Str63[64];
+
+#pragma pack(push, 2)
+struct FSSpec {
+  SInt16 vRefNum;
+  SInt32 parID;
+  Str63 name;
+};
+#pragma pack(pop)
+static_assert(sizeof(FSSpec) == 70, "FSSpec is packed to 2 bytes");
+
+// Opaque: names a file or folder of the world that made it.
+struct FSRef {
+  UInt8 hidden[80];
+};
+
+inline constexpr short kOnAppropriateDisk = -32767;
+inline constexpr OSType kFrameworksFolderType = FourCC("fram");
+
+// Only (kOnAppropriateDisk, kFrameworksFolderType) exists: the root's System/Frameworks, made
+// again with createFolder when missing. Anything else gives fnfErr.
+OSErr FSFindFolder(short vRefNum, OSType folderType, Boolean createFolder, FSRef* foundRef);

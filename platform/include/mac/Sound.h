@@ -1,0 +1,4 @@
+// Sound: the system beep, which the stand-in only records.
+#pragma once
+
+void SysBeep(short duration);

@@ -1,0 +1,20 @@
+// Test controls and observers of QuickDraw.
+#pragma once
+
+#include "mac/QuickDraw.h"
+#include "world/ShownCursor.h"
+
+namespace sim {
+
+// A device handle whose master pointer is null, first in the device list until Reset, so code
+// that walks the devices meets it.
+GDHandle InjectEmptyDevice();
+
+ShownCursor CurrentCursor();
+
+// QDFlushPortBuffer calls for the port.
+int FlushCount(CGrafPtr port);
+// SetPort and SetGWorld calls that named a disposed port; they are ignored.
+int IgnoredPortSwitches();
+
+}  // namespace sim

@@ -1,0 +1,32 @@
+#include "sim/QuickDraw.h"
+
+#include <memory>
+
+#include "core/Records.h"
+#include "qd/Device.h"
+#include "qd/Ports.h"
+#include "qd/QDState.h"
+
+namespace sim {
+
+GDHandle InjectEmptyDevice() {
+  qd::QDState& qd = qd::State();
+  qd::DeviceRecord* device = core::AddRecord(std::make_unique<qd::DeviceRecord>());
+  qd.devices.insert(qd.devices.begin(), device);
+  return device->AsHandle();
+}
+
+ShownCursor CurrentCursor() {
+  return qd::State().cursor;
+}
+
+int FlushCount(CGrafPtr port) {
+  const OpaqueGrafPtr* record = qd::VerifyPort(port, "sim::FlushCount");
+  return record == nullptr ? 0 : record->state->flushes;
+}
+
+int IgnoredPortSwitches() {
+  return qd::State().ignoredPortSwitches;
+}
+
+}  // namespace sim

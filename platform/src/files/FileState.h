@@ -1,0 +1,39 @@
+// The file services' part of the world: the root every file lives under, and the nodes that
+// FSRefs name.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace files {
+
+// Paths of the stand-in's system volume, relative to the root.
+inline const std::filesystem::path kFrameworksFolder = "System/Frameworks";
+inline const std::filesystem::path kCarbonFramework = kFrameworksFolder / "Carbon.framework";
+
+class FileState {
+ public:
+  FileState() = default;
+  FileState(const FileState&) = delete;
+  FileState& operator=(const FileState&) = delete;
+  // Removes a temporary root with everything in it.
+  ~FileState();
+
+  // The configured root, or a fresh temporary directory, made on first use with the stand-in's
+  // system volume (its frameworks folder and Carbon.framework) in it.
+  const std::filesystem::path& Root();
+
+  // The node that names a path relative to the root, the same node each time.
+  uint32_t NodeOf(const std::filesystem::path& relative);
+  // The relative path of a node; nothing for a node never handed out.
+  std::optional<std::filesystem::path> PathOf(uint32_t node) const;
+
+ private:
+  std::optional<std::filesystem::path> root_;
+  bool temporary_ = false;
+  std::vector<std::filesystem::path> nodes_;  // node n is nodes_[n - 1]
+};
+
+}  // namespace files

@@ -1,0 +1,79 @@
+// Offscreen graphics worlds: ports of their own bounds and depth, switched with their device.
+// NewGWorld and LockPixels can be made to fail.
+#include <memory>
+
+#include "core/Arguments.h"
+#include "core/FaultList.h"
+#include "core/Records.h"
+#include "mac/MacErrors.h"
+#include "mac/QDOffscreen.h"
+#include "qd/Device.h"
+#include "qd/Port.h"
+#include "qd/Ports.h"
+#include "qd/QDState.h"
+
+namespace {
+
+constexpr sim::ObjectKind kGWorldKinds[] = {sim::ObjectKind::GWorld};
+// The depth a GWorld gets (0 means the main screen's), or 0 for one the stand-in does not offer.
+short ResolveDepth(short pixelDepth, GDHandle main) {
+  if (pixelDepth == 0) return qd::MainDepth(main);
+  return pixelDepth == 1 || pixelDepth == 8 || pixelDepth == 16 || pixelDepth == 32 ? pixelDepth
+                                                                                    : 0;
+}
+
+}  // namespace
+
+QDErr NewGWorld(GWorldPtr* offscreenGWorld, short pixelDepth, const Rect* boundsRect,
+                CTabHandle /*cTable*/, GDHandle /*aGDevice*/, GWorldFlags /*flags*/) {
+  if (const auto failure = core::InjectedFailure(sim::Api::NewGWorld, memFullErr)) {
+    return static_cast<QDErr>(*failure);
+  }
+  if (!core::Given(offscreenGWorld, "NewGWorld") || !core::Given(boundsRect, "NewGWorld")) {
+    return paramErr;
+  }
+  const GDHandle main = qd::State().mainDevice;
+  const short depth = ResolveDepth(pixelDepth, main);
+  if (depth == 0) return cDepthErr;
+  if (qd::IsEmptyRect(*boundsRect)) return paramErr;
+  qd::PixMapRecord* pixMap =
+      core::AddRecord(std::make_unique<qd::PixMapRecord>(*boundsRect, depth));
+  *offscreenGWorld = core::AddRecord(
+      std::make_unique<OpaqueGrafPtr>(sim::ObjectKind::GWorld, *boundsRect, *pixMap, main));
+  return noErr;
+}
+
+// Disposing the current world makes the world's own port and the main device current.
+void DisposeGWorld(GWorldPtr offscreenGWorld) {
+  auto* world = static_cast<OpaqueGrafPtr*>(
+      core::Verify(offscreenGWorld, kGWorldKinds, "DisposeGWorld", core::kDoubleDispose));
+  if (world == nullptr) return;
+  qd::QDState& qd = qd::State();
+  if (qd.currentPort == world) {
+    qd.currentPort = qd.worldPort;
+    qd.currentDevice = qd.mainDevice;
+  }
+  core::DisposeRecord(*world->pixMap);
+  core::DisposeRecord(*world);
+}
+
+void GetGWorld(CGrafPtr* port, GDHandle* gdh) {
+  if (!core::Given(port, "GetGWorld") || !core::Given(gdh, "GetGWorld")) return;
+  *port = qd::State().currentPort;
+  *gdh = qd::State().currentDevice;
+}
+
+void SetGWorld(CGrafPtr port, GDHandle gdh) {
+  if (!qd::MakeCurrent(port, "SetGWorld")) return;
+  qd::QDState& qd = qd::State();
+  if (qd.currentPort->header.kind == sim::ObjectKind::GWorld) {
+    qd.currentDevice = qd.currentPort->device;
+  } else if (gdh == nullptr || qd::VerifyRecord<qd::DeviceRecord>(gdh, "SetGWorld") != nullptr) {
+    qd.currentDevice = gdh;
+  }
+}
+
+Boolean LockPixels(PixMapHandle pm) {
+  if (core::InjectedFailure(sim::Api::LockPixels)) return false;
+  return qd::VerifyRecord<qd::PixMapRecord>(pm, "LockPixels") != nullptr;
+}
