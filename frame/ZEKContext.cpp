@@ -18,6 +18,7 @@
 #include "frame/ZEKHostSuites.h"
 #include "frame/ZEKPlugin.h"
 #include "frame/ZEKStringEnvironment.h"
+#include "model/dialogs/TimerTable.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ void ZEKContext::Terminate() {
     ZEKHostSuites::access->ReleaseAccess(accessRef_);
   }
   accessRef_ = nullptr;
+  TimerTable::Clear();
   if (const KXBasicSuite* basic = ZEKPlugin::OwnBasicSuite()) {
     FreeUnitNameTable(unitNames_, *basic);
     unitNames_ = nullptr;

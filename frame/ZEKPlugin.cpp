@@ -5,6 +5,7 @@
 #include "frame/ErrorBoundary.h"
 #include "frame/ErrorCodes.h"
 #include "frame/ZEKContext.h"
+#include "suites/BoundaryScope.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void ZEKPlugin::OnUnload(KXMessageData* message) {
 }
 
 extern "C" KXErr ZEKPluginMain(const char* caller, const char* selector, KXMessageData* message) {
+  ZEKSpace::BoundaryScope scope;
   if (message == nullptr) return kErrParameter;
   return Tessel::ReturnErrorCode([&] { ZEKPlugin::RunMessage(caller, selector, message); });
 }

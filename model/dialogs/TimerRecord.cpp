@@ -1,0 +1,30 @@
+#include "model/dialogs/TimerRecord.h"
+
+#include <algorithm>
+
+#include "model/dialogs/HostContextScope.h"
+#include "suites/CallbackTarget.h"
+
+TimerRecord::TimerRecord(ZEKSpace::CallbackTarget* owner, uint32_t delayMs, uint32_t abortMask,
+                         uint32_t id, ZEKTimerProc proc, ZEKTimerAbortProc abortProc, uint32_t now)
+    : owner_(owner),
+      fireTime_(0),
+      interval_(std::min(delayMs, kLongestInterval)),
+      abortMask_(abortMask),
+      id_(id),
+      proc_(proc),
+      abortProc_(abortProc) {
+  Reschedule(now);
+}
+
+void TimerRecord::Abort(int32_t action) const {
+  if (abortProc_ == nullptr) return;
+  HostContextScope::Run(owner_->GetCallbackPluginRef(),
+                        [&] { abortProc_(static_cast<void*>(owner_), id_, action); });
+}
+
+bool TimerRecord::Fire() const {
+  if (proc_ == nullptr) return false;
+  return HostContextScope::Run(owner_->GetCallbackPluginRef(),
+                               [&] { return proc_(static_cast<void*>(owner_), id_) != 0; });
+}

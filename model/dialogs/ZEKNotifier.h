@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "frame/NoCopy.h"
+#include "frame/Verifiable.h"
+
+class ZEKItem;
+class ZEKDialog;
+
+namespace ZEKSpace {
+class NotifierAdapter;
+}
+
+// Notifier types the system sends.
+inline constexpr const char* kUserChangedNotifier = "ZEK User Changed Notifier";
+inline constexpr const char* kIntermediateChangedNotifier = "ZEK Intermediate Changed Notifier";
+
+// A notification about an item or a dialog, built for one delivery: an object's SendNotify makes
+// one on the stack, hands it to its Notify and lets it go. While it lives it has a handle in the
+// notifier registry; once it is gone that handle fails verification.
+class ZEKNotifier : public Tessel::Verifiable, public Tessel::NoCopy {
+ public:
+  static constexpr uint32_t kTypeSize = 256;
+
+  // Either object may be null. A null type is "ZEK User Changed Notifier"; longer types are cut
+  // to 255 characters.
+  ZEKNotifier(ZEKItem* item, ZEKDialog* dialog, const char* type);
+  ~ZEKNotifier() override;
+
+  ZEKItem* GetItem() const { return item_; }
+  ZEKDialog* GetDialog() const { return dialog_; }
+  ZEKSpace::NotifierAdapter* GetHandle() const { return handle_; }
+  const char* GetType() const { return type_; }
+
+  // At most size - 1 characters and a terminator; nothing for a null buffer or size 0.
+  void GetNotifierType(char* buffer, uint32_t size) const;
+  // Exact, case-sensitive comparison with the stored type; false for null.
+  bool IsNotifierType(const char* type) const;
+
+ private:
+  ZEKItem* item_;
+  ZEKDialog* dialog_;
+  char type_[kTypeSize];
+  ZEKSpace::NotifierAdapter* handle_;
+};

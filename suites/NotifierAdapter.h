@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "suites/AdapterRegistry.h"
+#include "suites/ModelAdapter.h"
+#include "suites/RefTargets.h"
+
+class ZEKNotifier;
+
+namespace ZEKSpace {
+
+// The notifier handle of the object-model back end, over one ZEKNotifier record. It owns no
+// timers and enters no plug-in.
+class NotifierAdapter final : public ModelAdapter<NotifierRefTarget, ZEKNotifier> {
+ public:
+  using ModelAdapter::ModelAdapter;
+
+  uintptr_t GetCallbackUserData() const override { return 0; }
+  KXPluginRef GetCallbackPluginRef() const override { return nullptr; }
+  uint32_t CreateCallbackTimer(uint32_t, uint32_t, ZEKTimerProc, ZEKTimerAbortProc) override {
+    return 0;
+  }
+
+  ZEKItemRef GetItem() const override;
+  ZEKDialogRef GetDialog() const override;
+  void GetNotifierType(char* buffer, uint32_t size) const override;
+  bool IsNotifierType(const char* type) const override;
+  void DefaultNotifyDialog(ZEKBase& dialog) override;
+  void DefaultNotifyItem(ZEKBase& item) override;
+};
+
+// Notifiers to their handles. A notifier op never destroys its own notifier, so each removal may
+// delete the previous retired handle even inside a call; that bounds memory in long modal runs.
+using NotifierRegistry =
+    AdapterRegistry<ZEKNotifier, NotifierAdapter, FlushRank::Child, RetirePolicy::OneDeep>;
+
+}  // namespace ZEKSpace
