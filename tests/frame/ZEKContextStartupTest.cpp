@@ -23,7 +23,7 @@ TEST_F(ZEKContextStartupTest, EachHostInitVersionGivesItsValuesAndCallbacks) {
   const Case cases[] = {{0, false, false}, {1, true, false}, {2, true, true}, {3, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version);
-    FreshHost();
+    Restart();
     OfferOnlyHostInit(c.version);
     host().HostInit().options = 0x80002;
     host().HostInit().hostString = "Brisela 2";
@@ -83,7 +83,7 @@ TEST_F(ZEKContextStartupTest, EntriesPastTheAcquiredVersionAreNeverCalled) {
       {0, 1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5, 6, 7}, {0, 1, 2, 3, 4, 5, 6, 7, 8}};
   for (int32_t version = 1; version <= 3; ++version) {
     SCOPED_TRACE(version);
-    FreshHost();
+    Restart();
     gCalled.clear();
     OfferOnlyHostInit(0);
     host().OfferTable(ZEK_HOST_INIT_SUITE, version, &kRecordingTable, 9);
@@ -106,7 +106,7 @@ TEST_F(ZEKContextStartupTest, AnUnterminatedHostStringIsCutAt255Bytes) {
 TEST_F(ZEKContextStartupTest, OptionBitOneHoldsAnAccessReferenceUntilShutdown) {
   for (const uint32_t options : {0x3u, 0x2u}) {
     SCOPED_TRACE(options);
-    FreshHost();
+    Restart();
     host().HostInit().options = options;
     Start();
     EXPECT_EQ(host().AccessHolds(plugin()), (options & 1) != 0 ? 1 : 0);
@@ -138,7 +138,7 @@ TEST_F(ZEKContextStartupTest, ARefusedFrameworkRowLeavesTheEarlierOnesHeldAndThe
 TEST_F(ZEKContextStartupTest, TheLanguageCodeIsTheRegionsStringOfList4500) {
   sim::WorldConfig japan;
   japan.region = 14;
-  FreshHost(japan);
+  Restart(japan);
   OfferOnlyHostInit(2);
   ZEKString code;
   Start().GetLanguageCode(code);
@@ -148,7 +148,7 @@ TEST_F(ZEKContextStartupTest, TheLanguageCodeIsTheRegionsStringOfList4500) {
 TEST_F(ZEKContextStartupTest, TheDecimalSeparatorIsTheSystemNumberFormatsFirstByte) {
   sim::SystemResourceFile().Add(kx::FourCC("itl0"), 0, sim::Itl0(',', '.'));
   EXPECT_EQ(Start().GetDecimalSeparator(), ',');
-  FreshHost();
+  Restart();
   sim::RemoveIntlResource();
   EXPECT_EQ(Start().GetDecimalSeparator(), '.');
 }

@@ -36,7 +36,7 @@ TEST_F(ZEKContextStringsTest, TheHostsUnicodeEntryComesFirstThenItsNarrowEntryTh
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "Host Init " << c.hostInit << ", host " << c.hostHasString
                                     << ", resource " << c.resourceHasString);
-    FreshHost();
+    Restart();
     OfferOnlyHostInit(c.hostInit);
     if (c.hostHasString) host().Strings().Set(kList, 2, std::string_view("Host text"));
     if (c.resourceHasString) AddResourceList({"first", "Resource text"});

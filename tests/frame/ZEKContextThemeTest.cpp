@@ -14,7 +14,7 @@ class ZEKContextThemeTest : public ZEKContextFixture {
   ZEKContext& StartIn(sim::Appearance appearance, int32_t systemVersion) {
     sim::WorldConfig world;
     world.appearance = appearance;
-    FreshHost(world);
+    Restart(world);
     sim::SetSystemVersion(systemVersion);
     return Start();
   }

@@ -73,7 +73,7 @@ TEST_F(ZEKContextUnitsTest, MalformedListsStopOrSkipTheirLines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    FreshHost();
+    Restart();
     SetUnitLines(c.lines);
     EXPECT_EQ(Read(Start().GetUnitNameTable()), c.expected);
   }
@@ -92,7 +92,7 @@ TEST_F(ZEKContextUnitsTest, ALongLineIsCutAt255Bytes) {
 TEST_F(ZEKContextUnitsTest, DoubleByteCharactersKeepBothBytes) {
   sim::WorldConfig japanese;
   japanese.systemScript = 1;
-  FreshHost(japanese);
+  Restart(japanese);
   OfferOnlyHostInit(2);
   SetUnitLines({"3 \x82\x41MM"});
   EXPECT_EQ(Read(Start().GetUnitNameTable()), (Entries{{"\x82\x41mm", 3}, {"\x81\x8B", 7}}));
@@ -104,7 +104,7 @@ TEST_F(ZEKContextUnitsTest, ARefusedAllocationGivesNoTableAndLeavesTheAllocatorB
   for (const kxhost::HostCall call :
        {kxhost::HostCall::kAllocateBlock, kxhost::HostCall::kReallocateBlock}) {
     SCOPED_TRACE(kxhost::ToString(call));
-    FreshHost();
+    Restart();
     ZEKContext& context = Start();
     const size_t blocks = host().Allocations().size();
     host().Inject({call, kxhost::Trigger::Nth(1)});

@@ -1,51 +1,19 @@
-// The dialog manager started in-process in the replacement host, so its global context, host
-// procedures and resource chains are the ones the platform utilities use; a client plug-in with a
-// resource file of its own stands beside it. Each world can be built from its own configuration.
+// The dialog manager in-process with a client plug-in beside it that has a resource file of its
+// own, so the platform utilities meet the context, host procedures and chains they use.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <HostTeardown.h>
-#include <gtest/gtest.h>
-#include <kxhost/Host.h>
 #include <mac/Resources.h>
-#include <sim/sim.h>
 
+#include "InProcessHostFixture.h"
 #include "carbon/windows/RegionHolder.h"
-#include "frame/ZEKContext.h"
-#include "frame/ZEKPlugin.h"
 
-class ContextFixture : public ::testing::Test {
+class ContextFixture : public InProcessHostFixture {
  protected:
-  void SetUp() override {
-    previousHandler_ =
-        sim::SetFailureHandler([](const sim::Misuse& m) { ADD_FAILURE() << sim::Describe(m); });
-    Build({});
-  }
-  void TearDown() override {
-    Finish();
-    sim::SetFailureHandler(std::move(previousHandler_));
-  }
-
-  // A new world from the configuration, and a new host in it; nothing is started.
-  void Restart(const sim::WorldConfig& config = {}) {
-    Finish();
-    Build(config);
-  }
-
-  // Starts the dialog manager and the client with the host as configured so far.
-  ZEKContext& Start() {
-    EXPECT_EQ(host().Startup(plugin()), 0) << "Startup";
-    EXPECT_EQ(host().Startup(client()), 0) << "client Startup";
-    ZEKContext* context = ZEKContext::Get();
-    if (context == nullptr) throw std::runtime_error("no context after Startup");
-    return *context;
-  }
-
   // A resource file outside the chain, which the chain then leaves as it was.
   static SInt16 NewResourceFile(const std::string& name) {
     const std::vector<SInt16> chain = sim::ResourceChain();
@@ -70,26 +38,15 @@ class ContextFixture : public ::testing::Test {
     return open;
   }
 
-  kxhost::Host& host() { return *host_; }
-  KXPluginRef plugin() const { return plugin_; }
   KXPluginRef client() const { return client_; }
 
- private:
-  void Build(const sim::WorldConfig& config) {
-    sim::Reset(config);
-    host_ = std::make_unique<kxhost::Host>();
-    plugin_ = host_->AddPlugin({"ZEK Dialog Manager", "ZEKDialogs.bundle"}, &ZEKPluginMain);
-    client_ = host_->AddPlugin({"Client", "Client.plugin"},
+  void AddClients(std::vector<KXPluginRef>& clients) override {
+    client_ = host().AddPlugin({"Client", "Client.plugin"},
                                [](const char*, const char*, KXMessageData*) { return 0; });
+    clients.push_back(client_);
   }
-  void Finish() {
-    DisposeRegionPool();
-    if (host_) kxhost::FinishHost(*host_);
-    host_.reset();
-  }
+  void BeforeFinish() override { DisposeRegionPool(); }
 
-  sim::FailureHandler previousHandler_;
-  std::unique_ptr<kxhost::Host> host_;
-  KXPluginRef plugin_ = nullptr;
+ private:
   KXPluginRef client_ = nullptr;
 };

@@ -8,11 +8,11 @@
 #include <mac/MacErrors.h>
 #include <sim/sim.h>
 
+#include "InProcessHostFixture.h"
 #include "carbon/windows/MacPlatform.h"
 #include "carbon/windows/MacPlatformState.h"
 #include "carbon/windows/PalettePlatformCallbacks.h"
 #include "frame/ErrorCodes.h"
-#include "tests/frame/ZEKContextFixture.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr AEEventClass kAppearance = kx::FourCC("appr");
 constexpr AEEventID kThemeChanged = kx::FourCC("thme");
 constexpr AEEventID kSystemFontChanged = kx::FourCC("sysf");
 
-class MacPlatformTest : public ZEKContextFixture {
+class MacPlatformTest : public InProcessHostFixture {
  protected:
   // The dialog pattern, as the dialog manager's resources hold it.
   static void AddDialogPattern() {
@@ -52,7 +52,7 @@ TEST_F(MacPlatformTest, StartupInstallsBySystemVersionAndShutdownLeavesNothing) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.systemVersion);
-    FreshHost();
+    Restart();
     sim::SetSystemVersion(c.systemVersion);
     AddDialogPattern();
     const Installed before = Now();
@@ -140,7 +140,7 @@ TEST_F(MacPlatformTest, TheAppearanceFlagNeedsOptionEightAndTheAppearanceManager
   const Case cases[] = {{0xB, 1, true}, {0x3, 1, false}, {0xB, 0, false}, {0xB, -1, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.options << " " << c.appr);
-    FreshHost();
+    Restart();
     if (c.appr < 0) {
       sim::RemoveGestalt(kx::FourCC("appr"));
     } else {
@@ -177,7 +177,7 @@ TEST_F(MacPlatformTest, TheKeyTableHoldsEachKeysPlainCharacter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    FreshHost();
+    Restart();
     c.layout();
     const std::array<uint32_t, 128>& table = Start().GetKeyTranslationTable();
     EXPECT_EQ(table[0], c.key0);
@@ -234,7 +234,7 @@ TEST_F(MacPlatformTest, TheSystemFrameworkLoadsFromTenOnAndOnlyByItsName) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.systemVersion << " " << c.name);
-    FreshHost();
+    Restart();
     sim::SetSystemVersion(c.systemVersion);
     Start();
     CFBundleRef bundle = reinterpret_cast<CFBundleRef>(uintptr_t{1});
@@ -251,7 +251,7 @@ TEST_F(MacPlatformTest, TheStructurePortLookupLoadsTheFrameworkFromTenOneOnOnly)
   ZEKContext& context = Start();
   EXPECT_EQ(GetWindowStructurePortCompat(nullptr), nullptr);
   EXPECT_EQ(context.GetPlatformState().systemFramework, nullptr) << "no bundle is touched";
-  FreshHost();
+  Restart();
   ZEKContext& later = Start();
   EXPECT_EQ(GetWindowStructurePortCompat(nullptr), nullptr);
   EXPECT_NE(later.GetPlatformState().systemFramework, nullptr);

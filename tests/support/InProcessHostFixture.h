@@ -1,0 +1,84 @@
+// The dialog manager run in-process in the replacement host, in a world the test configures, with
+// its global context reachable directly: tests send the host's messages and then look at what the
+// plug-in made. Platform misuse fails the test; teardown makes the checks of every host fixture.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+#include <HostTeardown.h>
+#include <kx/zek_host_abi.h>
+#include <kxhost/Host.h>
+#include <sim/sim.h>
+
+#include "frame/ZEKContext.h"
+#include "frame/ZEKPlugin.h"
+
+class InProcessHostFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousHandler_ =
+        sim::SetFailureHandler([](const sim::Misuse& m) { ADD_FAILURE() << sim::Describe(m); });
+    Build();
+  }
+  void TearDown() override {
+    Finish();
+    sim::SetFailureHandler(std::move(previousHandler_));
+  }
+
+  // A new world from the configuration and a new host in it; nothing is started.
+  void Restart(const sim::WorldConfig& world = {}) {
+    Finish();
+    world_ = world;
+    Build();
+  }
+
+  // Starts the dialog manager, then the clients, with the host as configured so far.
+  ZEKContext& Start() {
+    EXPECT_EQ(host().Startup(plugin()), 0) << "Startup";
+    for (KXPluginRef client : clients_)
+      EXPECT_EQ(host().Startup(client), 0) << "client Startup";
+    ZEKContext* context = ZEKContext::Get();
+    if (context == nullptr) throw std::runtime_error("no context after Startup");
+    return *context;
+  }
+
+  // Only this version of "ZEK Host Init Suite" is offered; 0 offers none.
+  void OfferOnlyHostInit(int32_t version) {
+    for (int32_t v = 1; v <= 3; ++v) {
+      if (v != version) host().Withhold(ZEK_HOST_INIT_SUITE, v);
+    }
+  }
+
+  kxhost::Host& host() { return *host_; }
+  KXPluginRef plugin() const { return plugin_; }
+  int32_t Held(const char* name, int32_t version) { return host().Held(plugin(), name, version); }
+
+  // Clients that stand beside the dialog manager in every host this fixture builds.
+  virtual void AddClients(std::vector<KXPluginRef>&) {}
+  // Runs before the host's teardown checks.
+  virtual void BeforeFinish() {}
+
+ private:
+  void Build() {
+    sim::Reset(world_);
+    host_ = std::make_unique<kxhost::Host>();
+    plugin_ = host_->AddPlugin({"ZEK Dialog Manager", "ZEKDialogs.bundle"}, &ZEKPluginMain);
+    clients_.clear();
+    AddClients(clients_);
+  }
+  void Finish() {
+    BeforeFinish();
+    if (host_) kxhost::FinishHost(*host_);
+    host_.reset();
+  }
+
+  sim::FailureHandler previousHandler_;
+  sim::WorldConfig world_;
+  std::unique_ptr<kxhost::Host> host_;
+  KXPluginRef plugin_ = nullptr;
+  std::vector<KXPluginRef> clients_;
+};
