@@ -193,6 +193,10 @@ void Host::SetAccessInfo(KXPluginRef ref, AccessInfoMode mode) {
   core_->plugins.Get(ref).accessInfo = mode;
 }
 
+void Host::SetAdapterName(KXPluginRef ref, std::string name) {
+  core_->plugins.Get(ref).adapterName = std::move(name);
+}
+
 int32_t Host::AccessHolds(KXPluginRef ref) const {
   return core_->plugins.Get(ref).access.holds;
 }

@@ -58,6 +58,7 @@ HostCore::HostCore() {
   registry.OfferHostTable(KX_INTERFACE_SUITE, 2, &InterfaceSuite::Table(),
                           SlotsOf<KXInterfaceSuite2>());
   OfferSuite(registry, HostSuiteId::kPlugins4, PluginsSuite::Table());
+  OfferSuite(registry, HostSuiteId::kAdapters3, PluginsSuite::AdaptersTable());
   OfferSuite(registry, HostSuiteId::kResourceChain1, ResourceChainSuite::Table());
   OfferSuite(registry, HostSuiteId::kGraphicsManager2000, GraphicsSuites::Manager());
   OfferSuite(registry, HostSuiteId::kGraphicsPort1001, GraphicsSuites::Port());

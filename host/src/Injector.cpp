@@ -79,6 +79,8 @@ constexpr const char* kCallNames[] = {
     "FinishMessage",
     "SaveChain",
     "SetChain",
+    "GetPluginAdapter",
+    "GetAdapterName",
     "GraphicsManager",
     "GraphicsPort",
     "GraphicsDraw",

@@ -18,6 +18,11 @@ struct KXAccessOpaque {
   int32_t holds = 0;
 };
 
+// A plug-in's adapter; a KXAdapterRef is its address.
+struct KXAdapterOpaque {
+  KXPlugin* plugin = nullptr;
+};
+
 struct KXPlugin {
   kxhost::PluginConfig config;
   std::string path;        // the module path; empty for an in-process plug-in
@@ -28,6 +33,8 @@ struct KXPlugin {
   kxhost::PluginState state = kxhost::PluginState::kLoaded;
   bool cutOff = false;  // after UnloadLibrary: no more messages
   KXAccessOpaque access{this};
+  KXAdapterOpaque adapter{this};
+  std::string adapterName;                            // the name of its adapter; empty: it has none
   std::optional<sim::ResourceFileBuilder> resources;  // its stand-in file, named after fileName
   // Chains from the current file down to the system file; chain2 is its file over the system file.
   std::vector<int16_t> chain1;

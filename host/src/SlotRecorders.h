@@ -18,6 +18,7 @@ enum class HostSuiteId : uint8_t {
   kStrings2,
   kAccess3,
   kPlugins4,
+  kAdapters3,
   kResourceChain1,
   kGraphicsManager2000,
   kGraphicsPort1001,

@@ -88,13 +88,12 @@ KX_SLOT(KXInterfaceSuite2, PrepareMessage, 1);
 KX_SLOT(KXInterfaceSuite2, FinishMessage, 2);
 
 /* "KX Plug-ins Suite" version 4 (19 slots) and version 5 (23 slots: version 4 plus 19-22). */
-#define KX_PLUGINS_SUITE4_MEMBERS                                       \
-  KXProc reserved0, reserved1, reserved2, reserved3, reserved4, reserved5, \
-      reserved6, reserved7;                                             \
-  KXErr (*GetPluginFileSpec)(KXPluginRef plugin, struct FSSpec* file);  \
-  KXProc reserved9, reserved10, reserved11, reserved12, reserved13, reserved14, \
-      reserved15, reserved16, reserved17;                               \
-  KXErr (*GetPluginAdapter)(KXPluginRef plugin, KXAdapterRef* adapter);
+#define KX_PLUGINS_SUITE4_MEMBERS                                                                \
+  KXProc reserved0, reserved1, reserved2, reserved3, reserved4, reserved5, reserved6, reserved7; \
+  KXErr (*GetPluginFileSpec)(KXPluginRef plugin, struct FSSpec * file);                          \
+  KXProc reserved9, reserved10, reserved11, reserved12, reserved13, reserved14, reserved15,      \
+      reserved16, reserved17;                                                                    \
+  KXErr (*GetPluginAdapter)(KXPluginRef plugin, KXAdapterRef * adapter);
 
 typedef struct KXPluginsSuite4 {
   KX_PLUGINS_SUITE4_MEMBERS
@@ -110,6 +109,14 @@ KX_SLOT(KXPluginsSuite4, GetPluginFileSpec, 8);
 KX_SLOT(KXPluginsSuite4, GetPluginAdapter, 18);
 KX_SLOT(KXPluginsSuite5, GetPluginName, 22);
 
+/* "KX Adapters Suite" version 3 (9 slots). */
+typedef struct KXAdaptersSuite3 {
+  KXProc reserved0, reserved1, reserved2, reserved3, reserved4, reserved5, reserved6, reserved7;
+  KXErr (*GetAdapterName)(KXAdapterRef adapter, const char** name);
+} KXAdaptersSuite3;
+
+KX_SLOT(KXAdaptersSuite3, GetAdapterName, 8);
+
 /* "KX Mac Resource Chain Suite" version 1 (4 slots). */
 typedef struct KXMacResourceChainSuite1 {
   KXProc reserved0;
@@ -122,6 +129,7 @@ KX_SLOT(KXMacResourceChainSuite1, SaveChain, 2);
 KX_SLOT(KXMacResourceChainSuite1, SetChain, 3);
 
 #define KX_ACCESS_SUITE "KX Access Suite"
+#define KX_ADAPTERS_SUITE "KX Adapters Suite"
 #define KX_INTERFACE_SUITE "KX Interface Suite"
 #define KX_PLUGINS_SUITE "KX Plug-ins Suite"
 #define KX_MAC_RESOURCE_CHAIN_SUITE "KX Mac Resource Chain Suite"

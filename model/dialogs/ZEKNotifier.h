@@ -15,6 +15,14 @@ class NotifierAdapter;
 // Notifier types the system sends.
 inline constexpr const char* kUserChangedNotifier = "ZEK User Changed Notifier";
 inline constexpr const char* kIntermediateChangedNotifier = "ZEK Intermediate Changed Notifier";
+inline constexpr const char* kBoundsChangedNotifier = "ZEK Bounds Changed Notifier";
+inline constexpr const char* kActivateWindowNotifier = "ZEK Activate Window Notifier";
+inline constexpr const char* kDeactivateWindowNotifier = "ZEK Deactivate Window Notifier";
+inline constexpr const char* kCloseHitNotifier = "ZEK Close Hit Notifier";
+inline constexpr const char* kZoomHitNotifier = "ZEK Zoom Hit Notifier";
+inline constexpr const char* kCycleNotifier = "ZEK Cycle Notifier";
+inline constexpr const char* kExpandNotifier = "ZEK Expand Notifier";
+inline constexpr const char* kCollapseNotifier = "ZEK Collapse Notifier";
 
 // A notification about an item or a dialog, built for one delivery: an object's SendNotify makes
 // one on the stack, hands it to its Notify and lets it go. While it lives it has a handle in the

@@ -47,12 +47,14 @@ TEST(AbiHeadersTest, HostSuiteTablesHaveTheirSlotCounts) {
       {"KXPluginsSuite4", sizeof(KXPluginsSuite4), 19},
       {"KXPluginsSuite5", sizeof(KXPluginsSuite5), 23},
       {"KXMacResourceChainSuite1", sizeof(KXMacResourceChainSuite1), 4},
+      {"KXAdaptersSuite3", sizeof(KXAdaptersSuite3), 9},
       {"ZEKHostWindowSuite1", sizeof(ZEKHostWindowSuite1), 1},
       {"KGMSuite2000", sizeof(KGMSuite2000), 29},
       {"KGMPortSuite1001", sizeof(KGMPortSuite1001), 11},
       {"KGMDrawSuite1001", sizeof(KGMDrawSuite1001), 40},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.size, c.slots * sizeof(KXProc)) << c.table;
+  for (const Case& c : cases)
+    EXPECT_EQ(c.size, c.slots * sizeof(KXProc)) << c.table;
   EXPECT_EQ(sizeof(ZEKPixelMap), 40u);
 }
 

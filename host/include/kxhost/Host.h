@@ -107,6 +107,9 @@ class Host {
   // What "KX Access Suite" entry 6 and the resource-file callback give for the plug-in.
   void SetAccessInfo(KXPluginRef plugin, AccessInfoMode mode);
   int32_t AccessHolds(KXPluginRef plugin) const;
+  // The adapter that "KX Plug-ins Suite" entry 18 reports, by its "KX Adapters Suite" name;
+  // empty: the plug-in has none (the default).
+  void SetAdapterName(KXPluginRef plugin, std::string name);
   // The stand-in's resource chain, from the current file down to the system file.
   static std::vector<int16_t> ResourceChainNow();
 

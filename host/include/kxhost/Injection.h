@@ -54,6 +54,9 @@ enum class HostCall : uint8_t {
   kFinishMessage,
   kSaveChain,
   kSetChain,
+  // "KX Plug-ins Suite" entry 18 and "KX Adapters Suite" entry 8.
+  kGetPluginAdapter,
+  kGetAdapterName,
   // Any recorded entry of the graphics suites, and "ZEK Host Window Suite" entry 0.
   kGraphicsManager,
   kGraphicsPort,
