@@ -19,6 +19,8 @@
 #include "frame/ZEKPlugin.h"
 #include "frame/ZEKStringEnvironment.h"
 #include "model/dialogs/TimerTable.h"
+#include "model/dialogs/ZEKDialog.h"
+#include "model/dialogs/ZEKDialogList.h"
 
 namespace {
 
@@ -39,6 +41,10 @@ char ReadDecimalSeparator() {
     throw Tessel::KXErrException(kErrParameter);
   }
   return (*format)[0];
+}
+
+void ForEachDialog(auto action) {
+  ZEKDialogList::Global().ForEach(action);
 }
 
 }  // namespace
@@ -132,14 +138,24 @@ void ZEKContext::Terminate() {
 }
 
 KXErr ZEKContext::OnEnding() {
+  ForEachDialog([](ZEKDialog& dialog) { dialog.SetVisibleAtEnding(dialog.IsVisible()); });
   paletteLayoutLocked_ = true;
+  ForEachDialog([](ZEKDialog& dialog) {
+    if (dialog.IsVisible()) dialog.Hide();
+  });
   return kErrNone;
 }
 
 KXErr ZEKContext::OnStarted() {
   AcquireHostSuites(kDrawingRows, kDrawingRowCount, false);
+  ForEachDialog([](ZEKDialog& dialog) { dialog.PlaceOnScreen(false); });
   ++startedCount_;
   SuspendFloatingWindows(true);
+  if (palettesShown_) {
+    ForEachDialog([](ZEKDialog& dialog) {
+      if (dialog.WasVisibleAtEnding()) dialog.Show(true);
+    });
+  }
   return kErrNone;
 }
 

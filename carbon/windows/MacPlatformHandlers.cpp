@@ -7,23 +7,48 @@
 #include "carbon/windows/PlatformCallbackBoundary.h"
 #include "frame/ErrorCodes.h"
 #include "frame/ZEKContext.h"
+#include "model/dialogs/ZEKDialog.h"
+#include "model/dialogs/ZEKDialogList.h"
+#include "model/dialogs/ZEKItem.h"
 
 namespace {
 
 WindowRef gPendingReshapeWindow = nullptr;
+
+constexpr int32_t kSystemFontCode = 1;
+
+// Setting the system font again makes the item pick up what the code now stands for.
+void ReapplySystemFont(ZEKDialog& dialog) {
+  for (ZEKItem* item = dialog.GetItem(ZEKDialog::kFirstItemID); item != nullptr;
+       item = dialog.GetItemAfter(item)) {
+    if (item->GetFont() == kSystemFontCode) item->SetFont(kSystemFontCode);
+  }
+}
+
+// Every dialog, first to last, is drawn again after the appearance changed.
+void RedrawEveryDialog(bool reapplySystemFont) {
+  ZEKDialogList::Global().ForEach([reapplySystemFont](ZEKDialog& dialog) {
+    if (reapplySystemFont) ReapplySystemFont(dialog);
+    dialog.Invalidate();
+    dialog.Update();
+  });
+}
 
 }  // namespace
 
 OSErr ThemeChangedHandler(const AppleEvent*, AppleEvent*, SRefCon) {
   return RunPlatformCallback<OSErr>(noErr, [] {
     if (ZEKContext* context = ZEKContext::Get()) context->UpdateThemeImageNames();
+    RedrawEveryDialog(false);
     return noErr;
   });
 }
 
 OSErr SystemFontChangedHandler(const AppleEvent*, AppleEvent*, SRefCon) {
-  // The theme font cache and the dialogs' fonts follow the new system font here.
-  return noErr;
+  return RunPlatformCallback<OSErr>(noErr, [] {
+    RedrawEveryDialog(true);
+    return noErr;
+  });
 }
 
 OSStatus MouseMovedHandler(EventHandlerCallRef, EventRef, void*) {

@@ -21,6 +21,14 @@ class ZEKDialogList : public List<ZEKDialog*> {
 
   // Null for an index outside 0..Count() - 1.
   ZEKDialog* Nth(int32_t index) const;
+  // The action on every dialog, first to last, by index: a dialog that goes during the walk
+  // leaves no stale node behind, and the list's own cursor is not touched.
+  template <typename Action>
+  void ForEach(Action action) const {
+    for (int32_t i = 0; i < Count(); ++i) {
+      if (ZEKDialog* dialog = Nth(i)) action(*dialog);
+    }
+  }
   // The first dialog for null; null after the last dialog and for a dialog not in the list.
   ZEKDialog* Next(const ZEKDialog* dialog);
   // Null for a null window or when no dialog has it.
