@@ -140,6 +140,8 @@ class ZEKContext : public Tessel::NoCopy {
   // Each suspension (false) needs one activation (true); an activation without a suspension is
   // ignored. The count starts at -1, so the host's first "ZEK Started" activates them.
   void SuspendFloatingWindows(bool activate);
+  // False while the focus item of the active dialog takes typed keys itself and keeps the focus.
+  bool CanHostHandleKeys();
   int16_t GetFloatingWindowSuspension() const { return floatingSuspension_; }
   void SaveScreenRect();
   bool HasScreenChanged() const;

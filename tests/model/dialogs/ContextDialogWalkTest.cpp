@@ -95,3 +95,35 @@ TEST_F(ContextDialogWalkTest, AppearanceHandlersRedrawEveryDialogAndRefreshSyste
 }
 
 }  // namespace
+
+// The host may take typed keys unless the active dialog's focus item takes them itself and
+// refuses to give the focus up.
+TEST_F(ContextDialogWalkTest, HostHandlesKeysUnlessAFocusedTextItemKeepsTheFocus) {
+  ZEKItemFactory::Model().Register("ZEK Text Edit Type", &DialogTestItem::Make);
+  ZEKContext& context = *ZEKContext::Get();
+  EXPECT_TRUE(context.CanHostHandleKeys()) << "no active dialog";
+
+  TestModelDialog& dialog = NewDialog("Keys");
+  ZEKDialog::SetActiveDialog(&dialog);
+  EXPECT_TRUE(context.CanHostHandleKeys()) << "no focus item";
+
+  struct Case {
+    const char* type;
+    int32_t refusal;
+    bool hostMayHandle;
+  };
+  const Case cases[] = {
+      {"ZEK Text Edit Type", 0, true},
+      {"ZEK Text Edit Type", kx::FourCCErr("Rfse"), false},
+      {kItemType, kx::FourCCErr("Rfse"), true},  // not a kind that takes typed keys
+  };
+  int32_t id = 1;
+  for (const Case& c : cases) {
+    auto* item = AddItem(dialog, id++, c.type);
+    ASSERT_NE(item, nullptr);
+    item->HoldFocus(c.refusal);
+    EXPECT_EQ(context.CanHostHandleKeys(), c.hostMayHandle) << c.type << " " << c.refusal;
+    dialog.SetFocusItem(nullptr);
+  }
+  ZEKDialog::SetActiveDialog(nullptr);
+}
