@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
-#include "suites/ModelAdapter.h"
+#include "suites/ObjectModelAdapter.h"
 #include "suites/RefTargets.h"
 
 class ZEKDialog;
@@ -11,14 +9,10 @@ namespace ZEKSpace {
 
 // The dialog handle of the object-model back end, over one ZEKDialog. The dialog makes it when it
 // is constructed and retires it through DialogAdapterMap when it goes.
-class DialogAdapter final : public ModelAdapter<DialogRefTarget, ZEKDialog> {
+class DialogAdapter final : public ObjectModelAdapter<DialogRefTarget, ZEKDialog> {
  public:
-  using ModelAdapter::ModelAdapter;
-
-  uintptr_t GetCallbackUserData() const override;
-  KXPluginRef GetCallbackPluginRef() const override;
-  uint32_t CreateCallbackTimer(uint32_t delayMs, uint32_t abortMask, ZEKTimerProc proc,
-                               ZEKTimerAbortProc abortProc) override;
+  using ObjectModelAdapter::ObjectModelAdapter;
+  ~DialogAdapter() override;
 
   // The wrapped dialog; 'Parm' once retired.
   ZEKDialog* GetDialog() const { return &Object(); }

@@ -4,17 +4,6 @@
 
 namespace ZEKSpace {
 
-uintptr_t ItemAdapter::GetCallbackUserData() const {
-  return Object().GetUserData();
-}
-
-KXPluginRef ItemAdapter::GetCallbackPluginRef() const {
-  return Object().GetPluginRef();
-}
-
-uint32_t ItemAdapter::CreateCallbackTimer(uint32_t delayMs, uint32_t abortMask, ZEKTimerProc proc,
-                                          ZEKTimerAbortProc abortProc) {
-  return Object().CreateTimer(delayMs, abortMask, proc, abortProc);
-}
+ItemAdapter::~ItemAdapter() = default;
 
 }  // namespace ZEKSpace
