@@ -2,16 +2,6 @@
 
 #include "carbon/windows/PortSaver.h"
 
-namespace {
-
-GrafPtr CurrentPort() {
-  GrafPtr port = nullptr;
-  GetPort(&port);
-  return port;
-}
-
-}  // namespace
-
 ColorPatternState::ColorPatternState() : port_(CurrentPort()), patterns_(port_) {
   GetForeColor(&fore_);
   GetBackColor(&back_);

@@ -4,9 +4,11 @@
 #include <array>
 #include <cstring>
 
+#include "carbon/dialogs/MacDialog.h"
 #include "carbon/windows/KeyboardLayout.h"
 #include "carbon/windows/MacPlatformState.h"
 #include "carbon/windows/PalettePlatformCallbacks.h"
+#include "carbon/windows/PaletteWindowClass.h"
 #include "carbon/windows/PlatformUtilities.h"
 #include "carbon/windows/PluginResourceScope.h"
 #include "carbon/windows/RegionHolder.h"
@@ -91,6 +93,7 @@ std::array<uint32_t, 128> ReadKeyTranslationTable() {
 
 KXErr InitializeMacPlatform(ZEKContext& context) {
   MacPlatformState& state = context.GetPlatformState();
+  ZEKDialog::SetFactory(&CreateMacDialog);
   const PluginResourceScope ownResources(context.GetPluginRef());
   const bool modern = context.GetSystemVersion() >= kSystem10;
   if (modern) {
@@ -119,6 +122,9 @@ KXErr InitializeMacPlatform(ZEKContext& context) {
 
 void TerminateMacPlatform(ZEKContext& context) {
   MacPlatformState& state = context.GetPlatformState();
+  ZEKDialog::SetFactory(nullptr);
+  // The class handler lives in this module, which may be unloaded next.
+  UnregisterPaletteWindowClass();
   DisposeRegionPool();
   FreeHostBlock(state.paletteCallbacks);
   state.paletteCallbacks = nullptr;

@@ -6,6 +6,13 @@
 
 #include "frame/NoCopy.h"
 
+// The port current now.
+inline GrafPtr CurrentPort() {
+  GrafPtr port = nullptr;
+  GetPort(&port);
+  return port;
+}
+
 // Remembers the current port and makes it current again when the block ends.
 class PortSaver : public Tessel::NoCopy {
  public:

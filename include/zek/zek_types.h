@@ -1,6 +1,7 @@
 /* Geometry records shared by the dialog manager's suites and its host. */
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -18,6 +19,40 @@ typedef struct ZEKRect {
   int16_t bottom;
   int16_t right;
 } ZEKRect;
+
+typedef struct ZEKRGBColor {
+  uint16_t red;
+  uint16_t green;
+  uint16_t blue;
+} ZEKRGBColor;
+
+/* height is ascent + descent; leading is not included. */
+typedef struct ZEKFontMetrics {
+  int32_t height;
+  int32_t ascent;
+  int32_t descent;
+  int32_t leading;
+  int32_t widest;
+} ZEKFontMetrics;
+
+/* A drawer's whole font state: its font code and the platform family, size and face. */
+typedef struct ZEKFontStyle {
+  int32_t fontCode;
+  int16_t family;
+  int16_t size;
+  uint8_t face;
+} ZEKFontStyle;
+
+#ifdef __cplusplus
+#define ZEK_LAYOUT(cond) static_assert(cond, #cond)
+#else
+#define ZEK_LAYOUT(cond) _Static_assert(cond, #cond)
+#endif
+ZEK_LAYOUT(sizeof(ZEKRGBColor) == 6);
+ZEK_LAYOUT(offsetof(ZEKFontMetrics, widest) == 16 && sizeof(ZEKFontMetrics) == 20);
+ZEK_LAYOUT(offsetof(ZEKFontStyle, family) == 4 && offsetof(ZEKFontStyle, size) == 6);
+ZEK_LAYOUT(offsetof(ZEKFontStyle, face) == 8 && sizeof(ZEKFontStyle) == 12);
+#undef ZEK_LAYOUT
 
 /* Opaque handles given to plug-ins: the address of the system's handle object. */
 typedef struct ZEKDialogOpaque* ZEKDialogRef;

@@ -185,7 +185,7 @@ ZEKDialog::~ZEKDialog() {
 KXErr ZEKDialog::Init() {
   const Liveness alive(*this);
   const KXErr result = ZEKBase::Init();
-  if (result == 0 && alive && IsVisible() && style_ != kPopupModalStyle) Show(true);
+  if (result == 0 && alive && ZEKBase::IsVisible() && style_ != kPopupModalStyle) Show(true);
   return result;
 }
 

@@ -29,4 +29,9 @@ int IgnoredPortSwitches() {
   return qd::State().ignoredPortSwitches;
 }
 
+uint32_t PortPixel(CGrafPtr port, short h, short v) {
+  OpaqueGrafPtr* record = qd::VerifyPort(port, "sim::PortPixel");
+  return record == nullptr ? 0 : qd::LocalPixel(*record, h, v);
+}
+
 }  // namespace sim

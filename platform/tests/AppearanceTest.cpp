@@ -173,7 +173,7 @@ TEST_F(AppearanceTest, BrushesColourTheBackAndThePen) {
   const struct {
     ThemeBrush brush;
     UInt16 level;
-  } cases[] = {{1, 0xE8E8}, {5, 0xE8E8},  {2, 0xF0F0},  {6, 0xF0F0},
+  } cases[] = {{1, 0xDDDD}, {5, 0xDDDD},  {2, 0xF0F0},  {6, 0xF0F0},
                {-2, 0},     {-3, 0xFFFF}, {10, 0x8A0A}, {-5, 0x7AFB}};
   for (const auto& c : cases) {
     ASSERT_EQ(SetThemeBackground(c.brush, 32, true), noErr);

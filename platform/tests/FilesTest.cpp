@@ -9,6 +9,7 @@
 #include <mac/Files.h>
 #include <mac/Gestalt.h>
 #include <mac/MacErrors.h>
+#include <mac/MacWindows.h>
 #include <sim_gtest.h>
 
 namespace {
@@ -55,12 +56,15 @@ TEST_F(FilesTest, OnlyTheStandInsCarbonFrameworkLoads) {
   ASSERT_NE(carbon, nullptr);
   EXPECT_EQ(LoadFramework("Other.framework"), nullptr);  // exists, but is not the stand-in's
   EXPECT_EQ(LoadFramework("Missing.framework"), nullptr);
-  // No function is exported yet, so every lookup answers null at every system version.
+  // Only the structure-port lookup is exported, and only from 10.1 on.
   for (const SInt32 version : {0x1000, 0x1010, 0x1020}) {
     sim::SetSystemVersion(version);
     for (const char* name : {"GetWindowStructurePort", "GetCWMgrPort", "NoSuchFunction"}) {
       CFStringRef functionName = String(name);
-      EXPECT_EQ(CFBundleGetFunctionPointerForName(carbon, functionName), nullptr) << name;
+      const bool exported = version >= 0x1010 && std::string(name) == "GetWindowStructurePort";
+      EXPECT_EQ(CFBundleGetFunctionPointerForName(carbon, functionName),
+                exported ? reinterpret_cast<void*>(&GetWindowStructurePort) : nullptr)
+          << name << " at " << std::hex << version;
       CFRelease(functionName);
     }
   }

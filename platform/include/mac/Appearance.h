@@ -1,10 +1,12 @@
-// The Appearance Manager's state: theme drawing states, brushes, theme cursors and the theme's
-// identifier and variant name.
+// The Appearance Manager: theme drawing states, brushes, theme cursors, the theme's identifier and
+// variant name; theme fonts and text over the stand-in's font model; window regions and title-bar
+// widgets in one plain flat look.
 #pragma once
 
 #include "mac/Collections.h"
 #include "mac/CoreFoundation.h"
 #include "mac/MacTypes.h"
+#include "mac/QuickDraw.h"
 
 typedef SInt16 ThemeBrush;
 typedef UInt32 ThemeCursor;
@@ -47,3 +49,75 @@ OSStatus SetThemeCursor(ThemeCursor inCursor);
 OSStatus CopyThemeIdentifier(CFStringRef* outIdentifier);
 // Fills the collection with the current theme's items; fails without the Appearance Manager.
 OSStatus GetTheme(Collection ioCollection);
+
+typedef UInt16 ThemeFontID;
+typedef UInt32 ThemeDrawState;
+typedef UInt16 ThemeWindowType;
+typedef UInt32 ThemeWindowAttributes;
+typedef UInt16 WindowRegionCode;
+typedef UInt16 ThemeTitleBarWidget;
+typedef UInt32 ThemeMetric;
+
+inline constexpr ThemeFontID kThemeSystemFont = 0;
+inline constexpr ThemeFontID kThemeSmallSystemFont = 1;
+inline constexpr ThemeFontID kThemeSmallEmphasizedSystemFont = 2;
+inline constexpr ThemeFontID kThemeViewsFont = 3;
+inline constexpr ThemeFontID kThemeEmphasizedSystemFont = 4;
+inline constexpr ThemeFontID kThemeLabelFont = 7;
+inline constexpr ThemeFontID kThemeCurrentPortFont = 200;
+
+inline constexpr ThemeDrawState kThemeStateInactive = 0;
+inline constexpr ThemeDrawState kThemeStateActive = 1;
+inline constexpr ThemeDrawState kThemeStatePressed = 2;
+inline constexpr ThemeDrawState kThemeStateRollover = 6;
+
+// Justification of DrawThemeTextBox.
+inline constexpr SInt16 teFlushDefault = 0;
+inline constexpr SInt16 teCenter = 1;
+inline constexpr SInt16 teFlushRight = -1;
+inline constexpr SInt16 teFlushLeft = -2;
+
+inline constexpr ThemeWindowType kThemeDocumentWindow = 0;
+inline constexpr ThemeWindowType kThemeUtilityWindow = 8;
+inline constexpr ThemeWindowType kThemeUtilitySideWindow = 9;
+
+inline constexpr ThemeTitleBarWidget kThemeWidgetCloseBox = 0;
+inline constexpr ThemeTitleBarWidget kThemeWidgetZoomBox = 1;
+inline constexpr ThemeTitleBarWidget kThemeWidgetCollapseBox = 2;
+
+inline constexpr ThemeMetric kThemeMetricScrollBarWidth = 0;
+inline constexpr ThemeMetric kThemeMetricSmallScrollBarWidth = 1;
+inline constexpr ThemeMetric kThemeMetricFocusRectOutset = 7;
+
+struct ThemeWindowMetrics {
+  UInt16 metricSize;
+  SInt16 titleHeight;
+  SInt16 titleWidth;
+  SInt16 popupTabOffset;
+  SInt16 popupTabWidth;
+  UInt16 popupTabPosition;
+};
+
+// Fonts: the family name (a Pascal string), size and style of a theme font in a script; font 200
+// and unknown fonts give paramErr. UseThemeFont makes it the current port's font.
+OSStatus GetThemeFont(ThemeFontID inFontID, ScriptCode inScript, Str255 outFontName,
+                      SInt16* outFontSize, Style* outStyle);
+OSStatus UseThemeFont(ThemeFontID inFontID, ScriptCode inScript);
+
+// Theme text. Font 200 means the current port's font. Dimensions: the widest line and lines x
+// (ascent + descent), with the baseline at -descent; with wrap, ioBounds->h is the width.
+OSStatus GetThemeTextDimensions(CFStringRef inString, ThemeFontID inFontID, ThemeDrawState inState,
+                                Boolean inWrapToWidth, Point* ioBounds, SInt16* outBaseline);
+// The first baseline is at top + ascent; lines below the box's bottom are not drawn.
+OSStatus DrawThemeTextBox(CFStringRef inString, ThemeFontID inFontID, ThemeDrawState inState,
+                          Boolean inWrapToWidth, const Rect* inBoundingBox, SInt16 inJust,
+                          void* inContext);
+
+// Window regions of the theme's frames, in the coordinates of the content rectangle given.
+OSStatus GetThemeWindowRegion(ThemeWindowType flavor, const Rect* contRect, ThemeDrawState state,
+                              const ThemeWindowMetrics* metrics, ThemeWindowAttributes attributes,
+                              WindowRegionCode winRegion, RgnHandle rgn);
+OSStatus DrawThemeTitleBarWidget(ThemeWindowType flavor, const Rect* contRect, ThemeDrawState state,
+                                 const ThemeWindowMetrics* metrics,
+                                 ThemeWindowAttributes attributes, ThemeTitleBarWidget widget);
+OSStatus GetThemeMetric(ThemeMetric inMetric, SInt32* outMetric);

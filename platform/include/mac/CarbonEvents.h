@@ -1,7 +1,9 @@
-// Carbon events: event time, the event loop's timers and the handler tables of event targets.
-// Handlers are installed and removed; dispatching events to them comes with the event loop.
+// Carbon events: event time, the event loop's timers, events with typed parameters, and the handler
+// stacks of event targets. An event sent to a target runs its handlers newest first, then the
+// class handler, then the standard handler, then the containing target.
 #pragma once
 
+#include "mac/CoreFoundation.h"
 #include "mac/MacTypes.h"
 
 typedef unsigned long ItemCount;
@@ -66,3 +68,105 @@ OSStatus InstallEventHandler(EventTargetRef inTarget, EventHandlerUPP inHandler,
                              ItemCount inNumTypes, const EventTypeSpec* inList, void* inUserData,
                              EventHandlerRef* outRef);
 OSStatus RemoveEventHandler(EventHandlerRef inHandlerRef);
+
+typedef UInt32 EventParamName;
+typedef UInt32 EventParamType;
+typedef UInt32 EventAttributes;
+typedef struct OpaqueToolboxObjectClassRef* ToolboxObjectClassRef;
+
+inline constexpr OSStatus eventInternalErr = -9868;
+inline constexpr OSStatus eventParameterNotFoundErr = -9870;
+inline constexpr OSStatus errAECoercionFail = -1700;
+
+inline constexpr EventAttributes kEventAttributeNone = 0;
+
+// Parameter names and types the system reads and writes.
+inline constexpr EventParamName kEventParamDirectObject = FourCC("----");
+inline constexpr EventParamName kEventParamMouseLocation = FourCC("mloc");
+inline constexpr EventParamName kEventParamKeyModifiers = FourCC("kmod");
+inline constexpr EventParamName kEventParamClickCount = FourCC("ccnt");
+inline constexpr EventParamName kEventParamAttributes = FourCC("attr");
+inline constexpr EventParamName kEventParamOriginalBounds = FourCC("orct");
+inline constexpr EventParamName kEventParamCurrentBounds = FourCC("crct");
+inline constexpr EventParamName kEventParamWindowRegionCode = FourCC("wshp");
+inline constexpr EventParamName kEventParamRgnHandle = FourCC("rgnh");
+inline constexpr EventParamName kEventParamWindowDefPart = FourCC("wdpc");
+inline constexpr EventParamName kEventParamWindowFeatures = FourCC("wftr");
+inline constexpr EventParamName kEventParamClickActivation = FourCC("clac");
+inline constexpr EventParamType typeWindowRef = FourCC("wind");
+inline constexpr EventParamType typeQDPoint = FourCC("QDpt");
+inline constexpr EventParamType typeHIPoint = FourCC("hipt");
+inline constexpr EventParamType typeQDRectangle = FourCC("qdrt");
+inline constexpr EventParamType typeQDRgnHandle = FourCC("rgnh");
+inline constexpr EventParamType typeUInt32 = FourCC("magn");
+inline constexpr EventParamType typeSInt32 = FourCC("long");
+inline constexpr EventParamType typeSInt16 = FourCC("shor");
+inline constexpr EventParamType typeWindowRegionCode = FourCC("wshp");
+inline constexpr EventParamType typeWindowDefPartCode = FourCC("wdpt");
+inline constexpr EventParamType typeClickActivationResult = FourCC("clac");
+inline constexpr EventParamType typeEventRef = FourCC("evrf");
+inline constexpr EventParamType typeChar = FourCC("TEXT");
+
+inline constexpr OSType kEventClassMouse = FourCC("mous");
+inline constexpr OSType kEventClassKeyboard = FourCC("keyb");
+inline constexpr OSType kEventClassTextInput = FourCC("text");
+inline constexpr OSType kEventClassApplication = FourCC("appl");
+inline constexpr OSType kEventClassWindow = FourCC("wind");
+inline constexpr OSType kEventClassControl = FourCC("cntl");
+inline constexpr OSType kEventClassCommand = FourCC("cmds");
+
+// Window events the system sends and answers.
+inline constexpr UInt32 kEventWindowUpdate = 1;
+inline constexpr UInt32 kEventWindowDrawContent = 2;
+inline constexpr UInt32 kEventWindowActivated = 5;
+inline constexpr UInt32 kEventWindowDeactivated = 6;
+inline constexpr UInt32 kEventWindowGetClickActivation = 7;
+inline constexpr UInt32 kEventWindowBoundsChanging = 26;
+inline constexpr UInt32 kEventWindowBoundsChanged = 27;
+inline constexpr UInt32 kEventWindowClickDragRgn = 32;
+inline constexpr UInt32 kEventWindowClickResizeRgn = 33;
+inline constexpr UInt32 kEventWindowClickContentRgn = 37;
+inline constexpr UInt32 kEventWindowClickStructureRgn = 42;
+inline constexpr UInt32 kEventWindowClose = 72;
+inline constexpr UInt32 kEventWindowZoom = 75;
+inline constexpr UInt32 kEventWindowFocusAcquired = 200;
+inline constexpr UInt32 kEventWindowFocusRelinquish = 201;
+inline constexpr UInt32 kEventWindowDrawFrame = 1000;
+inline constexpr UInt32 kEventWindowDrawPart = 1001;
+inline constexpr UInt32 kEventWindowGetRegion = 1002;
+inline constexpr UInt32 kEventWindowHitTest = 1003;
+inline constexpr UInt32 kEventWindowInit = 1004;
+inline constexpr UInt32 kEventWindowDispose = 1005;
+
+// Events: reference-counted, with typed parameters. Any event takes new parameters.
+OSStatus CreateEvent(CFAllocatorRef inAllocator, UInt32 inClassID, UInt32 kind, EventTime when,
+                     EventAttributes flags, EventRef* outEvent);
+EventRef RetainEvent(EventRef inEvent);
+void ReleaseEvent(EventRef inEvent);
+UInt32 GetEventClass(EventRef inEvent);
+UInt32 GetEventKind(EventRef inEvent);
+EventTime GetEventTime(EventRef inEvent);
+OSStatus SetEventParameter(EventRef inEvent, EventParamName inName, EventParamType inType,
+                           UInt32 inSize, const void* inDataPtr);
+// A missing parameter gives -9870; only QDPoint and HIPoint, and SInt32, UInt32 and SInt16,
+// convert; any other mismatch gives -1700. A null buffer reports the size; a short one gets the
+// first bytes.
+OSStatus GetEventParameter(EventRef inEvent, EventParamName inName, EventParamType inDesiredType,
+                           EventParamType* outActualType, UInt32 inBufferSize,
+                           UInt32* outActualSize, void* outData);
+
+// Dispatch. The result is the first answer other than eventNotHandledErr, or eventNotHandledErr.
+OSStatus SendEventToEventTarget(EventRef inEvent, EventTargetRef inTarget);
+// Continues with the older handlers of the same target, then the class handler, the standard
+// handler and the containing target.
+OSStatus CallNextEventHandler(EventHandlerCallRef inCallRef, EventRef inEvent);
+// Installing the standard handler twice is harmless.
+OSStatus InstallStandardEventHandler(EventTargetRef inTarget);
+EventTargetRef GetEventHandlerCallTarget(EventHandlerCallRef inCallRef);
+
+// Toolbox object classes: class handlers of custom window definitions.
+OSStatus RegisterToolboxObjectClass(CFStringRef inClassID, ToolboxObjectClassRef inBaseClass,
+                                    ItemCount inNumEvents, const EventTypeSpec* inEventList,
+                                    EventHandlerUPP inEventHandler, void* inEventHandlerData,
+                                    ToolboxObjectClassRef* outClassRef);
+OSStatus UnregisterToolboxObjectClass(ToolboxObjectClassRef inClassRef);

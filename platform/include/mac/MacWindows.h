@@ -1,10 +1,188 @@
-// Windows. None exist yet; the positioning bounds of the screens are here already.
+// The Window Manager: windows of a class and attributes in one front-to-back list with ranks,
+// their regions, ports over one pixel store, update regions, properties, groups and custom window
+// definitions reached through toolbox object classes.
 #pragma once
 
+#include "mac/Appearance.h"
+#include "mac/CarbonEvents.h"
+#include "mac/CoreFoundation.h"
 #include "mac/QuickDraw.h"
 
 typedef struct OpaqueWindowPtr* WindowRef;
 typedef WindowRef WindowPtr;
+typedef struct OpaqueWindowGroupRef* WindowGroupRef;
+typedef struct OpaqueControlRef* ControlRef;
+
+typedef UInt32 WindowClass;
+typedef UInt32 WindowAttributes;
+typedef UInt32 WindowGroupAttributes;
+typedef UInt16 WindowRegionCode;
+typedef UInt32 PropertyCreator;
+typedef UInt32 PropertyTag;
+typedef UInt16 WindowPartCode;
+
+inline constexpr OSStatus errInvalidWindowRef = -5600;
+inline constexpr OSStatus errWindowPropertyNotFound = -5604;
+inline constexpr OSStatus errWindowRegionCodeInvalid = -30593;
+inline constexpr OSStatus errWindowDoesNotHaveProxy = -5606;
+inline constexpr OSStatus errWindowNotFound = -5610;
+inline constexpr OSStatus errUnrecognizedWindowClass = -5615;
+inline constexpr OSStatus errWindowBoundsUnavailable = -30580;
+
+inline constexpr WindowClass kAlertWindowClass = 1;
+inline constexpr WindowClass kMovableAlertWindowClass = 2;
+inline constexpr WindowClass kModalWindowClass = 3;
+inline constexpr WindowClass kMovableModalWindowClass = 4;
+inline constexpr WindowClass kFloatingWindowClass = 5;
+inline constexpr WindowClass kDocumentWindowClass = 6;
+inline constexpr WindowClass kUtilityWindowClass = 8;
+inline constexpr WindowClass kHelpWindowClass = 10;
+inline constexpr WindowClass kSheetWindowClass = 11;
+inline constexpr WindowClass kToolbarWindowClass = 12;
+inline constexpr WindowClass kPlainWindowClass = 13;
+inline constexpr WindowClass kAllWindowClasses = 0xFFFFFFFF;
+
+inline constexpr WindowAttributes kWindowNoAttributes = 0;
+inline constexpr WindowAttributes kWindowCloseBoxAttribute = 1;
+inline constexpr WindowAttributes kWindowHorizontalZoomAttribute = 2;
+inline constexpr WindowAttributes kWindowVerticalZoomAttribute = 4;
+inline constexpr WindowAttributes kWindowFullZoomAttribute = 6;
+inline constexpr WindowAttributes kWindowCollapseBoxAttribute = 8;
+inline constexpr WindowAttributes kWindowResizableAttribute = 16;
+inline constexpr WindowAttributes kWindowSideTitlebarAttribute = 32;
+inline constexpr WindowAttributes kWindowStandardHandlerAttribute = 0x2000000;
+inline constexpr WindowAttributes kWindowHideOnFullScreenAttribute = 0x4000000;
+
+inline constexpr WindowRegionCode kWindowTitleBarRgn = 0;
+inline constexpr WindowRegionCode kWindowTitleTextRgn = 1;
+inline constexpr WindowRegionCode kWindowCloseBoxRgn = 2;
+inline constexpr WindowRegionCode kWindowZoomBoxRgn = 3;
+inline constexpr WindowRegionCode kWindowDragRgn = 5;
+inline constexpr WindowRegionCode kWindowGrowRgn = 6;
+inline constexpr WindowRegionCode kWindowCollapseBoxRgn = 7;
+inline constexpr WindowRegionCode kWindowStructureRgn = 32;
+inline constexpr WindowRegionCode kWindowContentRgn = 33;
+inline constexpr WindowRegionCode kWindowUpdateRgn = 34;
+inline constexpr WindowRegionCode kWindowGlobalPortRgn = 40;
+
+inline constexpr WindowGroupAttributes kWindowGroupAttrMoveTogether = 2;
+
+// Custom definitions: kind 1 names a toolbox object class.
+inline constexpr UInt32 kWindowDefObjectClass = 1;
+struct WindowDefSpec {
+  UInt32 defType;
+  void* classRef;  // a ToolboxObjectClassRef
+};
+
+// Parts of FindWindow.
+inline constexpr WindowPartCode inDesk = 0;
+inline constexpr WindowPartCode inMenuBar = 1;
+inline constexpr WindowPartCode inContent = 3;
+inline constexpr WindowPartCode inDrag = 4;
+inline constexpr WindowPartCode inGrow = 5;
+inline constexpr WindowPartCode inGoAway = 6;
+inline constexpr WindowPartCode inZoomIn = 7;
+inline constexpr WindowPartCode inZoomOut = 8;
+inline constexpr WindowPartCode inCollapseBox = 11;
+inline constexpr WindowPartCode inStructure = 15;
+
+// Creation: invisible, at the front of the window's rank; an unknown class gives paramErr. A
+// custom window fails without its class. Attribute 0x2000000 installs the standard handler.
+OSStatus CreateNewWindow(WindowClass windowClass, WindowAttributes attributes,
+                         const Rect* contentBounds, WindowRef* outWindow);
+OSStatus CreateCustomWindow(const WindowDefSpec* def, WindowClass windowClass,
+                            WindowAttributes attributes, const Rect* contentBounds,
+                            WindowRef* outWindow);
+void DisposeWindow(WindowRef window);
+OSStatus CreateRootControl(WindowRef inWindow, ControlRef* outControl);
+OSStatus GetRootControl(WindowRef inWindow, ControlRef* outControl);
+
+// Class, kind, attributes, title and reference constant.
+OSStatus GetWindowClass(WindowRef inWindow, WindowClass* outClass);
+OSStatus GetWindowAttributes(WindowRef window, WindowAttributes* outAttributes);
+OSStatus ChangeWindowAttributes(WindowRef window, WindowAttributes setTheseAttributes,
+                                WindowAttributes clearTheseAttributes);
+void SetWindowKind(WindowRef window, SInt16 kind);
+SInt16 GetWindowKind(WindowRef window);
+void SetWRefCon(WindowRef window, SRefCon data);
+SRefCon GetWRefCon(WindowRef window);
+OSStatus SetWindowTitleWithCFString(WindowRef inWindow, CFStringRef inString);
+OSStatus CopyWindowTitleAsCFString(WindowRef inWindow, CFStringRef* outString);
+
+// Order. BringToFront and SelectWindow go just behind the last window of a higher rank;
+// SendBehind puts the window right after another without rank checks (null: to the back).
+WindowRef GetWindowList();
+WindowRef GetNextWindow(WindowRef window);
+WindowRef FrontWindow();
+WindowRef FrontNonFloatingWindow();
+WindowRef GetFrontWindowOfClass(WindowClass inWindowClass, Boolean mustBeVisible);
+void BringToFront(WindowRef window);
+void SendBehind(WindowRef window, WindowRef behindWindow);
+void SelectWindow(WindowRef window);
+
+// Visibility, hilite and activation. Show and hide invalidate what they uncover; ShowHide changes
+// visibility only. A window hidden with its floating layer keeps a latent flag.
+void ShowWindow(WindowRef window);
+void HideWindow(WindowRef window);
+void ShowHide(WindowRef window, Boolean showFlag);
+Boolean IsWindowVisible(WindowRef window);
+typedef UInt32 WindowLatentVisibility;
+Boolean IsWindowLatentVisible(WindowRef inWindow, WindowLatentVisibility* outLatentVisible);
+void HiliteWindow(WindowRef window, Boolean fHilite);
+Boolean IsWindowHilited(WindowRef window);
+OSStatus ActivateWindow(WindowRef inWindow, Boolean inActivate);
+Boolean IsWindowActive(WindowRef inWindow);
+
+// Geometry, in global coordinates unless the name says port.
+void MoveWindow(WindowRef window, short hGlobal, short vGlobal, Boolean front);
+void SizeWindow(WindowRef window, short w, short h, Boolean fUpdate);
+OSStatus GetWindowBounds(WindowRef window, WindowRegionCode regionCode, Rect* globalBounds);
+OSStatus SetWindowBounds(WindowRef window, WindowRegionCode regionCode, const Rect* globalBounds);
+OSStatus GetWindowRegion(WindowRef window, WindowRegionCode inRegionCode, RgnHandle ioWinRgn);
+Rect* GetWindowPortBounds(WindowRef window, Rect* bounds);
+// Custom frames are asked for their regions again.
+OSStatus ReshapeCustomWindow(WindowRef window);
+
+// Ports: the content port and, over the same pixel store, the structure port.
+CGrafPtr GetWindowPort(WindowRef window);
+CGrafPtr GetWindowStructurePort(WindowRef inWindow);
+void SetPortWindowPort(WindowRef window);
+WindowRef GetWindowFromPort(CGrafPtr port);
+
+// Updates. Invalidation only marks the update region; exposure also erases with the window's
+// theme background. Updates are coalesced per window.
+OSStatus InvalWindowRect(WindowRef window, const Rect* bounds);
+OSStatus InvalWindowRgn(WindowRef window, RgnHandle region);
+OSStatus ValidWindowRect(WindowRef window, const Rect* bounds);
+OSStatus ValidWindowRgn(WindowRef window, RgnHandle region);
+void BeginUpdate(WindowRef window);
+void EndUpdate(WindowRef window);
+OSStatus SetThemeWindowBackground(WindowRef inWindow, ThemeBrush inBrush, Boolean inUpdate);
+
+// Properties of any size.
+OSStatus SetWindowProperty(WindowRef window, PropertyCreator propertyCreator,
+                           PropertyTag propertyTag, UInt32 propertySize,
+                           const void* propertyBuffer);
+OSStatus GetWindowProperty(WindowRef window, PropertyCreator propertyCreator,
+                           PropertyTag propertyTag, UInt32 bufferSize, UInt32* actualSize,
+                           void* propertyBuffer);
+OSStatus GetWindowPropertySize(WindowRef window, PropertyCreator creator, PropertyTag tag,
+                               UInt32* size);
+OSStatus RemoveWindowProperty(WindowRef window, PropertyCreator propertyCreator,
+                              PropertyTag propertyTag);
+
+// Groups. Members of a group with attribute 2 move together.
+OSStatus CreateWindowGroup(WindowGroupAttributes inAttributes, WindowGroupRef* outGroup);
+OSStatus ReleaseWindowGroup(WindowGroupRef inGroup);
+OSStatus SetWindowGroup(WindowRef inWindow, WindowGroupRef inNewGroup);
+WindowGroupRef GetWindowGroup(WindowRef inWindow);
+
+// Events reach a window through its target.
+EventTargetRef GetWindowEventTarget(WindowRef inWindow);
 
 // The device's rectangle; on the main screen without the menu bar and the dock band.
 OSStatus GetAvailableWindowPositioningBounds(GDHandle inDevice, Rect* outAvailableRect);
+
+// The part of the front-most window under a global point, or inDesk / inMenuBar; custom windows
+// are asked with their hit test.
+WindowPartCode FindWindow(Point thePoint, WindowRef* window);

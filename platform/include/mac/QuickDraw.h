@@ -1,5 +1,6 @@
-// QuickDraw: screens and devices; ports with their pen, text, colour and clip state; rectangle
-// regions, pixel patterns and cursors. The state is kept exactly; nothing is drawn yet.
+// QuickDraw: screens and devices; ports with their pen, text, colour and clip state; exact
+// regions, polygons, pixel patterns and cursors; drawing into 32-bit pixel stores; the font model's
+// text calls.
 #pragma once
 
 #include "mac/MacTypes.h"
@@ -133,7 +134,7 @@ void GetBackColor(RGBColor* color);
 void ForeColor(long color);
 void BackColor(long color);
 
-// Regions (rectangles for now). NewRgn answers null when it fails.
+// Regions. NewRgn answers null when it fails.
 RgnHandle NewRgn();
 void DisposeRgn(RgnHandle rgn);
 void SetEmptyRgn(RgnHandle rgn);
@@ -165,3 +166,137 @@ void SetPortBackPixPat(CGrafPtr port, PixPatHandle backPattern);
 void InitCursor();
 void SetCursor(const Cursor* crsr);
 CursHandle GetCursor(short cursorID);
+
+// Rectangle arithmetic. SectRect and UnionRect may write into one of their sources.
+Boolean SectRect(const Rect* src1, const Rect* src2, Rect* dstRect);
+void UnionRect(const Rect* src1, const Rect* src2, Rect* dstRect);
+Boolean EqualRect(const Rect* rect1, const Rect* rect2);
+Boolean EmptyRect(const Rect* r);
+void SetRect(Rect* r, short left, short top, short right, short bottom);
+void OffsetRect(Rect* r, short dh, short dv);
+void InsetRect(Rect* r, short dh, short dv);
+Boolean PtInRect(Point pt, const Rect* r);
+
+// Fixed-point arithmetic (16.16). Fix2Long rounds half away from zero.
+Fixed FixRatio(short numer, short denom);
+Fixed FixMul(Fixed a, Fixed b);
+Fixed Long2Fix(long x);
+long Fix2Long(Fixed x);
+
+// Region algebra. Regions are exact: y-bands of sorted x-intervals. The destination may be one of
+// the sources.
+void OffsetRgn(RgnHandle rgn, short dh, short dv);
+void InsetRgn(RgnHandle rgn, short dh, short dv);
+void SectRgn(RgnHandle srcRgnA, RgnHandle srcRgnB, RgnHandle dstRgn);
+void UnionRgn(RgnHandle srcRgnA, RgnHandle srcRgnB, RgnHandle dstRgn);
+void DiffRgn(RgnHandle srcRgnA, RgnHandle srcRgnB, RgnHandle dstRgn);
+void XorRgn(RgnHandle srcRgnA, RgnHandle srcRgnB, RgnHandle dstRgn);
+Boolean PtInRgn(Point pt, RgnHandle rgn);
+Boolean RectInRgn(const Rect* r, RgnHandle rgn);
+Boolean IsRegionRectangular(RgnHandle region);
+// Between OpenRgn and CloseRgn the current port's lines and frames are recorded, not drawn; the
+// region is made from them by the even-odd rule. A nested OpenRgn is misuse.
+void OpenRgn();
+void CloseRgn(RgnHandle dstRgn);
+
+// Polygons: handles to {size, bounds, points}. Lines drawn between OpenPoly and ClosePoly are
+// recorded. OpenPoly answers null when it fails.
+struct MacPolygon {
+  SInt16 polySize;
+  Rect polyBBox;
+  Point polyPoints[1];
+};
+typedef MacPolygon Polygon;
+typedef MacPolygon* PolyPtr;
+typedef PolyPtr* PolyHandle;
+PolyHandle OpenPoly();
+void ClosePoly();
+void KillPoly(PolyHandle poly);
+void FramePoly(PolyHandle poly);
+void PaintPoly(PolyHandle poly);
+void ErasePoly(PolyHandle poly);
+
+// Coordinates of the current port.
+void LocalToGlobal(Point* pt);
+void GlobalToLocal(Point* pt);
+void SetOrigin(short h, short v);
+// The union of the screens; a new region the stand-in owns for the world's life.
+RgnHandle GetGrayRgn();
+
+// Ports without a window draw into a store of the main screen's size.
+CGrafPtr CreateNewPort();
+void DisposePort(CGrafPtr port);
+RgnHandle GetPortVisibleRegion(CGrafPtr port, RgnHandle visRgn);
+void SetPortVisibleRegion(CGrafPtr port, RgnHandle visRgn);
+RgnHandle GetPortClipRegion(CGrafPtr port, RgnHandle clipRgn);
+Point* GetPortPenLocation(CGrafPtr port, Point* penLocation);
+Point* GetPortPenSize(CGrafPtr port, Point* penSize);
+Rect* GetPixBounds(PixMapHandle pixMap, Rect* bounds);
+// Bytes per row with the 0x8000 flag kept, as the platform answers; callers mask with 0x3FFF.
+long GetPixRowBytes(PixMapHandle pm);
+Ptr GetPixBaseAddr(PixMapHandle pm);
+
+// The pen. Drawing is clipped to clip, visible region and port bounds; the pen hangs below and
+// right of each point.
+void MoveTo(short h, short v);
+void Move(short dh, short dv);
+void LineTo(short h, short v);
+void Line(short dh, short dv);
+void GetPen(Point* pt);
+void PenPat(const Pattern* pat);
+void BackPat(const Pattern* pat);
+void MakeRGBPat(PixPatHandle ppat, const RGBColor* myColor);
+void PenPixPat(PixPatHandle ppat);
+void BackPixPat(PixPatHandle ppat);
+const Pattern* GetQDGlobalsBlack(Pattern* black);
+const Pattern* GetQDGlobalsWhite(Pattern* white);
+const Pattern* GetQDGlobalsGray(Pattern* gray);
+
+// Shapes in the pen's pattern and mode (Paint, Frame), the back pattern (Erase) or inverted RGB.
+void FrameRect(const Rect* r);
+void PaintRect(const Rect* r);
+void EraseRect(const Rect* r);
+void InvertRect(const Rect* r);
+void FillRect(const Rect* r, const Pattern* pat);
+void FrameOval(const Rect* r);
+void PaintOval(const Rect* r);
+void EraseOval(const Rect* r);
+void InvertOval(const Rect* r);
+void FrameRoundRect(const Rect* r, short ovalWidth, short ovalHeight);
+void PaintRoundRect(const Rect* r, short ovalWidth, short ovalHeight);
+// Arcs run clockwise from 12 o'clock, angles in degrees.
+void FrameArc(const Rect* r, short startAngle, short arcAngle);
+void PaintArc(const Rect* r, short startAngle, short arcAngle);
+void FrameRgn(RgnHandle rgn);
+void PaintRgn(RgnHandle rgn);
+void EraseRgn(RgnHandle rgn);
+void InvertRgn(RgnHandle rgn);
+void FillRgn(RgnHandle rgn, const Pattern* pat);
+void SetCPixel(short h, short v, const RGBColor* cPix);
+void GetCPixel(short h, short v, RGBColor* cPix);
+
+// Copies pixels between the pixel maps of ports (GetPortBitMapForCopyBits), scaling nearest-
+// neighbour; clipped to maskRgn and, when the destination is the current port, to its clip.
+typedef PixMap BitMap;
+const BitMap* GetPortBitMapForCopyBits(CGrafPtr port);
+void CopyBits(const BitMap* srcBits, const BitMap* dstBits, const Rect* srcRect,
+              const Rect* dstRect, short mode, RgnHandle maskRgn);
+
+// The highlight colour, B5B5 D5D5 FFFF by default.
+void LMGetHiliteRGB(RGBColor* hiliteRGBValue);
+
+// Text in the current port's font, size, face and mode (the font model of the stand-in). The
+// baseline starts at the pen, which moves by the width drawn.
+struct FontInfo {
+  short ascent;
+  short descent;
+  short widMax;
+  short leading;
+};
+void DrawText(const void* textBuf, short firstByte, short byteCount);
+void DrawString(ConstStr255Param s);
+void DrawChar(short ch);
+short TextWidth(const void* textBuf, short firstByte, short byteCount);
+short StringWidth(ConstStr255Param s);
+short CharWidth(short ch);
+void GetFontInfo(FontInfo* info);

@@ -1,6 +1,8 @@
 // Test controls and observers of QuickDraw.
 #pragma once
 
+#include <cstdint>
+
 #include "mac/QuickDraw.h"
 #include "world/ShownCursor.h"
 
@@ -16,5 +18,8 @@ ShownCursor CurrentCursor();
 int FlushCount(CGrafPtr port);
 // SetPort and SetGWorld calls that named a disposed port; they are ignored.
 int IgnoredPortSwitches();
+
+// The port's pixel at local (h, v) as 0xAARRGGBB; 0 outside its bounds or for a bad port.
+uint32_t PortPixel(CGrafPtr port, short h, short v);
 
 }  // namespace sim

@@ -1,5 +1,6 @@
-// Theme brushes as the current port's back colour and pen pattern. The brush colours differ from
-// the system's colour codes, so a theme fill and an RGB fill can be told apart.
+// Theme brushes as the current port's back colour and pen pattern. The dialog backgrounds (1, 3
+// and 5) are the dialog's colour-5 grey, so an update erased with the brush reads as that colour;
+// the other brushes differ from the system's colour codes.
 #include "mac/Appearance.h"
 #include "mac/MacErrors.h"
 #include "qd/Ports.h"
@@ -15,7 +16,7 @@ RGBColor BrushColor(ThemeBrush brush) {
     case 1:
     case 3:
     case 5:
-      return Gray(0xE8E8);
+      return Gray(0xDDDD);
     case 2:
     case 4:
     case 6:

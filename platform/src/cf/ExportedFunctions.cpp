@@ -2,11 +2,15 @@
 
 #include <array>
 
+#include "mac/MacWindows.h"
+
 namespace cf {
 
 std::span<const ExportedFunction> ExportedFunctions() {
-  // Empty until the window manager exists.
-  static const std::array<ExportedFunction, 0> kFunctions{};
+  static const std::array kFunctions{
+      ExportedFunction{"GetWindowStructurePort", 0x1010,
+                       reinterpret_cast<void*>(&GetWindowStructurePort)},
+  };
   return kFunctions;
 }
 

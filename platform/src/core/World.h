@@ -12,11 +12,13 @@
 #include "core/Registry.h"
 #include "events/EventState.h"
 #include "files/FileState.h"
+#include "font/FontState.h"
 #include "memory/MemoryState.h"
 #include "qd/QDState.h"
 #include "resources/ResourceState.h"
 #include "script/ScriptState.h"
 #include "system/SystemState.h"
+#include "window/WindowState.h"
 #include "world/WorldConfig.h"
 
 namespace core {
@@ -54,6 +56,8 @@ class World {
   resources::ResourceState resources;
   appleevents::AppleEventState appleEvents;
   files::FileState files;
+  font::FontState fonts;
+  window::WindowState windows;
 
  private:
   sim::WorldConfig config_;

@@ -49,11 +49,28 @@ struct OpaqueEventHandlerRef final : core::Object {
   void* userData;
 };
 
+struct OpaqueToolboxObjectClassRef;
+
+// What a target's standard handler does for the target's owner: eventNotHandledErr for events it
+// leaves alone.
+using StandardBehaviour = OSStatus (*)(void* owner, EventHandlerCallRef call, EventRef event);
+
 struct OpaqueEventTargetRef final : core::Object {
   static constexpr sim::ObjectKind kKind = sim::ObjectKind::EventTarget;
   OpaqueEventTargetRef() : Object(kKind) {}
   bool CountsAsLeak() const override { return false; }  // belongs to the world or its window
-  void DropPayload() override { handlers.clear(); }
+  void DropPayload() override {
+    handlers.clear();
+    container = nullptr;
+    toolboxClass = nullptr;
+  }
 
   std::vector<OpaqueEventHandlerRef*> handlers;  // in installation order; the newest runs first
+  // Dispatch continues here after the target's own handlers (a window's application).
+  OpaqueEventTargetRef* container = nullptr;
+  // The class handler of a custom definition, between the handlers and the standard handler.
+  OpaqueToolboxObjectClassRef* toolboxClass = nullptr;
+  bool standardInstalled = false;
+  StandardBehaviour standard = nullptr;  // null: the standard handler handles nothing yet
+  void* owner = nullptr;                 // what standard is called with
 };

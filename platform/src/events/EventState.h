@@ -3,12 +3,15 @@
 #pragma once
 
 #include <bitset>
+#include <vector>
 
 #include "events/Clock.h"
 #include "events/TimerQueue.h"
 #include "mac/CarbonEvents.h"
 
 namespace events {
+
+struct HandlerCall;
 
 inline constexpr std::size_t kVirtualKeys = 128;
 
@@ -20,6 +23,7 @@ struct EventState {
   OpaqueEventTargetRef* applicationTarget = nullptr;
   std::bitset<kVirtualKeys> keys;
   UInt32 modifiers = 0;
+  std::vector<HandlerCall*> runningCalls;  // the handlers running now, innermost last
 };
 
 // The world's events, started.

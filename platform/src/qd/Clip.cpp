@@ -5,14 +5,13 @@
 #include "qd/Region.h"
 
 void GetClip(RgnHandle rgn) {
-  if (qd::RegionRecord* region = qd::VerifyRecord<qd::RegionRecord>(rgn, "GetClip"))
+  if (qd::RegionRecord* region = qd::VerifyRegion(rgn, "GetClip"))
     region->shape = qd::Current().clip;
 }
 
 void SetClip(RgnHandle rgn) {
-  if (const qd::RegionRecord* region = qd::VerifyRecord<qd::RegionRecord>(rgn, "SetClip")) {
+  if (const qd::RegionRecord* region = qd::VerifyRegion(rgn, "SetClip"))
     qd::Current().clip = region->shape;
-  }
 }
 
 void ClipRect(const Rect* r) {

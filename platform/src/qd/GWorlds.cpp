@@ -1,10 +1,12 @@
-// Offscreen graphics worlds: ports of their own bounds and depth, switched with their device.
+// Offscreen graphics worlds: ports of their own bounds and depth over pixels of that depth,
+// switched with their device.
 // NewGWorld and LockPixels can be made to fail.
 #include <memory>
 
 #include "core/Arguments.h"
 #include "core/FaultList.h"
 #include "core/Records.h"
+#include "core/World.h"
 #include "mac/MacErrors.h"
 #include "mac/QDOffscreen.h"
 #include "qd/Device.h"
@@ -36,10 +38,17 @@ QDErr NewGWorld(GWorldPtr* offscreenGWorld, short pixelDepth, const Rect* bounds
   const short depth = ResolveDepth(pixelDepth, main);
   if (depth == 0) return cDepthErr;
   if (qd::IsEmptyRect(*boundsRect)) return paramErr;
+  const long width = boundsRect->right - boundsRect->left;
+  const long height = boundsRect->bottom - boundsRect->top;
+  if ((width * depth + 31) / 32 * 4 * height > core::TheWorld().Config().memoryLimit) {
+    return memFullErr;
+  }
   qd::PixMapRecord* pixMap =
       core::AddRecord(std::make_unique<qd::PixMapRecord>(*boundsRect, depth));
-  *offscreenGWorld = core::AddRecord(
-      std::make_unique<OpaqueGrafPtr>(sim::ObjectKind::GWorld, *boundsRect, *pixMap, main));
+  auto pixels =
+      std::make_unique<qd::PixelStore>(static_cast<int>(width), static_cast<int>(height), depth);
+  *offscreenGWorld = core::AddRecord(std::make_unique<OpaqueGrafPtr>(
+      sim::ObjectKind::GWorld, *boundsRect, *pixMap, main, std::move(pixels)));
   return noErr;
 }
 

@@ -1,6 +1,9 @@
-// The record behind a GrafPtr: the world's own port or a GWorld (window ports come with windows).
+// The record behind a GrafPtr: the world's own port, a free port, a GWorld, or one of a window's
+// two ports. A port draws into a pixel store it shares or owns: port-local point p is store pixel
+// p - bounds.topLeft + storeOffset, and global point p - bounds.topLeft + globalOrigin.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,7 +11,10 @@
 #include "mac/QuickDraw.h"
 #include "qd/PixMapRecord.h"
 #include "qd/PixPat.h"
+#include "qd/PixelStore.h"
 #include "qd/Region.h"
+
+struct OpaqueWindowPtr;
 
 namespace qd {
 
@@ -26,22 +32,30 @@ struct PortState {
   Style textFace = normal;
   SInt16 textSize = 0;
   SInt16 textMode = srcOr;
-  MacRegion clip{kWideOpen};
+  MacRegion clip = RegionOfRect(kWideOpen);
+  MacRegion visible;  // local; the whole bounds for ports without a window
   int flushes = 0;
 };
 
 }  // namespace qd
 
 struct OpaqueGrafPtr final : core::Object {
-  // kind is Port or GWorld; device is the one a GWorld brings, or the main device.
-  OpaqueGrafPtr(sim::ObjectKind kind, const Rect& bounds, qd::PixMapRecord& pixMap, GDHandle device)
-      : Object(kind), state(qd::PortState{}), pixMap(&pixMap), device(device) {
-    state->bounds = bounds;
-  }
+  // kind is Port, GWorld or WindowPort. A port made with ownedStore owns its pixels; a window's
+  // ports share the window's store (store may then be replaced when the window is sized).
+  OpaqueGrafPtr(sim::ObjectKind kind, const Rect& bounds, qd::PixMapRecord& pixMap, GDHandle device,
+                std::unique_ptr<qd::PixelStore> ownedStore);
+  OpaqueGrafPtr(sim::ObjectKind kind, const Rect& bounds, qd::PixMapRecord& pixMap, GDHandle device,
+                qd::PixelStore& sharedStore, Point storeOffset, Point globalOrigin);
 
-  // The world's own port (and, later, windows' ports) belong to the stand-in.
-  bool CountsAsLeak() const override { return header.kind == sim::ObjectKind::GWorld; }
-  void DropPayload() override { state.reset(); }
+  // The world's own port and windows' ports belong to the stand-in.
+  bool CountsAsLeak() const override {
+    return header.kind == sim::ObjectKind::GWorld || header.kind == sim::ObjectKind::Port;
+  }
+  void DropPayload() override {
+    state.reset();
+    owned.reset();
+    store = nullptr;
+  }
   std::string Summary() const override {
     return state ? "bounds " + qd::DescribeRect(state->bounds) : std::string();
   }
@@ -49,4 +63,9 @@ struct OpaqueGrafPtr final : core::Object {
   std::optional<qd::PortState> state;
   qd::PixMapRecord* pixMap;
   GDHandle device;
+  std::unique_ptr<qd::PixelStore> owned;
+  qd::PixelStore* store = nullptr;
+  Point storeOffset{0, 0};   // store pixel of bounds.topLeft
+  Point globalOrigin{0, 0};  // global point of bounds.topLeft
+  OpaqueWindowPtr* window = nullptr;
 };

@@ -119,3 +119,7 @@ void ForeColor(long color) {
 void BackColor(long color) {
   SetClassicColor(qd::Current().backColor, color);
 }
+
+void LMGetHiliteRGB(RGBColor* hiliteRGBValue) {
+  if (core::Given(hiliteRGBValue, "LMGetHiliteRGB")) *hiliteRGBValue = {0xB5B5, 0xD5D5, 0xFFFF};
+}

@@ -13,7 +13,8 @@ namespace qd {
 
 namespace {
 
-constexpr std::array kPortKinds{sim::ObjectKind::Port, sim::ObjectKind::GWorld};
+constexpr std::array kPortKinds{sim::ObjectKind::Port, sim::ObjectKind::GWorld,
+                                sim::ObjectKind::WindowPort};
 
 bool IsPortKind(sim::ObjectKind kind) {
   return std::find(kPortKinds.begin(), kPortKinds.end(), kind) != kPortKinds.end();
@@ -26,7 +27,11 @@ OpaqueGrafPtr* VerifyPort(const void* port, const char* api) {
 }
 
 PortState& Current() {
-  return *State().currentPort->state;
+  return *CurrentPort().state;
+}
+
+OpaqueGrafPtr& CurrentPort() {
+  return *State().currentPort;
 }
 
 bool MakeCurrent(CGrafPtr port, const char* api) {
@@ -40,6 +45,41 @@ bool MakeCurrent(CGrafPtr port, const char* api) {
   if (live == nullptr) return false;
   State().currentPort = live;
   return true;
+}
+
+PixelStore* PixelsOf(OpaqueGrafPtr& port) {
+  PixelStore* store = port.store;
+  const Rect& bounds = port.state->bounds;
+  if (port.owned != nullptr && store->Width() == 0 && !IsEmptyRect(bounds)) {
+    store->Resize(bounds.right - bounds.left, bounds.bottom - bounds.top);
+  }
+  return store;
+}
+
+uint32_t LocalPixel(OpaqueGrafPtr& port, int h, int v) {
+  const Rect& bounds = port.state->bounds;
+  const PixelStore* store = PixelsOf(port);
+  if (store == nullptr || h < bounds.left || h >= bounds.right || v < bounds.top ||
+      v >= bounds.bottom) {
+    return 0;
+  }
+  return store->Get(h - bounds.left + port.storeOffset.h, v - bounds.top + port.storeOffset.v);
+}
+
+OpaqueGrafPtr* PortOfBitMap(const PixMap* bitMap, const char* api) {
+  if (!core::Given(bitMap, api)) return nullptr;
+  // Only live maps are looked at, so an unknown address is never read.
+  for (const core::Object* object :
+       core::TheWorld().Objects(sim::ObjectKind::PixMap).LiveAfter(0)) {
+    const auto* record = static_cast<const PixMapRecord*>(object);
+    if (&record->map == bitMap && record->port != nullptr) return VerifyPort(record->port, api);
+  }
+  core::Report({api, core::kUnknownReference, {}, 0, "not a port's pixel map"});
+  return nullptr;
+}
+
+std::string DescribePort(const OpaqueGrafPtr& port) {
+  return std::string(sim::KindName(port.header.kind)) + " " + std::to_string(port.header.serial);
 }
 
 }  // namespace qd
@@ -63,16 +103,56 @@ PixMapHandle GetPortPixMap(CGrafPtr port) {
   return record == nullptr ? nullptr : record->pixMap->AsHandle();
 }
 
+const BitMap* GetPortBitMapForCopyBits(CGrafPtr port) {
+  const OpaqueGrafPtr* record = qd::VerifyPort(port, "GetPortBitMapForCopyBits");
+  return record == nullptr ? nullptr : &record->pixMap->map;
+}
+
 short GetPixDepth(PixMapHandle pixMap) {
   const qd::PixMapRecord* record = qd::VerifyRecord<qd::PixMapRecord>(pixMap, "GetPixDepth");
   return record == nullptr ? 0 : record->map.pixelSize;
 }
 
+Rect* GetPixBounds(PixMapHandle pixMap, Rect* bounds) {
+  const qd::PixMapRecord* record = qd::VerifyRecord<qd::PixMapRecord>(pixMap, "GetPixBounds");
+  if (record != nullptr && core::Given(bounds, "GetPixBounds")) *bounds = record->map.bounds;
+  return bounds;
+}
+
+namespace {
+
+// The pixels behind a port's map; null for a device's map or a port without a store.
+qd::PixelStore* PixelsOfMap(PixMapHandle pm, const char* api, OpaqueGrafPtr** port) {
+  qd::PixMapRecord* record = qd::VerifyRecord<qd::PixMapRecord>(pm, api);
+  *port =
+      record == nullptr || record->port == nullptr ? nullptr : qd::VerifyPort(record->port, api);
+  return *port == nullptr ? nullptr : qd::PixelsOf(**port);
+}
+
+constexpr long kPixMapFlag = 0x8000;
+
+}  // namespace
+
+long GetPixRowBytes(PixMapHandle pm) {
+  OpaqueGrafPtr* port = nullptr;
+  const qd::PixelStore* store = PixelsOfMap(pm, "GetPixRowBytes", &port);
+  return store == nullptr ? 0 : store->RowBytes() | kPixMapFlag;
+}
+
+// The address of the pixel at the map's top left.
+Ptr GetPixBaseAddr(PixMapHandle pm) {
+  OpaqueGrafPtr* port = nullptr;
+  qd::PixelStore* store = PixelsOfMap(pm, "GetPixBaseAddr", &port);
+  if (store == nullptr || store->Bytes() == nullptr) return nullptr;
+  const long offset =
+      port->storeOffset.v * store->RowBytes() + long{port->storeOffset.h} * store->Depth() / 8;
+  return reinterpret_cast<Ptr>(store->Bytes() + offset);
+}
+
 void QDFlushPortBuffer(CGrafPtr port, RgnHandle region) {
   OpaqueGrafPtr* record = qd::VerifyPort(port, "QDFlushPortBuffer");
   if (record == nullptr) return;
-  if (region != nullptr &&
-      qd::VerifyRecord<qd::RegionRecord>(region, "QDFlushPortBuffer") == nullptr) {
+  if (region != nullptr && qd::VerifyRegion(region, "QDFlushPortBuffer") == nullptr) {
     return;
   }
   ++record->state->flushes;

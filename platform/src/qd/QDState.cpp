@@ -5,6 +5,7 @@
 #include "core/Records.h"
 #include "qd/Device.h"
 #include "qd/Port.h"
+#include "qd/Ports.h"
 
 namespace qd {
 
@@ -20,13 +21,9 @@ void Start(QDState& qd, const sim::WorldConfig& config) {
     qd.devices.push_back(device);
     if (screen.main && qd.mainDevice == nullptr) qd.mainDevice = device->AsHandle();
   }
-  const GDevice* main = qd.mainDevice == nullptr ? nullptr : *qd.mainDevice;
-  const Rect bounds = main == nullptr ? Rect{} : main->gdRect;
-  // The world port covers the main screen.
-  PixMapRecord* pixMap =
-      core::AddRecord(std::make_unique<PixMapRecord>(bounds, MainDepth(qd.mainDevice)));
-  qd.worldPort = core::AddRecord(
-      std::make_unique<OpaqueGrafPtr>(sim::ObjectKind::Port, bounds, *pixMap, qd.mainDevice));
+  // The world's own port is the window manager's port: it belongs to the stand-in, covers the
+  // main screen and allocates its pixels only when drawn into.
+  qd.worldPort = NewPortOverScreen(sim::ObjectKind::WindowPort);
   qd.currentPort = qd.worldPort;
   qd.currentDevice = qd.mainDevice;
 }

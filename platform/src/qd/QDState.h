@@ -7,12 +7,14 @@
 
 #include "core/Verify.h"
 #include "mac/QuickDraw.h"
+#include "qd/Recorder.h"
 #include "world/ShownCursor.h"
 
 namespace qd {
 
 class CursorRecord;
 class DeviceRecord;
+class RegionRecord;
 
 struct QDState {
   bool started = false;                // the world's own records are made at first use
@@ -24,6 +26,8 @@ struct QDState {
   sim::ShownCursor cursor;
   std::map<std::pair<short, short>, CursorRecord*> cursors;  // by (file, id)
   int ignoredPortSwitches = 0;
+  Recorder recorder;
+  RegionRecord* grayRegion = nullptr;  // made at the first GetGrayRgn
 };
 
 // The world's QuickDraw, its own records made.

@@ -6,6 +6,7 @@
 #include <mac/AppleEvents.h>
 #include <mac/CarbonEvents.h>
 #include <mac/MacErrors.h>
+#include <mac/MacWindows.h>
 #include <sim/sim.h>
 
 #include "InProcessHostFixture.h"
@@ -247,14 +248,25 @@ TEST_F(MacPlatformTest, TheSystemFrameworkLoadsFromTenOnAndOnlyByItsName) {
 // The stand-in's framework exports no structure port yet: the lookup loads the framework, finds
 // nothing and answers null, keeping the framework for the next try.
 TEST_F(MacPlatformTest, TheStructurePortLookupLoadsTheFrameworkFromTenOneOnOnly) {
+  const auto newWindow = [] {
+    const Rect bounds{40, 40, 140, 240};
+    WindowRef window = nullptr;
+    EXPECT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowNoAttributes, &bounds, &window), noErr);
+    return window;
+  };
   sim::SetSystemVersion(0x1000);
   ZEKContext& context = Start();
-  EXPECT_EQ(GetWindowStructurePortCompat(nullptr), nullptr);
+  WindowRef early = newWindow();
+  EXPECT_EQ(GetWindowStructurePortCompat(early), nullptr);
   EXPECT_EQ(context.GetPlatformState().systemFramework, nullptr) << "no bundle is touched";
+  DisposeWindow(early);
   Restart();
   ZEKContext& later = Start();
-  EXPECT_EQ(GetWindowStructurePortCompat(nullptr), nullptr);
+  WindowRef window = newWindow();
+  EXPECT_EQ(GetWindowStructurePortCompat(window), GetWindowStructurePort(window));
+  EXPECT_NE(GetWindowStructurePortCompat(window), nullptr);
   EXPECT_NE(later.GetPlatformState().systemFramework, nullptr);
+  DisposeWindow(window);
 }
 
 TEST_F(MacPlatformTest, TheApplicationIsTheFrontProcessUnlessAnotherIs) {

@@ -35,12 +35,6 @@ class World {
   GWorldPtr world_ = nullptr;
 };
 
-inline GrafPtr CurrentPort() {
-  GrafPtr port = nullptr;
-  GetPort(&port);
-  return port;
-}
-
 struct PortState {
   Rect clip{};
   PenState pen{};

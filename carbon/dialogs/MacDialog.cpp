@@ -1,0 +1,394 @@
+// The platform dialog's construction, window creation, items, title and the palette answers.
+#include "carbon/dialogs/MacDialog.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <optional>
+#include <utility>
+
+#include <mac/CoreFoundation.h>
+#include <mac/MacErrors.h>
+#include <mac/MacWindows.h>
+
+#include "carbon/dialogs/DialogContext.h"
+#include "carbon/dialogs/DialogResources.h"
+#include "carbon/dialogs/DialogStyle.h"
+#include "carbon/dialogs/DialogWindowHandlers.h"
+#include "carbon/dialogs/RectConversions.h"
+#include "carbon/drawing/MacFonts.h"
+#include "carbon/items/MacResize.h"
+#include "carbon/windows/CursorUtilities.h"
+#include "carbon/windows/PaletteDefinitionData.h"
+#include "carbon/windows/PlatformUtilities.h"
+#include "carbon/windows/PluginResourceScope.h"
+#include "carbon/windows/PortSaver.h"
+#include "carbon/windows/WindowLayer.h"
+#include "frame/ErrorCodes.h"
+#include "frame/KXErrException.h"
+#include "frame/ZEKHostSuites.h"
+#include "model/dialogs/Geometry.h"
+#include "model/dialogs/ItemTypeNames.h"
+#include "model/dialogs/ZEKItem.h"
+#include "suites/LiveHandles.h"
+
+namespace {
+
+constexpr KXErr kMissingDialog = kx::FourCCErr("DLOG");
+constexpr KXErr kItemNotMade = kx::FourCCErr("!itm");
+constexpr int32_t kOwnStrings = -4100;
+constexpr int32_t kDefaultTitleIndex = 6;
+constexpr ZEKRect kDefaultBounds{10, 10, 110, 216};
+constexpr int32_t kPaletteMenuItemID = -5;
+constexpr int32_t kPaletteMenuSize = 17;
+constexpr int32_t kResizeItemSize = 15;
+// Option bit 0x100 of a style-9 dialog: a floating window from 10.0 on.
+constexpr uint32_t kFloatingPopupOption = 0x100;
+constexpr int32_t kThemedResizeAppearance = 0x101;
+constexpr ThemeBrush kDialogBackgroundBrush = kThemeBrushModelessDialogBackgroundActive;
+
+// The Carbon item kinds by type name; a kind without a constructor is not made yet, and every
+// name not listed goes to the object model's kinds.
+struct CarbonItemKind {
+  const char* typeName;
+  ZEKItemFactory::Constructor make;
+};
+
+ZEKItem* MakeResize(const ZEKItemFactory::Arguments& a) {
+  return new MacResize(&a.dialog, a.id, a.bounds, a.init, a.userData, a.options);
+}
+
+constexpr CarbonItemKind kCarbonItemKinds[] = {
+    {ZEKItemType::kItemGroup, nullptr},
+    {"ZEK Popup List Type", nullptr},
+    {"ZEK Scrolling Popup List Type", nullptr},
+    {"ZEK Popup Menu Type", nullptr},
+    {ZEKItemType::kResize, &MakeResize},
+    {"ZEK Scrollbar Type", nullptr},
+    {"ZEK Text Check Box Type", nullptr},
+    {"ZEK Text Edit Type", nullptr},
+    {ZEKItemType::kPasswordTextEdit, nullptr},
+    {"ZEK Text Edit Read-only Type", nullptr},
+    {"ZEK Text Edit Multi Line Type", nullptr},
+    {"ZEK Text Edit Multi Line Read-only Type", nullptr},
+    {ZEKItemType::kTextPushButton, nullptr},
+    {ZEKItemType::kTextRadioButton, nullptr},
+    {ZEKItemType::kTextStatic, nullptr},
+    {"ZEK Text Static Multi Line Type", nullptr},
+    {"ZEK Progress Bar Type", nullptr},
+    {"ZEK Chasing Arrows Type", nullptr},
+};
+
+// A CFString released when the block ends.
+class CFStringHolder : public Tessel::NoCopy {
+ public:
+  explicit CFStringHolder(CFStringRef string) : string_(string) {}
+  ~CFStringHolder() { Release(); }
+  CFStringRef Get() const { return string_; }
+  void Release() {
+    if (string_ != nullptr) CFRelease(string_);
+    string_ = nullptr;
+  }
+
+ private:
+  CFStringRef string_;
+};
+
+// Inverted rectangles have no size.
+Rect WindowBounds(const ZEKRect& rect) {
+  Rect bounds = ToRect(rect);
+  if (bounds.right < bounds.left) bounds.right = bounds.left;
+  if (bounds.bottom < bounds.top) bounds.bottom = bounds.top;
+  return bounds;
+}
+
+int16_t WindowKind(const MacDialog& dialog) {
+  const int32_t style = dialog.GetDialogStyle();
+  const bool floatingPopup = style == ZEKDialog::kPopupModalStyle &&
+                             DialogContext::SystemVersion() >= DialogContext::kSystem10 &&
+                             (dialog.GetOptions() & kFloatingPopupOption) != 0;
+  if (dialog.GetStyleGroupFlag2() || floatingPopup) return kFloatingWindowKind;
+  if (style == ZEKDialog::kPopupStyle || style == ZEKDialog::kPopupModalStyle) {
+    return kUtilityWindowKind;
+  }
+  return kDocumentWindowKind;
+}
+
+bool HasCloseBox(int32_t style, int16_t kind) {
+  return style != 7 && style != ZEKDialog::kPopupModalStyle && style != 12 &&
+         kind != kUtilityWindowKind;
+}
+
+DialogStyleTraits TraitsOf(int32_t style) {
+  const bool platformFloating =
+      (DialogContext::Options() & DialogContext::kPlatformFloatingOption) != 0;
+  return GetDialogStyleTraits(style, platformFloating,
+                              GetGestaltValue(kx::FourCC("apvr")) >= kThemedResizeAppearance);
+}
+
+// The host may put a window of its own in place of the one made for its window style.
+WindowRef OfferToHost(KXPluginRef plugin, WindowRef window, int32_t style) {
+  const ZEKHostWindowSuite1* host = ZEKHostSuites::hostWindow;
+  if (style != ZEKDialog::kHostWindowStyle || host == nullptr ||
+      host->CreateHostWindow == nullptr) {
+    return window;
+  }
+  WindowRef offered = window;
+  host->CreateHostWindow(plugin, &offered, style);
+  if (offered != window && window != nullptr) DisposePlatformWindow(window);
+  return offered;
+}
+
+}  // namespace
+
+ZEKDialog* CreateMacDialog(KXPluginRef plugin, int32_t id, int32_t style, ZEKDialog::InitProc init,
+                           uintptr_t userData, uint32_t options) {
+  // The style-group flags follow the style in the model's constructor.
+  return new (std::nothrow) MacDialog(plugin, id, style, init, userData, options);
+}
+
+MacDialog::MacDialog(KXPluginRef plugin, int32_t id, int32_t style, InitProc init,
+                     uintptr_t userData, uint32_t options)
+    : ZEKDialog(plugin, id, style, init, userData, options) {
+  SetWindowRef(nullptr);
+}
+
+MacDialog::~MacDialog() {
+  try {
+    Activate(false);
+  } catch (...) {
+    // A plug-in's failure while it is told must not stop the destruction.
+  }
+  BeginDestroy();
+  ZEKItemList& items = GetItemList();
+  while (items.Count() > 0)
+    delete items.RemoveFirst();
+  resizeItem_ = nullptr;
+  if (WindowRef window = GetWindowRef()) {
+    DisposePlatformWindow(window);
+    SetWindowRef(nullptr);
+  }
+  if (pendingInvalid_ != nullptr) DisposeRgn(pendingInvalid_);
+  pendingInvalid_ = nullptr;
+}
+
+KXErr MacDialog::InstallEventHandlers() {
+  return CreateWindowAndItems(true, GetID() != 0);
+}
+
+KXErr MacDialog::CreateWindowAndItems(bool createWindow, bool loadResources) {
+  const PluginResourceScope pluginResources(GetPluginRef());
+  DialogResources resources;
+  if (!createWindow || loadResources) {
+    int32_t missingID = 0;
+    if (const KXErr missing = resources.Load(GetID(), missingID); missing != kErrNone) {
+      DialogContext::RecordLoadError(missing, missingID);
+      return missing;
+    }
+    ZEKBase::SetBoundsRect(resources.Template().bounds);
+    ZEKBase::SetText(ZEKString(resources.Template().title.c_str()));
+  } else {
+    ZEKBase::SetBoundsRect(kDefaultBounds);
+    ZEKString title;
+    if (ZEKContext* context = ZEKContext::Get()) {
+      context->GetIndexString(nullptr, kOwnStrings, kDefaultTitleIndex, title);
+    }
+    ZEKBase::SetText(title);
+  }
+
+  std::optional<PortSaver> port;
+  if (createWindow) {
+    CFStringHolder title(GetText().CreateCFString());
+    const bool made = CreateDialogWindow(title.Get());
+    if (!made) {
+      resources.Release();
+      DialogContext::RecordLoadError(kErrListOutOfMemory, 0);
+      return kErrListOutOfMemory;
+    }
+    port.emplace();
+    SetPortWindowPort(GetWindowRef());
+    if (!IsModal()) {
+      UseZEKFontDefaultScript(GetFont(), IsRomanInputForced());
+      BringToFront(GetWindowRef());
+    }
+    SetThemeWindowBackground(GetWindowRef(), kDialogBackgroundBrush, false);
+    InstallDialogWindowHandlers(*this);
+  }
+  if (loadResources && resources.ItemCount() > 0) {
+    // Items from a 'DITL' list come with their resource parser.
+    throw Tessel::KXErrException(kErrUnimplemented);
+  }
+  resources.Release();
+  if (!createWindow) return kErrNone;
+
+  const KXErr items = CreateSystemItems();
+  if (items == kErrNone && IsModal()) {
+    Rect placed;
+    PlaceWindowOnScreen(GetWindowRef(), placed);
+  }
+  return items;
+}
+
+bool MacDialog::CreateDialogWindow(CFStringRef title) {
+  const DialogStyleTraits traits = TraitsOf(GetDialogStyle());
+  const Rect bounds = WindowBounds(ZEKBase::GetBoundsRect());
+  WindowRef window = nullptr;
+  if (!IsModal()) {
+    const PluginResourceScope ownResources(OwnPluginRef());
+    const int16_t kind = WindowKind(*this);
+    window = NewPlatformWindow(kind, bounds, title, false, traits.procID,
+                               HasCloseBox(GetDialogStyle(), kind), 0);
+    SetWindowRef(window);
+    window = OfferToHost(GetPluginRef(), window, GetDialogStyle());
+  } else {
+    window = NewPlatformWindow(kModalWindowKind, bounds, title, false, traits.procID, false,
+                               reinterpret_cast<uintptr_t>(this));
+  }
+  SetWindowRef(window);
+  return window != nullptr;
+}
+
+KXErr MacDialog::CreateSystemItems() {
+  const int32_t style = GetDialogStyle();
+  const DialogStyleTraits traits = TraitsOf(style);
+  const ZEKRect local = GetLocalRect();
+  KXErr result = kErrNone;
+  if (traits.paletteMenuItem) {
+    const ZEKRect bounds =
+        ZEKGeometry::MakeRect(int32_t{local.right} - kPaletteMenuSize,
+                              int32_t{local.top} - kPaletteMenuSize, local.right, local.top);
+    const uint32_t options = style == 14 || style == 15 ? 1 : 0;
+    if (ZEKItem* menu =
+            CreateItem(kPaletteMenuItemID, "ZEK Popup Menu Type", bounds, {}, 0, options)) {
+      if (style == 3 || style == 5) menu->SetItemStyle(2);
+      menu->Hide();
+      menu->Disable();
+    } else {
+      DialogContext::RecordLoadError(kItemNotMade, kPaletteMenuItemID);
+      result = kItemNotMade;
+    }
+  }
+  if (traits.resizeItem) {
+    const ZEKRect bounds =
+        ZEKGeometry::MakeRect(int32_t{local.right} - kResizeItemSize,
+                              int32_t{local.bottom} - kResizeItemSize, local.right, local.bottom);
+    resizeItem_ = CreateItem(kSizeBoxID, ZEKItemType::kResize, bounds, {}, 0, 0);
+    if (resizeItem_ != nullptr) {
+      resizeItem_->Show(true);
+    } else {
+      DialogContext::RecordLoadError(kItemNotMade, kSizeBoxID);
+      result = kItemNotMade;
+    }
+  }
+  return result;
+}
+
+ZEKItem* MacDialog::NewItem(const ZEKItemFactory::Arguments& arguments) {
+  if (arguments.typeName != nullptr) {
+    for (const CarbonItemKind& kind : kCarbonItemKinds) {
+      if (std::strcmp(kind.typeName, arguments.typeName) == 0) {
+        return kind.make != nullptr ? kind.make(arguments) : nullptr;
+      }
+    }
+  }
+  return ZEKDialog::NewItem(arguments);
+}
+
+void MacDialog::SetText(const ZEKString& text) {
+  if (!(text != GetText())) return;
+  ZEKDialog::SetText(text);
+  if (GetWindowRef() == nullptr) return;
+  ZEKString title;
+  GetWindowTitle(title);
+  if (title != GetText()) SetWindowTitle(GetText());
+}
+
+void MacDialog::SetWindowTitle(const ZEKString& title) {
+  if (GetWindowRef() == nullptr) return;
+  const CFStringHolder string(title.CreateCFString());
+  SetWindowTitleWithCFString(GetWindowRef(), string.Get());
+}
+
+void MacDialog::GetWindowTitle(ZEKString& title) {
+  CFStringRef copied = nullptr;
+  if (GetWindowRef() == nullptr || CopyWindowTitleAsCFString(GetWindowRef(), &copied) != noErr) {
+    return;
+  }
+  const CFStringHolder string(copied);
+  title.SetFromCFString(string.Get());
+}
+
+int32_t MacDialog::RunAppModalLoop() {
+  throw Tessel::KXErrException(kErrUnimplemented);
+}
+
+int32_t MacDialog::RunEventLoop(uint32_t, uint32_t) {
+  throw Tessel::KXErrException(kErrUnimplemented);
+}
+
+int32_t MacDialog::RunWaitNextEventLoop(uint32_t, uint32_t) {
+  throw Tessel::KXErrException(kErrUnimplemented);
+}
+
+// Until palette records exist no dialog is in a palette group.
+ZEKRect MacDialog::GetGroupBoundsRect() const {
+  return GetBoundsRect();
+}
+
+ZEKDialog* MacDialog::GetNextInGroup(bool) {
+  return this;
+}
+
+void MacDialog::RetitleTab() {
+  // Tab rows of palette groups come with the palette frames.
+  if (GetWindowRef() != nullptr && IsPaletteGrouped(GetWindowRef())) {
+    throw Tessel::KXErrException(kErrUnimplemented);
+  }
+}
+
+// The collapse's measure: only the vertical edges count (its horizontal distance starts at 0).
+int32_t MacDialog::MeasureEdgeSnap(const ZEKRect& groupBounds, const ZEKRect& screen) {
+  constexpr int32_t kSnapDistance = 12;
+  constexpr int32_t kStartDistance = 32700;
+  const int32_t inset =
+      std::clamp((ZEKGeometry::RectWidth(screen) - ZEKGeometry::RectWidth(groupBounds)) / 2, 0, 2);
+  if (groupBounds.left >= screen.right || groupBounds.right <= screen.left) return 0;
+  int32_t distance = kStartDistance;
+  int32_t offset = 0;
+  for (const auto& [edge, target] :
+       {std::pair<int32_t, int32_t>{groupBounds.top, screen.top + inset},
+        {groupBounds.bottom, screen.bottom - inset}}) {
+    const int32_t measured = std::abs(edge - target);
+    if (measured < kSnapDistance && measured < distance) {
+      distance = measured;
+      offset = edge - target;
+    }
+  }
+  return offset;
+}
+
+std::function<void()> MacDialog::RefresherOfWindowBehind() {
+  WindowRef window = GetWindowRef();
+  WindowRef behind = window != nullptr ? GetNextWindow(window) : nullptr;
+  if (behind == nullptr || GetWindowKind(behind) != kPlatformDialogKind) return {};
+  return [behind] {
+    for (WindowRef w = GetWindowList(); w != nullptr; w = GetNextWindow(w)) {
+      if (w != behind) continue;
+      if (IsWindowVisible(w)) {
+        Rect bounds;
+        GetWindowPortBounds(w, &bounds);
+        InvalWindowRect(w, &bounds);
+      }
+      return;
+    }
+  };
+}
+
+void MacDialog::ApplyCursor(uintptr_t plugin, int32_t id) {
+  SetCursorByID(reinterpret_cast<KXPluginRef>(plugin), id);
+}
+
+bool MacDialog::IsAlive(const ZEKSpace::CallbackTarget* handle) {
+  return ZEKSpace::LiveHandles::Contains(handle);
+}

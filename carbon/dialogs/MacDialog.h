@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include <mac/MacWindows.h>
+#include <mac/QuickDraw.h>
+#include <zek/zek_types.h>
+
+#include "model/dialogs/ZEKDialog.h"
+
+class ZEKDrawer;
+
+// The platform dialog: every object-model dialog is one. It owns one platform window, made in the
+// class, definition and layer its style asks for, with the style's system items (the palette
+// menu item -5 and the resize item -6), its window handlers and the title; it ties geometry,
+// visibility and activation to the window, and invalidates, erases and draws through it.
+//
+// Without a window the geometry is the stored rectangle: nothing reaches the platform and no
+// notifier is sent.
+class MacDialog : public ZEKDialog {
+ public:
+  MacDialog(KXPluginRef plugin, int32_t id, int32_t style, InitProc init, uintptr_t userData,
+            uint32_t options);
+  ~MacDialog() override;
+
+  // ZEKVirtualBase and ZEKBase.
+  void Redraw() override;
+  ZEKRect GetLocalRect() const override;
+  ZEKRect GetBoundsRect() const override;
+  void LocalToScreenPoint(ZEKPoint& point) const override;
+  void ScreenToLocalPoint(ZEKPoint& point) const override;
+  void Invalidate() override;
+  void InvalidateRect(const ZEKRect& rect) override;
+  void Update() override;
+  void SetText(const ZEKString& text) override;
+  void Enable(bool enable) override;
+  void DefaultDraw(ZEKDrawerRef drawer) override;
+  void Show(bool show) override;
+  void SetVisible(bool visible) override;
+  bool IsVisible() const override;
+  // 0 done (or nothing to do), non-zero refused.
+  int32_t Activate(bool activate) override;
+  void SetLocalRect(const ZEKRect& rect) override;
+  void SetBoundsRect(const ZEKRect& rect) override;
+  void Size(int16_t width, int16_t height) override;
+  void Idle() override;
+  void Refresh() override;
+
+  // ZEKDialog.
+  int32_t RunAppModalLoop() override;
+  int32_t RunEventLoop(uint32_t first, uint32_t second) override;
+  int32_t RunWaitNextEventLoop(uint32_t first, uint32_t second) override;
+  KXErr InstallEventHandlers() override;
+  void SetWindowVisible(bool visible) override;
+  // 0, 'DLOG' or 'DITL' for a missing resource, '!MEM' without a window, '!itm' for an item not
+  // made; each recorded as the context's last load error.
+  KXErr CreateWindowAndItems(bool createWindow, bool loadResources) override;
+  // Whether the group bounds lie outside the screen they are on; screen gets the main screen's
+  // rectangle, then the one of that screen.
+  bool IsOffScreen(ZEKRect& screen) override;
+  ZEKDialog* GetAdjacentDialog(bool forward, bool singleStep) override;
+  ZEKRect GetGroupBoundsRect() const override;
+  ZEKDialog* GetNextInGroup(bool forward) override;
+
+  // Erases the rectangle with the theme background while the dialog is visible.
+  virtual void EraseRect(const Rect& rect);
+  // A drawer on the window's port that the caller deletes; null without a window.
+  virtual ZEKDrawer* CreateDrawer(const ZEKRect& rect, int32_t fontCode, bool forceRoman);
+  virtual void SetWindowTitle(const ZEKString& title);
+  virtual void GetWindowTitle(ZEKString& title);
+
+  // Brings the window to the front and activates; 0 done, non-zero refused.
+  int32_t SelectAndActivate(bool activate);
+  // Item rectangles in window coordinates: marked for the next update's erase and invalidated,
+  // or taken off that mark and validated; both only while the dialog is visible.
+  void InvalidateWindowRect(const Rect& rect);
+  void ValidateRect(const Rect& rect);
+  bool IsUpdating() const { return inUpdate_; }
+  ZEKItem* GetResizeItem() const { return resizeItem_; }
+
+ protected:
+  ZEKItem* NewItem(const ZEKItemFactory::Arguments& arguments) override;
+  bool IsGroupedNonLeadingPalette() const override { return false; }
+  void LeavePaletteGroup() override {}
+  void ForgetResizingPalette() override {}
+  void RetitleTab() override;
+  int32_t MeasureEdgeSnap(const ZEKRect& groupBounds, const ZEKRect& screen) override;
+  std::function<void()> RefresherOfWindowBehind() override;
+  void ApplyCursor(uintptr_t plugin, int32_t id) override;
+
+ private:
+  // Window creation for both style groups; false when no window was made.
+  bool CreateDialogWindow(CFStringRef title);
+  KXErr CreateSystemItems();
+  // Gives the new content size to the window; true when it changed.
+  bool ResizeContent(int32_t width, int32_t height);
+  // Redraw, notifiers to the dialog and its resize item after the bounds changed.
+  void BoundsChanged();
+  void ReleaseToolTipCapture();
+  void ErasePending();
+  CGrafPtr WindowPort() const;
+  // The dialog whose handle this was still lives: a procedure called meanwhile may have
+  // destroyed it. Reads nothing of the dialog.
+  static bool IsAlive(const ZEKSpace::CallbackTarget* handle);
+
+  ZEKItem* resizeItem_ = nullptr;
+  // Invalidated through InvalidateWindowRect and not erased yet; made on first use.
+  RgnHandle pendingInvalid_ = nullptr;
+  bool inUpdate_ = false;
+};
+
+// What ZEKDialog::Create builds: a platform dialog, null when memory is exhausted.
+ZEKDialog* CreateMacDialog(KXPluginRef plugin, int32_t id, int32_t style, ZEKDialog::InitProc init,
+                           uintptr_t userData, uint32_t options);
+
+// The dialog of the dialog list whose window it is, or null.
+ZEKDialog* FindDialogByWindow(WindowRef window);
+// Walks the window list front to back: forward, the first dialog after the window (from the
+// front for null); backward, the last dialog before it (the backmost for null), null when the
+// window is the front one or not in the list. A single step looks at one window only.
+ZEKDialog* FindAdjacentDialog(WindowRef window, bool forward, bool singleStep);
+ZEKDialog* GetFrontmostDialog();
+ZEKDialog* GetBackmostDialog();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "carbon/items/ZEKEdgeItem.h"
+
+// The resize box in a dialog's bottom-right corner (item -6). A press tracks the window's size
+// within the dialog's limits; the size the box reports is snapped to the dialog's resize steps
+// and limits before the dialog follows it.
+class MacResize : public ZEKEdgeItem {
+ public:
+  MacResize(ZEKDialog* dialog, int32_t id, const ZEKRect& bounds, InitProc initProc,
+            uintptr_t userData, uint32_t options);
+  ~MacResize() override;
+
+  void DefaultDraw(ZEKDrawerRef drawer) override;
+  bool DefaultTrack(ZEKTracker* tracker) override;
+  // "ZEK User Changed Notifier" first moves the box to the snapped size; every notifier then
+  // goes on to the dialog.
+  void DefaultNotify(ZEKNotifier* notifier) override;
+
+ private:
+  // Moves the box so that its bottom-right corner lies at the snapped size; false when that
+  // destroyed it.
+  bool SnapToDialogSize(ZEKDialog& dialog);
+};

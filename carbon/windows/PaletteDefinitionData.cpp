@@ -1,0 +1,49 @@
+#include "carbon/windows/PaletteDefinitionData.h"
+
+#include "carbon/windows/OSStatusException.h"
+
+namespace {
+
+template <typename Value>
+Value ReadProperty(WindowRef window, PropertyTag tag) {
+  Value value{};
+  if (window == nullptr) return value;
+  const OSStatus status =
+      GetWindowProperty(window, kPaletteCreator, tag, sizeof(value), nullptr, &value);
+  if (status == errWindowPropertyNotFound) return Value{};
+  ThrowIfOSStatus(status);
+  return value;
+}
+
+template <typename Value>
+void WriteProperty(WindowRef window, PropertyTag tag, Value value) {
+  ThrowIfOSStatus(SetWindowProperty(window, kPaletteCreator, tag, sizeof(value), &value));
+}
+
+}  // namespace
+
+void SetWindowVariationCode(WindowRef window, uint16_t variation) {
+  WriteProperty(window, kVariationTag, variation);
+}
+
+uint16_t GetWindowVariationCode(WindowRef window) {
+  return ReadProperty<uint16_t>(window, kVariationTag);
+}
+
+void SetPaletteDefinitionHandle(WindowRef window, Handle data) {
+  WriteProperty(window, kDefinitionDataTag, data);
+}
+
+Handle GetPaletteDefinitionHandle(WindowRef window) {
+  return ReadProperty<Handle>(window, kDefinitionDataTag);
+}
+
+PaletteDefinitionData* GetPaletteDefinitionBlock(WindowRef window) {
+  const Handle data = GetPaletteDefinitionHandle(window);
+  if (data == nullptr || *data == nullptr) return nullptr;
+  return reinterpret_cast<PaletteDefinitionData*>(*data);
+}
+
+bool IsPaletteGrouped(WindowRef window) {
+  return (GetWindowVariationCode(window) & kTabbedVariation) == kTabbedVariation;
+}

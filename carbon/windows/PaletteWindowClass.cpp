@@ -1,0 +1,217 @@
+#include "carbon/windows/PaletteWindowClass.h"
+
+#include <cstdint>
+#include <iterator>
+#include <new>
+#include <optional>
+
+#include <mac/MacMemory.h>
+#include <mac/MacWindows.h>
+#include <mac/QuickDraw.h>
+
+#include "carbon/windows/GDeviceSaver.h"
+#include "carbon/windows/OSStatusException.h"
+#include "carbon/windows/PaletteDefinitionData.h"
+#include "carbon/windows/PaletteFrame.h"
+#include "carbon/windows/PaletteWindowGeometry.h"
+#include "carbon/windows/PlatformCallbackBoundary.h"
+#include "carbon/windows/PortSaver.h"
+#include "model/dialogs/TrackerActions.h"
+#include "model/dialogs/ZEKDialog.h"
+#include "model/dialogs/ZEKDialogList.h"
+#include "model/dialogs/ZEKItem.h"
+#include "model/dialogs/ZEKNotifier.h"
+#include "model/dialogs/ZEKTracker.h"
+
+namespace {
+
+// The class's identifier, a reverse-domain name of our own.
+CFStringRef PaletteWindowClassID() {
+  return CFSTR("org.zekdialogs.window.palette");
+}
+
+constexpr EventTypeSpec kPaletteEvents[] = {
+    {kEventClassWindow, kEventWindowDrawFrame},
+    {kEventClassWindow, kEventWindowDrawPart},
+    {kEventClassWindow, kEventWindowGetRegion},
+    {kEventClassWindow, kEventWindowHitTest},
+    {kEventClassWindow, kEventWindowInit},
+    {kEventClassWindow, kEventWindowDispose},
+    {kEventClassWindow, kEventWindowClickStructureRgn},
+    {kEventClassWindow, kEventWindowClose},
+    {kEventClassWindow, kEventWindowZoom},
+    {kEventClassWindow, kEventWindowClickDragRgn},
+    {kEventClassWindow, kEventWindowGetClickActivation},
+    {kEventClassWindow, kEventWindowClickResizeRgn},
+};
+
+// Hit-test answers the platform maps: the content, and the structure for menu button and tabs.
+constexpr int16_t kReportedContent = 1;
+constexpr int16_t kReportedStructure = 13;
+constexpr int16_t kLastTabPart = 508;
+// Click activation: activate the window and handle the click.
+constexpr UInt32 kActivateAndHandleClick = 3;
+
+ToolboxObjectClassRef registeredClass = nullptr;
+
+template <typename Value>
+Value GetParameter(EventRef event, EventParamName name, EventParamType type) {
+  Value value{};
+  ThrowIfOSStatus(GetEventParameter(event, name, type, nullptr, sizeof(value), nullptr, &value));
+  return value;
+}
+
+template <typename Value>
+void SetParameter(EventRef event, EventParamName name, EventParamType type, const Value& value) {
+  ThrowIfOSStatus(SetEventParameter(event, name, type, sizeof(value), &value));
+}
+
+uint32_t CurrentEventMilliseconds() {
+  return static_cast<uint32_t>(static_cast<uint64_t>(GetCurrentEventTime() * 1000.0));
+}
+
+OSStatus NotifyDialog(WindowRef window, const char* type) {
+  if (ZEKDialog* dialog = FindDialogOfWindow(window)) dialog->SendNotify(type);
+  return noErr;
+}
+
+OSStatus HitTest(EventRef event, WindowRef window, uint16_t variation) {
+  const Point point = GetParameter<Point>(event, kEventParamMouseLocation, typeQDPoint);
+  int16_t part = HitTestPaletteWindow(variation, window, point);
+  if (part >= kPaletteMenuButtonPart && part <= kLastTabPart) part = kReportedStructure;
+  if (part == kPaletteNoPart) part = kReportedContent;
+  SetParameter(event, kEventParamWindowDefPart, typeWindowDefPartCode, part);
+  return noErr;
+}
+
+OSStatus Initialize(EventRef event, WindowRef window, uint16_t variation) {
+  // Without memory the window goes on without its data block.
+  if (const Handle data = NewHandleClear(sizeof(PaletteDefinitionData));
+      data != nullptr && *data != nullptr) {
+    new (*data)
+        PaletteDefinitionData{kPaletteDefinitionMagic, nullptr, nullptr, nullptr, nullptr, Rect{}};
+    try {
+      SetPaletteDefinitionHandle(window, data);
+    } catch (...) {
+      DisposeHandle(data);
+      throw;
+    }
+  }
+  UInt32 features = 0;
+  GetPaletteWindowFeatures(variation, window, features);
+  return SetEventParameter(event, kEventParamWindowFeatures, typeUInt32, sizeof(features),
+                           &features);
+}
+
+OSStatus Dispose(WindowRef window) {
+  if (const Handle data = GetPaletteDefinitionHandle(window)) {
+    DisposeHandle(data);
+    SetPaletteDefinitionHandle(window, nullptr);
+  }
+  return noErr;
+}
+
+OSStatus ClickDrag(EventHandlerCallRef call, EventRef event, WindowRef window) {
+  const ZEKDialog* dialog = FindDialogOfWindow(window);
+  if (dialog == nullptr || !dialog->GetStyleGroupFlag2()) return CallNextEventHandler(call, event);
+  if (GetParameter<UInt32>(event, kEventParamClickCount, typeUInt32) % 2 == 0) {
+    return NotifyDialog(window, kZoomHitNotifier);
+  }
+  return CallNextEventHandler(call, event);
+}
+
+// The item under the grow box (the resize item) tracks the click.
+OSStatus ClickResize(EventHandlerCallRef call, EventRef event, WindowRef window) {
+  ZEKDialog* dialog = FindDialogOfWindow(window);
+  if (dialog == nullptr) return CallNextEventHandler(call, event);
+  const Point mouse = GetParameter<Point>(event, kEventParamMouseLocation, typeQDPoint);
+  ZEKPoint point{mouse.v, mouse.h};
+  dialog->ScreenToLocalPoint(point);
+  ZEKItem* item = dialog->FindItemAtPoint(point);
+  ZEKTracker* tracker = GetCurrentTracker();
+  if (item == nullptr || tracker == nullptr) return noErr;
+  tracker->RecordEvent(item, TrackerAction::kNone, point,
+                       tracker->TranslateModifiers(GetCurrentKeyModifiers()),
+                       CurrentEventMilliseconds());
+  item->Track(tracker);
+  tracker->EndTracking();
+  return noErr;
+}
+
+OSStatus HandleWindowEvent(EventHandlerCallRef call, EventRef event) {
+  const WindowRef window = GetParameter<WindowRef>(event, kEventParamDirectObject, typeWindowRef);
+  const uint16_t variation = GetWindowVariationCode(window);
+  switch (GetEventKind(event)) {
+    case kEventWindowDrawFrame:
+      if (IsWindowVisible(window)) DrawPaletteFramePart(variation, window, kPaletteNoPart);
+      return noErr;
+    case kEventWindowDrawPart:
+      if (IsWindowVisible(window)) {
+        DrawPaletteFramePart(
+            variation, window,
+            GetParameter<int16_t>(event, kEventParamWindowDefPart, typeWindowDefPartCode));
+      }
+      return noErr;
+    case kEventWindowGetRegion:
+      return GetPaletteWindowRegion(
+          variation, window, GetParameter<RgnHandle>(event, kEventParamRgnHandle, typeQDRgnHandle),
+          GetParameter<WindowRegionCode>(event, kEventParamWindowRegionCode, typeWindowRegionCode));
+    case kEventWindowHitTest:
+      return HitTest(event, window, variation);
+    case kEventWindowInit:
+      return Initialize(event, window, variation);
+    case kEventWindowDispose:
+      return Dispose(window);
+    case kEventWindowClose:
+      return NotifyDialog(window, kCloseHitNotifier);
+    case kEventWindowZoom:
+      return NotifyDialog(window, kZoomHitNotifier);
+    case kEventWindowGetClickActivation:
+      SetParameter(event, kEventParamClickActivation, typeClickActivationResult,
+                   kActivateAndHandleClick);
+      return noErr;
+    case kEventWindowClickDragRgn:
+      return ClickDrag(call, event, window);
+    case kEventWindowClickResizeRgn:
+      return ClickResize(call, event, window);
+    case kEventWindowClickStructureRgn:
+      // Tabs and the palette menu button are tracked with the palette records.
+      return CallNextEventHandler(call, event);
+    default:
+      return eventNotHandledErr;
+  }
+}
+
+}  // namespace
+
+OSStatus PaletteWindowEventHandler(EventHandlerCallRef call, EventRef event, void*) {
+  return RunPlatformCallback<OSStatus>(eventNotHandledErr, [&]() -> OSStatus {
+    if (event == nullptr || GetEventClass(event) != kEventClassWindow) return eventNotHandledErr;
+    PortSaver port;
+    std::optional<GDeviceSaver> device;
+    if (const GDHandle main = GetMainDevice()) device.emplace(main);
+    try {
+      return HandleWindowEvent(call, event);
+    } catch (const OSStatusException& failure) {
+      return failure.Code();
+    }
+  });
+}
+
+ToolboxObjectClassRef RegisterPaletteWindowClass() {
+  if (registeredClass != nullptr) return registeredClass;
+  // Made once for the process, as the platform keeps procedures beyond any one window.
+  static const EventHandlerUPP handler = NewEventHandlerUPP(&PaletteWindowEventHandler);
+  ToolboxObjectClassRef made = nullptr;
+  if (RegisterToolboxObjectClass(PaletteWindowClassID(), nullptr, std::size(kPaletteEvents),
+                                 kPaletteEvents, handler, nullptr, &made) == noErr) {
+    registeredClass = made;
+  }
+  return registeredClass;
+}
+
+void UnregisterPaletteWindowClass() {
+  if (registeredClass == nullptr) return;
+  UnregisterToolboxObjectClass(registeredClass);
+  registeredClass = nullptr;
+}

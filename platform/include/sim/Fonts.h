@@ -1,0 +1,4 @@
+// Test observers of the Fonts service.
+#pragma once
+
+namespace sim {}  // namespace sim

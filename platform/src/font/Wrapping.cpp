@@ -1,0 +1,88 @@
+#include "font/Wrapping.h"
+
+namespace font {
+
+namespace {
+
+constexpr UniChar kCR = 0x0D;
+constexpr UniChar kLF = 0x0A;
+constexpr UniChar kFF = 0x0C;
+constexpr UniChar kSpace = 0x20;
+constexpr UniChar kFirstLoneUnit = 0x1100;
+
+bool IsBreak(UniChar unit) {
+  return unit == kCR || unit == kLF || unit == kFF;
+}
+
+bool JoinsRun(UniChar unit) {
+  return unit < kFirstLoneUnit && unit != kSpace && !IsBreak(unit);
+}
+
+std::size_t UnitEnd(std::span<const UniChar> text, std::size_t at) {
+  if (!JoinsRun(text[at])) return at + 1;
+  while (at < text.size() && JoinsRun(text[at]))
+    ++at;
+  return at;
+}
+
+int AdvanceOfUnit(UniChar unit, const FontSpec& font) {
+  return AdvanceOf(Glyph{unit, IsDoubleByteUnit(unit)}, font);
+}
+
+std::size_t Followed(std::span<const UniChar> text, std::size_t at, UniChar unit) {
+  return at < text.size() && text[at] == unit ? at + 1 : at;
+}
+
+std::size_t SkipAfterLine(std::span<const UniChar> text, std::size_t at) {
+  if (at >= text.size()) return at;
+  switch (text[at]) {
+    case kFF:
+      return at + 1;
+    case kLF:
+      return Followed(text, at + 1, kFF);
+    case kCR:
+      return Followed(text, at + 1, kLF);
+    default:
+      while (at < text.size() && text[at] == kSpace)
+        ++at;
+      return at;
+  }
+}
+
+}  // namespace
+
+Line NextLine(std::span<const UniChar> text, std::size_t from, int64_t width,
+              const FontSpec& font) {
+  std::size_t end = from;
+  if (end < text.size() && IsBreak(text[end])) return {from, 0, SkipAfterLine(text, end)};
+  int64_t measured = 0;
+  std::size_t units = 0;
+  std::size_t lastUnit = from;
+  while (end < text.size() && (units == 0 || measured <= width)) {
+    lastUnit = end;
+    const std::size_t unitEnd = UnitEnd(text, end);
+    for (; end < unitEnd; ++end)
+      measured += AdvanceOfUnit(text[end], font);
+    ++units;
+    if (end < text.size() && IsBreak(text[end])) break;
+  }
+  if (measured > width) {
+    if (units > 1) {
+      end = lastUnit;
+    } else {
+      while (end - from > 1 && measured > width)
+        measured -= AdvanceOfUnit(text[--end], font);
+    }
+  }
+  return {from, end - from, SkipAfterLine(text, end)};
+}
+
+std::vector<Line> BreakLines(std::span<const UniChar> text, int64_t width, const FontSpec& font) {
+  std::vector<Line> lines;
+  for (std::size_t at = 0; at < text.size(); at = lines.back().next) {
+    lines.push_back(NextLine(text, at, width, font));
+  }
+  return lines;
+}
+
+}  // namespace font

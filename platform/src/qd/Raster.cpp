@@ -1,0 +1,250 @@
+// The raster core: rows of local pixels, clipped, mapped into the port's store and written with an
+// ink. Solid rows become single spans of the store (PixelStore::FillSpan); patterned rows split
+// into runs of equal bits.
+#include "qd/Raster.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include "qd/Ink.h"
+#include "qd/Ports.h"
+#include "qd/RectMath.h"
+
+namespace qd {
+
+namespace {
+
+constexpr uint32_t kOpaque = 0xFF000000u;
+constexpr uint32_t kRGBBits = 0x00FFFFFFu;
+
+RGBColor Halfway(const RGBColor& a, const RGBColor& b) {
+  return {static_cast<UInt16>((a.red + b.red) / 2), static_cast<UInt16>((a.green + b.green) / 2),
+          static_cast<UInt16>((a.blue + b.blue) / 2)};
+}
+
+// Where a port's local pixels are in its store.
+struct Target {
+  PixelStore* store;
+  int dx;
+  int dy;
+};
+
+Target TargetOf(OpaqueGrafPtr& port) {
+  const Rect& bounds = port.state->bounds;
+  return {PixelsOf(port), port.storeOffset.h - bounds.left, port.storeOffset.v - bounds.top};
+}
+
+void FlipRun(PixelStore& store, int y, int left, int right) {
+  left = std::max(left, 0);
+  right = std::min(right, store.Width());
+  if (y < 0 || y >= store.Height()) return;
+  if (store.Depth() == 32) {
+    uint8_t* p = store.Bytes() + y * store.RowBytes() + left * 4;
+    for (int x = left; x < right; ++x, p += 4) {
+      p[0] = 0xFF;
+      p[1] = static_cast<uint8_t>(~p[1]);
+      p[2] = static_cast<uint8_t>(~p[2]);
+      p[3] = static_cast<uint8_t>(~p[3]);
+    }
+    return;
+  }
+  for (int x = left; x < right; ++x)
+    store.Set(x, y, (store.Get(x, y) ^ kRGBBits) | kOpaque);
+}
+
+void WriteRun(const Target& target, Action action, uint32_t color, int y, int left, int right) {
+  switch (action) {
+    case Action::kWrite:
+      target.store->FillSpan(y + target.dy, left + target.dx, right + target.dx, color);
+      return;
+    case Action::kFlip:
+      FlipRun(*target.store, y + target.dy, left + target.dx, right + target.dx);
+      return;
+    case Action::kSkip:
+      return;
+  }
+}
+
+// One clipped row: whole when the pattern row is solid, else in runs of equal bits.
+void DrawRow(const Target& target, const Ink& ink, int y, int left, int right) {
+  const uint8_t bits = ink.bits.pat[y & 7];
+  if (bits == 0xFF || bits == 0) {
+    const bool set = bits != 0;
+    WriteRun(target, set ? ink.onSet : ink.onClear, set ? ink.setColor : ink.clearColor, y, left,
+             right);
+    return;
+  }
+  const auto bitAt = [bits](int x) { return (bits & (0x80 >> (x & 7))) != 0; };
+  for (int x = left; x < right;) {
+    const bool set = bitAt(x);
+    int end = x + 1;
+    while (end < right && bitAt(end) == set)
+      ++end;
+    WriteRun(target, set ? ink.onSet : ink.onClear, set ? ink.setColor : ink.clearColor, y, x, end);
+    x = end;
+  }
+}
+
+// Whether every row of the ink writes one colour: a box then fills its first row and copies it.
+bool IsSolidWrite(const Ink& ink) {
+  const uint8_t bits = ink.bits.pat[0];
+  for (const uint8_t row : ink.bits.pat) {
+    if (row != bits) return false;
+  }
+  return (bits == 0xFF && ink.onSet == Action::kWrite) ||
+         (bits == 0 && ink.onClear == Action::kWrite);
+}
+
+void DrawBox(const Target& target, const Ink& ink, const Rect& box) {
+  PixelStore& store = *target.store;
+  const int left = std::max(box.left + target.dx, 0);
+  const int right = std::min(box.right + target.dx, store.Width());
+  const int top = std::max(box.top + target.dy, 0);
+  const int bottom = std::min(box.bottom + target.dy, store.Height());
+  if (store.Depth() < 8 || !IsSolidWrite(ink) || left >= right || top >= bottom) {
+    for (int y = box.top; y < box.bottom; ++y)
+      DrawRow(target, ink, y, box.left, box.right);
+    return;
+  }
+  store.FillSpan(top, left, right, ink.bits.pat[0] != 0 ? ink.setColor : ink.clearColor);
+  const long bytesPerPixel = store.Depth() / 8;
+  const uint8_t* first = store.Bytes() + top * store.RowBytes() + left * bytesPerPixel;
+  const auto count = static_cast<std::size_t>((right - left) * bytesPerPixel);
+  for (int y = top + 1; y < bottom; ++y) {
+    std::memcpy(store.Bytes() + y * store.RowBytes() + left * bytesPerPixel, first, count);
+  }
+}
+
+// The drawing clip when it is one rectangle (or empty), the common case, without building a region.
+std::optional<Rect> RectangularClip(const OpaqueGrafPtr& port) {
+  const PortState& state = *port.state;
+  if (!IsRectangular(state.clip) || !IsRectangular(state.visible)) return std::nullopt;
+  return SectionOf(SectionOf(state.clip.bounds, state.bounds), state.visible.bounds);
+}
+
+void DrawClippedRegion(const Target& target, const Ink& ink, const MacRegion& clipped) {
+  for (const Rect& r : clipped.rects)
+    DrawBox(target, ink, r);
+}
+
+}  // namespace
+
+MacRegion DrawingClip(const OpaqueGrafPtr& port) {
+  if (const std::optional<Rect> box = RectangularClip(port)) return RegionOfRect(*box);
+  const PortState& state = *port.state;
+  return Intersect(IntersectRect(state.clip, state.bounds), state.visible);
+}
+
+// Colour patterns draw everywhere in their own colour; old-style ones choose by their bits.
+Ink InkOf(const PixPat& pattern, SInt16 mode, const RGBColor& fore, const RGBColor& back) {
+  const bool colored = pattern.patType != kOldStylePattern;
+  const RGBColor& color = colored ? pattern.rgb : fore;
+  Ink ink{};
+  if (colored) {
+    std::memset(ink.bits.pat, 0xFF, sizeof ink.bits.pat);
+  } else {
+    ink.bits = pattern.pat1Data;
+  }
+  if (mode == transparent || mode == grayishTextOr) {
+    ink.onSet = Action::kWrite;
+    ink.setColor = ArgbOf(mode == transparent ? color : Halfway(color, back));
+    return ink;
+  }
+  // The classic modes 0-15: the low two bits pick copy, or, xor or bic; bit 2 inverts the
+  // pattern. Any other mode copies.
+  const bool classic = mode >= 0 && mode < 16;
+  if (classic && (mode & 4) != 0) {
+    for (UInt8& row : ink.bits.pat)
+      row = static_cast<UInt8>(~row);
+  }
+  switch (classic ? mode & 3 : 0) {
+    case 0:
+      ink = {ink.bits, Action::kWrite, ArgbOf(color), Action::kWrite, ArgbOf(back)};
+      break;
+    case 1:
+      ink.onSet = Action::kWrite;
+      ink.setColor = ArgbOf(color);
+      break;
+    case 2:
+      ink.onSet = Action::kFlip;
+      break;
+    default:
+      ink.onSet = Action::kWrite;
+      ink.setColor = ArgbOf(back);
+      break;
+  }
+  return ink;
+}
+
+Ink PenInk(const PortState& port) {
+  return InkOf(port.penPattern, port.penMode, port.foreColor, port.backColor);
+}
+
+Ink BackInk(const PortState& port) {
+  return InkOf(port.backPattern, patCopy, port.foreColor, port.backColor);
+}
+
+Ink InvertInk() {
+  Ink ink{};
+  std::memset(ink.bits.pat, 0xFF, sizeof ink.bits.pat);
+  ink.onSet = Action::kFlip;
+  return ink;
+}
+
+void DrawRect(OpaqueGrafPtr& port, const Rect& r, const Ink& ink) {
+  const Target target = TargetOf(port);
+  if (target.store == nullptr) return;
+  if (const std::optional<Rect> box = RectangularClip(port)) {
+    DrawBox(target, ink, SectionOf(r, *box));
+  } else {
+    DrawClippedRegion(target, ink, IntersectRect(DrawingClip(port), r));
+  }
+}
+
+void DrawRegion(OpaqueGrafPtr& port, const MacRegion& shape, const Ink& ink) {
+  const Target target = TargetOf(port);
+  if (target.store == nullptr) return;
+  if (const std::optional<Rect> box = RectangularClip(port)) {
+    DrawClippedRegion(target, ink, IntersectRect(shape, *box));
+  } else {
+    DrawClippedRegion(target, ink, Intersect(shape, DrawingClip(port)));
+  }
+}
+
+void DrawSpans(OpaqueGrafPtr& port, std::span<const Span> spans, const Ink& ink) {
+  const Target target = TargetOf(port);
+  if (target.store == nullptr || spans.empty()) return;
+  const std::optional<Rect> box = RectangularClip(port);
+  const MacRegion clip = box ? RegionOfRect(*box) : DrawingClip(port);
+  for (const Span& span : spans) {
+    for (const Rect& r : clip.rects) {
+      if (span.y < r.top || span.y >= r.bottom) continue;
+      const int left = std::max<int>(span.left, r.left);
+      const int right = std::min<int>(span.right, r.right);
+      if (left < right) DrawRow(target, ink, span.y, left, right);
+    }
+  }
+}
+
+void FillShape(OpaqueGrafPtr& port, const MacRegion& shape, Fill how) {
+  const PortState& state = *port.state;
+  DrawRegion(port, shape,
+             how == Fill::kPaint   ? PenInk(state)
+             : how == Fill::kErase ? BackInk(state)
+                                   : InvertInk());
+}
+
+void PaintLocalRect(OpaqueGrafPtr& port, const Rect& r, const RGBColor& color, SInt16 mode) {
+  DrawRect(port, r, InkOf(SolidPenPixPat(), mode, color, port.state->backColor));
+}
+
+void FillRegionUnclipped(OpaqueGrafPtr& port, const MacRegion& shape, const RGBColor& color) {
+  const Target target = TargetOf(port);
+  if (target.store == nullptr) return;
+  const PortState& state = *port.state;
+  const Ink ink = InkOf(SolidPenPixPat(), patCopy, color, color);
+  DrawClippedRegion(target, ink, Intersect(IntersectRect(shape, state.bounds), state.visible));
+}
+
+}  // namespace qd

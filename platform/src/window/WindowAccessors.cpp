@@ -1,0 +1,84 @@
+// Class, kind, attributes, reference constant and title.
+#include "cf/CFString.h"
+#include "core/Arguments.h"
+#include "core/Verify.h"
+#include "mac/MacErrors.h"
+#include "window/WindowBounds.h"
+#include "window/WindowFrames.h"
+#include "window/WindowPorts.h"
+#include "window/WindowRecord.h"
+
+OSStatus GetWindowClass(WindowRef inWindow, WindowClass* outClass) {
+  constexpr const char* kApi = "GetWindowClass";
+  const OpaqueWindowPtr* window = window::VerifyWindow(inWindow, kApi);
+  if (window == nullptr) return errInvalidWindowRef;
+  if (!core::Given(outClass, kApi)) return paramErr;
+  *outClass = window->windowClass;
+  return noErr;
+}
+
+OSStatus GetWindowAttributes(WindowRef inWindow, WindowAttributes* outAttributes) {
+  constexpr const char* kApi = "GetWindowAttributes";
+  const OpaqueWindowPtr* window = window::VerifyWindow(inWindow, kApi);
+  if (window == nullptr) return errInvalidWindowRef;
+  if (!core::Given(outAttributes, kApi)) return paramErr;
+  *outAttributes = window->attributes;
+  return noErr;
+}
+
+// The frame follows: widgets, the grow box and a side title bar.
+OSStatus ChangeWindowAttributes(WindowRef inWindow, WindowAttributes setTheseAttributes,
+                                WindowAttributes clearTheseAttributes) {
+  OpaqueWindowPtr* window = window::VerifyWindow(inWindow, "ChangeWindowAttributes");
+  if (window == nullptr) return errInvalidWindowRef;
+  window->attributes = (window->attributes | setTheseAttributes) & ~clearTheseAttributes;
+  if (window::Reshape(*window, true)) window::UpdateVisibility();
+  return noErr;
+}
+
+void SetWindowKind(WindowRef inWindow, SInt16 kind) {
+  if (OpaqueWindowPtr* window = window::VerifyWindow(inWindow, "SetWindowKind")) {
+    window->kind = kind;
+  }
+}
+
+SInt16 GetWindowKind(WindowRef inWindow) {
+  const OpaqueWindowPtr* window = window::VerifyWindow(inWindow, "GetWindowKind");
+  return window == nullptr ? 0 : window->kind;
+}
+
+void SetWRefCon(WindowRef inWindow, SRefCon data) {
+  if (OpaqueWindowPtr* window = window::VerifyWindow(inWindow, "SetWRefCon")) {
+    window->refCon = data;
+  }
+}
+
+SRefCon GetWRefCon(WindowRef inWindow) {
+  const OpaqueWindowPtr* window = window::VerifyWindow(inWindow, "GetWRefCon");
+  return window == nullptr ? 0 : window->refCon;
+}
+
+// Titles are immutable strings, so the window keeps a reference.
+OSStatus SetWindowTitleWithCFString(WindowRef inWindow, CFStringRef inString) {
+  constexpr const char* kApi = "SetWindowTitleWithCFString";
+  OpaqueWindowPtr* window = window::VerifyWindow(inWindow, kApi);
+  if (window == nullptr) return errInvalidWindowRef;
+  if (core::VerifyAs<OpaqueCFString>(inString, kApi) == nullptr) return paramErr;
+  CFRetain(inString);
+  if (window->title != nullptr) CFRelease(window->title);
+  window->title = inString;
+  ++window->titleSets;
+  window::DrawFrame(*window);
+  return noErr;
+}
+
+// A new reference the caller releases; an untitled window answers the empty string.
+OSStatus CopyWindowTitleAsCFString(WindowRef inWindow, CFStringRef* outString) {
+  constexpr const char* kApi = "CopyWindowTitleAsCFString";
+  const OpaqueWindowPtr* window = window::VerifyWindow(inWindow, kApi);
+  if (window == nullptr) return errInvalidWindowRef;
+  if (!core::Given(outString, kApi)) return paramErr;
+  *outString =
+      window->title != nullptr ? static_cast<CFStringRef>(CFRetain(window->title)) : CFSTR("");
+  return noErr;
+}

@@ -1,0 +1,116 @@
+// Platform dialogs made through ZEKDialog::Create in the in-process host, by a client plug-in with
+// a resource file of its own. The dialogs made here record the notifiers they get.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <mac/Resources.h>
+
+#include "InProcessHostFixture.h"
+#include "TestItem.h"
+#include "carbon/dialogs/MacDialog.h"
+#include "carbon/windows/PaletteWindowClass.h"
+#include "carbon/windows/RegionHolder.h"
+#include "frame/KXErrException.h"
+#include "model/dialogs/ZEKDialogList.h"
+#include "model/dialogs/ZEKNotifier.h"
+
+class RecordingMacDialog : public MacDialog {
+ public:
+  using MacDialog::MacDialog;
+
+  static ZEKDialog* Make(KXPluginRef plugin, int32_t id, int32_t style, InitProc init,
+                         uintptr_t userData, uint32_t options) {
+    return new RecordingMacDialog(plugin, id, style, init, userData, options);
+  }
+
+  void DefaultNotify(ZEKNotifier* notifier) override {
+    notifiers.push_back(notifier->GetItem() != nullptr
+                            ? std::to_string(notifier->GetItem()->GetID()) + " " +
+                                  notifier->GetType()
+                            : notifier->GetType());
+    MacDialog::DefaultNotify(notifier);
+  }
+
+  std::vector<std::string> notifiers;
+};
+
+class DialogFixture : public InProcessHostFixture {
+ protected:
+  static constexpr int32_t kModal = 0;
+  static constexpr int32_t kFloating = 2;
+  static constexpr int32_t kResizable = 4;
+
+  // Starts with the context option word; the dialogs made then record their notifiers.
+  ZEKContext& StartWith(uint32_t options = 0) {
+    host().HostInit().options = options;
+    ZEKContext& context = Start();
+    ZEKDialog::SetFactory(&RecordingMacDialog::Make);
+    return context;
+  }
+  void SendStarted() { EXPECT_EQ(host().ZEKStarted(plugin()), 0); }
+
+  RecordingMacDialog* New(int32_t style, int32_t id = 0, uint32_t options = 0) {
+    return static_cast<RecordingMacDialog*>(
+        ZEKDialog::Create(client(), "Test", id, style, {}, 0, options));
+  }
+  // The code Create throws, 0 when it made the dialog.
+  KXErr CreateError(int32_t style, int32_t id) {
+    try {
+      New(style, id);
+    } catch (const Tessel::KXErrException& e) {
+      return e.Code();
+    }
+    return 0;
+  }
+  std::pair<int32_t, int32_t> LastLoadError() {
+    int32_t code = 0, detail = 0;
+    ZEKContext::Get()->GetLastLoadError(code, detail);
+    return {code, detail};
+  }
+
+  KXPluginRef client() const { return client_; }
+  void AddResource(ResType type, int16_t id, std::vector<uint8_t> bytes) {
+    host().ResourceFile(client_).Add(type, id, std::move(bytes));
+  }
+
+  void AddClients(std::vector<KXPluginRef>& clients) override {
+    client_ = host().AddPlugin({"Client", "Client.plugin"},
+                               [](const char*, const char*, KXMessageData*) { return 0; });
+    clients.push_back(client_);
+  }
+  void BeforeFinish() override {
+    ZEKDialogList::Global().DeleteAll();
+    DisposeRegionPool();
+    // The platform shutdown does not take the palette window class back yet; each world needs
+    // its own.
+    UnregisterPaletteWindowClass();
+  }
+
+ private:
+  KXPluginRef client_ = nullptr;
+};
+
+// A 'DLOG' record: bounds, procID, visible, close box, refCon, the item list's ID and the title.
+inline std::vector<uint8_t> DialogRecord(int16_t top, int16_t left, int16_t bottom, int16_t right,
+                                         int16_t itemListID, const std::string& title) {
+  std::vector<uint8_t> bytes;
+  auto put16 = [&bytes](int16_t value) {
+    bytes.push_back(static_cast<uint8_t>(static_cast<uint16_t>(value) >> 8));
+    bytes.push_back(static_cast<uint8_t>(value & 0xFF));
+  };
+  for (int16_t value : {top, left, bottom, right})
+    put16(value);
+  bytes.insert(bytes.end(), {0, 5, 1, 0, 1, 0, 0, 0, 0, 0});
+  put16(itemListID);
+  bytes.push_back(static_cast<uint8_t>(title.size()));
+  bytes.insert(bytes.end(), title.begin(), title.end());
+  return bytes;
+}
+
+// An empty item list: the count minus one is -1.
+inline std::vector<uint8_t> EmptyItemList() {
+  return {0xFF, 0xFF};
+}
