@@ -1,7 +1,8 @@
 // The demo host: loads the dialog manager into the replacement host, plays the host's lifecycle
 // messages and prints what each answered and what the host gave and recorded; then runs the
 // system in-process in a second host to print the global context as the plug-in holds it (the
-// theme image names and unit names live only there), and ends with the balance reports.
+// theme image names and unit names live only there), to draw a gallery of dialogs into out/ and
+// to play a modal dialog's scripted session, and ends with the balance reports.
 #include <cctype>
 #include <cstdio>
 #include <exception>
@@ -11,6 +12,8 @@
 #include <kxhost/Host.h>
 #include <sim/sim.h>
 
+#include "DialogGallery.h"
+#include "ModalSession.h"
 #include "frame/ZEKContext.h"
 #include "frame/ZEKPlugin.h"
 
@@ -175,9 +178,12 @@ bool RunInProcess() {
     }
   }
 
+  const bool gallery = RunDialogGallery(host, zek);
+  const bool session = RunModalSession(host);
+
   const KXErr shutdown = host.Shutdown(zek);
   std::printf("\nin-process shutdown: %s\n", FormatResult(shutdown).c_str());
-  return PrintBalance("in-process balance after shutdown", host);
+  return PrintBalance("in-process balance after shutdown", host) && gallery && session;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <mac/MacMemory.h>
 #include <mac/Script.h>
 
+#include "carbon/windows/IdleTimer.h"
 #include "carbon/windows/MacPlatform.h"
 #include "carbon/windows/MacPlatformState.h"
 #include "carbon/windows/MacThemeVariant.h"
@@ -143,6 +144,7 @@ KXErr ZEKContext::OnEnding() {
   ForEachDialog([](ZEKDialog& dialog) {
     if (dialog.IsVisible()) dialog.Hide();
   });
+  StopIdleTimer();
   return kErrNone;
 }
 

@@ -20,6 +20,8 @@
 #include "carbon/drawing/MacFonts.h"
 #include "carbon/items/MacResize.h"
 #include "carbon/windows/CursorUtilities.h"
+#include "carbon/windows/MacPlatformState.h"
+#include "carbon/windows/OSStatusException.h"
 #include "carbon/windows/PaletteDefinitionData.h"
 #include "carbon/windows/PlatformUtilities.h"
 #include "carbon/windows/PluginResourceScope.h"
@@ -47,6 +49,8 @@ constexpr int32_t kResizeItemSize = 15;
 constexpr uint32_t kFloatingPopupOption = 0x100;
 constexpr int32_t kThemedResizeAppearance = 0x101;
 constexpr ThemeBrush kDialogBackgroundBrush = kThemeBrushModelessDialogBackgroundActive;
+// Title-bar widgets show a rollover look from 10.1 on.
+constexpr uint32_t kSystem10_1 = 0x1010;
 
 // The Carbon item kinds by type name; a kind without a constructor is not made yet, and every
 // name not listed goes to the object model's kinds.
@@ -166,6 +170,14 @@ MacDialog::~MacDialog() {
     delete items.RemoveFirst();
   resizeItem_ = nullptr;
   if (WindowRef window = GetWindowRef()) {
+    for (EventHandlerRef* handler : {&boundsChangingHandler_, &titleWidgetHandler_}) {
+      if (*handler != nullptr) RemoveEventHandler(*handler);
+      *handler = nullptr;
+    }
+    if (ZEKContext* context = ZEKContext::Get()) {
+      WindowRef& hot = context->GetPlatformState().rolloverWindow;
+      if (hot == window) hot = nullptr;
+    }
     DisposePlatformWindow(window);
     SetWindowRef(nullptr);
   }
@@ -174,7 +186,27 @@ MacDialog::~MacDialog() {
 }
 
 KXErr MacDialog::InstallEventHandlers() {
-  return CreateWindowAndItems(true, GetID() != 0);
+  const KXErr result = CreateWindowAndItems(true, GetID() != 0);
+  WindowRef window = GetWindowRef();
+  if (window == nullptr) return result;
+  const bool hostWindow = GetDialogStyle() == kHostWindowStyle;
+  if (GetStyleGroupFlag2() && !hostWindow && boundsChangingHandler_ == nullptr) {
+    static constexpr EventTypeSpec kBoundsChanging{kEventClassWindow, kEventWindowBoundsChanging};
+    if (EventHandlerUPP proc = SnappingHandlerProc()) {
+      InstallEventHandler(GetWindowEventTarget(window), proc, 1, &kBoundsChanging, window,
+                          &boundsChangingHandler_);
+    }
+  }
+  WindowAttributes attributes = 0;
+  ThrowIfOSStatus(GetWindowAttributes(window, &attributes));
+  constexpr WindowAttributes kTitleWidgets = kWindowCloseBoxAttribute | kWindowFullZoomAttribute;
+  if (DialogContext::SystemVersion() >= kSystem10_1 && (attributes & kTitleWidgets) != 0 &&
+      !hostWindow && titleWidgetHandler_ == nullptr) {
+    static constexpr EventTypeSpec kMouseMoved{kEventClassMouse, kEventMouseMoved};
+    InstallEventHandler(GetWindowEventTarget(window), RolloverHandlerProc(), 1, &kMouseMoved,
+                        window, &titleWidgetHandler_);
+  }
+  return result;
 }
 
 KXErr MacDialog::CreateWindowAndItems(bool createWindow, bool loadResources) {
@@ -317,18 +349,6 @@ void MacDialog::GetWindowTitle(ZEKString& title) {
   }
   const CFStringHolder string(copied);
   title.SetFromCFString(string.Get());
-}
-
-int32_t MacDialog::RunAppModalLoop() {
-  throw Tessel::KXErrException(kErrUnimplemented);
-}
-
-int32_t MacDialog::RunEventLoop(uint32_t, uint32_t) {
-  throw Tessel::KXErrException(kErrUnimplemented);
-}
-
-int32_t MacDialog::RunWaitNextEventLoop(uint32_t, uint32_t) {
-  throw Tessel::KXErrException(kErrUnimplemented);
 }
 
 // Until palette records exist no dialog is in a palette group.

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include <mac/CarbonEvents.h>
+#include <mac/Events.h>
 #include <mac/MacWindows.h>
 #include <mac/QuickDraw.h>
 #include <zek/zek_types.h>
@@ -46,6 +48,9 @@ class MacDialog : public ZEKDialog {
   void Size(int16_t width, int16_t height) override;
   void Idle() override;
   void Refresh() override;
+  // The item under the tracker's point takes a modal dialog's click (activated first; null when
+  // that is refused); otherwise the dialog does.
+  ZEKVirtualBase* HandleMouseDown(ZEKTracker* tracker) override;
 
   // ZEKDialog.
   int32_t RunAppModalLoop() override;
@@ -79,6 +84,32 @@ class MacDialog : public ZEKDialog {
   bool IsUpdating() const { return inUpdate_; }
   ZEKItem* GetResizeItem() const { return resizeItem_; }
 
+  // Events the dispatcher hands over: a mouse-down in the frame (close, zoom, drag, the palette
+  // menu and tabs) and a key for the active dialog (default and cancel keys, button letters,
+  // Tab); each true when handled.
+  bool HandleWindowFrameClick(const EventRecord& event);
+  bool HandleKeyDown(const EventRecord& event);
+  // Moves the keyboard focus to the next (previous) item that takes it, across the palette
+  // group; true when the focus is on an item now.
+  bool AdvanceKeyFocus(bool forward);
+  // Letters press the push button whose title starts with them; the modal loops set it.
+  bool AreButtonKeysEnabled() const { return buttonKeysEnabled_; }
+  void SetButtonKeysEnabled(bool enabled) { buttonKeysEnabled_ = enabled; }
+  // Ends a modal run: the flag, then the window's app-modal loop quits when one runs (after the
+  // handler that called this returns).
+  void SetModalDone() override;
+
+  // The runners keep the port, the graphics device, the floating windows, the active dialog and
+  // its focus item as they were. A dialog made of the style from the plug-in's resources, run
+  // app-modally and destroyed: the item ID given to EndModal.
+  static int32_t RunModal(KXPluginRef plugin, const char* name, int32_t id, int32_t style,
+                          InitProc init, uintptr_t userData, uint32_t options);
+  // A style-9 dialog run popup-modally and destroyed: 1 accepted, 0 cancelled.
+  static int32_t RunStyleNineModal(KXPluginRef plugin, const char* name, int32_t id, InitProc init,
+                                   uintptr_t userData);
+  // An existing dialog run app-modally; it stays. 0 for null.
+  static int32_t RunModalFromLegacy(ZEKDialog* dialog);
+
  protected:
   ZEKItem* NewItem(const ZEKItemFactory::Arguments& arguments) override;
   bool IsGroupedNonLeadingPalette() const override { return false; }
@@ -98,6 +129,10 @@ class MacDialog : public ZEKDialog {
   // Redraw, notifiers to the dialog and its resize item after the bounds changed.
   void BoundsChanged();
   void ReleaseToolTipCapture();
+  // The parts of a frame click.
+  void DragFrame(const EventRecord& event);
+  void TrackPaletteMenu();
+  void ClickPaletteTab(const EventRecord& event);
   void ErasePending();
   CGrafPtr WindowPort() const;
   // The dialog whose handle this was still lives: a procedure called meanwhile may have
@@ -108,6 +143,12 @@ class MacDialog : public ZEKDialog {
   // Invalidated through InvalidateWindowRect and not erased yet; made on first use.
   RgnHandle pendingInvalid_ = nullptr;
   bool inUpdate_ = false;
+  bool buttonKeysEnabled_ = false;
+  // App-modal loops running for the window now.
+  int32_t appModalRuns_ = 0;
+  // The snapping and title-widget rollover handlers, null when not installed.
+  EventHandlerRef boundsChangingHandler_ = nullptr;
+  EventHandlerRef titleWidgetHandler_ = nullptr;
 };
 
 // What ZEKDialog::Create builds: a platform dialog, null when memory is exhausted.

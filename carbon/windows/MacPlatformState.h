@@ -23,6 +23,8 @@ struct MacPlatformState {
   GetWindowStructurePortProc structurePortProc = nullptr;
   // The window-snapping handler's procedure, made by the dialog layer.
   EventHandlerUPP snappingHandlerProc = nullptr;
+  // The dialog window whose title-bar widgets show their rollover look.
+  WindowRef rolloverWindow = nullptr;
   // A classic event the host's event filter deferred.
   bool hasPendingEvent = false;
   EventRecord pendingEvent{};

@@ -10,6 +10,8 @@
 #include <mac/QuickDraw.h>
 
 #include "carbon/windows/GDeviceSaver.h"
+#include "carbon/windows/IdleTimer.h"
+#include "carbon/windows/MacTracker.h"
 #include "carbon/windows/OSStatusException.h"
 #include "carbon/windows/PaletteDefinitionData.h"
 #include "carbon/windows/PaletteFrame.h"
@@ -66,8 +68,9 @@ void SetParameter(EventRef event, EventParamName name, EventParamType type, cons
   ThrowIfOSStatus(SetEventParameter(event, name, type, sizeof(value), &value));
 }
 
+// On the tick clock, as every time the tracker compares.
 uint32_t CurrentEventMilliseconds() {
-  return static_cast<uint32_t>(static_cast<uint64_t>(GetCurrentEventTime() * 1000.0));
+  return TicksToMilliseconds(EventTimeToTicks(GetCurrentEventTime()));
 }
 
 OSStatus NotifyDialog(WindowRef window, const char* type) {
@@ -186,6 +189,8 @@ OSStatus HandleWindowEvent(EventHandlerCallRef call, EventRef event) {
 
 OSStatus PaletteWindowEventHandler(EventHandlerCallRef call, EventRef event, void*) {
   return RunPlatformCallback<OSStatus>(eventNotHandledErr, [&]() -> OSStatus {
+    // No null event runs inside the definition's work, tracking loops included.
+    const IdleTimerPause pause;
     if (event == nullptr || GetEventClass(event) != kEventClassWindow) return eventNotHandledErr;
     PortSaver port;
     std::optional<GDeviceSaver> device;

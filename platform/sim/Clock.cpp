@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "events/EventState.h"
+#include "events/ModalLoops.h"
 
 namespace sim {
 
@@ -15,10 +16,9 @@ void Advance(uint64_t microseconds) {
 }
 
 void Run(uint64_t microseconds) {
-  events::EventState& events = events::State();
-  const uint64_t now = events.clock.Now();
+  const uint64_t now = events::State().clock.Now();
   const uint64_t end = std::numeric_limits<uint64_t>::max();
-  events.timers.RunUntil(events.clock, microseconds > end - now ? end : now + microseconds);
+  events::PlayUntil(microseconds > end - now ? end : now + microseconds);
 }
 
 }  // namespace sim

@@ -20,6 +20,10 @@ ShownCursor CurrentCursor() {
   return qd::State().cursor;
 }
 
+bool IsCursorHidden() {
+  return qd::State().cursorHideLevel > 0;
+}
+
 int FlushCount(CGrafPtr port) {
   const OpaqueGrafPtr* record = qd::VerifyPort(port, "sim::FlushCount");
   return record == nullptr ? 0 : record->state->flushes;

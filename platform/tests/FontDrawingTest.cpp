@@ -41,6 +41,24 @@ TEST_F(FontDrawingTest, GlyphScalesToItsCellAboveTheBaseline) {
                    }));
 }
 
+// A glyph narrower than its bitmap keeps both stems: 'n' in size 9 is 4 pixels wide.
+TEST_F(FontDrawingTest, ShrunkGlyphsKeepTheirStems) {
+  TextFont(3);
+  TextSize(9);
+  MoveTo(1, 10);
+  DrawText("n", 0, 1);
+  const Rows art = Art();
+  const auto inked = [&](std::size_t column) {
+    for (const std::string& row : art) {
+      if (row[column] == '#') return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(inked(1));
+  EXPECT_TRUE(inked(4));
+  EXPECT_FALSE(inked(5));
+}
+
 TEST_F(FontDrawingTest, BoldDrawsTwiceOnePixelApart) {
   Draw("I", bold);
   EXPECT_EQ(Art(), (Rows{

@@ -7,6 +7,7 @@
 #include <mac/MacErrors.h>
 #include <mac/QuickDraw.h>
 #include <mac/Resources.h>
+#include <sim/QuickDraw.h>
 #include <sim/Resources.h>
 #include <sim_gtest.h>
 
@@ -65,6 +66,19 @@ TEST_F(QDResourcesTest, CursorsFromResourcesRecordsAndTheTheme) {
 
   InitCursor();
   EXPECT_EQ(sim::CurrentCursor(), sim::ShownCursor{});
+}
+
+TEST_F(QDResourcesTest, HidingNestsAndInitCursorShows) {
+  HideCursor();
+  HideCursor();
+  ShowCursor();
+  EXPECT_TRUE(sim::IsCursorHidden());
+  ShowCursor();
+  ShowCursor();  // already shown: stays shown
+  EXPECT_FALSE(sim::IsCursorHidden());
+  HideCursor();
+  InitCursor();
+  EXPECT_FALSE(sim::IsCursorHidden());
 }
 
 TEST_F(QDResourcesTest, ThemeCursors) {

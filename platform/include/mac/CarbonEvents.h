@@ -170,3 +170,55 @@ OSStatus RegisterToolboxObjectClass(CFStringRef inClassID, ToolboxObjectClassRef
                                     EventHandlerUPP inEventHandler, void* inEventHandlerData,
                                     ToolboxObjectClassRef* outClassRef);
 OSStatus UnregisterToolboxObjectClass(ToolboxObjectClassRef inClassRef);
+
+// The event queue and the loops that pull from it. Input comes from the test's script; a loop
+// whose script is exhausted fails the test instead of waiting (see sim/Events.h).
+inline constexpr OSStatus eventLoopTimedOutErr = -9875;
+inline constexpr OSStatus eventLoopQuitErr = -9876;
+
+inline constexpr UInt32 kEventRawKeyDown = 1;
+inline constexpr UInt32 kEventRawKeyRepeat = 2;
+inline constexpr UInt32 kEventRawKeyUp = 3;
+inline constexpr UInt32 kEventRawKeyModifiersChanged = 4;
+inline constexpr UInt32 kEventMouseDown = 1;
+inline constexpr UInt32 kEventMouseUp = 2;
+inline constexpr UInt32 kEventMouseMoved = 5;
+inline constexpr UInt32 kEventMouseDragged = 6;
+inline constexpr UInt32 kEventMouseEntered = 8;
+inline constexpr UInt32 kEventMouseExited = 9;
+inline constexpr UInt32 kEventTextInputUpdateActiveInputArea = 1;
+inline constexpr UInt32 kEventTextInputUnicodeForKeyEvent = 2;
+inline constexpr UInt32 kEventAppActivated = 1;
+inline constexpr UInt32 kEventAppDeactivated = 2;
+
+inline constexpr EventParamName kEventParamKeyCode = FourCC("kcod");
+inline constexpr EventParamName kEventParamKeyMacCharCodes = FourCC("kchr");
+inline constexpr EventParamName kEventParamKeyboardType = FourCC("kbdt");
+inline constexpr EventParamName kEventParamTextInputSendKeyboardEvent = FourCC("tske");
+inline constexpr EventParamName kEventParamTextInputSendText = FourCC("tstx");
+inline constexpr EventParamName kEventParamMouseButton = FourCC("mbtn");
+inline constexpr EventParamType typeUnicodeText = FourCC("utxt");
+inline constexpr EventParamType typeMouseButton = FourCC("mbtn");
+
+// Pulls the first queued event of the listed kinds (null list: any), waiting up to inTimeout on
+// the virtual clock while timers fire; eventLoopTimedOutErr when none came, eventLoopQuitErr after
+// QuitEventLoop. With inPullEvent the event leaves the queue and the caller releases it.
+OSStatus ReceiveNextEvent(ItemCount inNumTypes, const EventTypeSpec* inList, EventTimeout inTimeout,
+                          Boolean inPullEvent, EventRef* outEvent);
+// The queue's dispatcher target: sends an event to the window under the mouse (mouse events), the
+// user-focus window (keyboard and text events), or the application.
+EventTargetRef GetEventDispatcherTarget();
+OSStatus PostEventToQueue(void* inQueue, EventRef inEvent, SInt16 inPriority);
+void* GetMainEventQueue();
+OSStatus QuitEventLoop(EventLoopRef inEventLoop);
+// Runs the application's loop until QuitApplicationEventLoop.
+void RunApplicationEventLoop();
+void QuitApplicationEventLoop();
+// Dispatches until QuitAppModalLoopForWindow names this window; runs nest.
+OSStatus RunAppModalLoopForWindow(struct OpaqueWindowPtr* inWindow);
+OSStatus QuitAppModalLoopForWindow(struct OpaqueWindowPtr* inWindow);
+// While a state is open, clicks in other non-floating windows are dropped, logged and beeped.
+OSStatus BeginAppModalStateForWindow(struct OpaqueWindowPtr* inWindow);
+OSStatus EndAppModalStateForWindow(struct OpaqueWindowPtr* inWindow);
+UInt32 GetCurrentEventKeyModifiers();
+UInt32 GetCurrentEventButtonState();

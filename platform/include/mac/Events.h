@@ -1,9 +1,12 @@
-// Classic events: the tick clock, the key map and event records. No event is queued yet.
+// Classic events: the tick clock, the key map, the mouse and event records over the one queue.
 #pragma once
 
 #include <cstdint>
 
+#include "mac/CarbonEvents.h"
 #include "mac/MacTypes.h"
+#include "mac/QuickDraw.h"
+#include "mac/Sound.h"
 
 typedef UInt16 EventKind;
 typedef UInt16 EventMask;
@@ -66,3 +69,22 @@ void GetKeys(KeyMap theKeys);
 // Never waits: with nothing queued all keys are released, the record is a null event and one
 // tick passes.
 Boolean GetNextEvent(EventMask eventMask, EventRecord* theEvent);
+
+inline constexpr EventMask kEveryEventButHighLevel = 0xFBFF;
+
+// The first queued event the mask allows, or after sleep ticks a null record and false.
+Boolean WaitNextEvent(EventMask eventMask, EventRecord* theEvent, UInt32 sleep, RgnHandle mouseRgn);
+// Queues the Carbon event matching a classic record with the mouse, modifiers and time of now;
+// logged, and can be made to fail.
+OSErr PostEvent(EventKind eventNum, uintptr_t eventMsg);
+// The record of a Carbon event: false for kinds that have none.
+Boolean ConvertEventRefToEventRecord(EventRef inEvent, EventRecord* outEvent);
+
+// Polling calls: they apply the script's due steps, answer, then one tick passes.
+Boolean Button();
+Boolean StillDown();
+// Consumes the mouse-up.
+Boolean WaitMouseUp();
+void GetMouse(Point* mouseLoc);  // in the current port's local coordinates
+void GetGlobalMouse(Point* globalMouse);
+UInt32 GetDblTime();

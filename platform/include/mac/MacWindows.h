@@ -186,3 +186,15 @@ OSStatus GetAvailableWindowPositioningBounds(GDHandle inDevice, Rect* outAvailab
 // The part of the front-most window under a global point, or inDesk / inMenuBar; custom windows
 // are asked with their hit test.
 WindowPartCode FindWindow(Point thePoint, WindowRef* window);
+
+// Frame tracking loops over the script's mouse. DragWindow sends 'wind' 26 on each move (handlers
+// may rewrite 'crct') and 27 at the end; the limit rectangle null or empty means the gray region.
+void DragWindow(WindowRef window, Point startPt, const Rect* boundsRect);
+// Highlight while the mouse is inside; true on a release inside.
+Boolean TrackGoAway(WindowRef window, Point thePt);
+Boolean TrackBox(WindowRef window, Point thePt, WindowPartCode part);
+// (height << 16) | width within the limits {top min height, left min width, bottom max height,
+// right max width}, or 0 when the size did not change.
+long GrowWindow(WindowRef window, Point startPt, const Rect* bounds);
+OSStatus SetUserFocusWindow(WindowRef inWindow);
+WindowRef GetUserFocusWindow();

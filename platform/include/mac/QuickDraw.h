@@ -163,7 +163,10 @@ void SetPortBackPixPat(CGrafPtr port, PixPatHandle backPattern);
 
 // Cursors. GetCursor reads 'CURS' through the resource chain; the handle stays valid for the
 // world's life and is never disposed by its caller.
+// InitCursor also shows the cursor; ShowCursor undoes one HideCursor and never goes below shown.
 void InitCursor();
+void HideCursor();
+void ShowCursor();
 void SetCursor(const Cursor* crsr);
 CursHandle GetCursor(short cursorID);
 

@@ -9,8 +9,10 @@ namespace sim {
 uint64_t NowMicros();
 // Moves time only; no timer fires.
 void Advance(uint64_t microseconds);
-// Moves time, firing the timers that fall due one at a time in (due, installation) order, each
-// with the clock at its due time. Timers may install, remove and reschedule timers meanwhile.
+// Plays the application loop for the time: script steps apply, the events they queue are
+// dispatched, and the timers that fall due fire one at a time in (due, installation) order, each
+// with the clock at its due time. Timers may install, remove and reschedule timers meanwhile. It
+// never starves.
 void Run(uint64_t microseconds);
 
 }  // namespace sim

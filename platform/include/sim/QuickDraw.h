@@ -13,6 +13,8 @@ namespace sim {
 GDHandle InjectEmptyDevice();
 
 ShownCursor CurrentCursor();
+// Whether HideCursor calls outnumber ShowCursor calls.
+bool IsCursorHidden();
 
 // QDFlushPortBuffer calls for the port.
 int FlushCount(CGrafPtr port);

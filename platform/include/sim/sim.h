@@ -11,6 +11,7 @@
 #include "sim/Files.h"
 #include "sim/Fonts.h"
 #include "sim/Memory.h"
+#include "sim/Menus.h"
 #include "sim/Misuse.h"
 #include "sim/Presence.h"
 #include "sim/QuickDraw.h"

@@ -13,19 +13,20 @@
   SIM_SYSTEM_KINDS(KIND)
 
 // QuickDraw and Appearance.
-#define SIM_QUICKDRAW_KINDS(KIND)                                                           \
-  KIND(Port)                                                                                \
-  KIND(GWorld)                                                                              \
-  KIND(PixMap) KIND(GDevice) KIND(Region) KIND(PixPat) KIND(Cursor) KIND(ThemeDrawingState) \
-      KIND(Collection) KIND(Polygon) KIND(WindowPort)
+#define SIM_QUICKDRAW_KINDS(KIND)                                                               \
+  KIND(Port)                                                                                    \
+  KIND(GWorld)                                                                                  \
+  KIND(PixMap)                                                                                  \
+  KIND(GDevice) KIND(Region) KIND(PixPat) KIND(Cursor) KIND(ThemeDrawingState) KIND(Collection) \
+      KIND(Polygon) KIND(WindowPort)
 // Carbon events: loops, timers, targets, handlers and their procedures.
-#define SIM_EVENT_KINDS(KIND)                                                                    \
-  KIND(EventLoop)                                                                                \
-  KIND(EventLoopTimer)                                                                           \
-  KIND(EventLoopTimerUPP) KIND(EventTarget) KIND(EventHandler) KIND(EventHandlerUPP) KIND(Event) \
-      KIND(ToolboxObjectClass)
-// Windows, their groups and controls.
-#define SIM_WINDOW_KINDS(KIND) KIND(Window) KIND(WindowGroup) KIND(Control)
+#define SIM_EVENT_KINDS(KIND) \
+  KIND(EventLoop)             \
+  KIND(EventLoopTimer)        \
+  KIND(EventLoopTimerUPP)     \
+  KIND(EventTarget) KIND(EventHandler) KIND(EventHandlerUPP) KIND(Event) KIND(ToolboxObjectClass)
+// Windows, their groups, controls and menus.
+#define SIM_WINDOW_KINDS(KIND) KIND(Window) KIND(WindowGroup) KIND(Control) KIND(Menu)
 // Memory, Apple events, Core Foundation URLs and bundles.
 #define SIM_SYSTEM_KINDS(KIND) \
   KIND(Handle) KIND(Ptr) KIND(AEEventHandlerUPP) KIND(CFURL) KIND(CFBundle)

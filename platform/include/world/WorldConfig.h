@@ -27,6 +27,11 @@ struct WorldConfig {
   Appearance appearance = Appearance::Blue;
   // The virtual clock's start, so tests can begin near the tick or millisecond wraps.
   uint64_t startMicros = 1000000000;
+  // Microseconds of virtual time a loop may wait or poll after the script ran out before it
+  // starves.
+  uint64_t starvationGrace = 10000000;
+  // GetDblTime: mouse-downs this close (and 4 px) count as one more click.
+  UInt32 doubleClickTicks = 30;
   // Gestalt's answers by selector; 'sysv' is the system version in BCD.
   std::map<OSType, SInt32> gestalt{{FourCC("sysv"), 0x1010},
                                    {FourCC("appr"), 1},

@@ -14,6 +14,7 @@
 #include "files/FileState.h"
 #include "font/FontState.h"
 #include "memory/MemoryState.h"
+#include "menus/MenuState.h"
 #include "qd/QDState.h"
 #include "resources/ResourceState.h"
 #include "script/ScriptState.h"
@@ -58,6 +59,7 @@ class World {
   files::FileState files;
   font::FontState fonts;
   window::WindowState windows;
+  menus::MenuState menus;
 
  private:
   sim::WorldConfig config_;

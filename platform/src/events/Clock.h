@@ -15,15 +15,17 @@ class Clock {
   void MoveTo(uint64_t micros) { now_ = std::max(now_, micros); }
   void Advance(uint64_t micros) { now_ = micros > kEnd - now_ ? kEnd : now_ + micros; }
 
+  uint64_t Ticks() const { return TicksAt(now_); }
   // floor(us * 60 / 10^6) = floor(us * 3 / 50000), without overflow.
-  uint64_t Ticks() const {
-    return now_ / kMicrosPer3Ticks * 3 + now_ % kMicrosPer3Ticks * 3 / kMicrosPer3Ticks;
+  static uint64_t TicksAt(uint64_t micros) {
+    return micros / kMicrosPer3Ticks * 3 + micros % kMicrosPer3Ticks * 3 / kMicrosPer3Ticks;
+  }
+  // The first microsecond of a tick.
+  static uint64_t StartOfTick(uint64_t tick) {
+    return tick / 3 * kMicrosPer3Ticks + (tick % 3 * kMicrosPer3Ticks + 2) / 3;
   }
   // To the first microsecond of the next tick, so each step is exactly one tick.
-  void AdvanceOneTick() {
-    const uint64_t next = Ticks() + 1;
-    MoveTo(next / 3 * kMicrosPer3Ticks + (next % 3 * kMicrosPer3Ticks + 2) / 3);
-  }
+  void AdvanceOneTick() { MoveTo(StartOfTick(Ticks() + 1)); }
 
  private:
   static constexpr uint64_t kMicrosPer3Ticks = 50000;

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "events/CarbonEvent.h"
+#include "mac/CarbonEvents.h"
+#include "mac/MacErrors.h"
 
 namespace events {
 
@@ -13,5 +15,14 @@ std::string CodeText(UInt32 code);
 
 // Releases the events that parameters of typeEventRef retained.
 void ReleaseNestedEvents(OpaqueEventRef& event);
+
+// A parameter of the event, or the fallback when it cannot be read as that type.
+template <class T>
+T ParameterOr(EventRef event, EventParamName name, EventParamType type, T fallback) {
+  T value{};
+  return GetEventParameter(event, name, type, nullptr, sizeof(T), nullptr, &value) == noErr
+             ? value
+             : fallback;
+}
 
 }  // namespace events

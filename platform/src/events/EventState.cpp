@@ -4,6 +4,7 @@
 
 #include "core/Records.h"
 #include "events/EventRecords.h"
+#include "events/Routing.h"
 
 namespace events {
 
@@ -15,6 +16,9 @@ EventState& State() {
     events.clock = Clock(world.Config().startMicros);
     events.mainLoop = core::AddRecord(std::make_unique<OpaqueEventLoopRef>());
     events.applicationTarget = core::AddRecord(std::make_unique<OpaqueEventTargetRef>());
+    // The host application runs the standard application handler.
+    events.applicationTarget->standardInstalled = true;
+    events.applicationTarget->standard = StandardApplicationBehaviour;
   }
   return events;
 }

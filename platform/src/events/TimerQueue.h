@@ -1,13 +1,13 @@
-// The one queue of timers, ordered by (due, installation). Event-loop timers use it now; run-loop
-// timers and the loop's waits will share it.
+// The one queue of timers, ordered by (due, installation), kept as a min-heap. Event-loop timers
+// use it, and the loop's waits fire them one at a time.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
-#include <set>
-#include <utility>
+#include <vector>
 
 #include "events/Clock.h"
 
@@ -25,26 +25,44 @@ class TimerQueue {
   // replaces its own next period.
   void Reschedule(Id id, std::optional<uint64_t> due);
   std::optional<uint64_t> NextDue(Id id) const;
+  // The earliest due time of any timer.
+  std::optional<uint64_t> NextDue();
 
-  // Fires each timer due up to `until` in order, with the clock moved to its due time, then
-  // moves the clock to `until`. A repeating timer's next firing is the first of its periods
-  // after the clock once it has fired, so periods it missed are skipped.
-  void RunUntil(Clock& clock, uint64_t until);
+  // Fires the earliest timer with the clock moved to its due time. A repeating timer's next
+  // firing is the first of its periods after the clock once it has fired, so periods it missed
+  // are skipped. False when no timer is due at all, or when timers run away: more than 10000
+  // firings in a row without the clock moving (a timer that keeps making itself due now).
+  bool FireNext(Clock& clock);
 
  private:
   struct Timer {
     std::optional<uint64_t> due;
     uint64_t anchor = 0;  // the first firing; periods count from it
     uint64_t interval = 0;
-    uint64_t schedules = 0;  // counts reschedules, so one made while firing is seen
-    std::function<void()> fire;
+    uint64_t schedules = 0;  // counts schedulings, so a heap entry or a firing can tell it is stale
+    // Shared, so a firing holds it without copying while the timer may be removed.
+    std::shared_ptr<const std::function<void()>> fire;
+  };
+  struct Entry {
+    uint64_t due;
+    Id id;
+    uint64_t schedules;
   };
 
+  static bool Later(const Entry& a, const Entry& b);
   void Schedule(Id id, Timer& timer, std::optional<uint64_t> due);
+  void Push(const Entry& entry);
+  // Drops stale entries from the top; the live earliest entry, if any, is then at the front.
+  void DropStale();
+  bool IsLive(const Entry& entry) const;
+  // Rebuilds the heap from its live entries once stale ones outnumber the timers.
+  void Compact();
 
   std::map<Id, Timer> timers_;
-  std::set<std::pair<uint64_t, Id>> order_;  // (due, id) of every timer that has a due time
+  std::vector<Entry> heap_;  // entries of replaced schedules stay until they reach the top
   Id lastId_ = 0;
+  uint64_t lastFiringAt_ = 0;
+  int firingsAtOneInstant_ = 0;
 };
 
 }  // namespace events

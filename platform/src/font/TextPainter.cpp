@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "font/Glyphs.h"
 #include "qd/Raster.h"
@@ -89,14 +90,19 @@ class GlyphPainter {
   int64_t Drawn(int64_t start) const { return x_ - start; }
 
  private:
-  // Nearest-neighbour: cell pixel (x, y) shows bitmap pixel (x * 5 / width, y * 7 / ascent), so
-  // bitmap column c covers cell columns [ceil(c * width / 5), ceil((c + 1) * width / 5)).
+  // Bitmap cells [from, to) of `cells` cover pixels [ceil(from * size / cells), ceil(to * size /
+  // cells)) of `size`, and always at least one, so shrinking a glyph never drops a stem.
+  static std::pair<int, int> Cover(int from, int to, int cells, int size) {
+    const int first = std::min((from * size + cells - 1) / cells, size - 1);
+    return {first, std::max((to * size + cells - 1) / cells, first + 1)};
+  }
+
   void PaintBitmap(const Bitmap& bitmap, int width) {
     const int height = metrics_.ascent;
+    if (width <= 0 || height <= 0) return;
     for (int row = 0; row < kBitmapHeight; ++row) {
-      const int top = (row * height + kBitmapHeight - 1) / kBitmapHeight;
-      const int bottom = ((row + 1) * height + kBitmapHeight - 1) / kBitmapHeight;
-      if (top == bottom || bitmap[row] == 0) continue;
+      if (bitmap[row] == 0) continue;
+      const auto [top, bottom] = Cover(row, row + 1, kBitmapHeight, height);
       Runs runs;
       for (int column = 0; column < kBitmapWidth;) {
         if ((bitmap[row] & (0x10 >> column)) == 0) {
@@ -106,8 +112,8 @@ class GlyphPainter {
         const int first = column;
         while (column < kBitmapWidth && (bitmap[row] & (0x10 >> column)) != 0)
           ++column;
-        runs.Add((first * width + kBitmapWidth - 1) / kBitmapWidth,
-                 (column * width + kBitmapWidth - 1) / kBitmapWidth);
+        const auto [left, right] = Cover(first, column, kBitmapWidth, width);
+        runs.Add(left, right);
       }
       PaintBand(runs, top, bottom);
     }

@@ -34,6 +34,16 @@ uint64_t HashOf(const Cursor& cursor) {
 
 void InitCursor() {
   qd::State().cursor = {};
+  qd::State().cursorHideLevel = 0;
+}
+
+void HideCursor() {
+  ++qd::State().cursorHideLevel;
+}
+
+void ShowCursor() {
+  int& level = qd::State().cursorHideLevel;
+  if (level > 0) --level;
 }
 
 void SetCursor(const Cursor* crsr) {

@@ -24,6 +24,7 @@ struct QDState {
   OpaqueGrafPtr* currentPort = nullptr;  // never null and never disposed
   GDHandle currentDevice = nullptr;
   sim::ShownCursor cursor;
+  int cursorHideLevel = 0;  // HideCursor calls not yet balanced by ShowCursor
   std::map<std::pair<short, short>, CursorRecord*> cursors;  // by (file, id)
   int ignoredPortSwitches = 0;
   Recorder recorder;

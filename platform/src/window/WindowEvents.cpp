@@ -18,4 +18,31 @@ OSStatus SendWindowEvent(OpaqueWindowPtr& window, UInt32 kind) {
   return WindowEvent(window, kind).Send();
 }
 
+namespace {
+
+class BoundsEvent : public WindowEvent {
+ public:
+  BoundsEvent(OpaqueWindowPtr& window, UInt32 kind, UInt32 attributes, const Rect& original,
+              const Rect& current)
+      : WindowEvent(window, kind) {
+    Set(kEventParamAttributes, typeUInt32, attributes);
+    Set(kEventParamOriginalBounds, typeQDRectangle, original);
+    Set(kEventParamCurrentBounds, typeQDRectangle, current);
+  }
+};
+
+}  // namespace
+
+Rect SendBoundsChanging(OpaqueWindowPtr& window, UInt32 attributes, const Rect& original,
+                        const Rect& proposed) {
+  BoundsEvent event(window, kEventWindowBoundsChanging, attributes, original, proposed);
+  event.Send();
+  return event.Get<Rect>(kEventParamCurrentBounds, typeQDRectangle, proposed);
+}
+
+void SendBoundsChanged(OpaqueWindowPtr& window, UInt32 attributes, const Rect& original,
+                       const Rect& current) {
+  BoundsEvent(window, kEventWindowBoundsChanged, attributes, original, current).Send();
+}
+
 }  // namespace window

@@ -20,4 +20,17 @@ class WindowEvent : public events::ScopedEvent {
 // Sends a window event without parameters.
 OSStatus SendWindowEvent(OpaqueWindowPtr& window, UInt32 kind);
 
+// The 'attr' bits of the bounds events.
+inline constexpr UInt32 kBoundsChangeUserDrag = 1;
+inline constexpr UInt32 kBoundsChangeUserResize = 2;
+inline constexpr UInt32 kBoundsChangeSizeChanged = 4;
+inline constexpr UInt32 kBoundsChangeOriginChanged = 8;
+
+// 'wind' 26 with 'attr', 'orct' and 'crct' (content bounds): 'crct' as the handlers left it.
+Rect SendBoundsChanging(OpaqueWindowPtr& window, UInt32 attributes, const Rect& original,
+                        const Rect& proposed);
+// 'wind' 27 with the same parameters, once the change is made.
+void SendBoundsChanged(OpaqueWindowPtr& window, UInt32 attributes, const Rect& original,
+                       const Rect& current);
+
 }  // namespace window

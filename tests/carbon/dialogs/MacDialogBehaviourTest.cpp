@@ -6,6 +6,7 @@
 
 #include <mac/MacWindows.h>
 #include <mac/QuickDraw.h>
+#include <sim/Faults.h>
 #include <sim/QuickDraw.h>
 
 #include "DialogFixture.h"
@@ -192,6 +193,26 @@ TEST_F(DialogBehaviourTest, UpdateErasesPendingAreaAndDrawsItemsLastToFirst) {
   EXPECT_EQ(foreAfter.blue, fore.blue);
   EXPECT_EQ(backAfter.red, back.red);
   EXPECT_EQ(backAfter.green, back.green);
+}
+
+// Regions come from the pool: once it is warm, an update makes none (a NewRgn would fail here).
+TEST_F(DialogBehaviourTest, AWarmUpdateMakesNoRegion) {
+  StartWith(kPlatformWindows);
+  SendStarted();
+  RecordingMacDialog* dialog = New(kFloating);
+  dialog->Show(true);
+  AddPaintItem(*dialog, 1, {20, 20, 60, 60});
+  dialog->Invalidate();
+  dialog->InvalidateWindowRect({0, 0, 10, 10});
+  dialog->Update();
+  PaintItem::Log().clear();
+
+  sim::Fail(sim::Api::NewRgn).Times(sim::kAlways).Optional();
+  dialog->Invalidate();
+  dialog->InvalidateWindowRect({0, 0, 10, 10});
+  dialog->Update();
+  EXPECT_EQ(PaintItem::Log(), (std::vector<std::string>{"draw 1"}));
+  EXPECT_EQ(sim::PortPixel(GetWindowPort(dialog->GetWindowRef()), 5, 5), 0xFFDDDDDDu);
 }
 
 }  // namespace

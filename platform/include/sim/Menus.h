@@ -1,0 +1,30 @@
+// Test observers of the menus: the menu bar as the user would see it and what HiliteMenu was told.
+// InvalMenuBarCount is in sim/Events.h.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "mac/Menus.h"
+
+namespace sim {
+
+struct MenuItemInfo {
+  std::string text;  // MacRoman, as stored
+  bool enabled;
+  MenuCommand command;
+};
+struct MenuInfo {
+  MenuRef ref;
+  MenuID id;
+  std::string title;  // MacRoman, as stored
+  bool titleEnabled;
+  std::vector<MenuItemInfo> items;  // item i is items[i - 1]
+};
+
+// The menu bar, left to right.
+std::vector<MenuInfo> MenuBar();
+// HiliteMenu's arguments, in call order.
+std::vector<MenuID> HiliteMenuCalls();
+
+}  // namespace sim

@@ -1,0 +1,79 @@
+// The polling calls: each applies the script's due steps, answers from the input state, then lets
+// one tick pass (which counts as idle time once the script is empty).
+#include <array>
+#include <cstring>
+
+#include "core/Arguments.h"
+#include "core/World.h"
+#include "events/EventState.h"
+#include "events/Waits.h"
+#include "mac/Events.h"
+
+namespace {
+
+template <class Answer>
+auto Poll(const char* api, Answer answer) {
+  events::BeginPoll();
+  const auto result = answer(events::State());
+  events::EndPoll(api);
+  return result;
+}
+
+// The button is down from the press the caller saw: no click is queued after it.
+bool StillPressed(const events::EventState& events) {
+  const events::EventQueue& queue = events.queue;
+  return events.input.button && queue.Find(kEventClassMouse, kEventMouseDown) == queue.Size() &&
+         queue.Find(kEventClassMouse, kEventMouseUp) == queue.Size();
+}
+
+}  // namespace
+
+Boolean Button() {
+  return Poll("Button", [](const events::EventState& events) { return events.input.button; });
+}
+
+Boolean StillDown() {
+  return Poll("StillDown", StillPressed);
+}
+
+Boolean WaitMouseUp() {
+  return Poll("WaitMouseUp", [](events::EventState& events) {
+    const bool still = StillPressed(events);
+    const std::size_t up = events.queue.Find(kEventClassMouse, kEventMouseUp);
+    if (!still && up < events.queue.Size()) ReleaseEvent(events::PullEvent(up));
+    return still;
+  });
+}
+
+void GetMouse(Point* mouseLoc) {
+  if (!core::Given(mouseLoc, "GetMouse")) return;
+  *mouseLoc = Poll("GetMouse", [](const events::EventState& events) { return events.input.mouse; });
+  GlobalToLocal(mouseLoc);
+}
+
+void GetGlobalMouse(Point* globalMouse) {
+  if (!core::Given(globalMouse, "GetGlobalMouse")) return;
+  *globalMouse =
+      Poll("GetGlobalMouse", [](const events::EventState& events) { return events.input.mouse; });
+}
+
+void GetKeys(KeyMap theKeys) {
+  if (!core::Given(theKeys, "GetKeys")) return;
+  events::BeginPoll();
+  const events::EventState& events = events::State();
+  std::array<UInt8, events::kVirtualKeys / 8> bytes{};
+  for (std::size_t key = 0; key < events::kVirtualKeys; ++key) {
+    if (events.keys.test(key)) bytes[key >> 3] |= static_cast<UInt8>(1u << (key & 7));
+  }
+  std::memcpy(theKeys, bytes.data(), bytes.size());
+  events::EndPoll("GetKeys");
+}
+
+UInt32 GetCurrentKeyModifiers() {
+  return Poll("GetCurrentKeyModifiers",
+              [](const events::EventState& events) { return events.modifiers; });
+}
+
+UInt32 GetDblTime() {
+  return core::TheWorld().Config().doubleClickTicks;
+}

@@ -1,0 +1,178 @@
+#include <vector>
+
+#include "FrameTrackingFixture.h"
+
+namespace frames {
+namespace {
+
+class StandardWindowHandlerTest : public FrameFixture {};
+
+constexpr UInt32 kNoAnswer = 0;
+
+// An inactive window is asked 7 first: by default a document window is only activated and a
+// floating window handles the click without activating; an answer of 3 does both.
+TEST_F(StandardWindowHandlerTest, ClickActivationByClassAndByAnswer) {
+  struct Case {
+    const char* name;
+    WindowClass windowClass;
+    UInt32 answer;
+    bool activated;
+    std::vector<UInt32> kinds;
+  };
+  const Case cases[] = {
+      {"document window", kDocumentWindowClass, kNoAnswer, true, {kEventWindowGetClickActivation}},
+      {"floating window",
+       kFloatingWindowClass,
+       kNoAnswer,
+       false,
+       {kEventWindowGetClickActivation, kEventWindowClickContentRgn}},
+      {"answer 3",
+       kDocumentWindowClass,
+       3,
+       true,
+       {kEventWindowGetClickActivation, kEventWindowClickContentRgn}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowRef window = Make(c.windowClass, {100, 100, 200, 300});
+    WindowRef front = Make(kDocumentWindowClass, {300, 100, 400, 300});
+    EventSpy& spy = Watch(window, {kEventWindowGetClickActivation, kEventWindowClickContentRgn});
+    spy.react = [&](EventRef event) {
+      if (GetEventKind(event) != kEventWindowGetClickActivation || c.answer == kNoAnswer) {
+        return eventNotHandledErr;
+      }
+      SetEventParameter(event, kEventParamClickActivation, typeClickActivationResult,
+                        sizeof c.answer, &c.answer);
+      return OSStatus{noErr};
+    };
+    sim::Input().Click(PointIn(window, kWindowContentRgn));
+    sim::PumpUntilIdle();
+
+    EXPECT_EQ(spy.kinds, c.kinds);
+    EXPECT_EQ(IsWindowActive(window), c.activated);
+    EXPECT_EQ(IsWindowActive(front), !c.activated);
+    DisposeWindow(front);
+    DisposeWindow(window);
+  }
+}
+
+// A close box click tracks the box; released inside it sends 72, whose default disposes of the
+// window unless a handler takes it.
+TEST_F(StandardWindowHandlerTest, CloseClickEndsInDisposeWindowUnlessTaken) {
+  struct Case {
+    const char* name;
+    int releaseDv;
+    bool taken;
+    bool closeSent;
+    bool disposed;
+  };
+  const Case cases[] = {{"released inside", 1, false, true, true},
+                        {"a handler takes 72", 1, true, true, false},
+                        {"released outside", 40, false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowRef window = Make(kDocumentWindowClass, {100, 100, 200, 300},
+                            kWindowStandardHandlerAttribute | kWindowCloseBoxAttribute);
+    const Point box = PointIn(window, kWindowCloseBoxRgn);
+    EventSpy& spy = Watch(window, {kEventWindowClose});
+    spy.react = [&](EventRef event) {
+      EXPECT_EQ(Parameter<WindowRef>(event, kEventParamDirectObject, typeWindowRef), window);
+      const Point where = Parameter<Point>(event, kEventParamMouseLocation, typeQDPoint);
+      EXPECT_TRUE(where.h == box.h && where.v == box.v);
+      EXPECT_GE(Parameter<UInt32>(event, kEventParamClickCount, typeUInt32), 1u);
+      return c.taken ? OSStatus{noErr} : eventNotHandledErr;
+    };
+    sim::Input().MouseDown(box).MouseUp(Moved(box, 0, c.releaseDv));
+    sim::PumpUntilIdle();
+
+    EXPECT_EQ(spy.kinds,
+              c.closeSent ? std::vector<UInt32>{kEventWindowClose} : std::vector<UInt32>{});
+    EXPECT_EQ(IsListed(window), !c.disposed);
+    if (IsListed(window)) DisposeWindow(window);
+  }
+}
+
+// The grow box's default: the size follows the mouse, announced as a user resize (2|4).
+TEST_F(StandardWindowHandlerTest, GrowClickResizesTheWindow) {
+  WindowRef window = Make(kDocumentWindowClass, {100, 100, 200, 300},
+                          kWindowStandardHandlerAttribute | kWindowResizableAttribute);
+  std::vector<UInt32> attributes;
+  EventSpy& spy = Watch(
+      window, {kEventWindowClickResizeRgn, kEventWindowBoundsChanging, kEventWindowBoundsChanged});
+  spy.react = [&](EventRef event) {
+    if (GetEventKind(event) != kEventWindowClickResizeRgn) {
+      attributes.push_back(Parameter<UInt32>(event, kEventParamAttributes, typeUInt32));
+    }
+    return eventNotHandledErr;
+  };
+  const Point grow = PointIn(window, kWindowGrowRgn);
+  sim::Input().MouseDown(grow).MouseMove(Moved(grow, 20, 10)).MouseUp(Moved(grow, 40, 30));
+  sim::PumpUntilIdle();
+
+  EXPECT_EQ(spy.kinds, (std::vector<UInt32>{kEventWindowClickResizeRgn, kEventWindowBoundsChanging,
+                                            kEventWindowBoundsChanged}));
+  EXPECT_EQ(attributes, (std::vector<UInt32>{6, 6}));
+  const Rect content = Bounds(window, kWindowContentRgn);
+  EXPECT_EQ(content.right - content.left, 240);
+  EXPECT_EQ(content.bottom - content.top, 130);
+}
+
+// A custom window's class handler gets the click requests before the standard handler: taking 32
+// keeps the window where it is; the definition's own parts (253 on) are structure clicks.
+TEST_F(StandardWindowHandlerTest, CustomClassHandlerGetsTheClicksFirst) {
+  CustomDefinition& definition = Definition();
+  constexpr SInt16 kDragPart = 2;
+  constexpr SInt16 kOwnPart = 253;
+  definition.partAt = [](Point where) { return where.h < 150 ? kDragPart : kOwnPart; };
+  definition.clicks.react = [](EventRef event) {
+    return GetEventKind(event) == kEventWindowClickDragRgn ? OSStatus{noErr} : eventNotHandledErr;
+  };
+  WindowRef window = Show(definition.Create({100, 100, 200, 300}));
+  const Point drag{95, 120};
+  sim::Input().MouseDown(drag).MouseMove(Moved(drag, 30, 30)).MouseUp(Moved(drag, 30, 30));
+  sim::Input().Click({95, 250});
+  sim::PumpUntilIdle();
+
+  EXPECT_EQ(definition.clicks.kinds,
+            (std::vector<UInt32>{kEventWindowClickDragRgn, kEventWindowClickStructureRgn}));
+  const Rect content = Bounds(window, kWindowContentRgn);
+  EXPECT_EQ(content.top, 100);
+  EXPECT_EQ(content.left, 100);
+}
+
+class UserFocusTest : public FrameFixture {};
+
+// The focus goes to the front document window unless one is chosen; a change sends 201 to the
+// window losing it, then 200 to the one gaining it. -1 gives the choice back.
+TEST_F(UserFocusTest, FocusEventsFollowTheChoice) {
+  WindowRef back = Make(kDocumentWindowClass, {100, 100, 200, 300});
+  WindowRef front = Make(kDocumentWindowClass, {300, 100, 400, 300});
+  WindowRef floating = Make(kFloatingWindowClass, {100, 400, 200, 500});
+  std::vector<std::pair<WindowRef, UInt32>> log;
+  for (WindowRef window : {back, front, floating}) {
+    Watch(window, {kEventWindowFocusAcquired, kEventWindowFocusRelinquish}).react =
+        [&log, window](EventRef event) {
+          log.emplace_back(window, GetEventKind(event));
+          return eventNotHandledErr;
+        };
+  }
+  EXPECT_EQ(GetUserFocusWindow(), front);
+
+  EXPECT_EQ(SetUserFocusWindow(floating), noErr);
+  EXPECT_EQ(GetUserFocusWindow(), floating);
+  EXPECT_EQ(SetUserFocusWindow(floating), noErr);  // no change, no events
+  EXPECT_EQ(SetUserFocusWindow(reinterpret_cast<WindowRef>(static_cast<intptr_t>(-1))), noErr);
+  EXPECT_EQ(GetUserFocusWindow(), front);
+  using Log = std::vector<std::pair<WindowRef, UInt32>>;
+  EXPECT_EQ(log, (Log{{front, kEventWindowFocusRelinquish},
+                      {floating, kEventWindowFocusAcquired},
+                      {floating, kEventWindowFocusRelinquish},
+                      {front, kEventWindowFocusAcquired}}));
+
+  // A chosen window that goes away gives the focus back to the window order.
+  SetUserFocusWindow(back);
+  DisposeWindow(back);
+  EXPECT_EQ(GetUserFocusWindow(), front);
+}
+
+}  // namespace
+}  // namespace frames
