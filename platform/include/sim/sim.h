@@ -5,6 +5,7 @@
 #include "sim/Appearance.h"
 #include "sim/AppleEvents.h"
 #include "sim/Clock.h"
+#include "sim/Controls.h"
 #include "sim/CoreFoundation.h"
 #include "sim/Events.h"
 #include "sim/Faults.h"

@@ -17,16 +17,18 @@
   KIND(Port)                                                                                    \
   KIND(GWorld)                                                                                  \
   KIND(PixMap)                                                                                  \
-  KIND(GDevice) KIND(Region) KIND(PixPat) KIND(Cursor) KIND(ThemeDrawingState) KIND(Collection) \
-      KIND(Polygon) KIND(WindowPort)
+  KIND(GDevice)                                                                                 \
+  KIND(Region) KIND(PixPat) KIND(Cursor) KIND(ThemeDrawingState) KIND(Collection) KIND(Polygon) \
+      KIND(WindowPort)
 // Carbon events: loops, timers, targets, handlers and their procedures.
 #define SIM_EVENT_KINDS(KIND) \
   KIND(EventLoop)             \
   KIND(EventLoopTimer)        \
   KIND(EventLoopTimerUPP)     \
   KIND(EventTarget) KIND(EventHandler) KIND(EventHandlerUPP) KIND(Event) KIND(ToolboxObjectClass)
-// Windows, their groups, controls and menus.
-#define SIM_WINDOW_KINDS(KIND) KIND(Window) KIND(WindowGroup) KIND(Control) KIND(Menu)
+// Windows, their groups, controls, control actions and menus.
+#define SIM_WINDOW_KINDS(KIND) \
+  KIND(Window) KIND(WindowGroup) KIND(Control) KIND(ControlActionUPP) KIND(Menu)
 // Memory, Apple events, Core Foundation URLs and bundles.
 #define SIM_SYSTEM_KINDS(KIND) \
   KIND(Handle) KIND(Ptr) KIND(AEEventHandlerUPP) KIND(CFURL) KIND(CFBundle)

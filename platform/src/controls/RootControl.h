@@ -1,15 +1,15 @@
-// The record behind a ControlRef. For now only a window's root control, which embeds nothing yet
-// and belongs to its window.
+// Each window's root control, which embeds the others and keeps the window's keyboard focus.
 #pragma once
 
-#include "core/Object.h"
-#include "mac/Controls.h"
+#include "controls/ControlRecord.h"
 
-struct OpaqueControlRef final : core::Object {
-  static constexpr sim::ObjectKind kKind = sim::ObjectKind::Control;
-  explicit OpaqueControlRef(WindowRef window) : Object(kKind), window(window) {}
-  bool CountsAsLeak() const override { return false; }  // reported with its window
-  void DropPayload() override { window = nullptr; }
+namespace controls {
 
-  WindowRef window;
-};
+// The root control, made on first need.
+OpaqueControlRef& RootOf(OpaqueWindowPtr& window);
+bool IsRoot(const OpaqueControlRef& control);
+
+// A control in the window's root, visible and active, with its event target inside the root's.
+OpaqueControlRef& MakeControl(OpaqueWindowPtr& window, OSType kind, const Rect& bounds);
+
+}  // namespace controls

@@ -1,9 +1,11 @@
 #include "core/Presence.h"
 
 #include "mac/Appearance.h"
+#include "mac/Controls.h"
 
 // Every presence switch, named after its call (and its sim::Api).
 #define CORE_PRESENCE_SWITCHES(SWITCH) \
+  SWITCH(GetControlRegion)             \
   SWITCH(GetThemeDrawingState)         \
   SWITCH(NormalizeThemeDrawingState)   \
   SWITCH(SetThemeDrawingState)

@@ -1,5 +1,7 @@
 #include "window/StandardWindowHandler.h"
 
+#include "controls/ControlDrawing.h"
+#include "controls/ControlTracking.h"
 #include "events/EventParameters.h"
 #include "qd/Raster.h"
 #include "window/FrameTracking.h"
@@ -102,11 +104,17 @@ OSStatus WindowEventDefault(OpaqueWindowPtr& window, EventRef event) {
       return noErr;
     case kEventWindowDrawContent:
       EraseUpdateArea(window);
+      controls::DrawWindowControls(window);
       return noErr;
     case kEventWindowGetClickActivation: {
       const UInt32 activation = DefaultClickActivation(window);
       SetEventParameter(event, kEventParamClickActivation, typeClickActivationResult,
                         sizeof activation, &activation);
+      return noErr;
+    }
+    case kEventWindowClickContentRgn: {
+      const Click click = ClickOf(event);
+      controls::ClickContent(window, click.where, click.modifiers);
       return noErr;
     }
     case kEventWindowClickDragRgn:

@@ -1,0 +1,47 @@
+// Test observers and drivers of the Control Manager.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "mac/Controls.h"
+
+namespace sim {
+
+struct ControlInfo {
+  OSType kind;  // 'push', 'cbox', ... ('root' for a window's root)
+  WindowRef owner;
+  ControlRef super;
+  std::size_t children;
+  Rect bounds;        // local to the window's content port
+  std::string title;  // UTF-8
+  SInt32 value;
+  SInt32 minimum;
+  SInt32 maximum;
+  SInt32 viewSize;
+  bool visible;  // its own flag
+  bool active;   // its own flag
+  ControlPartCode hilite;
+  SRefCon reference;
+  ControlActionUPP action;
+  std::vector<std::pair<ControlPartCode, ResType>> dataTags;  // in (part, tag) order
+  ControlFontStyleRec font;
+  UInt32 features;
+  UInt32 commandID;
+  int drawCount;  // 'cntl' 4 events sent
+  int idleCount;  // IdleControls calls that reached it
+};
+
+// The live control's state; nothing for any other reference.
+std::optional<ControlInfo> Control(ControlRef control);
+// Live controls other than the windows' roots.
+std::size_t LiveControls();
+// The centre of the part (0: of the bounds) in global coordinates; (0, 0) without such a part.
+Point CenterOf(ControlRef control, ControlPartCode part = kControlNoPart);
+// Appends a real mouse down and, one tick later, the up at the part's centre to the input script.
+void Click(ControlRef control, ControlPartCode part = kControlNoPart, UInt32 modifiers = 0);
+
+}  // namespace sim
