@@ -3,9 +3,31 @@
 // The providers below are constructed in this order, so start-up publishes in it and shutdown
 // withdraws in reverse. A suite's rows join the list together with its functions; each row's
 // table is defined as k<table type> by the suite's own source file.
+#include <zek/ZEKDialogSuite.h>
+#include <zek/ZEKItemSuite.h>
+#include <zek/ZEKNotifierSuite.h>
+
 #include "frame/SuiteProviderCore.h"
 
-#define ZEK_PUBLISHED_SUITES(X)
+#define ZEK_PUBLISHED_SUITES(X)                 \
+  X(ZEKDialogSuite2, "ZEK Dialog Suite", 2)     \
+  X(ZEKDialogSuite3, "ZEK Dialog Suite", 3)     \
+  X(ZEKDialogSuite4, "ZEK Dialog Suite", 4)     \
+  X(ZEKDialogSuite5, "ZEK Dialog Suite", 5)     \
+  X(ZEKDialogSuite6, "ZEK Dialog Suite", 6)     \
+  X(ZEKDialogSuite7, "ZEK Dialog Suite", 7)     \
+  X(ZEKDialogSuite8, "ZEK Dialog Suite", 8)     \
+  X(ZEKDialogSuite9, "ZEK Dialog Suite", 9)     \
+  X(ZEKItemSuite3, "ZEK Item Suite", 3)         \
+  X(ZEKItemSuite4, "ZEK Item Suite", 4)         \
+  X(ZEKItemSuite5, "ZEK Item Suite", 5)         \
+  X(ZEKItemSuite6, "ZEK Item Suite", 6)         \
+  X(ZEKItemSuite7, "ZEK Item Suite", 7)         \
+  X(ZEKItemSuite8, "ZEK Item Suite", 8)         \
+  X(ZEKItemSuite9, "ZEK Item Suite", 9)         \
+  X(ZEKItemSuite10, "ZEK Item Suite", 10)       \
+  X(ZEKNotifierSuite1, "ZEK Notifier Suite", 1) \
+  X(ZEKNotifierSuite2, "ZEK Notifier Suite", 2)
 
 #define ZEK_DECLARE_SUITE_TABLE(Type, name, version) extern const Type k##Type;
 ZEK_PUBLISHED_SUITES(ZEK_DECLARE_SUITE_TABLE)

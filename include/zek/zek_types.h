@@ -4,6 +4,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <kx/kx_abi.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -67,6 +69,15 @@ typedef struct ZEKDrawerOpaque* ZEKDrawerRef;
 typedef struct ZEKIconOpaque* ZEKIconRef;
 typedef struct ZEKImageOpaque* ZEKImageRef;
 typedef struct ZEKRadioGroupOpaque* ZEKRadioGroupRef;
+
+/* A boolean byte: any non-zero value is true; results are 0 or 1. */
+typedef uint8_t ZEKBool;
+/* Signed 16.16 fixed point. */
+typedef int32_t ZEKFixed;
+/* A pointer-sized word the plug-in chooses. */
+typedef intptr_t ZEKUserData;
+/* The init procedure of an item; the argument is the item's handle. */
+typedef KXErr (*ZEKItemInitProc)(ZEKItemRef item);
 
 /* Timer procedures: owner is the handle that created the timer; a non-zero result keeps the
    timer running. The abort procedure gets the action that aborted the timer. */

@@ -4,6 +4,7 @@
 
 #include "frame/ZEKContext.h"
 #include "model/dialogs/Geometry.h"
+#include "model/dialogs/ItemOrderRegistry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/MeasurementUnits.h"
 #include "model/dialogs/ToolTipOwner.h"
@@ -69,6 +70,7 @@ ZEKItem::~ZEKItem() {
     if (dialog_->GetFocusItem() == this) dialog_->SetFocusItem(nullptr);
     if (dialog_->GetLastTextItem() == this) dialog_->SetLastTextItem(nullptr);
   }
+  ItemOrderRegistry::Instance().Forget(this);
   ZEKSpace::ItemAdapterMap::Instance().Remove(this);
   handle_ = nullptr;
 }

@@ -150,7 +150,12 @@ TEST_F(InProcessPluginTest, FailingReleaseIsReturnedAndKeepsTheSuitesListed) {
 // host's undefined entry; reload copies the functions back; shutdown frees the blocks.
 TEST_F(InProcessPluginTest, PublishesWithdrawsRestoresAndFreesEveryTable) {
   ASSERT_EQ(host().Startup(plugin()), 0);
-  const auto registrations = host().Registrations();
+  // The system's own suites are published beside the test suites; each table is one block.
+  const auto published = host().Registrations();
+  auto registrations = published;
+  std::erase_if(registrations, [](const auto& registration) {
+    return !registration.name.starts_with("Test Suite");
+  });
   ASSERT_EQ(registrations.size(), static_cast<size_t>(kTestSuiteCount));
   auto expectSlots = [&](bool withdrawn) {
     for (int i = 0; i < kTestSuiteCount; ++i) {
@@ -165,7 +170,7 @@ TEST_F(InProcessPluginTest, PublishesWithdrawsRestoresAndFreesEveryTable) {
     }
   };
   expectSlots(false);
-  EXPECT_EQ(host().Allocations().size(), kContextBlocks + kTestSuiteCount);
+  EXPECT_EQ(host().Allocations().size(), kContextBlocks + published.size());
   for (int round = 0; round < 2; ++round) {
     ASSERT_EQ(host().Unload(plugin()), 0);
     expectSlots(true);

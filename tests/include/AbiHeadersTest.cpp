@@ -2,6 +2,7 @@
 #include <kx/kx_abi.h>
 #include <kx/kx_suites.h>
 #include <kx/zek_host_abi.h>
+#include <zek/ZEKItemSuite.h>
 #include <zek/zek_types.h>
 
 #include <gtest/gtest.h>

@@ -1,0 +1,70 @@
+/* "ZEK Dialog Suite" versions 2 to 9: the procedure types plug-ins give to dialogs and one
+   table type per version, each an ordered run of the entries in detail/ZEKDialogSuite.entries.h. */
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+#ifndef __cplusplus
+#include <uchar.h> /* char16_t */
+#endif
+
+#include <kx/kx_abi.h>
+#include <zek/zek_types.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define ZEK_DIALOG_SUITE "ZEK Dialog Suite"
+
+struct OpaqueWindowPtr; /* the platform's WindowRef */
+
+/* Procedures of a dialog; each gets the dialog's handle first. Init answers 0 on success; track
+   answers non-zero when it changed something. */
+typedef KXErr (*ZEKDialogInitProc)(ZEKDialogRef dialog);
+typedef void (*ZEKDialogDrawProc)(ZEKDialogRef dialog, ZEKDrawerRef drawer);
+typedef ZEKBool (*ZEKDialogTrackProc)(ZEKDialogRef dialog, ZEKTrackerRef tracker);
+typedef void (*ZEKDialogNotifyProc)(ZEKDialogRef dialog, ZEKNotifierRef notifier);
+typedef void (*ZEKDialogDestroyProc)(ZEKDialogRef dialog);
+
+/* What entries that report an error code answer for a bad handle or argument. */
+#define ZEK_DIALOG_ERR_PARM ((KXErr)KX_FOURCC('P', 'a', 'r', 'm'))
+
+#include <zek/detail/ZEKDialogSuite.entries.h>
+
+/* One procedure type per entry: ZEKDialogEntry_<name>. */
+#define ZEK_DIALOG_ENTRY_TYPE(Name, Result, Params, neutral) \
+  typedef Result(*ZEKDialogEntry_##Name) Params;
+ZEK_DIALOG_ALL_ENTRIES(ZEK_DIALOG_ENTRY_TYPE)
+#undef ZEK_DIALOG_ENTRY_TYPE
+
+#define ZEK_DIALOG_MEMBER(Name, Result, Params, neutral) ZEKDialogEntry_##Name Name;
+#define ZEK_DIALOG_TABLE(version, count)     \
+  typedef struct ZEKDialogSuite##version {   \
+    ZEK_DIALOG_V##version(ZEK_DIALOG_MEMBER) \
+  } ZEKDialogSuite##version;
+ZEK_DIALOG_VERSIONS(ZEK_DIALOG_TABLE)
+#undef ZEK_DIALOG_TABLE
+#undef ZEK_DIALOG_MEMBER
+
+#ifdef __cplusplus
+#define ZEK_DIALOG_SIZE(version, count)                                      \
+  static_assert(sizeof(ZEKDialogSuite##version) == (count) * sizeof(KXProc), \
+                "ZEKDialogSuite" #version);
+#else
+#define ZEK_DIALOG_SIZE(version, count)                                       \
+  _Static_assert(sizeof(ZEKDialogSuite##version) == (count) * sizeof(KXProc), \
+                 "ZEKDialogSuite" #version);
+#endif
+ZEK_DIALOG_VERSIONS(ZEK_DIALOG_SIZE)
+#undef ZEK_DIALOG_SIZE
+
+/* The slots the old tables are known by. */
+KX_SLOT(ZEKDialogSuite2, ModalWithoutName, 1);
+KX_SLOT(ZEKDialogSuite9, SetFont, 52);
+KX_SLOT(ZEKDialogSuite9, GetFont, 53);
+KX_SLOT(ZEKDialogSuite9, GetLastItem, 104);
+
+#ifdef __cplusplus
+} /* extern "C" */
+#endif

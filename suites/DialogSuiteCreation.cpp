@@ -1,0 +1,93 @@
+// The dialog suite's creators and modal runs, old forms included; and the custom item types.
+#include "carbon/dialogs/MacDialog.h"
+#include "model/dialogs/ZEKDialog.h"
+#include "suites/DialogSuiteEntries.h"
+#include "suites/DialogSuiteEntry.h"
+
+using namespace ZEKSpace;
+namespace N = ZEKSpace::DialogNeutral;
+
+namespace {
+
+ZEKDialogRef CreateDialog(KXPluginRef plugin, const char* name, int32_t id, int32_t style,
+                          ZEKDialogInitProc init, ZEKUserData userData, uint32_t options) {
+  return EntryResult(N::Create(), [&] {
+    return ZEKDialog::Create(plugin, name, id, style, init, ToWord(userData), options)
+        ->GetDialogRef();
+  });
+}
+
+int32_t RunNewModal(KXPluginRef plugin, const char* name, int32_t id, int32_t style,
+                    ZEKDialogInitProc init, ZEKUserData userData, uint32_t options) {
+  return EntryResult(N::Modal(), [&] {
+    return MacDialog::RunModal(plugin, name, id, style, init, ToWord(userData), options);
+  });
+}
+
+KXErr ChangeItemType(KXPluginRef plugin, const char* type) {
+  return EntryError([&] {
+    RequirePointer(plugin);
+    RequirePointer(type);
+    NotBuiltYet();
+  });
+}
+
+}  // namespace
+
+extern "C" {
+
+ZEKDialogRef ZEKDialogSuite_Create(KXPluginRef plugin, const char* name, int32_t id, int32_t style,
+                                   ZEKDialogInitProc init, ZEKUserData userData, uint32_t options) {
+  return CreateDialog(plugin, name, id, style, init, userData, options);
+}
+
+ZEKDialogRef ZEKDialogSuite_CreateWithoutOptions(KXPluginRef plugin, const char* name, int32_t id,
+                                                 int32_t style, ZEKDialogInitProc init,
+                                                 ZEKUserData userData) {
+  return CreateDialog(plugin, name, id, style, init, userData, 0);
+}
+
+// Toolkit dialogs come with the toolkit back end.
+ZEKDialogRef ZEKDialogSuite_CreateRYXDialog(KXPluginRef, const char*, int32_t, int32_t,
+                                            ZEKDialogInitProc, ZEKUserData, uint32_t) {
+  return EntryResult(N::CreateRYXDialog(), []() -> ZEKDialogRef { NotBuiltYet(); });
+}
+
+int32_t ZEKDialogSuite_Modal(KXPluginRef plugin, const char* name, int32_t id, int32_t style,
+                             ZEKDialogInitProc init, ZEKUserData userData, uint32_t options) {
+  return RunNewModal(plugin, name, id, style, init, userData, options);
+}
+
+int32_t ZEKDialogSuite_ModalWithoutName(KXPluginRef plugin, int32_t id, int32_t style,
+                                        ZEKDialogInitProc init, ZEKUserData userData) {
+  return RunNewModal(plugin, nullptr, id, style, init, userData, 0);
+}
+
+int32_t ZEKDialogSuite_ModalWithoutOptions(KXPluginRef plugin, const char* name, int32_t id,
+                                           int32_t style, ZEKDialogInitProc init,
+                                           ZEKUserData userData) {
+  return RunNewModal(plugin, name, id, style, init, userData, 0);
+}
+
+int32_t ZEKDialogSuite_PopupModal(KXPluginRef plugin, const char* name, int32_t id,
+                                  ZEKDialogInitProc init, ZEKUserData userData) {
+  return EntryResult(N::PopupModal(), [&] {
+    return MacDialog::RunStyleNineModal(plugin, name, id, init, ToWord(userData));
+  });
+}
+
+int32_t ZEKDialogSuite_RunModal(ZEKDialogRef dialog) {
+  return OnDialog(dialog, N::RunModal(),
+                  [](ZEKDialog& d) { return MacDialog::RunModalFromLegacy(&d); });
+}
+
+// Custom item types come with their own part of the object model.
+KXErr ZEKDialogSuite_RegisterItemType(KXPluginRef plugin, const char* type) {
+  return ChangeItemType(plugin, type);
+}
+
+KXErr ZEKDialogSuite_UnregisterItemType(KXPluginRef plugin, const char* type) {
+  return ChangeItemType(plugin, type);
+}
+
+}  // extern "C"

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+
+#include <zek/ZEKDialogSuite.h>
+
+#include "frame/ErrorCodes.h"
+#include "frame/KXErrException.h"
+#include "suites/SuiteEntry.h"
+
+class ZEKDialog;
+class ZEKItem;
+
+namespace ZEKSpace {
+
+// What the dialog suite's entries share: the object behind a verified handle, and the plug-in's
+// words and booleans as the object model takes them.
+
+// The object-model dialog behind a live dialog handle; 'Parm' for any other handle.
+ZEKDialog& DialogOf(ZEKDialogRef dialog);
+// The object-model item behind a live item handle; 'Parm' for any other handle.
+ZEKItem& ItemOf(ZEKItemRef item);
+// The handle of an item, null for none.
+ZEKItemRef RefOf(ZEKItem* item);
+
+inline bool IsTrue(ZEKBool value) {
+  return value != 0;
+}
+inline ZEKBool ToBool(bool value) {
+  return value ? 1 : 0;
+}
+inline uintptr_t ToWord(ZEKUserData data) {
+  return static_cast<uintptr_t>(data);
+}
+inline ZEKUserData FromWord(uintptr_t word) {
+  return static_cast<ZEKUserData>(word);
+}
+
+// Each entry's neutral result, from the master list: DialogNeutral::Name().
+namespace DialogNeutral {
+#define ZEK_DIALOG_NEUTRAL(Name, Result, Params, neutral) \
+  inline Result Name() {                                  \
+    return neutral;                                       \
+  }
+ZEK_DIALOG_ALL_ENTRIES(ZEK_DIALOG_NEUTRAL)
+#undef ZEK_DIALOG_NEUTRAL
+}  // namespace DialogNeutral
+
+// Runs op on the dialog behind the handle inside the entry boundary; the neutral result when the
+// handle does not verify or op throws.
+template <typename Result, typename Op>
+Result OnDialog(ZEKDialogRef dialog, Result neutral, Op op) noexcept {
+  return EntryResult(neutral, [&]() -> Result { return op(DialogOf(dialog)); });
+}
+template <typename Op>
+void OnDialog(ZEKDialogRef dialog, Op op) noexcept {
+  EntryVoid([&] { op(DialogOf(dialog)); });
+}
+// The same for entries that report an error code; op answers a status, non-zero is failure.
+template <typename Op>
+KXErr OnDialogCode(ZEKDialogRef dialog, Op op) noexcept {
+  return EntryError([&] {
+    const KXErr status = op(DialogOf(dialog));
+    if (status != kErrNone) throw Tessel::KXErrException(status);
+  });
+}
+
+// An operation whose model side arrives with a later part of the system.
+[[noreturn]] inline void NotBuiltYet() {
+  throw Tessel::KXErrException(kErrUnimplemented);
+}
+
+}  // namespace ZEKSpace

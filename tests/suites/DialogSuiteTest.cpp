@@ -1,0 +1,308 @@
+// The dialog suite as a client plug-in sees it: every published table slot by slot against the
+// layout written out in data/, bad handles in every slot of every version, and real calls.
+#include <zek/ZEKDialogSuite.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <InProcessHostFixture.h>
+#include <TestDialog.h>
+#include <TestItem.h>
+#include <gtest/gtest.h>
+
+#include "model/dialogs/ZEKDialogList.h"
+#include "suites/BoundaryScope.h"
+#include "suites/DialogSuiteEntries.h"
+#include "suites/DialogSuiteEntry.h"
+
+namespace {
+
+constexpr const char* kTestItemType = "ZEK Dialog Suite Test Type";
+constexpr ZEKRect kZeroRect{};
+
+// version -> slot names, from the golden layout file.
+std::map<int32_t, std::vector<std::string>> ReadLayout() {
+  std::string path = __FILE__;
+  path = path.substr(0, path.find_last_of('/')) + "/data/dialog_suite_layout.txt";
+  std::ifstream file(path);
+  std::map<int32_t, std::vector<std::string>> layout;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    int32_t version = 0;
+    std::size_t index = 0;
+    std::string name;
+    fields >> version >> index >> name;
+    auto& names = layout[version];
+    EXPECT_EQ(index, names.size()) << line;
+    names.push_back(name);
+  }
+  return layout;
+}
+
+std::string NameOf(KXProc address) {
+  for (const auto& entry : ZEKSpace::kDialogSuiteEntryNames) {
+    if (entry.address == address) return std::string(entry.name);
+  }
+  return "(unknown)";
+}
+
+// One slot called with the handle and zeros for everything else; its result must be the neutral
+// one. Creators that take no dialog handle are left out, apart from the code entries.
+template <typename R>
+void SweepSlot(R (*entry)(), ZEKDialogRef, const char*, R (*)()) {
+  entry();
+}
+template <typename R, typename First, typename... Rest>
+void SweepSlot(R (*entry)(First, Rest...), ZEKDialogRef handle, const char* name, R (*neutral)()) {
+  if constexpr (std::is_same_v<First, ZEKDialogRef>) {
+    if constexpr (std::is_void_v<R>) {
+      entry(handle, Rest{}...);
+    } else {
+      EXPECT_EQ(entry(handle, Rest{}...), neutral()) << name;
+    }
+  } else if constexpr (std::is_same_v<R, KXErr>) {
+    EXPECT_EQ(entry(First{}, Rest{}...), neutral()) << name;
+  }
+}
+
+#define ZEK_SWEEP_SLOT(Name, Result, Params, neutral) \
+  SweepSlot(suite->Name, handle, #Name, &ZEKSpace::DialogNeutral::Name);
+template <typename Suite>
+void SweepVersion(const Suite* suite, ZEKDialogRef handle) {
+  if constexpr (std::is_same_v<Suite, ZEKDialogSuite2>) {
+    ZEK_DIALOG_V2(ZEK_SWEEP_SLOT)
+  }
+  if constexpr (std::is_same_v<Suite, ZEKDialogSuite3>) {
+    ZEK_DIALOG_V3(ZEK_SWEEP_SLOT)
+  }
+  if constexpr (std::is_same_v<Suite, ZEKDialogSuite4>) {
+    ZEK_DIALOG_V4(ZEK_SWEEP_SLOT)
+  }
+  if constexpr (std::is_same_v<Suite, ZEKDialogSuite5>) {
+    ZEK_DIALOG_V5(ZEK_SWEEP_SLOT)
+  }
+  if constexpr (std::is_same_v<Suite, ZEKDialogSuite6>) {
+    ZEK_DIALOG_V6(ZEK_SWEEP_SLOT)
+  }
+  if constexpr (std::is_same_v<Suite, ZEKDialogSuite7>) {
+    ZEK_DIALOG_V7(ZEK_SWEEP_SLOT)
+  }
+  if constexpr (std::is_same_v<Suite, ZEKDialogSuite8>) {
+    ZEK_DIALOG_V8(ZEK_SWEEP_SLOT)
+  }
+  if constexpr (std::is_same_v<Suite, ZEKDialogSuite9>) {
+    ZEK_DIALOG_V9(ZEK_SWEEP_SLOT)
+  }
+}
+#undef ZEK_SWEEP_SLOT
+
+class DialogSuiteTest : public InProcessHostFixture {
+ protected:
+  static constexpr std::array<int32_t, 8> kVersions = {2, 3, 4, 5, 6, 7, 8, 9};
+
+  void AddClients(std::vector<KXPluginRef>& clients) override {
+    client_ = host().AddPlugin({"Client", "Client.plugin"},
+                               [](const char*, const char*, KXMessageData*) { return 0; });
+    clients.push_back(client_);
+  }
+  void SetUp() override {
+    InProcessHostFixture::SetUp();
+    Start();
+    static const bool registered = (TestModelItem::RegisterAs(kTestItemType), true);
+    (void)registered;
+    TestModelDialog::Install();
+    for (int32_t version : kVersions) {
+      const void* suite = nullptr;
+      ASSERT_EQ(host().Basic(client_)->AcquireSuite(ZEK_DIALOG_SUITE, version, &suite), 0);
+      suites_[version] = suite;
+    }
+    suite_ = Suite<ZEKDialogSuite9>(9);
+  }
+  void BeforeFinish() override {
+    ZEKDialogList::Global().DeleteAll();
+    ZEKDialog::SetFactory(nullptr);
+    TestModelDialog::Take();
+    for (const auto& [version, suite] : suites_) {
+      host().Basic(client_)->ReleaseSuite(ZEK_DIALOG_SUITE, version);
+    }
+  }
+
+  template <typename T>
+  const T* Suite(int32_t version) {
+    return static_cast<const T*>(suites_.at(version));
+  }
+  void SweepAll(ZEKDialogRef handle) {
+    SweepVersion(Suite<ZEKDialogSuite2>(2), handle);
+    SweepVersion(Suite<ZEKDialogSuite3>(3), handle);
+    SweepVersion(Suite<ZEKDialogSuite4>(4), handle);
+    SweepVersion(Suite<ZEKDialogSuite5>(5), handle);
+    SweepVersion(Suite<ZEKDialogSuite6>(6), handle);
+    SweepVersion(Suite<ZEKDialogSuite7>(7), handle);
+    SweepVersion(Suite<ZEKDialogSuite8>(8), handle);
+    SweepVersion(Suite<ZEKDialogSuite9>(9), handle);
+    // The out records of a failing call stay as they were.
+    ZEKRect rect{1, 2, 3, 4};
+    suite_->GetBoundsRect(handle, &rect);
+    EXPECT_EQ(rect.bottom, 3);
+    ZEKItemRef item = reinterpret_cast<ZEKItemRef>(&rect);
+    EXPECT_EQ(suite_->GetFirstItem(handle, &item), ZEK_DIALOG_ERR_PARM);
+    EXPECT_EQ(item, reinterpret_cast<ZEKItemRef>(&rect));
+    char text[4] = "abc";
+    suite_->GetText(handle, text, sizeof text);
+    EXPECT_STREQ(text, "abc");
+  }
+  ZEKDialogRef NewDialog() { return suite_->Create(client_, "Suite", 1000, 2, nullptr, 0, 0); }
+
+  KXPluginRef client_ = nullptr;
+  std::map<int32_t, const void*> suites_;
+  const ZEKDialogSuite9* suite_ = nullptr;
+};
+
+TEST_F(DialogSuiteTest, PublishedBlocksMatchTheGoldenLayout) {
+  const auto layout = ReadLayout();
+  ASSERT_EQ(layout.size(), kVersions.size());
+  const std::map<int32_t, std::pair<const void*, std::size_t>> tables = {
+      {2, {&kZEKDialogSuite2, sizeof kZEKDialogSuite2}},
+      {3, {&kZEKDialogSuite3, sizeof kZEKDialogSuite3}},
+      {4, {&kZEKDialogSuite4, sizeof kZEKDialogSuite4}},
+      {5, {&kZEKDialogSuite5, sizeof kZEKDialogSuite5}},
+      {6, {&kZEKDialogSuite6, sizeof kZEKDialogSuite6}},
+      {7, {&kZEKDialogSuite7, sizeof kZEKDialogSuite7}},
+      {8, {&kZEKDialogSuite8, sizeof kZEKDialogSuite8}},
+      {9, {&kZEKDialogSuite9, sizeof kZEKDialogSuite9}}};
+  for (int32_t version : kVersions) {
+    SCOPED_TRACE(version);
+    const auto& names = layout.at(version);
+    const auto slots = host().PublishedSlots(ZEK_DIALOG_SUITE, version);
+    ASSERT_EQ(slots.size(), names.size());
+    ASSERT_EQ(slots.size_bytes(), tables.at(version).second);
+    EXPECT_EQ(suites_.at(version), static_cast<const void*>(slots.data()));
+    EXPECT_EQ(std::memcmp(slots.data(), tables.at(version).first, slots.size_bytes()), 0);
+    std::set<KXProc> distinct;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      EXPECT_NE(slots[i], nullptr) << i;
+      EXPECT_NE(slots[i], host().Undefined(plugin())) << i;
+      EXPECT_EQ(NameOf(slots[i]), names[i]) << "slot " << i;
+      distinct.insert(slots[i]);
+    }
+    EXPECT_EQ(distinct.size(), slots.size());
+  }
+  const void* missing = nullptr;
+  EXPECT_NE(host().Basic(client_)->AcquireSuite(ZEK_DIALOG_SUITE, 1, &missing), 0);
+  EXPECT_NE(host().Basic(client_)->AcquireSuite(ZEK_DIALOG_SUITE, 10, &missing), 0);
+}
+
+TEST_F(DialogSuiteTest, EverySlotAnswersNeutrallyForBadHandles) {
+  SweepAll(nullptr);
+  int local = 0;
+  SweepAll(reinterpret_cast<ZEKDialogRef>(&local));
+  ZEKDialogRef owner = NewDialog();
+  ASSERT_NE(owner, nullptr);
+  ZEKItemRef item = suite_->CreateItem(owner, 3, kTestItemType, &kZeroRect, nullptr, 0, 0);
+  ASSERT_NE(item, nullptr);
+  SweepAll(reinterpret_cast<ZEKDialogRef>(item));
+
+  ZEKDialogRef gone = NewDialog();
+  {
+    ZEKSpace::BoundaryScope call;  // the handle stays retired, not freed, while a call is open
+    suite_->Destroy(gone);
+    SweepAll(gone);
+  }
+  SweepAll(gone);
+  EXPECT_EQ(suite_->GetID(owner), 1000);
+}
+
+TEST_F(DialogSuiteTest, CallsReachTheDialog) {
+  ZEKDialogRef dialog = NewDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(suite_->Validate(dialog), dialog);
+  EXPECT_STREQ(suite_->GetDialogName(dialog), "Suite");
+  EXPECT_EQ(suite_->GetPluginRef(dialog), client_);
+
+  const ZEKUserData wide = static_cast<ZEKUserData>(0x123456789ABCDEF0);
+  suite_->SetUserData(dialog, wide);
+  EXPECT_EQ(suite_->GetUserData(dialog), wide);
+  EXPECT_EQ(Suite<ZEKDialogSuite2>(2)->GetUserData(dialog), wide);
+
+  suite_->SetDefaultItemID(dialog, 7);
+  EXPECT_EQ(suite_->GetDefaultItemID(dialog), 7);
+  auto* model = static_cast<TestModelDialog*>(&ZEKSpace::DialogOf(dialog));
+  EXPECT_EQ(model->GetDefaultButtonID(), 7);
+
+  for (ZEKBool truth : {ZEKBool{2}, ZEKBool{0xFF}}) {
+    suite_->SetUpdateEnabled(dialog, 0);
+    suite_->SetUpdateEnabled(dialog, truth);
+    EXPECT_EQ(suite_->IsUpdateEnabled(dialog), 1);
+  }
+
+  ZEKItemRef first = reinterpret_cast<ZEKItemRef>(&first);
+  EXPECT_EQ(suite_->GetFirstItem(dialog, &first), 0);
+  EXPECT_EQ(first, nullptr);
+  EXPECT_EQ(suite_->GetFirstItem(dialog, nullptr), ZEK_DIALOG_ERR_PARM);
+  ZEKItemRef a = suite_->CreateItem(dialog, 3, kTestItemType, &kZeroRect, nullptr, 0, 0);
+  ZEKItemRef b = suite_->CreateItem(dialog, 4, kTestItemType, &kZeroRect, nullptr, 0, 0);
+  EXPECT_EQ(suite_->GetItem(dialog, 4), b);
+  EXPECT_EQ(suite_->GetNextItem(dialog, nullptr), a);
+  for (int32_t index : {-1, 3, INT32_MAX}) {
+    EXPECT_EQ(suite_->SetItemIndex(dialog, b, index), kErrToolkitParameter) << index;
+  }
+  EXPECT_EQ(suite_->SetItemIndex(dialog, b, 0), 0);
+  EXPECT_EQ(suite_->GetNextItem(dialog, nullptr), b);
+  EXPECT_EQ(suite_->CreateItem(dialog, 5, "ZEK No Such Type", &kZeroRect, nullptr, 0, 0), nullptr);
+  EXPECT_EQ(suite_->CreateItem(dialog, 5, nullptr, &kZeroRect, nullptr, 0, 0), nullptr);
+  EXPECT_EQ(suite_->GetItem(dialog, 5), nullptr);
+
+  suite_->Destroy(dialog);
+  EXPECT_EQ(suite_->GetDialogStyle(dialog), -1);
+  EXPECT_EQ(suite_->GetID(dialog), 0);
+  EXPECT_EQ(suite_->IsForcedOnScreen(dialog), 1);
+}
+
+TEST_F(DialogSuiteTest, TextCopiesStayInsideTheirLength) {
+  ZEKDialogRef dialog = NewDialog();
+  suite_->SetText(dialog, "Hello");
+  EXPECT_EQ(suite_->GetTextLength(dialog), 5);
+  EXPECT_EQ(suite_->GetTextLengthW(dialog), 5);
+  for (int32_t length : {-1, 0, 1, 2, 65535, 65536, 70000}) {
+    SCOPED_TRACE(length);
+    std::vector<char> buffer(70016, 'x');
+    suite_->GetText(dialog, buffer.data(), length);
+    const std::size_t used = length > 0 ? static_cast<std::size_t>(length) : 0;
+    for (std::size_t i = used; i < buffer.size(); ++i)
+      ASSERT_EQ(buffer[i], 'x') << i;
+    if (length >= 1) {
+      EXPECT_EQ(std::string(buffer.data()), std::string("Hello").substr(0, used - 1));
+    }
+    std::vector<char16_t> wide(70016, u'x');
+    suite_->GetTextW(dialog, wide.data(), length);
+    for (std::size_t i = used; i < wide.size(); ++i)
+      ASSERT_EQ(wide[i], u'x') << i;
+    if (length >= 1) {
+      EXPECT_EQ(wide[std::min<std::size_t>(used - 1, 5)], 0);
+    }
+  }
+  suite_->GetText(dialog, nullptr, 10);
+  suite_->SetText(dialog, nullptr);
+  EXPECT_EQ(suite_->GetTextLength(dialog), 5);
+}
+
+TEST_F(DialogSuiteTest, LaterPartsAnswerTheirFailureValues) {
+  ZEKDialogRef dialog = NewDialog();
+  int data = 0;
+  EXPECT_EQ(suite_->CreateRYXDialog(client_, "RYX", 1, 2, nullptr, 0, 0), nullptr);
+  EXPECT_EQ(suite_->CreateItemGroupFromResource(dialog, client_, &data, 1, 0, 0, 0), nullptr);
+  EXPECT_EQ(suite_->RegisterItemType(client_, "ZEK Later Type"), kErrUnimplemented);
+  EXPECT_EQ(suite_->UnregisterItemType(client_, "ZEK Later Type"), kErrUnimplemented);
+  EXPECT_EQ(suite_->RegisterItemType(client_, nullptr), ZEK_DIALOG_ERR_PARM);
+}
+
+}  // namespace

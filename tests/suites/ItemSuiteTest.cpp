@@ -1,0 +1,445 @@
+// The item suite as a client plug-in sees it: every published table slot by slot against a
+// layout written out from the tables' descriptions, bad handles in every slot, and real calls
+// on an item.
+#include <zek/ZEKItemSuite.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <InProcessHostFixture.h>
+#include <TestDialog.h>
+#include <TestItem.h>
+#include <gtest/gtest.h>
+
+#include "model/dialogs/ZEKDialog.h"
+#include "model/dialogs/ZEKDialogList.h"
+#include "model/dialogs/ZEKItemList.h"
+#include "suites/BoundaryScope.h"
+#include "suites/DialogAdapterMap.h"
+#include "suites/ItemAdapterMap.h"
+#include "suites/ItemSuiteEntries.h"
+
+namespace {
+
+constexpr const char* kTestItemType = "ZEK Item Suite Test Type";
+constexpr KXErr kParm = 0x5061726D;
+
+// Every entry's address under its name.
+const std::map<const void*, std::string>& EntryNames() {
+#define ZEK_NAME_ROW(Name, Result, Params, neutral) \
+  {reinterpret_cast<const void*>(&ZEKItemEntry_##Name), #Name},
+  static const std::map<const void*, std::string> names = {ZEK_ITEM_ALL_ENTRIES(ZEK_NAME_ROW)};
+#undef ZEK_NAME_ROW
+  return names;
+}
+
+// version -> slot names, from the golden file.
+std::map<int32_t, std::vector<std::string>> GoldenLayout() {
+  std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "data" /
+                     "item_suite_layout.txt");
+  std::map<int32_t, std::vector<std::string>> layout;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    int32_t version = 0;
+    size_t index = 0;
+    std::string name;
+    fields >> version >> index >> name;
+    EXPECT_EQ(index, layout[version].size()) << line;
+    layout[version].push_back(name);
+  }
+  return layout;
+}
+
+// The arguments a sweep passes: handles of each kind, and one guard area for every other
+// pointer, which no entry may write through.
+struct SweepArguments {
+  ZEKItemRef item;
+  ZEKDialogRef dialog;
+  void* other;
+  unsigned char* guard;
+};
+
+template <typename T>
+T ArgumentFor(const SweepArguments& a) {
+  if constexpr (std::is_same_v<T, ZEKItemRef>) {
+    return a.item;
+  } else if constexpr (std::is_same_v<T, ZEKDialogRef>) {
+    return a.dialog;
+  } else if constexpr (std::is_same_v<T, ZEKDrawerRef> || std::is_same_v<T, ZEKTrackerRef> ||
+                       std::is_same_v<T, ZEKNotifierRef> || std::is_same_v<T, ZEKIconRef>) {
+    return static_cast<T>(a.other);
+  } else if constexpr (std::is_pointer_v<T> && !std::is_function_v<std::remove_pointer_t<T>>) {
+    return reinterpret_cast<T>(a.guard);
+  } else {
+    return T{};
+  }
+}
+
+// What a failed entry answers: zero, except these.
+int64_t ExpectedNeutral(const std::string& name) {
+  static const std::map<std::string, int64_t> exceptions = {
+      {"GetJustify", -1},    {"GetUnits", -1},       {"GetForeColor", 254},
+      {"GetBackColor", 254}, {"SetNextItem", kParm}, {"SetAsFirstItem", kParm},
+      {"MoveAfter", kParm}};
+  const auto found = exceptions.find(name);
+  return found != exceptions.end() ? found->second : 0;
+}
+
+template <typename R, typename... A>
+void ExpectNeutral(R (*entry)(A...), const SweepArguments& a, const std::string& name) {
+  if constexpr (std::is_void_v<R>) {
+    entry(ArgumentFor<A>(a)...);
+  } else if constexpr (std::is_pointer_v<R>) {
+    EXPECT_EQ(entry(ArgumentFor<A>(a)...), nullptr) << name;
+  } else {
+    EXPECT_EQ(static_cast<int64_t>(entry(ArgumentFor<A>(a)...)), ExpectedNeutral(name)) << name;
+  }
+}
+
+template <typename Suite>
+void Sweep(const Suite* suite, const SweepArguments& a) {
+  const auto& names = EntryNames();
+  const auto* slots = reinterpret_cast<const void* const*>(suite);
+  for (size_t i = 0; i < sizeof(Suite) / sizeof(void*); ++i) {
+    ASSERT_TRUE(names.count(slots[i])) << i;
+  }
+#define ZEK_SWEEP_SLOT(Name, Result, Params, neutral) ExpectNeutral(suite->Name, a, #Name);
+  if constexpr (std::is_same_v<Suite, ZEKItemSuite3>) {
+    ZEK_ITEM_V3(ZEK_SWEEP_SLOT)
+  }
+  if constexpr (std::is_same_v<Suite, ZEKItemSuite4>) {
+    ZEK_ITEM_V4(ZEK_SWEEP_SLOT)
+  }
+  if constexpr (std::is_same_v<Suite, ZEKItemSuite5>) {
+    ZEK_ITEM_V5(ZEK_SWEEP_SLOT)
+  }
+  if constexpr (std::is_same_v<Suite, ZEKItemSuite6>) {
+    ZEK_ITEM_V6(ZEK_SWEEP_SLOT)
+  }
+  if constexpr (std::is_same_v<Suite, ZEKItemSuite7>) {
+    ZEK_ITEM_V7(ZEK_SWEEP_SLOT)
+  }
+  if constexpr (std::is_same_v<Suite, ZEKItemSuite8>) {
+    ZEK_ITEM_V8(ZEK_SWEEP_SLOT)
+  }
+  if constexpr (std::is_same_v<Suite, ZEKItemSuite9>) {
+    ZEK_ITEM_V9(ZEK_SWEEP_SLOT)
+  }
+  if constexpr (std::is_same_v<Suite, ZEKItemSuite10>) {
+    ZEK_ITEM_V10(ZEK_SWEEP_SLOT)
+  }
+#undef ZEK_SWEEP_SLOT
+}
+
+class ItemSuiteTest : public InProcessHostFixture {
+ protected:
+  static constexpr std::array<int32_t, 8> kVersions = {3, 4, 5, 6, 7, 8, 9, 10};
+
+  void AddClients(std::vector<KXPluginRef>& clients) override {
+    client_ = host().AddPlugin({"Client", "Client.plugin"},
+                               [](const char*, const char*, KXMessageData*) { return 0; });
+    clients.push_back(client_);
+  }
+  void SetUp() override {
+    InProcessHostFixture::SetUp();
+    Start();
+    static const bool registered = (TestModelItem::RegisterAs(kTestItemType), true);
+    (void)registered;
+    TestModelDialog::Install();
+    for (int32_t version : kVersions) {
+      const void* suite = nullptr;
+      ASSERT_EQ(host().Basic(client_)->AcquireSuite(ZEK_ITEM_SUITE, version, &suite), 0);
+      suites_[version] = suite;
+    }
+    suite_ = Suite<ZEKItemSuite10>(10);
+  }
+  void BeforeFinish() override {
+    ZEKDialogList::Global().DeleteAll();
+    ZEKDialog::SetFactory(nullptr);
+    TestModelDialog::Take();
+    for (const auto& [version, suite] : suites_) {
+      host().Basic(client_)->ReleaseSuite(ZEK_ITEM_SUITE, version);
+    }
+  }
+
+  template <typename T>
+  const T* Suite(int32_t version) {
+    return static_cast<const T*>(suites_.at(version));
+  }
+  // Runs f with each version's table in its own type.
+  template <typename F>
+  void ForEachVersion(F&& f) {
+    f(Suite<ZEKItemSuite3>(3));
+    f(Suite<ZEKItemSuite4>(4));
+    f(Suite<ZEKItemSuite5>(5));
+    f(Suite<ZEKItemSuite6>(6));
+    f(Suite<ZEKItemSuite7>(7));
+    f(Suite<ZEKItemSuite8>(8));
+    f(Suite<ZEKItemSuite9>(9));
+    f(Suite<ZEKItemSuite10>(10));
+  }
+
+  ZEKDialogRef NewDialog() {
+    ZEKDialog* dialog = TestModelDialog::New(client_, "Items", 2);
+    return ZEKSpace::HandleOf(ZEKSpace::DialogAdapterMap::Instance().Find(dialog));
+  }
+  ZEKItemRef NewItem(ZEKDialogRef dialog, int32_t id = 0) {
+    const ZEKRect bounds{10, 20, 30, 120};
+    return suite_->Create(dialog, id, kTestItemType, &bounds, nullptr, 0, 0);
+  }
+
+  KXPluginRef client_ = nullptr;
+  std::map<int32_t, const void*> suites_;
+  const ZEKItemSuite10* suite_ = nullptr;
+};
+
+TEST_F(ItemSuiteTest, EveryVersionMatchesItsLayoutSlotBySlot) {
+  const auto golden = GoldenLayout();
+  const auto& names = EntryNames();
+  ASSERT_EQ(golden.size(), kVersions.size());
+  for (int32_t version : kVersions) {
+    const auto slots = host().PublishedSlots(ZEK_ITEM_SUITE, version);
+    const std::vector<std::string>& expected = golden.at(version);
+    ASSERT_EQ(slots.size(), expected.size()) << "version " << version;
+    std::set<const void*> distinct;
+    const auto* table = static_cast<const void* const*>(suites_.at(version));
+    for (size_t i = 0; i < slots.size(); ++i) {
+      const void* address = reinterpret_cast<const void*>(slots[i]);
+      ASSERT_NE(address, nullptr);
+      EXPECT_NE(slots[i], host().Undefined(plugin()));
+      EXPECT_EQ(address, table[i]) << version << "[" << i << "]";
+      const auto name = names.find(address);
+      ASSERT_NE(name, names.end()) << version << "[" << i << "]";
+      EXPECT_EQ(name->second, expected[i]) << version << "[" << i << "]";
+      distinct.insert(address);
+    }
+    EXPECT_EQ(distinct.size(), slots.size()) << "version " << version;
+  }
+}
+
+TEST_F(ItemSuiteTest, OnlyVersionsThreeToTenArePublished) {
+  for (int32_t version : {2, 11}) {
+    const void* suite = nullptr;
+    EXPECT_NE(host().Basic(client_)->AcquireSuite(ZEK_ITEM_SUITE, version, &suite), 0) << version;
+    EXPECT_EQ(suite, nullptr);
+  }
+}
+
+// Version 9 is version 10 without the one entry version 10 added.
+TEST_F(ItemSuiteTest, GoldenLayoutAgreesWithTheSinceColumn) {
+  auto golden = GoldenLayout();
+  std::vector<std::string> newest = golden.at(10);
+  std::erase(newest, "SetTextOptionFlag");
+  EXPECT_EQ(golden.at(9), newest);
+}
+
+TEST_F(ItemSuiteTest, OldTablesKeepTheirOwnOrder) {
+  EXPECT_EQ(reinterpret_cast<const void*>(Suite<ZEKItemSuite3>(3)->Update),
+            reinterpret_cast<const void*>(&ZEKItemEntry_Update));
+  const auto* slots3 = static_cast<const void* const*>(suites_.at(3));
+  const auto* slots4 = static_cast<const void* const*>(suites_.at(4));
+  const auto* slots6 = static_cast<const void* const*>(suites_.at(6));
+  const auto* slots10 = static_cast<const void* const*>(suites_.at(10));
+  const auto& names = EntryNames();
+  EXPECT_EQ(names.at(slots3[53]), "Update");
+  EXPECT_EQ(names.at(slots4[53]), "InvalidateRect");
+  EXPECT_EQ(names.at(slots4[54]), "Update");
+  EXPECT_EQ(names.at(slots4[127]), "V4Reserved");
+  EXPECT_EQ(names.at(slots3[122]), "RetiredNoOpA");
+  EXPECT_EQ(names.at(slots4[125]), "RetiredNoOpB");
+  EXPECT_EQ(names.at(slots6[131]), "RetiredNoOpA");
+  EXPECT_EQ(names.at(slots6[133]), "RetiredNoOpB");
+  EXPECT_EQ(names.at(slots10[104]), "SetIntMax");
+  EXPECT_EQ(names.at(slots10[106]), "SetFloatMin");
+  EXPECT_NE(slots10[67], slots10[68]);
+  EXPECT_NE(slots10[79], slots10[80]);
+}
+
+// Every slot of every version, with null, retired, freed, foreign and wrong-kind handles: the
+// neutral result, and nothing written through the caller's pointers.
+TEST_F(ItemSuiteTest, BadHandlesGiveNeutralResultsInEverySlot) {
+  const ZEKDialogRef dialog = NewDialog();
+  const ZEKItemRef item = NewItem(dialog);
+  ASSERT_NE(item, nullptr);
+  alignas(16) unsigned char guard[512];
+  std::memset(guard, 0xA5, sizeof guard);
+  long foreign[8] = {};
+
+  const ZEKItemRef freed = NewItem(dialog);
+  suite_->Destroy(freed);
+  const ZEKItemRef wrongItem = reinterpret_cast<ZEKItemRef>(dialog);
+  const ZEKDialogRef wrongDialog = reinterpret_cast<ZEKDialogRef>(item);
+  const std::vector<SweepArguments> cases = {
+      {nullptr, nullptr, nullptr, nullptr},
+      {nullptr, nullptr, nullptr, guard},
+      {freed, nullptr, nullptr, guard},
+      {reinterpret_cast<ZEKItemRef>(foreign), reinterpret_cast<ZEKDialogRef>(foreign), foreign,
+       guard},
+      {wrongItem, wrongDialog, dialog, guard},
+  };
+  for (const SweepArguments& arguments : cases) {
+    ForEachVersion([&](const auto* suite) { Sweep(suite, arguments); });
+  }
+  {
+    // Retired but not yet freed: destroyed inside a call still on the stack.
+    ZEKSpace::BoundaryScope outer;
+    const ZEKItemRef retired = NewItem(dialog);
+    suite_->Destroy(retired);
+    ForEachVersion([&](const auto* suite) { Sweep(suite, {retired, nullptr, nullptr, guard}); });
+  }
+  for (unsigned char byte : guard)
+    ASSERT_EQ(byte, 0xA5);
+  EXPECT_EQ(std::count(std::begin(foreign), std::end(foreign), 0L), 8);
+  EXPECT_EQ(suite_->GetID(item), 1) << "the good item is unharmed";
+}
+
+TEST_F(ItemSuiteTest, CreateRefusesBadArgumentsAndUnbuiltTypes) {
+  const ZEKDialogRef dialog = NewDialog();
+  const ZEKRect bounds{0, 0, 10, 10};
+  EXPECT_EQ(suite_->Create(dialog, 0, nullptr, &bounds, nullptr, 0, 0), nullptr);
+  EXPECT_EQ(suite_->Create(dialog, 0, kTestItemType, nullptr, nullptr, 0, 0), nullptr);
+  EXPECT_EQ(suite_->Create(dialog, 0, "ZEK Dial Type", &bounds, nullptr, 0, 0), nullptr);
+  const auto* v3 = Suite<ZEKItemSuite3>(3);
+  const ZEKItemRef old = v3->CreateWithoutOptions(dialog, 5, kTestItemType, &bounds, nullptr, 0);
+  ASSERT_NE(old, nullptr);
+  EXPECT_EQ(v3->GetID(old), 5);
+  EXPECT_EQ(suite_->GetDialog(old), dialog);
+  EXPECT_STREQ(suite_->GetItemType(old), kTestItemType);
+}
+
+TEST_F(ItemSuiteTest, ValuesConvertAndSaturate) {
+  const ZEKItemRef item = NewItem(NewDialog());
+  suite_->SetIntValue(item, 42);
+  EXPECT_EQ(suite_->GetIntValue(item), 42);
+  EXPECT_EQ(suite_->GetFixedValue(item), 42 * 65536);
+  suite_->SetFixedValue(item, 98304);
+  EXPECT_FLOAT_EQ(suite_->GetFloatValue(item), 1.5f);
+  suite_->SetFloatValue(item, 1.5f);
+  EXPECT_EQ(suite_->GetFixedValue(item), 98304);
+
+  struct Case {
+    float value;
+    int32_t intValue, fixedValue;
+  };
+  const Case cases[] = {
+      {std::numeric_limits<float>::quiet_NaN(), 0, 0},
+      {1e30f, INT32_MAX, INT32_MAX},
+      {-1e30f, INT32_MIN, INT32_MIN},
+      {std::numeric_limits<float>::infinity(), INT32_MAX, INT32_MAX},
+      {40000.0f, 40000, INT32_MAX},
+  };
+  for (const Case& c : cases) {
+    suite_->SetFloatValue(item, c.value);
+    EXPECT_EQ(suite_->GetIntValue(item), c.intValue) << c.value;
+    EXPECT_EQ(suite_->GetFixedValue(item), c.fixedValue) << c.value;
+    suite_->SetFloatMin(item, c.value);
+    suite_->SetFloatMax(item, c.value);
+    EXPECT_EQ(suite_->GetFixedMin(item), c.fixedValue) << c.value;
+    EXPECT_EQ(suite_->GetIntMax(item), c.intValue) << c.value;
+  }
+  suite_->SetFixedValue(item, INT32_MAX);
+  EXPECT_EQ(suite_->GetFixedValue(item), INT32_MAX);
+  suite_->SetFixedValue(item, INT32_MIN);
+  EXPECT_EQ(suite_->GetFixedValue(item), INT32_MIN);
+}
+
+TEST_F(ItemSuiteTest, BooleansArriveAsOneAndResultsAreZeroOrOne) {
+  const ZEKItemRef item = NewItem(NewDialog());
+  for (ZEKBool value : {ZEKBool{2}, ZEKBool{0xFF}}) {
+    suite_->SetBooleanValue(item, value);
+    EXPECT_EQ(suite_->GetBooleanValue(item), 1);
+    EXPECT_EQ(suite_->GetIntValue(item), 1);
+    suite_->SetAllowMath(item, value);
+    EXPECT_EQ(suite_->GetAllowMath(item), 1);
+  }
+  suite_->Show(item, 0);
+  EXPECT_EQ(suite_->IsVisible(item), 0);
+}
+
+TEST_F(ItemSuiteTest, TextCopiesStayInsideTheCallersBuffer) {
+  const ZEKItemRef item = NewItem(NewDialog());
+  suite_->SetText(item, "Hello");
+  suite_->GetText(item, nullptr, 10);
+  EXPECT_EQ(suite_->GetTextLength(item), 5);
+  EXPECT_EQ(suite_->GetTextLengthW(item), 5);
+  for (int32_t length : {-1, 0, 1, 2, 6, 65535, 65536, 70000}) {
+    std::vector<char> narrow(70001 + 4, '#');
+    std::vector<char16_t> wide(70001 + 4, u'#');
+    suite_->GetText(item, narrow.data(), length);
+    suite_->GetTextW(item, wide.data(), length);
+    const size_t limit = length < 0 ? 0 : static_cast<size_t>(length);
+    for (size_t i = limit; i < narrow.size(); ++i)
+      ASSERT_EQ(narrow[i], '#') << length;
+    for (size_t i = limit; i < wide.size(); ++i)
+      ASSERT_EQ(wide[i], u'#') << length;
+    if (length < 1) {
+      EXPECT_EQ(narrow[0], '#') << length;
+      continue;
+    }
+    const std::string expected = std::string("Hello").substr(0, limit - 1);
+    EXPECT_EQ(std::string(narrow.data()), expected) << length;
+    EXPECT_EQ(std::u16string(wide.data()), std::u16string(u"Hello").substr(0, limit - 1)) << length;
+  }
+  suite_->SetTipStringW(item, u"Tip");
+  char tip[3] = {'#', '#', '#'};
+  suite_->GetTipString(item, tip, 2);
+  EXPECT_EQ(tip[1], '\0');
+  EXPECT_EQ(tip[2], '#');
+  suite_->SetTipString(item, nullptr);
+  EXPECT_EQ(suite_->GetTipStringLength(item), 0);
+}
+
+TEST_F(ItemSuiteTest, RectanglesAndPointersAreCheckedFirst) {
+  const ZEKItemRef item = NewItem(NewDialog());
+  ZEKRect rect{1, 2, 3, 4};
+  suite_->GetBoundsRect(item, &rect);
+  EXPECT_EQ(rect.top, 10);
+  EXPECT_EQ(rect.right, 120);
+  suite_->GetBoundsRect(item, nullptr);
+  suite_->SetBoundsRect(item, nullptr);
+  suite_->GetSelectionRange(item, nullptr, nullptr);
+  int32_t id = 7;
+  const char* name = "intact";
+  suite_->GetPictureID(item, nullptr, nullptr);
+  suite_->GetCursorID(item, nullptr, nullptr, &name);
+  EXPECT_EQ(name, nullptr);
+  suite_->SetPictureID(item, 300, "pict");
+  suite_->GetPictureID(item, &id, nullptr);
+  EXPECT_EQ(id, 300);
+  EXPECT_EQ(Suite<ZEKItemSuite3>(3)->GetPictureIDWithoutName(item), 300);
+}
+
+TEST_F(ItemSuiteTest, OrderEntriesReportTheirErrors) {
+  const ZEKDialogRef dialog = NewDialog();
+  const ZEKItemRef a = NewItem(dialog, 1);
+  const ZEKItemRef b = NewItem(dialog, 2);
+  const ZEKItemRef elsewhere = NewItem(NewDialog(), 1);
+  ZEKItemList& order = ZEKSpace::DialogOf(dialog).GetItemList();
+  const auto indexOf = [&](ZEKItemRef item) { return order.IndexOf(&ZEKSpace::ItemOf(item)); };
+
+  EXPECT_EQ(suite_->SetNextItem(a, nullptr), kx::FourCCErr("PARM"));
+  EXPECT_EQ(suite_->SetNextItem(a, a), kx::FourCCErr("PARM"));
+  EXPECT_EQ(suite_->MoveAfter(b, nullptr), 0);
+  EXPECT_EQ(indexOf(b), 0);
+  EXPECT_EQ(suite_->MoveAfter(b, a), 0);
+  EXPECT_EQ(indexOf(b), 1);
+  // Not in a's dialog: nothing moves.
+  EXPECT_EQ(suite_->MoveAfter(elsewhere, a), kx::FourCCErr("PARM"));
+  EXPECT_EQ(order.Count(), 2);
+}
+
+}  // namespace
