@@ -19,6 +19,9 @@
 #include "carbon/dialogs/RectConversions.h"
 #include "carbon/drawing/MacFonts.h"
 #include "carbon/items/MacResize.h"
+#include "carbon/items/MacTextCheckBox.h"
+#include "carbon/items/MacTextPushButton.h"
+#include "carbon/items/MacTextRadioButton.h"
 #include "carbon/windows/CursorUtilities.h"
 #include "carbon/windows/MacPlatformState.h"
 #include "carbon/windows/OSStatusException.h"
@@ -59,8 +62,9 @@ struct CarbonItemKind {
   ZEKItemFactory::Constructor make;
 };
 
-ZEKItem* MakeResize(const ZEKItemFactory::Arguments& a) {
-  return new MacResize(&a.dialog, a.id, a.bounds, a.init, a.userData, a.options);
+template <typename Item>
+ZEKItem* Make(const ZEKItemFactory::Arguments& a) {
+  return new Item(&a.dialog, a.id, a.bounds, a.init, a.userData, a.options);
 }
 
 constexpr CarbonItemKind kCarbonItemKinds[] = {
@@ -68,16 +72,16 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {"ZEK Popup List Type", nullptr},
     {"ZEK Scrolling Popup List Type", nullptr},
     {"ZEK Popup Menu Type", nullptr},
-    {ZEKItemType::kResize, &MakeResize},
+    {ZEKItemType::kResize, &Make<MacResize>},
     {"ZEK Scrollbar Type", nullptr},
-    {"ZEK Text Check Box Type", nullptr},
+    {MacTextCheckBox::kTypeName, &Make<MacTextCheckBox>},
     {"ZEK Text Edit Type", nullptr},
     {ZEKItemType::kPasswordTextEdit, nullptr},
     {"ZEK Text Edit Read-only Type", nullptr},
     {"ZEK Text Edit Multi Line Type", nullptr},
     {"ZEK Text Edit Multi Line Read-only Type", nullptr},
-    {ZEKItemType::kTextPushButton, nullptr},
-    {ZEKItemType::kTextRadioButton, nullptr},
+    {ZEKItemType::kTextPushButton, &Make<MacTextPushButton>},
+    {ZEKItemType::kTextRadioButton, &Make<MacTextRadioButton>},
     {ZEKItemType::kTextStatic, nullptr},
     {"ZEK Text Static Multi Line Type", nullptr},
     {"ZEK Progress Bar Type", nullptr},

@@ -5,6 +5,7 @@
 #include <mac/Events.h>
 #include <zek/zek_types.h>
 
+#include "model/dialogs/TickClock.h"
 #include "model/dialogs/ZEKTracker.h"
 
 class ZEKDialog;
@@ -85,10 +86,6 @@ uint16_t VirtualKeyToKeyCode(uint16_t virtualKey);
 // Control 256, Space 512, Tab 1024, reported only while no other key is down; 4 for the button.
 uint32_t GetCurrentModifiers();
 
-// Ticks of 1/60 s in milliseconds, the exact quotient modulo 2^32, the clock's unit everywhere.
-constexpr uint32_t TicksToMilliseconds(uint32_t ticks) {
-  return static_cast<uint32_t>(uint64_t{ticks} * 50 / 3);
-}
 // Carbon event time in seconds as ticks.
 constexpr uint32_t EventTimeToTicks(EventTime time) {
   return static_cast<uint32_t>(time * 60);

@@ -1,0 +1,39 @@
+#include "carbon/items/MacTextRadioButton.h"
+
+#include "model/dialogs/ItemTypeNames.h"
+#include "model/dialogs/ZEKDialog.h"
+
+namespace {
+
+OSStatus MakeRadioButton(WindowRef window, const Rect& bounds, CFStringRef title,
+                         ControlRef* control) {
+  return CreateRadioButtonControl(window, &bounds, title, 0, false, control);
+}
+
+}  // namespace
+
+MacTextRadioButton::MacTextRadioButton(ZEKDialog* dialog, int32_t id, const ZEKRect& bounds,
+                                       InitProc initProc, uintptr_t userData, uint32_t options)
+    : MacControl(dialog, id, ZEKItemType::kTextRadioButton, bounds, initProc, userData, options) {}
+
+MacTextRadioButton::~MacTextRadioButton() {
+  BeginDestroy();
+}
+
+KXErr MacTextRadioButton::DefaultInit() {
+  const KXErr result = CreateControl(&MakeRadioButton);
+  if (result == 0) UseSmallSizeForSmallFont();
+  return result;
+}
+
+void MacTextRadioButton::SetFloatValue(float value) {
+  MacControl::SetFloatValue(value);
+  if (value != 0.0f && GetParentDialog() != nullptr) {
+    GetParentDialog()->TurnOffNeighbourRadioButtons(this);
+  }
+}
+
+void MacTextRadioButton::ApplyClick(bool applied) {
+  if (!applied) return;
+  SetBooleanValue((GetItemStyle() & kTogglesStyle) != 0 ? !GetBooleanValue() : true);
+}

@@ -1,0 +1,32 @@
+#include "carbon/windows/ItemDrawingState.h"
+
+#include <mac/MacWindows.h>
+
+#include "carbon/drawing/MacFonts.h"
+#include "model/dialogs/ZEKItem.h"
+
+ItemDrawingState::ItemDrawingState(const ZEKItem& item) {
+  if (WindowRef window = item.GetWindowRef(); window != nullptr) {
+    windowPort_ = GetWindowPort(window);
+    SetPort(windowPort_);
+  }
+  GetForeColor(&fore_);
+  GetBackColor(&back_);
+  const GrafPtr port = CurrentPort();
+  if (port == nullptr) return;
+  font_ = GetPortTextFont(port);
+  face_ = GetPortTextFace(port);
+  size_ = GetPortTextSize(port);
+  UseZEKFont(item.GetFont(), item.IsRomanInputForced(), item.GetText());
+}
+
+ItemDrawingState::~ItemDrawingState() {
+  if (windowPort_ != nullptr) SetPort(windowPort_);
+  // Without any port there is nothing to put back.
+  if (CurrentPort() == nullptr) return;
+  TextFont(font_);
+  TextFace(face_);
+  TextSize(size_);
+  RGBForeColor(&fore_);
+  RGBBackColor(&back_);
+}
