@@ -286,11 +286,12 @@ bool MacControl::DefaultTrack(ZEKTracker* tracker) {
   ApplyClick(applied);
   SetControlReference(control_, 0);
   SetControlAction(control_, nullptr);
+  if (applied) tracker->SetChanged();
   // The tracking's end sends the notifier, whose procedure may destroy this item: nothing of the
   // item is touched from here on.
   tracker->Abort();
   DisposeControlActionUPP(action);
-  return applied;
+  return false;
 }
 
 void MacControl::SimulateClick(uint16_t virtualKey) {

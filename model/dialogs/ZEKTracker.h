@@ -54,6 +54,8 @@ class ZEKTracker : public ZEKSpace::TrackerHandle {
   uint16_t GetCharacter() const { return character_; }
   bool IsAborted() const { return aborted_; }
   bool IsChanged() const { return changed_; }
+  // The tracked object changed: the end of the tracking sends "ZEK User Changed Notifier".
+  void SetChanged() { changed_ = true; }
   bool IsInside() const { return inside_; }
   // Kept for the list layer, which tracks entries inside their list item.
   bool IsEntryInside() const { return entryInside_; }

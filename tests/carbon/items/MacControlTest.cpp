@@ -147,6 +147,8 @@ TEST_F(MacControlTest, ClicksToggleACheckBoxAndNotifyOnceEachWithTheValueSet) {
   std::vector<Delivery> changes;
   for (const Delivery& delivery : deliveries) {
     if (delivery.type == kUserChangedNotifier) changes.push_back(delivery);
+    // A click is one change, not an intermediate one as well.
+    EXPECT_NE(delivery.type, std::string("ZEK Intermediate Changed Notifier"));
   }
   EXPECT_THAT(changes, ElementsAre(Delivery{kUserChangedNotifier, true},
                                    Delivery{kUserChangedNotifier, false}));
