@@ -3,6 +3,7 @@
 #include <zek/ZEKDialogSuite.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -12,10 +13,11 @@
 #include <type_traits>
 #include <vector>
 
-#include <InProcessHostFixture.h>
 #include <TestDialog.h>
 #include <TestItem.h>
 #include <gtest/gtest.h>
+
+#include "SuiteClientFixture.h"
 
 #include "model/dialogs/ZEKDialogList.h"
 #include "suites/BoundaryScope.h"
@@ -105,40 +107,16 @@ void SweepVersion(const Suite* suite, ZEKDialogRef handle) {
 }
 #undef ZEK_SWEEP_SLOT
 
-class DialogSuiteTest : public InProcessHostFixture {
+class DialogSuiteTest : public SuiteClientFixture {
  protected:
   static constexpr std::array<int32_t, 8> kVersions = {2, 3, 4, 5, 6, 7, 8, 9};
 
-  void AddClients(std::vector<KXPluginRef>& clients) override {
-    client_ = host().AddPlugin({"Client", "Client.plugin"},
-                               [](const char*, const char*, KXMessageData*) { return 0; });
-    clients.push_back(client_);
-  }
-  void SetUp() override {
-    InProcessHostFixture::SetUp();
-    Start();
-    static const bool registered = (TestModelItem::RegisterAs(kTestItemType), true);
-    (void)registered;
-    TestModelDialog::Install();
-    for (int32_t version : kVersions) {
-      const void* suite = nullptr;
-      ASSERT_EQ(host().Basic(client_)->AcquireSuite(ZEK_DIALOG_SUITE, version, &suite), 0);
-      suites_[version] = suite;
-    }
-    suite_ = Suite<ZEKDialogSuite9>(9);
-  }
-  void BeforeFinish() override {
-    ZEKDialogList::Global().DeleteAll();
-    ZEKDialog::SetFactory(nullptr);
-    TestModelDialog::Take();
-    for (const auto& [version, suite] : suites_) {
-      host().Basic(client_)->ReleaseSuite(ZEK_DIALOG_SUITE, version);
-    }
-  }
+  DialogSuiteTest()
+      : SuiteClientFixture(ZEK_DIALOG_SUITE, {kVersions.begin(), kVersions.end()}, kTestItemType) {}
 
-  template <typename T>
-  const T* Suite(int32_t version) {
-    return static_cast<const T*>(suites_.at(version));
+  void SetUp() override {
+    SuiteClientFixture::SetUp();
+    suite_ = Suite<ZEKDialogSuite9>(9);
   }
   void SweepAll(ZEKDialogRef handle) {
     SweepVersion(Suite<ZEKDialogSuite2>(2), handle);
@@ -162,8 +140,6 @@ class DialogSuiteTest : public InProcessHostFixture {
   }
   ZEKDialogRef NewDialog() { return suite_->Create(client_, "Suite", 1000, 2, nullptr, 0, 0); }
 
-  KXPluginRef client_ = nullptr;
-  std::map<int32_t, const void*> suites_;
   const ZEKDialogSuite9* suite_ = nullptr;
 };
 

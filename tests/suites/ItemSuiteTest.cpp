@@ -18,10 +18,11 @@
 #include <type_traits>
 #include <vector>
 
-#include <InProcessHostFixture.h>
 #include <TestDialog.h>
 #include <TestItem.h>
 #include <gtest/gtest.h>
+
+#include "SuiteClientFixture.h"
 
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKDialogList.h"
@@ -145,40 +146,16 @@ void Sweep(const Suite* suite, const SweepArguments& a) {
 #undef ZEK_SWEEP_SLOT
 }
 
-class ItemSuiteTest : public InProcessHostFixture {
+class ItemSuiteTest : public SuiteClientFixture {
  protected:
   static constexpr std::array<int32_t, 8> kVersions = {3, 4, 5, 6, 7, 8, 9, 10};
 
-  void AddClients(std::vector<KXPluginRef>& clients) override {
-    client_ = host().AddPlugin({"Client", "Client.plugin"},
-                               [](const char*, const char*, KXMessageData*) { return 0; });
-    clients.push_back(client_);
-  }
-  void SetUp() override {
-    InProcessHostFixture::SetUp();
-    Start();
-    static const bool registered = (TestModelItem::RegisterAs(kTestItemType), true);
-    (void)registered;
-    TestModelDialog::Install();
-    for (int32_t version : kVersions) {
-      const void* suite = nullptr;
-      ASSERT_EQ(host().Basic(client_)->AcquireSuite(ZEK_ITEM_SUITE, version, &suite), 0);
-      suites_[version] = suite;
-    }
-    suite_ = Suite<ZEKItemSuite10>(10);
-  }
-  void BeforeFinish() override {
-    ZEKDialogList::Global().DeleteAll();
-    ZEKDialog::SetFactory(nullptr);
-    TestModelDialog::Take();
-    for (const auto& [version, suite] : suites_) {
-      host().Basic(client_)->ReleaseSuite(ZEK_ITEM_SUITE, version);
-    }
-  }
+  ItemSuiteTest()
+      : SuiteClientFixture(ZEK_ITEM_SUITE, {kVersions.begin(), kVersions.end()}, kTestItemType) {}
 
-  template <typename T>
-  const T* Suite(int32_t version) {
-    return static_cast<const T*>(suites_.at(version));
+  void SetUp() override {
+    SuiteClientFixture::SetUp();
+    suite_ = Suite<ZEKItemSuite10>(10);
   }
   // Runs f with each version's table in its own type.
   template <typename F>
@@ -202,8 +179,6 @@ class ItemSuiteTest : public InProcessHostFixture {
     return suite_->Create(dialog, id, kTestItemType, &bounds, nullptr, 0, 0);
   }
 
-  KXPluginRef client_ = nullptr;
-  std::map<int32_t, const void*> suites_;
   const ZEKItemSuite10* suite_ = nullptr;
 };
 
