@@ -2,13 +2,13 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <mac/MacWindows.h>
 #include <sim/sim.h>
 
+#include "PngFile.h"
 #include "frame/KXErrException.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/drawing/ZEKDrawer.h"
@@ -104,13 +104,6 @@ void DrawGallery(ZEKDialogRef dialogRef, ZEKDrawerRef drawerRef) {
   }
 }
 
-bool WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(file);
-}
-
 const sim::WindowInfo* FindWindow(const std::vector<sim::WindowInfo>& windows, WindowRef window) {
   for (const sim::WindowInfo& info : windows) {
     if (info.ref == window) return &info;
@@ -134,14 +127,13 @@ bool Photograph(ZEKDialog& dialog, const GalleryStyle& style, const std::filesys
     return false;
   }
   const sim::Image image = sim::SnapshotWindow(window);
-  const std::vector<uint8_t> png = sim::EncodePNG(image);
   const std::filesystem::path path = out / (std::string(style.name) + ".png");
-  const bool written = WriteFile(path, png);
+  const std::size_t bytes = WritePng(image, path);
   const Rect& s = info->structure;
   std::printf("  style %d  %-18s class %-13s structure {%d, %d, %d, %d}  %s %dx%d, %zu bytes%s\n",
               style.style, style.name, WindowClassName(info->cls), s.top, s.left, s.bottom, s.right,
-              path.c_str(), image.width, image.height, png.size(), written ? "" : " (not written)");
-  return written;
+              path.c_str(), image.width, image.height, bytes, bytes != 0 ? "" : " (not written)");
+  return bytes != 0;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The demo host: loads the dialog manager into the replacement host, plays the host's lifecycle
 // messages and prints what each answered and what the host gave and recorded; then runs the
 // system in-process in a second host to print the global context as the plug-in holds it (the
-// theme image names and unit names live only there), to draw a gallery of dialogs into out/ and
-// to play a modal dialog's scripted session, and ends with the balance reports.
+// theme image names and unit names live only there) and to draw a gallery of dialogs into out/;
+// last, loads the C client module beside the dialog manager and plays its preferences dialog from
+// scripted input. Each part ends with its balance report.
 #include <cctype>
 #include <cstdio>
 #include <exception>
@@ -13,7 +14,7 @@
 #include <sim/sim.h>
 
 #include "DialogGallery.h"
-#include "ModalSession.h"
+#include "PrefsSession.h"
 #include "frame/ZEKContext.h"
 #include "frame/ZEKPlugin.h"
 
@@ -179,24 +180,25 @@ bool RunInProcess() {
   }
 
   const bool gallery = RunDialogGallery(host, zek);
-  const bool session = RunModalSession(host);
 
   const KXErr shutdown = host.Shutdown(zek);
   std::printf("\nin-process shutdown: %s\n", FormatResult(shutdown).c_str());
-  return PrintBalance("in-process balance after shutdown", host) && gallery && session;
+  return PrintBalance("in-process balance after shutdown", host) && gallery;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <plug-in module>\n", argv[0]);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s <plug-in module> <client module>\n", argv[0]);
     return 2;
   }
   try {
     const bool module = RunModule(argv[1]);
     const bool inProcess = RunInProcess();
-    return module && inProcess ? 0 : 1;
+    std::printf("\n\n");
+    const bool prefs = RunPrefsSessions(argv[1], argv[2]);
+    return module && inProcess && prefs ? 0 : 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "demo failed: %s\n", e.what());
     return 1;

@@ -4,6 +4,8 @@
 
 #include <zek/zek_types.h>
 
+#include "suites/DialogRefTarget.h"
+#include "suites/ItemRefTarget.h"
 #include "suites/RefTarget.h"
 
 class ZEKBase;
@@ -12,8 +14,6 @@ namespace ZEKSpace {
 
 // The handle interfaces, one per kind of handle given to plug-ins. Each carries the operations
 // of its suite; those arrive with the suites themselves.
-class DialogRefTarget : public KindRefTarget<HandleKind::Dialog, ZEKDialogRef> {};
-class ItemRefTarget : public KindRefTarget<HandleKind::Item, ZEKItemRef> {};
 class ListRefTarget : public KindRefTarget<HandleKind::List, ZEKListRef> {};
 class EntryRefTarget : public KindRefTarget<HandleKind::Entry, ZEKEntryRef> {};
 class HierarchyListRefTarget

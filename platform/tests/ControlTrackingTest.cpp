@@ -70,6 +70,20 @@ TEST_F(ControlTrackingTest, TrackingFollowsTheMouseAndRunsTheAction) {
   DisposeControlActionUPP(action);
 }
 
+// A click followed at once by a click on another control: each track answers where its own
+// release was, though the mouse has moved on to the next click by the time the track returns.
+TEST_F(ControlTrackingTest, BackToBackClicksEachHitTheirOwnControl) {
+  ControlRef first = PushButton({20, 20, 40, 100});
+  ControlRef second = PushButton({60, 20, 80, 100});
+  ControlSpy& firstHits = Watch(first, {kEventControlHit});
+  ControlSpy& secondHits = Watch(second, {kEventControlHit});
+  sim::Click(first);
+  sim::Click(second);
+  sim::PumpUntilIdle();
+  EXPECT_EQ(firstHits.kinds.size(), 1u);
+  EXPECT_EQ(secondHits.kinds.size(), 1u);
+}
+
 // HandleControlClick answers what 'cntl' 51 leaves in 'cprt': a handler may track on its own.
 TEST_F(ControlTrackingTest, TrackEventHandlerDecidesThePart) {
   ControlRef button = PushButton({20, 20, 40, 100});

@@ -11,6 +11,7 @@
 #include "controls/RootControl.h"
 #include "core/Arguments.h"
 #include "events/EventParameters.h"
+#include "events/Waits.h"
 #include "mac/MacErrors.h"
 #include "qd/RectMath.h"
 #include "window/PortScope.h"
@@ -158,10 +159,10 @@ ControlPartCode Track(OpaqueControlRef& control, Point start, ControlActionUPP a
       if (ActionUpp* upp = ActionOf(control, action)) upp->proc()(&control, part);
       if (!IsLive(&control)) return kControlNoPart;
     }
-    down = WaitMouseUp();
-    Point where{};
-    GetMouse(&where);
+    Point global{};
+    down = events::WaitMouseUpAt(global);
     if (!IsLive(&control)) return kControlNoPart;
+    const Point where = LocalOf(*control.window, global);
     inside = PartAt(control, where) == part;
     HiliteControl(&control, inside && down ? part : kControlNoPart);
   }

@@ -26,7 +26,22 @@ bool StillPressed(const events::EventState& events) {
          queue.Find(kEventClassMouse, kEventMouseUp) == queue.Size();
 }
 
+// False once the release was seen; the release's event is then taken off the queue.
+bool StillPressedOrRelease(events::EventState& events) {
+  const bool still = StillPressed(events);
+  const std::size_t up = events.queue.Find(kEventClassMouse, kEventMouseUp);
+  if (!still && up < events.queue.Size()) ReleaseEvent(events::PullEvent(up));
+  return still;
+}
+
 }  // namespace
+
+bool events::WaitMouseUpAt(Point& global) {
+  return Poll("WaitMouseUp", [&global](EventState& events) {
+    global = events.input.mouse;
+    return StillPressedOrRelease(events);
+  });
+}
 
 Boolean Button() {
   return Poll("Button", [](const events::EventState& events) { return events.input.button; });
@@ -37,12 +52,7 @@ Boolean StillDown() {
 }
 
 Boolean WaitMouseUp() {
-  return Poll("WaitMouseUp", [](events::EventState& events) {
-    const bool still = StillPressed(events);
-    const std::size_t up = events.queue.Find(kEventClassMouse, kEventMouseUp);
-    if (!still && up < events.queue.Size()) ReleaseEvent(events::PullEvent(up));
-    return still;
-  });
+  return Poll("WaitMouseUp", StillPressedOrRelease);
 }
 
 void GetMouse(Point* mouseLoc) {

@@ -71,6 +71,9 @@ EventRef PullEvent(std::size_t index);
 // Polling calls: before answering, the due steps apply; after, one tick passes.
 void BeginPoll();
 void EndPoll(const char* api);
+// WaitMouseUp that also gives the global mouse of the same poll: a tracking loop learns where the
+// button was released, not where a click after it moved the mouse by the next poll.
+bool WaitMouseUpAt(Point& global);
 
 // Every wait of a starved world throws at once.
 void ThrowIfPoisoned();

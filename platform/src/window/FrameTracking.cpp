@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/Arguments.h"
+#include "events/Waits.h"
 #include "mac/Events.h"
 #include "qd/Raster.h"
 #include "qd/RectMath.h"
@@ -26,9 +27,7 @@ constexpr SInt16 kNoDefinitionPart = 0;
 
 // False once the button was released; where is then the mouse at the release.
 bool NextSample(Point& where) {
-  const bool down = WaitMouseUp();
-  GetGlobalMouse(&where);
-  return down;
+  return events::WaitMouseUpAt(where);
 }
 
 // The mouse must stay in the limit; a null or empty rectangle means the gray region.

@@ -228,7 +228,7 @@ TEST_F(EventDispatchTest, PlainDragMovesTheWindowAndSaysSo) {
   GetWindowBounds(dialog->GetWindowRef(), kWindowStructureRgn, &before);
   const Point from{static_cast<int16_t>(before.top + 5), static_cast<int16_t>(before.left + 60)};
   const Point to{static_cast<int16_t>(from.v + 30), static_cast<int16_t>(from.h + 40)};
-  sim::Input().MouseMove(to).After(0).MouseUp(to);
+  sim::Input().After(0).MouseMove(to).After(0).MouseUp(to);
   dialog->notifiers.clear();
   EXPECT_TRUE(DispatchEventRecord(Record(mouseDown, 0, from)));
   EXPECT_EQ(sim::PendingSteps(), 0u);

@@ -1,0 +1,114 @@
+#include "PrefsSession.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <kxhost/Host.h>
+#include <mac/Controls.h>
+#include <mac/MacWindows.h>
+#include <sim/sim.h>
+
+#include "PngFile.h"
+
+namespace {
+
+constexpr UInt16 kReturnKey = 0x24;
+constexpr UInt16 kEscapeKey = 0x35;
+// A user's pause before each action, and the time the dialog gets to appear and draw.
+constexpr UInt32 kPause = 200;
+
+// The control titled so in the window; the user finds buttons by what they say.
+ControlRef Titled(WindowRef window, const std::string& title) {
+  ControlRef root = nullptr;
+  GetRootControl(window, &root);
+  UInt16 count = 0;
+  CountSubControls(root, &count);
+  for (UInt16 index = 1; index <= count; ++index) {
+    ControlRef control = nullptr;
+    GetIndexedSubControl(root, index, &control);
+    const auto info = sim::Control(control);
+    if (info && info->title == title) return control;
+  }
+  return nullptr;
+}
+
+struct Pictures {
+  bool written = true;
+  void Take(WindowRef window, const char* name) {
+    const std::filesystem::path path = std::filesystem::path("out") / name;
+    const bool ok = window != nullptr && WritePng(sim::SnapshotWindow(window), path) != 0;
+    std::printf("  host: window written to %s%s\n", path.c_str(), ok ? "" : " (failed)");
+    written = written && ok;
+  }
+};
+
+// Clicks the control with that title after a pause; nothing when there is none.
+void ClickTitled(WindowRef window, const char* title) {
+  ControlRef control = Titled(window, title);
+  std::printf("  host: clicks \"%s\"%s\n", title, control != nullptr ? "" : " (not found)");
+  if (control == nullptr) return;
+  sim::Input().After(kPause);
+  sim::Click(control);
+}
+
+struct Session {
+  const char* what;
+  // Runs once the dialog is up, with its window; appends the user's input.
+  std::function<void(WindowRef, Pictures&)> user;
+  int expected;
+};
+
+}  // namespace
+
+bool RunPrefsSessions(const char* dialogManagerPath, const char* clientPath) {
+  sim::Reset();
+  kxhost::Host host;
+  const KXPluginRef zek =
+      host.LoadPlugin(dialogManagerPath, {"ZEK Dialog Manager", "ZEKDialogs.bundle"});
+  const KXPluginRef client = host.LoadPlugin(clientPath, {"Prefs", "Prefs.plugin"});
+  std::error_code error;
+  std::filesystem::create_directories("out", error);
+  const KXErr started = host.StartAll();
+  std::printf("preferences dialog of the C client (start-up: %d)\n", started);
+
+  const Session sessions[] = {
+      {"check \"Show grid\", then OK",
+       [](WindowRef window, Pictures& pictures) {
+         pictures.Take(window, "prefs-open.png");
+         ClickTitled(window, "Show grid");
+         sim::Input().After(kPause).Call([window, &pictures] {
+           pictures.Take(window, "prefs-grid-checked.png");
+           ClickTitled(window, "OK");
+         });
+       },
+       7},
+      {"Return",
+       [](WindowRef, Pictures&) {
+         std::printf("  host: presses Return\n");
+         sim::Input().After(kPause).Key(kReturnKey);
+       },
+       7},
+      {"Escape",
+       [](WindowRef, Pictures&) {
+         std::printf("  host: presses Escape\n");
+         sim::Input().After(kPause).Key(kEscapeKey);
+       },
+       9},
+  };
+  Pictures pictures;
+  bool ok = started == 0 && !error;
+  for (const Session& session : sessions) {
+    std::printf("\nsession: %s (expected item %d)\n", session.what, session.expected);
+    sim::Input().After(kPause).Call(
+        [&session, &pictures] { session.user(FrontWindow(), pictures); });
+    ok = host.Send(client, "ZEK Demo", "Run Prefs") == 0 && ok;
+  }
+  ok = host.ShutdownAll() == 0 && ok;
+  const bool balanced = host.Violations().empty() && host.Balance().empty();
+  std::printf("\nhost balance after shutdown: %s\n", balanced ? "clean" : "NOT clean");
+  host.UnloadLibrary(client);
+  host.UnloadLibrary(zek);
+  return ok && balanced && pictures.written;
+}

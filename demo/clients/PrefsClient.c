@@ -1,0 +1,129 @@
+/* A client plug-in written in C against the public headers alone. Told "ZEK Demo" "Run Prefs" by
+   its host, it runs a preferences dialog modally through the dialog, item and notifier suites and
+   prints what its procedures were told and how the run ended. */
+#include <stdint.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <kx/kx_abi.h>
+#include <zek/ZEKDialogSuite.h>
+#include <zek/ZEKItemSuite.h>
+#include <zek/ZEKNotifierSuite.h>
+
+enum { kGrid = 3, kSnap = 4, kOK = 7, kCancel = 9 };
+static const ZEKUserData kUserData = (ZEKUserData)0x5EEDF00D;
+
+struct Suites {
+  const ZEKDialogSuite9* dialogs;
+  const ZEKItemSuite10* items;
+  const ZEKNotifierSuite2* notifiers;
+};
+static struct Suites suites;
+static KXPluginRef self;
+
+static void PrintNotifier(const char* who, ZEKNotifierRef notifier) {
+  char type[64];
+  const ZEKItemRef item = suites.notifiers->GetItem(notifier);
+  suites.notifiers->GetNotifierType(notifier, type, sizeof type);
+  printf("  %s told \"%s\"", who, type);
+  if (item != NULL) printf(" about item %d", (int)suites.items->GetID(item));
+  printf("\n");
+}
+
+/* The grid box's own procedure: its value is already the new one. */
+static void NoteGridBox(ZEKItemRef item, ZEKNotifierRef notifier) {
+  PrintNotifier("grid box", notifier);
+  printf("    the box is %s\n", suites.items->GetBooleanValue(item) ? "checked" : "clear");
+  suites.items->DefaultNotify(item, notifier);
+}
+
+/* The dialog hears its items' news and leaves the rest (closing on OK and Cancel) to the default.
+ */
+static void NoteDialog(ZEKDialogRef dialog, ZEKNotifierRef notifier) {
+  if (suites.notifiers->GetItem(notifier) != NULL) PrintNotifier("dialog", notifier);
+  suites.dialogs->DefaultNotify(dialog, notifier);
+}
+
+struct Row {
+  int32_t id;
+  const char* type;
+  const char* title;
+  ZEKRect bounds;
+};
+static const struct Row kRows[] = {
+    {kGrid, "ZEK Text Check Box Type", "Show grid", {12, 16, 30, 176}},
+    {kSnap, "ZEK Text Check Box Type", "Snap to grid", {36, 16, 54, 176}},
+    {kCancel, "ZEK Text Push Button Type", "Cancel", {76, 24, 96, 96}},
+    {kOK, "ZEK Text Push Button Type", "OK", {76, 112, 96, 184}},
+};
+
+static KXErr BuildPrefs(ZEKDialogRef dialog) {
+  size_t i;
+  printf("  init: dialog \"%s\", user data %s\n", suites.dialogs->GetDialogName(dialog),
+         suites.dialogs->GetUserData(dialog) == kUserData ? "as given" : "wrong");
+  suites.dialogs->SetText(dialog, "Preferences");
+  suites.dialogs->SetDefaultItemID(dialog, kOK);
+  suites.dialogs->SetCancelItemID(dialog, kCancel);
+  suites.dialogs->SetNotifyProc(dialog, NoteDialog);
+  for (i = 0; i < sizeof kRows / sizeof kRows[0]; ++i) {
+    const struct Row* row = &kRows[i];
+    const ZEKItemRef item =
+        suites.dialogs->CreateItem(dialog, row->id, row->type, &row->bounds, NULL, 0, 0);
+    if (item == NULL) {
+      printf("  init: no item %d of \"%s\"\n", (int)row->id, row->type);
+      return (KXErr)KX_FOURCC('!', 'i', 't', 'm');
+    }
+    suites.items->SetText(item, row->title);
+    if (row->id == kGrid) suites.items->SetNotifyProc(item, NoteGridBox);
+    printf("  init: item %d \"%s\"\n", (int)row->id, row->title);
+  }
+  return 0;
+}
+
+static KXErr RunPrefs(void) {
+  const int32_t result = suites.dialogs->Modal(self, "Prefs", 0, 0, BuildPrefs, kUserData, 0);
+  printf("  result: item %d (%s)\n", (int)result,
+         result == kOK       ? "OK"
+         : result == kCancel ? "Cancel"
+                             : "no dialog");
+  return 0;
+}
+
+static void ReleaseSuites(const KXBasicSuite* basic) {
+  if (suites.notifiers != NULL) basic->ReleaseSuite(ZEK_NOTIFIER_SUITE, 2);
+  if (suites.items != NULL) basic->ReleaseSuite(ZEK_ITEM_SUITE, 10);
+  if (suites.dialogs != NULL) basic->ReleaseSuite(ZEK_DIALOG_SUITE, 9);
+  memset(&suites, 0, sizeof suites);
+}
+
+/* All three or none. */
+static KXErr AcquireSuites(const KXBasicSuite* basic) {
+  KXErr error = basic->AcquireSuite(ZEK_DIALOG_SUITE, 9, (const void**)&suites.dialogs);
+  if (error == 0) error = basic->AcquireSuite(ZEK_ITEM_SUITE, 10, (const void**)&suites.items);
+  if (error == 0) {
+    error = basic->AcquireSuite(ZEK_NOTIFIER_SUITE, 2, (const void**)&suites.notifiers);
+  }
+  if (error != 0) ReleaseSuites(basic);
+  return error;
+}
+
+__attribute__((visibility("default"))) KXErr PluginMainHandler(const char* caller,
+                                                               const char* selector,
+                                                               KXMessageData* message) {
+  if (caller == NULL || selector == NULL || message == NULL || message->basic == NULL) {
+    return (KXErr)KX_FOURCC('P', 'a', 'r', 'm');
+  }
+  if (strcmp(caller, "KX Interface") == 0 && strcmp(selector, "Startup") == 0) {
+    self = message->self;
+    return AcquireSuites(message->basic);
+  }
+  if (strcmp(caller, "KX Interface") == 0 && strcmp(selector, "Shutdown") == 0) {
+    ReleaseSuites(message->basic);
+    return 0;
+  }
+  if (strcmp(caller, "ZEK Demo") == 0 && strcmp(selector, "Run Prefs") == 0) {
+    if (suites.dialogs == NULL) return (KXErr)KX_FOURCC('!', 'S', 'u', 'i');
+    return RunPrefs();
+  }
+  return 0;
+}
