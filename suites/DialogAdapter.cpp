@@ -1,9 +1,155 @@
 #include "suites/DialogAdapter.h"
 
+#include "carbon/dialogs/MacDialog.h"
+#include "frame/ZEKString.h"
+#include "model/dialogs/ItemOrderRegistry.h"
+#include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKDialog.h"
+#include "model/dialogs/ZEKItem.h"
+#include "suites/ItemHandles.h"
+#include "suites/RefTargets.h"
 
 namespace ZEKSpace {
 
 DialogAdapter::~DialogAdapter() = default;
+
+ZEKDialogRef DialogAdapter::Create(KXPluginRef plugin, const char* name, int32_t id, int32_t style,
+                                   ZEKDialogInitProc init, uintptr_t userData, uint32_t options) {
+  return ZEKDialog::Create(plugin, name, id, style, init, userData, options)->GetDialogRef();
+}
+
+int32_t DialogAdapter::Modal(KXPluginRef plugin, const char* name, int32_t id, int32_t style,
+                             ZEKDialogInitProc init, uintptr_t userData, uint32_t options) {
+  return MacDialog::RunModal(plugin, name, id, style, init, userData, options);
+}
+
+int32_t DialogAdapter::PopupModal(KXPluginRef plugin, const char* name, int32_t id,
+                                  ZEKDialogInitProc init, uintptr_t userData) {
+  return MacDialog::RunStyleNineModal(plugin, name, id, init, userData);
+}
+
+// The operations the dialog has under the same name; procedures go back as the plug-in gave them.
+#define ZEK_DIALOG_ADAPTER_FORWARD_Same(Result, Name, Params, Args) \
+  Result DialogAdapter::Name Params {                               \
+    return Object().Name Args;                                      \
+  }
+#define ZEK_DIALOG_ADAPTER_FORWARD_Proc(Result, Name, Params, Args) \
+  Result DialogAdapter::Name Params {                               \
+    return Object().Name Args.Get<ZEKDialogRef>();                  \
+  }
+#define ZEK_DIALOG_ADAPTER_FORWARD_Own(Result, Name, Params, Args)
+#define ZEK_DIALOG_ADAPTER_FORWARD(how, ...) ZEK_DIALOG_ADAPTER_FORWARD_##how(__VA_ARGS__)
+ZEK_DIALOG_TARGET_SLOTS(ZEK_DIALOG_ADAPTER_FORWARD)
+#undef ZEK_DIALOG_ADAPTER_FORWARD
+#undef ZEK_DIALOG_ADAPTER_FORWARD_Own
+#undef ZEK_DIALOG_ADAPTER_FORWARD_Proc
+#undef ZEK_DIALOG_ADAPTER_FORWARD_Same
+
+// Item groups from platform dialog resources come with the item group kind.
+ZEKItemRef DialogAdapter::CreateItemGroupFromResource(KXPluginRef, const void*, int32_t,
+                                                      ZEKUserData, ZEKUserData, uint32_t) {
+  throw Tessel::KXErrException(kErrUnimplemented);
+}
+
+int32_t DialogAdapter::RunModal() {
+  return MacDialog::RunModalFromLegacy(&Object());
+}
+
+void DialogAdapter::DefaultNotify(NotifierRefTarget& notifier) {
+  notifier.DefaultNotifyDialog(Object());
+}
+
+void DialogAdapter::SetText(const char* text) {
+  Object().SetText(ZEKString(text));
+}
+
+void DialogAdapter::SetTextW(const char16_t* text) {
+  Object().SetText(ZEKString(text));
+}
+
+// The copies write nothing for a length of 0 or less and always terminate within the length.
+void DialogAdapter::GetText(char* buffer, int32_t length) {
+  Object().GetText().CopyNarrow(buffer, length);
+}
+
+void DialogAdapter::GetTextW(char16_t* buffer, int32_t length) {
+  Object().GetText().CopyUnicode(buffer, length);
+}
+
+int32_t DialogAdapter::GetTextLength() {
+  return static_cast<int32_t>(Object().GetText().Length());
+}
+
+// A null name is an empty one, both ways.
+void DialogAdapter::SetDialogName(const char* name) {
+  Object().SetName(name != nullptr ? name : "");
+}
+
+const char* DialogAdapter::GetDialogName() {
+  const char* name = Object().GetName();
+  return name != nullptr ? name : "";
+}
+
+ZEKItemRef DialogAdapter::GetItem(int32_t itemID) {
+  return RefOf(Object().GetItem(itemID));
+}
+
+ZEKItemRef DialogAdapter::CreateItem(int32_t itemID, const char* type, const ZEKRect& bounds,
+                                     ZEKItemInitProc init, uintptr_t userData, uint32_t options) {
+  return RefOf(Object().CreateItem(itemID, type, bounds, init, userData, options));
+}
+
+// The item leaves its own dialog, whichever dialog handle came with it.
+void DialogAdapter::DestroyItem(ItemRefTarget& item) {
+  item.DestroyThroughDialog(Object());
+}
+
+// From no item: the first (last) one.
+ZEKItemRef DialogAdapter::GetNextItem(ItemRefTarget* item) {
+  return item != nullptr ? RefOf(item->GetNextItemInDialog(Object())) : GetFirstItem();
+}
+
+ZEKItemRef DialogAdapter::GetPreviousItem(ItemRefTarget* item) {
+  return item != nullptr ? RefOf(item->GetPreviousItemInDialog(Object())) : GetLastItem();
+}
+
+int32_t DialogAdapter::ProcessEvents() {
+  return Object().RunEventLoopDefault();
+}
+
+// 'PARM' for an index outside 0..count or an item of another dialog; nothing moves then.
+KXErr DialogAdapter::SetItemIndex(ItemRefTarget& item, int32_t index) {
+  return item.MoveToIndexInDialog(Object(), index);
+}
+
+// The item joins the group only when the group is an item group of this very dialog.
+ZEKItemRef DialogAdapter::CreateItemInGroup(ItemRefTarget& group, int32_t itemID, const char* type,
+                                            const ZEKRect& bounds, ZEKItemInitProc init,
+                                            uintptr_t userData, uint32_t options) {
+  ZEKDialog& dialog = Object();
+  ZEKItem* groupItem = group.GetModelItem();
+  ZEKItemRef item = CreateItem(itemID, type, bounds, init, userData, options);
+  if (item != nullptr && groupItem != nullptr && groupItem->IsItemType(ZEKItemType::kItemGroup) &&
+      dialog.ContainsItem(groupItem)) {
+    group.AddItem(ItemOf(item));
+  }
+  return item;
+}
+
+void DialogAdapter::ApplyTabOrder() {
+  ItemOrderRegistry::Instance().Apply(Object());
+}
+
+void DialogAdapter::ClearTabOrder() {
+  ItemOrderRegistry::Instance().Clear();
+}
+
+ZEKItemRef DialogAdapter::GetFirstItem() {
+  return GetItem(ZEKDialog::kFirstItemID);
+}
+
+ZEKItemRef DialogAdapter::GetLastItem() {
+  return GetItem(ZEKDialog::kLastItemID);
+}
 
 }  // namespace ZEKSpace

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "suites/DialogRefTarget.h"
 #include "suites/ObjectModelAdapter.h"
-#include "suites/RefTargets.h"
 
 class ZEKDialog;
 
@@ -14,8 +14,22 @@ class DialogAdapter final : public ObjectModelAdapter<DialogRefTarget, ZEKDialog
   using ObjectModelAdapter::ObjectModelAdapter;
   ~DialogAdapter() override;
 
+  // A new object-model dialog's handle; throws what creation throws.
+  static ZEKDialogRef Create(KXPluginRef plugin, const char* name, int32_t id, int32_t style,
+                             ZEKDialogInitProc init, uintptr_t userData, uint32_t options);
+  // A new object-model dialog run modally and destroyed again: the item id that ended the run.
+  static int32_t Modal(KXPluginRef plugin, const char* name, int32_t id, int32_t style,
+                       ZEKDialogInitProc init, uintptr_t userData, uint32_t options);
+  // The same with a style-9 dialog and the event-receiving loop.
+  static int32_t PopupModal(KXPluginRef plugin, const char* name, int32_t id,
+                            ZEKDialogInitProc init, uintptr_t userData);
+
   // The wrapped dialog; 'Parm' once retired.
   ZEKDialog* GetDialog() const { return &Object(); }
+
+#define ZEK_DIALOG_ADAPTER_OVERRIDE(how, Result, Name, Params, Args) Result Name Params override;
+  ZEK_DIALOG_TARGET_SLOTS(ZEK_DIALOG_ADAPTER_OVERRIDE)
+#undef ZEK_DIALOG_ADAPTER_OVERRIDE
 };
 
 }  // namespace ZEKSpace

@@ -1,6 +1,5 @@
 // The dialog suite's creators and modal runs, old forms included; and the custom item types.
-#include "carbon/dialogs/MacDialog.h"
-#include "model/dialogs/ZEKDialog.h"
+#include "suites/DialogAdapter.h"
 #include "suites/DialogSuiteEntries.h"
 #include "suites/DialogSuiteEntry.h"
 
@@ -12,15 +11,14 @@ namespace {
 ZEKDialogRef CreateDialog(KXPluginRef plugin, const char* name, int32_t id, int32_t style,
                           ZEKDialogInitProc init, ZEKUserData userData, uint32_t options) {
   return EntryResult(N::Create(), [&] {
-    return ZEKDialog::Create(plugin, name, id, style, init, ToWord(userData), options)
-        ->GetDialogRef();
+    return DialogAdapter::Create(plugin, name, id, style, init, ToWord(userData), options);
   });
 }
 
 int32_t RunNewModal(KXPluginRef plugin, const char* name, int32_t id, int32_t style,
                     ZEKDialogInitProc init, ZEKUserData userData, uint32_t options) {
   return EntryResult(N::Modal(), [&] {
-    return MacDialog::RunModal(plugin, name, id, style, init, ToWord(userData), options);
+    return DialogAdapter::Modal(plugin, name, id, style, init, ToWord(userData), options);
   });
 }
 
@@ -72,13 +70,12 @@ int32_t ZEKDialogSuite_ModalWithoutOptions(KXPluginRef plugin, const char* name,
 int32_t ZEKDialogSuite_PopupModal(KXPluginRef plugin, const char* name, int32_t id,
                                   ZEKDialogInitProc init, ZEKUserData userData) {
   return EntryResult(N::PopupModal(), [&] {
-    return MacDialog::RunStyleNineModal(plugin, name, id, init, ToWord(userData));
+    return DialogAdapter::PopupModal(plugin, name, id, init, ToWord(userData));
   });
 }
 
 int32_t ZEKDialogSuite_RunModal(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::RunModal(),
-                  [](ZEKDialog& d) { return MacDialog::RunModalFromLegacy(&d); });
+  return OnDialog(dialog, N::RunModal(), [](DialogRefTarget& d) { return d.RunModal(); });
 }
 
 // Custom item types come with their own part of the object model.

@@ -7,21 +7,12 @@
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
 #include "suites/SuiteEntry.h"
-
-class ZEKDialog;
-class ZEKItem;
+#include "suites/Verify.h"
 
 namespace ZEKSpace {
 
-// What the dialog suite's entries share: the object behind a verified handle, and the plug-in's
-// words and booleans as the object model takes them.
-
-// The object-model dialog behind a live dialog handle; 'Parm' for any other handle.
-ZEKDialog& DialogOf(ZEKDialogRef dialog);
-// The object-model item behind a live item handle; 'Parm' for any other handle.
-ZEKItem& ItemOf(ZEKItemRef item);
-// The handle of an item, null for none.
-ZEKItemRef RefOf(ZEKItem* item);
+// What the dialog suite's entries share: the handle object behind a verified handle, and the
+// plug-in's words and booleans as the handle objects take them.
 
 inline bool IsTrue(ZEKBool value) {
   return value != 0;
@@ -46,21 +37,21 @@ ZEK_DIALOG_ALL_ENTRIES(ZEK_DIALOG_NEUTRAL)
 #undef ZEK_DIALOG_NEUTRAL
 }  // namespace DialogNeutral
 
-// Runs op on the dialog behind the handle inside the entry boundary; the neutral result when the
-// handle does not verify or op throws.
+// Runs op on the handle object behind the dialog handle inside the entry boundary; the neutral
+// result when the handle does not verify or op throws.
 template <typename Result, typename Op>
 Result OnDialog(ZEKDialogRef dialog, Result neutral, Op op) noexcept {
-  return EntryResult(neutral, [&]() -> Result { return op(DialogOf(dialog)); });
+  return EntryResult(neutral, [&]() -> Result { return op(*VerifyDialogRef(dialog)); });
 }
 template <typename Op>
 void OnDialog(ZEKDialogRef dialog, Op op) noexcept {
-  EntryVoid([&] { op(DialogOf(dialog)); });
+  EntryVoid([&] { op(*VerifyDialogRef(dialog)); });
 }
 // The same for entries that report an error code; op answers a status, non-zero is failure.
 template <typename Op>
 KXErr OnDialogCode(ZEKDialogRef dialog, Op op) noexcept {
   return EntryError([&] {
-    const KXErr status = op(DialogOf(dialog));
+    const KXErr status = op(*VerifyDialogRef(dialog));
     if (status != kErrNone) throw Tessel::KXErrException(status);
   });
 }

@@ -1,5 +1,4 @@
 // The dialog suite's procedures, default behaviours, notifications, timers and data words.
-#include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKTracker.h"
 #include "model/drawing/ZEKDrawer.h"
 #include "suites/DialogSuiteEntries.h"
@@ -12,99 +11,98 @@ namespace N = ZEKSpace::DialogNeutral;
 extern "C" {
 
 void ZEKDialogSuite_Destroy(ZEKDialogRef dialog) {
-  OnDialog(dialog, [](ZEKDialog& d) { d.Destroy(); });
+  OnDialog(dialog, [](DialogRefTarget& d) { d.Destroy(); });
 }
 
 void ZEKDialogSuite_SetDrawProc(ZEKDialogRef dialog, ZEKDialogDrawProc proc) {
-  OnDialog(dialog, [&](ZEKDialog& d) { d.SetDrawProc(proc); });
+  OnDialog(dialog, [&](DialogRefTarget& d) { d.SetDrawProc(proc); });
 }
 
 ZEKDialogDrawProc ZEKDialogSuite_GetDrawProc(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetDrawProc(),
-                  [](ZEKDialog& d) { return d.GetDrawProc().Get<ZEKDialogRef>(); });
+  return OnDialog(dialog, N::GetDrawProc(), [](DialogRefTarget& d) { return d.GetDrawProc(); });
 }
 
 void ZEKDialogSuite_DefaultDraw(ZEKDialogRef dialog, ZEKDrawerRef drawer) {
-  OnDialog(dialog, [&](ZEKDialog& d) {
+  OnDialog(dialog, [&](DialogRefTarget& d) {
     VerifyDrawerRef<ZEKDrawer>(drawer);
     d.DefaultDraw(drawer);
   });
 }
 
 void ZEKDialogSuite_SetTrackProc(ZEKDialogRef dialog, ZEKDialogTrackProc proc) {
-  OnDialog(dialog, [&](ZEKDialog& d) { d.SetTrackProc(proc); });
+  OnDialog(dialog, [&](DialogRefTarget& d) { d.SetTrackProc(proc); });
 }
 
 ZEKDialogTrackProc ZEKDialogSuite_GetTrackProc(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetTrackProc(),
-                  [](ZEKDialog& d) { return d.GetTrackProc().Get<ZEKDialogRef>(); });
+  return OnDialog(dialog, N::GetTrackProc(), [](DialogRefTarget& d) { return d.GetTrackProc(); });
 }
 
 ZEKBool ZEKDialogSuite_DefaultTrack(ZEKDialogRef dialog, ZEKTrackerRef tracker) {
-  return OnDialog(dialog, N::DefaultTrack(), [&](ZEKDialog& d) {
+  return OnDialog(dialog, N::DefaultTrack(), [&](DialogRefTarget& d) {
     return ToBool(d.DefaultTrack(VerifyTrackerRef<ZEKTracker>(tracker)));
   });
 }
 
 void ZEKDialogSuite_SetMask(ZEKDialogRef dialog, uint32_t mask) {
-  OnDialog(dialog, [&](ZEKDialog& d) { d.SetMask(mask); });
+  OnDialog(dialog, [&](DialogRefTarget& d) { d.SetMask(mask); });
 }
 
 uint32_t ZEKDialogSuite_GetMask(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetMask(), [](ZEKDialog& d) { return d.GetMask(); });
+  return OnDialog(dialog, N::GetMask(), [](DialogRefTarget& d) { return d.GetMask(); });
 }
 
 void ZEKDialogSuite_SetNotifyProc(ZEKDialogRef dialog, ZEKDialogNotifyProc proc) {
-  OnDialog(dialog, [&](ZEKDialog& d) { d.SetNotifyProc(proc); });
+  OnDialog(dialog, [&](DialogRefTarget& d) { d.SetNotifyProc(proc); });
 }
 
 ZEKDialogNotifyProc ZEKDialogSuite_GetNotifyProc(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetNotifyProc(),
-                  [](ZEKDialog& d) { return d.GetNotifyProc().Get<ZEKDialogRef>(); });
+  return OnDialog(dialog, N::GetNotifyProc(), [](DialogRefTarget& d) { return d.GetNotifyProc(); });
 }
 
 void ZEKDialogSuite_DefaultNotify(ZEKDialogRef dialog, ZEKNotifierRef notifier) {
-  OnDialog(dialog, [&](ZEKDialog& d) { VerifyNotifierRef(notifier)->DefaultNotifyDialog(d); });
+  OnDialog(dialog, [&](DialogRefTarget& d) { d.DefaultNotify(*VerifyNotifierRef(notifier)); });
 }
 
 void ZEKDialogSuite_SendNotify(ZEKDialogRef dialog, const char* type) {
-  OnDialog(dialog, [&](ZEKDialog& d) { d.SendNotify(RequirePointer(type)); });
+  OnDialog(dialog, [&](DialogRefTarget& d) { d.SendNotify(RequirePointer(type)); });
 }
 
 void ZEKDialogSuite_SetNotifierData(ZEKDialogRef dialog, ZEKUserData data) {
-  OnDialog(dialog, [&](ZEKDialog& d) { d.SetNotifierData(ToWord(data)); });
+  OnDialog(dialog, [&](DialogRefTarget& d) { d.SetNotifierData(ToWord(data)); });
 }
 
 ZEKUserData ZEKDialogSuite_GetNotifierData(ZEKDialogRef dialog) {
   return OnDialog(dialog, N::GetNotifierData(),
-                  [](ZEKDialog& d) { return FromWord(d.GetNotifierData()); });
+                  [](DialogRefTarget& d) { return FromWord(d.GetNotifierData()); });
 }
 
 void ZEKDialogSuite_SetDestroyProc(ZEKDialogRef dialog, ZEKDialogDestroyProc proc) {
-  OnDialog(dialog, [&](ZEKDialog& d) { d.SetDestroyProc(proc); });
+  OnDialog(dialog, [&](DialogRefTarget& d) { d.SetDestroyProc(proc); });
 }
 
 ZEKDialogDestroyProc ZEKDialogSuite_GetDestroyProc(ZEKDialogRef dialog) {
   return OnDialog(dialog, N::GetDestroyProc(),
-                  [](ZEKDialog& d) { return d.GetDestroyProc().Get<ZEKDialogRef>(); });
+                  [](DialogRefTarget& d) { return d.GetDestroyProc(); });
 }
 
 uint32_t ZEKDialogSuite_CreateTimer(ZEKDialogRef dialog, uint32_t delayMs, uint32_t abortMask,
                                     ZEKTimerProc proc, ZEKTimerAbortProc abortProc) {
-  return OnDialog(dialog, N::CreateTimer(),
-                  [&](ZEKDialog& d) { return d.CreateTimer(delayMs, abortMask, proc, abortProc); });
+  return OnDialog(dialog, N::CreateTimer(), [&](DialogRefTarget& d) {
+    return d.CreateTimer(delayMs, abortMask, proc, abortProc);
+  });
 }
 
 void ZEKDialogSuite_AbortTimer(ZEKDialogRef dialog, uint32_t timer) {
-  OnDialog(dialog, [&](ZEKDialog& d) { d.AbortTimer(timer); });
+  OnDialog(dialog, [&](DialogRefTarget& d) { d.AbortTimer(timer); });
 }
 
 void ZEKDialogSuite_SetUserData(ZEKDialogRef dialog, ZEKUserData data) {
-  OnDialog(dialog, [&](ZEKDialog& d) { d.SetUserData(ToWord(data)); });
+  OnDialog(dialog, [&](DialogRefTarget& d) { d.SetUserData(ToWord(data)); });
 }
 
 ZEKUserData ZEKDialogSuite_GetUserData(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetUserData(), [](ZEKDialog& d) { return FromWord(d.GetUserData()); });
+  return OnDialog(dialog, N::GetUserData(),
+                  [](DialogRefTarget& d) { return FromWord(d.GetUserData()); });
 }
 
 // Three slots kept free by the oldest table; they still answer.

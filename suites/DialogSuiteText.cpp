@@ -1,6 +1,4 @@
 // The dialog suite's text: set from 8-bit or UTF-16 strings, copied out into bounded buffers.
-#include "frame/ZEKString.h"
-#include "model/dialogs/ZEKDialog.h"
 #include "suites/DialogSuiteEntries.h"
 #include "suites/DialogSuiteEntry.h"
 
@@ -9,8 +7,8 @@ namespace N = ZEKSpace::DialogNeutral;
 
 namespace {
 
-int32_t TextLength(ZEKDialog& dialog) {
-  return static_cast<int32_t>(dialog.GetText().Length());
+int32_t TextLength(DialogRefTarget& dialog) {
+  return dialog.GetTextLength();
 }
 
 }  // namespace
@@ -18,20 +16,19 @@ int32_t TextLength(ZEKDialog& dialog) {
 extern "C" {
 
 void ZEKDialogSuite_SetText(ZEKDialogRef dialog, const char* text) {
-  OnDialog(dialog, [&](ZEKDialog& d) { d.SetText(ZEKString(RequirePointer(text))); });
+  OnDialog(dialog, [&](DialogRefTarget& d) { d.SetText(RequirePointer(text)); });
 }
 
 void ZEKDialogSuite_SetTextW(ZEKDialogRef dialog, const char16_t* text) {
-  OnDialog(dialog, [&](ZEKDialog& d) { d.SetText(ZEKString(RequirePointer(text))); });
+  OnDialog(dialog, [&](DialogRefTarget& d) { d.SetTextW(RequirePointer(text)); });
 }
 
-// The copies write nothing for a length of 0 or less and always terminate within the length.
 void ZEKDialogSuite_GetText(ZEKDialogRef dialog, char* buffer, int32_t length) {
-  OnDialog(dialog, [&](ZEKDialog& d) { d.GetText().CopyNarrow(RequirePointer(buffer), length); });
+  OnDialog(dialog, [&](DialogRefTarget& d) { d.GetText(RequirePointer(buffer), length); });
 }
 
 void ZEKDialogSuite_GetTextW(ZEKDialogRef dialog, char16_t* buffer, int32_t length) {
-  OnDialog(dialog, [&](ZEKDialog& d) { d.GetText().CopyUnicode(RequirePointer(buffer), length); });
+  OnDialog(dialog, [&](DialogRefTarget& d) { d.GetTextW(RequirePointer(buffer), length); });
 }
 
 // Two slots over one length: each has its own function so every slot has its own address.

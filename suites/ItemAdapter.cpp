@@ -1,9 +1,214 @@
+// The object-model item handle: the forwarded operations, handles of related objects, groups,
+// the item order and the item's place in its dialog.
 #include "suites/ItemAdapter.h"
 
+#include "model/dialogs/ItemOrderRegistry.h"
+#include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKItem.h"
+#include "suites/DialogAdapter.h"
+#include "suites/DialogAdapterMap.h"
+#include "suites/RefTargets.h"
 
 namespace ZEKSpace {
+namespace {
+
+[[noreturn]] void Refuse(KXErr error) {
+  throw Tessel::KXErrException(error);
+}
+
+// Handles of model dialogs; null stays null.
+ZEKDialogRef DialogHandleOf(const ZEKDialog* dialog) {
+  if (dialog == nullptr) return nullptr;
+  DialogRefTarget* target = DialogAdapterMap::Instance().Find(dialog);
+  return target != nullptr ? HandleOf(target) : nullptr;
+}
+
+}  // namespace
 
 ItemAdapter::~ItemAdapter() = default;
+
+// The operations the item has under the same name; a status the item answers where the handle
+// has none (Activate) is dropped.
+#define ZEK_ITEM_ADAPTER_FORWARD_Same(Result, Name, Params, Args) \
+  Result ItemAdapter::Name Params {                               \
+    return static_cast<Result>(Object().Name Args);               \
+  }
+#define ZEK_ITEM_ADAPTER_FORWARD_Own(Result, Name, Params, Args)
+#define ZEK_ITEM_ADAPTER_FORWARD(how, ...) ZEK_ITEM_ADAPTER_FORWARD_##how(__VA_ARGS__)
+ZEK_ITEM_TARGET_SLOTS(ZEK_ITEM_ADAPTER_FORWARD)
+#undef ZEK_ITEM_ADAPTER_FORWARD
+#undef ZEK_ITEM_ADAPTER_FORWARD_Own
+#undef ZEK_ITEM_ADAPTER_FORWARD_Same
+
+void ItemAdapter::AddItem(ItemRefTarget& member) {
+  member.AttachToGroup(Object());
+}
+
+void ItemAdapter::RemoveItem(ItemRefTarget& member) {
+  member.DetachFromGroup(Object());
+}
+
+void ItemAdapter::DefaultNotify(NotifierRefTarget& notifier) {
+  notifier.DefaultNotifyItem(Object());
+}
+
+// The plug-in's procedures as it gave them.
+#define ZEK_ITEM_ADAPTER_PROC_GETTER(Name, Proc) \
+  Proc ItemAdapter::Name() {                     \
+    return Object().Name().Get<ZEKItemRef>();    \
+  }
+ZEK_ITEM_ADAPTER_PROC_GETTER(GetDrawProc, ZEKItemDrawProc)
+ZEK_ITEM_ADAPTER_PROC_GETTER(GetTrackProc, ZEKItemTrackProc)
+ZEK_ITEM_ADAPTER_PROC_GETTER(GetNotifyProc, ZEKItemNotifyProc)
+ZEK_ITEM_ADAPTER_PROC_GETTER(GetDestroyProc, ZEKItemDestroyProc)
+#undef ZEK_ITEM_ADAPTER_PROC_GETTER
+
+ZEKBase* ItemAdapter::GetModelObject() {
+  ZEKItem& item = Object();
+  ZEKBase* object = item.GetItem();
+  return object != nullptr ? object : item.GetDialog();
+}
+
+ZEKDialogRef ItemAdapter::GetDialog() {
+  return DialogHandleOf(Object().GetParentDialog());
+}
+
+// No item kind with a list or a hierarchy list is built yet.
+ZEKListRef ItemAdapter::GetList() {
+  if (Object().GetList() != nullptr) Refuse(kErrUnimplemented);
+  return nullptr;
+}
+
+ZEKHierarchyListRef ItemAdapter::GetHierarchyList() {
+  if (Object().GetHierarchyList() != nullptr) Refuse(kErrUnimplemented);
+  return nullptr;
+}
+
+// The four picture families: ids with names on the item, icons with the icon objects.
+#define ZEK_ITEM_ADAPTER_PICTURES(Prefix, kind)                              \
+  void ItemAdapter::Set##Prefix##PictureID(int32_t id, const char* name) {   \
+    Object().SetPictureID(ZEKItem::PictureKind::kind, id, name);             \
+  }                                                                          \
+  void ItemAdapter::Get##Prefix##PictureID(int32_t& id, const char*& name) { \
+    Object().GetPictureID(ZEKItem::PictureKind::kind, id, name);             \
+  }                                                                          \
+  void ItemAdapter::Set##Prefix##Picture(ZEKIconRef) {                       \
+    Refuse(kErrUnimplemented);                                               \
+  }                                                                          \
+  ZEKIconRef ItemAdapter::Get##Prefix##Picture() {                           \
+    Refuse(kErrUnimplemented);                                               \
+  }
+ZEK_ITEM_ADAPTER_PICTURES(, kNormal)
+ZEK_ITEM_ADAPTER_PICTURES(Selected, kSelected)
+ZEK_ITEM_ADAPTER_PICTURES(Disabled, kDisabled)
+ZEK_ITEM_ADAPTER_PICTURES(Rollover, kRollover)
+#undef ZEK_ITEM_ADAPTER_PICTURES
+
+ZEKItemRef ItemAdapter::GetChildItem(int32_t childID) {
+  const ZEKItem* child = Object().GetChildItem(childID);
+  return child != nullptr ? child->GetItemRef() : nullptr;
+}
+
+// The object model stores the flag and does not read it.
+void ItemAdapter::SetTextOptionFlag(bool flag) {
+  Object().SetSkipDefault(flag);
+}
+
+// Only an object-model dialog adopts an item; any other dialog handle, or none, changes nothing.
+void ItemAdapter::SetOwnerDialog(uintptr_t word, DialogRefTarget* dialog) {
+  ZEKItem& item = Object();
+  auto* owner = dynamic_cast<DialogAdapter*>(dialog);
+  if (owner != nullptr) item.SetOwnerPair(word, owner->GetDialog());
+}
+
+ZEKDialogRef ItemAdapter::GetOwnerDialog() {
+  return DialogHandleOf(Object().GetOwnerSecond());
+}
+
+// The next item links itself after this one through its own back end.
+void ItemAdapter::SetNextItem(ItemRefTarget* next) {
+  if (next != nullptr) {
+    next->LinkNextItemModel(Object());
+  } else {
+    ItemOrderRegistry::Instance().Add(&Object(), nullptr);
+  }
+}
+
+void ItemAdapter::SetAsFirstItem() {
+  ItemOrderRegistry::Instance().SetFirst(&Object());
+}
+
+void ItemAdapter::LinkNextItemModel(ZEKItem& previous) {
+  ItemOrderRegistry::Instance().Add(&previous, &Object());
+}
+
+// With no other item this one goes to the front of its dialog's order; else the other item
+// places it after itself through its own back end.
+KXErr ItemAdapter::MoveAfter(ItemRefTarget* other) {
+  ZEKItem& item = Object();
+  if (other != nullptr) return other->MoveAfterModel(item);
+  ZEKDialog* dialog = item.GetParentDialog();
+  if (dialog == nullptr) Refuse(kErrParameter);
+  return dialog->GetItemList().MoveItem(&item, 0);
+}
+
+KXErr ItemAdapter::MoveAfterModel(ZEKItem& item) {
+  ZEKDialog* dialog = Object().GetParentDialog();
+  if (dialog == nullptr) return kErrNone;
+  ZEKItemList& items = dialog->GetItemList();
+  const int32_t index = items.IndexOf(&Object());
+  if (index < 0) Refuse(kErrParameter);
+  return items.MoveItem(&item, index + 1);
+}
+
+ZEKBase& ItemAdapter::ColourObject() {
+  ZEKBase* object = GetModelObject();
+  if (object == nullptr) Refuse(kErrParameter);
+  return *object;
+}
+
+void ItemAdapter::SetForeColor(int32_t colour) {
+  ColourObject().SetForeColor(colour);
+}
+
+int32_t ItemAdapter::GetForeColor() {
+  return ColourObject().GetForeColor();
+}
+
+void ItemAdapter::SetBackColor(int32_t colour) {
+  ColourObject().SetBackColor(colour);
+}
+
+int32_t ItemAdapter::GetBackColor() {
+  return ColourObject().GetBackColor();
+}
+
+void ItemAdapter::AttachToGroup(ZEKItem& group) {
+  group.AddItem(&Object());
+}
+
+void ItemAdapter::DetachFromGroup(ZEKItem& group) {
+  group.RemoveItem(&Object());
+}
+
+void ItemAdapter::DestroyThroughDialog(ZEKDialog& dialog) {
+  dialog.DestroyItemObject(&Object());
+}
+
+ZEKItem* ItemAdapter::GetNextItemInDialog(ZEKDialog& dialog) {
+  return dialog.GetItemList().GetItemAfter(&Object());
+}
+
+ZEKItem* ItemAdapter::GetPreviousItemInDialog(ZEKDialog& dialog) {
+  return dialog.GetItemList().GetItemBefore(&Object());
+}
+
+KXErr ItemAdapter::MoveToIndexInDialog(ZEKDialog& dialog, int32_t index) {
+  return dialog.MoveItemToPosition(&Object(), index);
+}
+
+ZEKItem* ItemAdapter::GetModelItem() {
+  return &Object();
+}
 
 }  // namespace ZEKSpace

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "suites/ItemRefTarget.h"
 #include "suites/ObjectModelAdapter.h"
-#include "suites/RefTargets.h"
 
 class ZEKItem;
 
 namespace ZEKSpace {
 
-// The item handle of the object-model back end, over one ZEKItem: what the timer table asks a
-// timer's owner goes to the item. The item suite's operations join it with the suite.
+// The item handle of the object-model back end, over one ZEKItem: every item operation goes to
+// the item or to the object-model helpers around it; what the timer table asks a timer's owner
+// goes to the item. Once retired, every operation throws 'Parm'.
 class ItemAdapter final : public ObjectModelAdapter<ItemRefTarget, ZEKItem> {
  public:
   using ObjectModelAdapter::ObjectModelAdapter;
@@ -16,6 +17,14 @@ class ItemAdapter final : public ObjectModelAdapter<ItemRefTarget, ZEKItem> {
 
   // The wrapped item; 'Parm' once retired.
   ZEKItem* GetItem() const { return &Object(); }
+
+#define ZEK_ITEM_ADAPTER_OVERRIDE(how, Result, Name, Params, Args) Result Name Params override;
+  ZEK_ITEM_TARGET_SLOTS(ZEK_ITEM_ADAPTER_OVERRIDE)
+#undef ZEK_ITEM_ADAPTER_OVERRIDE
+
+ private:
+  // The object the colour operations go to.
+  ZEKBase& ColourObject();
 };
 
 }  // namespace ZEKSpace

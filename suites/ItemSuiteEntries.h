@@ -2,23 +2,20 @@
 // their bodies share.
 #pragma once
 
-#include <cstdint>
 #include <type_traits>
 
 #include <zek/ZEKItemSuite.h>
 
-#include "frame/ZEKString.h"
-
 #include "suites/DialogSuiteEntry.h"
+#include "suites/ItemHandles.h"
 #include "suites/SuiteEntry.h"
+#include "suites/Verify.h"
 
 extern "C" {
 #define ZEK_ITEM_ENTRY_PROTOTYPE(Name, Result, Params, neutral) Result ZEKItemEntry_##Name Params;
 ZEK_ITEM_ALL_ENTRIES(ZEK_ITEM_ENTRY_PROTOTYPE)
 #undef ZEK_ITEM_ENTRY_PROTOTYPE
 }
-
-class ZEKDialog;
 
 namespace ZEKSpace {
 
@@ -42,23 +39,9 @@ constexpr auto NeutralOf(V... value) {
 ZEK_ITEM_ALL_ENTRIES(ZEK_ITEM_NEUTRAL)
 #undef ZEK_ITEM_NEUTRAL
 
-// Handles of model dialogs; null stays null. (Items: RefOf.)
-ZEKDialogRef DialogHandleOf(const ZEKDialog* dialog);
-
-// Lengths of the item's strings as the suite reports them.
-int32_t LengthOf(const ZEKString& text);
-// Copies text into the caller's buffer of length units, terminated within it; nothing for a
-// length below 1. The 8-bit copy converts from UTF-16 only when the host can.
-void CopyNarrowOut(const ZEKString& text, char* buffer, int32_t length);
-void CopyUnicodeOut(const ZEKString& text, char16_t* buffer, int32_t length);
-
-// Entries whose model operation arrives with a later item kind: they check the item and their
-// required pointers, then refuse with '!IMP'.
-template <typename... Pointer>
-[[noreturn]] void RefuseUnbuilt(ZEKItemRef item, Pointer*... required) {
-  ItemOf(item);
-  (RequirePointer(required), ...);
-  NotBuiltYet();
+// A status of the item order other than success becomes the entry's error.
+inline void RequireSuccess(KXErr status) {
+  if (status != kErrNone) throw Tessel::KXErrException(status);
 }
 
 }  // namespace ZEKSpace
@@ -68,3 +51,27 @@ template <typename... Pointer>
 #define ZEK_ITEM_RESULT(Name, ...) \
   return ZEKSpace::EntryResult(ZEKSpace::kItemNeutral##Name, [&] { return __VA_ARGS__; })
 #define ZEK_ITEM_VOID(...) ZEKSpace::EntryVoid([&] { __VA_ARGS__; })
+
+// Setter and getter pairs that pass one value straight through, those of one flag and those of
+// one plug-in word.
+#define ZEK_ITEM_PAIR(Set, Get, Type)                    \
+  void ZEKItemEntry_##Set(ZEKItemRef item, Type value) { \
+    ZEK_ITEM_VOID(ItemOf(item).Set(value));              \
+  }                                                      \
+  Type ZEKItemEntry_##Get(ZEKItemRef item) {             \
+    ZEK_ITEM_RESULT(Get, ItemOf(item).Get());            \
+  }
+#define ZEK_ITEM_BOOL_PAIR(Set, Get)                        \
+  void ZEKItemEntry_##Set(ZEKItemRef item, ZEKBool value) { \
+    ZEK_ITEM_VOID(ItemOf(item).Set(IsTrue(value)));         \
+  }                                                         \
+  ZEKBool ZEKItemEntry_##Get(ZEKItemRef item) {             \
+    ZEK_ITEM_RESULT(Get, ToBool(ItemOf(item).Get()));       \
+  }
+#define ZEK_ITEM_WORD_PAIR(Set, Get)                            \
+  void ZEKItemEntry_##Set(ZEKItemRef item, ZEKUserData value) { \
+    ZEK_ITEM_VOID(ItemOf(item).Set(ToWord(value)));             \
+  }                                                             \
+  ZEKUserData ZEKItemEntry_##Get(ZEKItemRef item) {             \
+    ZEK_ITEM_RESULT(Get, FromWord(ItemOf(item).Get()));         \
+  }

@@ -1,29 +1,12 @@
 // Item suite entries: justification, units, precision, the value with its limits and
 // increments, and numeric text.
-#include "model/dialogs/ZEKItem.h"
 #include "suites/ItemSuiteEntries.h"
 
 using namespace ZEKSpace;
 
 extern "C" {
 
-// Setter and getter pairs that pass one value straight through. Fixed values stay 16.16 words
-// here; the item converts them (saturating, NaN to 0).
-#define ZEK_ITEM_PAIR(Set, Get, Type)                    \
-  void ZEKItemEntry_##Set(ZEKItemRef item, Type value) { \
-    ZEK_ITEM_VOID(ItemOf(item).Set(value));              \
-  }                                                      \
-  Type ZEKItemEntry_##Get(ZEKItemRef item) {             \
-    ZEK_ITEM_RESULT(Get, ItemOf(item).Get());            \
-  }
-#define ZEK_ITEM_BOOL_PAIR(Set, Get)                        \
-  void ZEKItemEntry_##Set(ZEKItemRef item, ZEKBool value) { \
-    ZEK_ITEM_VOID(ItemOf(item).Set(IsTrue(value)));         \
-  }                                                         \
-  ZEKBool ZEKItemEntry_##Get(ZEKItemRef item) {             \
-    ZEK_ITEM_RESULT(Get, ToBool(ItemOf(item).Get()));       \
-  }
-
+// Fixed values stay 16.16 words here; the item converts them (saturating, NaN to 0).
 ZEK_ITEM_PAIR(SetJustify, GetJustify, int32_t)
 ZEK_ITEM_PAIR(SetUnits, GetUnits, int32_t)
 ZEK_ITEM_PAIR(SetPrecision, GetPrecision, int32_t)
@@ -49,24 +32,29 @@ ZEK_ITEM_BOOL_PAIR(SetRollover, IsRollover)
 ZEK_ITEM_BOOL_PAIR(SetEditFlag, GetEditFlag)
 ZEK_ITEM_PAIR(SetForeColor, GetForeColor, int32_t)
 ZEK_ITEM_PAIR(SetBackColor, GetBackColor, int32_t)
-#undef ZEK_ITEM_PAIR
-#undef ZEK_ITEM_BOOL_PAIR
 
 ZEKBool ZEKItemEntry_GetLastParseFlag(ZEKItemRef item) {
   ZEK_ITEM_RESULT(GetLastParseFlag, ToBool(ItemOf(item).GetLastParseFlag()));
 }
 
-ZEKBool ZEKItemEntry_DefaultFloatToText(ZEKItemRef item, float, char* buffer, int32_t) {
-  ZEK_ITEM_RESULT(DefaultFloatToText, (RefuseUnbuilt(item, buffer), ZEKBool{}));
+// The default conversions always leave the unit to the item's own show-units flag.
+ZEKBool ZEKItemEntry_DefaultFloatToText(ZEKItemRef item, float value, char* buffer,
+                                        int32_t length) {
+  ZEK_ITEM_RESULT(DefaultFloatToText, ToBool(ItemOf(item).DefaultFloatToText(
+                                          value, RequirePointer(buffer), length, false)));
 }
-ZEKBool ZEKItemEntry_DefaultFloatToTextW(ZEKItemRef item, float, char16_t* buffer, int32_t) {
-  ZEK_ITEM_RESULT(DefaultFloatToTextW, (RefuseUnbuilt(item, buffer), ZEKBool{}));
+ZEKBool ZEKItemEntry_DefaultFloatToTextW(ZEKItemRef item, float value, char16_t* buffer,
+                                         int32_t length) {
+  ZEK_ITEM_RESULT(DefaultFloatToTextW, ToBool(ItemOf(item).DefaultFloatToTextW(
+                                           value, RequirePointer(buffer), length, false)));
 }
 ZEKBool ZEKItemEntry_DefaultTextToFloat(ZEKItemRef item, const char* text, float* value) {
-  ZEK_ITEM_RESULT(DefaultTextToFloat, (RefuseUnbuilt(item, text, value), ZEKBool{}));
+  ZEK_ITEM_RESULT(DefaultTextToFloat, ToBool(ItemOf(item).DefaultTextToFloat(
+                                          RequirePointer(text), RequirePointer(value))));
 }
 ZEKBool ZEKItemEntry_DefaultTextToFloatW(ZEKItemRef item, const char16_t* text, float* value) {
-  ZEK_ITEM_RESULT(DefaultTextToFloatW, (RefuseUnbuilt(item, text, value), ZEKBool{}));
+  ZEK_ITEM_RESULT(DefaultTextToFloatW, ToBool(ItemOf(item).DefaultTextToFloatW(
+                                           RequirePointer(text), RequirePointer(value))));
 }
 
 }  // extern "C"

@@ -9,11 +9,12 @@
 
 #include "suites/BoundaryScope.h"
 #include "suites/RefTargets.h"
+#include "suites/RefusingItemTarget.h"
 #include "suites/Verify.h"
 
 namespace {
 
-class Item final : public ZEKSpace::ItemRefTarget {
+class Item final : public ZEKSpace::RefusingItemTarget {
  public:
   uintptr_t GetCallbackUserData() const override { return 0; }
   KXPluginRef GetCallbackPluginRef() const override { return nullptr; }

@@ -1,6 +1,8 @@
 // The dialog suite as a client plug-in sees it: every published table slot by slot against the
-// layout written out in data/, bad handles in every slot of every version, and real calls.
+// layout written out in data/, bad handles and handles of no back end in every slot of every
+// version, and real calls.
 #include <zek/ZEKDialogSuite.h>
+#include <zek/ZEKItemSuite.h>
 
 #include <algorithm>
 #include <array>
@@ -18,11 +20,17 @@
 #include <gtest/gtest.h>
 
 #include "SuiteClientFixture.h"
+#include "TestHandles.h"
 
+#include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKDialogList.h"
+#include "model/dialogs/ZEKItemFactory.h"
 #include "suites/BoundaryScope.h"
+#include "suites/DialogAdapter.h"
 #include "suites/DialogSuiteEntries.h"
 #include "suites/DialogSuiteEntry.h"
+#include "suites/ItemHandles.h"
+#include "suites/Verify.h"
 
 namespace {
 
@@ -58,16 +66,20 @@ std::string NameOf(KXProc address) {
 }
 
 // One slot called with the handle and zeros for everything else; its result must be the neutral
-// one. Creators that take no dialog handle are left out, apart from the code entries.
+// one, except that Validate answers validated (the handle itself when it verifies). Creators that
+// take no dialog handle are left out, apart from the code entries.
 template <typename R>
-void SweepSlot(R (*entry)(), ZEKDialogRef, const char*, R (*)()) {
+void SweepSlot(R (*entry)(), ZEKDialogRef, ZEKDialogRef, const char*, R (*)()) {
   entry();
 }
 template <typename R, typename First, typename... Rest>
-void SweepSlot(R (*entry)(First, Rest...), ZEKDialogRef handle, const char* name, R (*neutral)()) {
+void SweepSlot(R (*entry)(First, Rest...), ZEKDialogRef handle, ZEKDialogRef validated,
+               const char* name, R (*neutral)()) {
   if constexpr (std::is_same_v<First, ZEKDialogRef>) {
     if constexpr (std::is_void_v<R>) {
       entry(handle, Rest{}...);
+    } else if constexpr (std::is_same_v<decltype(entry), decltype(&ZEKDialogSuite_Validate)>) {
+      EXPECT_EQ(entry(handle), entry == &ZEKDialogSuite_Validate ? validated : neutral()) << name;
     } else {
       EXPECT_EQ(entry(handle, Rest{}...), neutral()) << name;
     }
@@ -77,9 +89,9 @@ void SweepSlot(R (*entry)(First, Rest...), ZEKDialogRef handle, const char* name
 }
 
 #define ZEK_SWEEP_SLOT(Name, Result, Params, neutral) \
-  SweepSlot(suite->Name, handle, #Name, &ZEKSpace::DialogNeutral::Name);
+  SweepSlot(suite->Name, handle, validated, #Name, &ZEKSpace::DialogNeutral::Name);
 template <typename Suite>
-void SweepVersion(const Suite* suite, ZEKDialogRef handle) {
+void SweepVersion(const Suite* suite, ZEKDialogRef handle, ZEKDialogRef validated) {
   if constexpr (std::is_same_v<Suite, ZEKDialogSuite2>) {
     ZEK_DIALOG_V2(ZEK_SWEEP_SLOT)
   }
@@ -118,15 +130,18 @@ class DialogSuiteTest : public SuiteClientFixture {
     SuiteClientFixture::SetUp();
     suite_ = Suite<ZEKDialogSuite9>(9);
   }
+  void SweepEveryVersion(ZEKDialogRef handle, ZEKDialogRef validated) {
+    SweepVersion(Suite<ZEKDialogSuite2>(2), handle, validated);
+    SweepVersion(Suite<ZEKDialogSuite3>(3), handle, validated);
+    SweepVersion(Suite<ZEKDialogSuite4>(4), handle, validated);
+    SweepVersion(Suite<ZEKDialogSuite5>(5), handle, validated);
+    SweepVersion(Suite<ZEKDialogSuite6>(6), handle, validated);
+    SweepVersion(Suite<ZEKDialogSuite7>(7), handle, validated);
+    SweepVersion(Suite<ZEKDialogSuite8>(8), handle, validated);
+    SweepVersion(Suite<ZEKDialogSuite9>(9), handle, validated);
+  }
   void SweepAll(ZEKDialogRef handle) {
-    SweepVersion(Suite<ZEKDialogSuite2>(2), handle);
-    SweepVersion(Suite<ZEKDialogSuite3>(3), handle);
-    SweepVersion(Suite<ZEKDialogSuite4>(4), handle);
-    SweepVersion(Suite<ZEKDialogSuite5>(5), handle);
-    SweepVersion(Suite<ZEKDialogSuite6>(6), handle);
-    SweepVersion(Suite<ZEKDialogSuite7>(7), handle);
-    SweepVersion(Suite<ZEKDialogSuite8>(8), handle);
-    SweepVersion(Suite<ZEKDialogSuite9>(9), handle);
+    SweepEveryVersion(handle, nullptr);
     // The out records of a failing call stay as they were.
     ZEKRect rect{1, 2, 3, 4};
     suite_->GetBoundsRect(handle, &rect);
@@ -139,6 +154,12 @@ class DialogSuiteTest : public SuiteClientFixture {
     EXPECT_STREQ(text, "abc");
   }
   ZEKDialogRef NewDialog() { return suite_->Create(client_, "Suite", 1000, 2, nullptr, 0, 0); }
+  ZEKItemRef NewItem(ZEKDialogRef dialog, int32_t id, const char* type = kTestItemType) {
+    return suite_->CreateItem(dialog, id, type, &kZeroRect, nullptr, 0, 0);
+  }
+  static ZEKDialog* ModelOf(ZEKDialogRef dialog) {
+    return static_cast<ZEKSpace::DialogAdapter*>(ZEKSpace::VerifyDialogRef(dialog))->GetDialog();
+  }
 
   const ZEKDialogSuite9* suite_ = nullptr;
 };
@@ -211,7 +232,7 @@ TEST_F(DialogSuiteTest, CallsReachTheDialog) {
 
   suite_->SetDefaultItemID(dialog, 7);
   EXPECT_EQ(suite_->GetDefaultItemID(dialog), 7);
-  auto* model = static_cast<TestModelDialog*>(&ZEKSpace::DialogOf(dialog));
+  auto* model = static_cast<TestModelDialog*>(ModelOf(dialog));
   EXPECT_EQ(model->GetDefaultButtonID(), 7);
 
   for (ZEKBool truth : {ZEKBool{2}, ZEKBool{0xFF}}) {
@@ -279,6 +300,112 @@ TEST_F(DialogSuiteTest, LaterPartsAnswerTheirFailureValues) {
   EXPECT_EQ(suite_->RegisterItemType(client_, "ZEK Later Type"), kErrUnimplemented);
   EXPECT_EQ(suite_->UnregisterItemType(client_, "ZEK Later Type"), kErrUnimplemented);
   EXPECT_EQ(suite_->RegisterItemType(client_, nullptr), ZEK_DIALOG_ERR_PARM);
+}
+
+// A dialog handle of no back end: it verifies, and every entry that reaches one of its operations
+// answers neutrally, also where an item of a real dialog comes along.
+TEST_F(DialogSuiteTest, AHandleOfAnotherBackEndGetsNeutralResults) {
+  suites_test::TestDialogRef refusing;
+  const ZEKDialogRef handle = ZEKSpace::HandleOf<ZEKSpace::DialogRefTarget>(&refusing);
+  SweepEveryVersion(handle, handle);
+  ZEKRect rect{1, 2, 3, 4};
+  suite_->GetBoundsRect(handle, &rect);
+  EXPECT_EQ(rect.bottom, 0);
+  ZEKItemRef out = reinterpret_cast<ZEKItemRef>(&rect);
+  EXPECT_EQ(suite_->GetLastItem(handle, &out), ZEK_DIALOG_ERR_PARM);
+  EXPECT_EQ(out, reinterpret_cast<ZEKItemRef>(&rect));
+
+  ZEKDialogRef dialog = NewDialog();
+  ZEKItemRef item = NewItem(dialog, 3);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(suite_->GetNextItem(handle, item), nullptr);
+  EXPECT_EQ(suite_->SetItemIndex(handle, item, 0), ZEK_DIALOG_ERR_PARM);
+  EXPECT_EQ(suite_->CreateItemInGroup(handle, item, 4, kTestItemType, &kZeroRect, nullptr, 0, 0),
+            nullptr);
+  suite_->DestroyItem(handle, item);
+  EXPECT_EQ(suite_->GetItem(dialog, 3), item);
+  EXPECT_EQ(suite_->GetItem(dialog, 4), nullptr);
+}
+
+// Item handles of no back end given to a real dialog: nothing moves, nothing is made.
+TEST_F(DialogSuiteTest, ItemsOfNoBackEndLeaveTheDialogAlone) {
+  suites_test::TestItemRef refusing;
+  const ZEKItemRef stranger = ZEKSpace::HandleOf<ZEKSpace::ItemRefTarget>(&refusing);
+  ZEKDialogRef dialog = NewDialog();
+  ZEKItemRef item = NewItem(dialog, 3);
+  EXPECT_EQ(suite_->GetNextItem(dialog, stranger), nullptr);
+  EXPECT_EQ(suite_->GetPreviousItem(dialog, stranger), nullptr);
+  EXPECT_EQ(suite_->SetItemIndex(dialog, stranger, 0), ZEK_DIALOG_ERR_PARM);
+  EXPECT_EQ(
+      suite_->CreateItemInGroup(dialog, stranger, 4, kTestItemType, &kZeroRect, nullptr, 0, 0),
+      nullptr);
+  suite_->DestroyItem(dialog, stranger);
+  EXPECT_EQ(suite_->GetFirstItem(dialog, &item), 0);
+  EXPECT_EQ(item, suite_->GetItem(dialog, 3));
+  EXPECT_EQ(suite_->GetItem(dialog, 4), nullptr);
+}
+
+// An item that records the members it is given, made both as an item group and as an item of
+// another type.
+constexpr const char* kRecordingType = "ZEK Dialog Suite Recording Type";
+class RecordingGroup final : public TestModelItem {
+ public:
+  using TestModelItem::TestModelItem;
+  static ZEKItem* Make(const ZEKItemFactory::Arguments& arguments) {
+    return new RecordingGroup(arguments);
+  }
+  void AddItem(ZEKItem* item) override { members.push_back(item); }
+  std::vector<ZEKItem*> members;
+};
+
+TEST_F(DialogSuiteTest, CreateItemInGroupJoinsOnlyAGroupOfTheSameDialog) {
+  for (const char* type : {ZEKItemType::kItemGroup, kRecordingType}) {
+    ZEKItemFactory::Model().Register(type, &RecordingGroup::Make);
+  }
+  ZEKDialogRef dialog = NewDialog();
+  ZEKDialogRef other = NewDialog();
+  ZEKItemRef group = NewItem(dialog, 10, ZEKItemType::kItemGroup);
+  ZEKItemRef foreign = NewItem(other, 10, ZEKItemType::kItemGroup);
+  ZEKItemRef plain = NewItem(dialog, 11, kRecordingType);
+  const auto membersOf = [](ZEKItemRef g) {
+    return dynamic_cast<RecordingGroup&>(ZEKSpace::ModelItemOf(g)).members;
+  };
+  const auto createIn = [&](ZEKItemRef g, int32_t id, const char* type) {
+    return suite_->CreateItemInGroup(dialog, g, id, type, &kZeroRect, nullptr, 0, 0);
+  };
+
+  ZEKItemRef joined = createIn(group, 20, kTestItemType);
+  ASSERT_NE(joined, nullptr);
+  EXPECT_EQ(membersOf(group), std::vector<ZEKItem*>{&ZEKSpace::ModelItemOf(joined)});
+  EXPECT_NE(createIn(foreign, 21, kTestItemType), nullptr);
+  EXPECT_NE(createIn(plain, 22, kTestItemType), nullptr);
+  EXPECT_EQ(createIn(group, 23, "ZEK No Such Type"), nullptr);
+  EXPECT_EQ(createIn(group, 24, nullptr), nullptr);
+  EXPECT_EQ(membersOf(group).size(), 1u);
+  EXPECT_TRUE(membersOf(foreign).empty());
+  EXPECT_TRUE(membersOf(plain).empty());
+  EXPECT_EQ(suite_->GetItem(dialog, 21), suite_->GetNextItem(dialog, joined));
+  EXPECT_EQ(suite_->GetItem(other, 21), nullptr);
+}
+
+// The item suite reaches the model dialog behind an object-model dialog handle only.
+TEST_F(DialogSuiteTest, OwnerDialogsComeFromObjectModelHandlesOnly) {
+  const void* acquired = nullptr;
+  ASSERT_EQ(host().Basic(client_)->AcquireSuite(ZEK_ITEM_SUITE, 10, &acquired), 0);
+  const auto* items = static_cast<const ZEKItemSuite10*>(acquired);
+  suites_test::TestDialogRef refusing;
+  ZEKDialogRef dialog = NewDialog();
+  ZEKDialogRef owner = NewDialog();
+  ZEKItemRef item = NewItem(dialog, 3);
+
+  items->SetOwnerDialog(item, 7, owner);
+  EXPECT_EQ(items->GetOwnerDialog(item), owner);
+  EXPECT_EQ(ZEKSpace::ModelItemOf(item).GetOwnerSecond(), ModelOf(owner));
+  items->SetOwnerDialog(item, 8, ZEKSpace::HandleOf<ZEKSpace::DialogRefTarget>(&refusing));
+  items->SetOwnerDialog(item, 9, nullptr);
+  EXPECT_EQ(items->GetOwnerDialog(item), owner);
+  EXPECT_EQ(ZEKSpace::ModelItemOf(item).GetOwnerFirst(), 7u);
+  host().Basic(client_)->ReleaseSuite(ZEK_ITEM_SUITE, 10);
 }
 
 }  // namespace

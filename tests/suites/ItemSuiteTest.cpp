@@ -23,19 +23,29 @@
 #include <gtest/gtest.h>
 
 #include "SuiteClientFixture.h"
+#include "TestHandles.h"
 
+#include "model/dialogs/ItemOrderRegistry.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/dialogs/ZEKItemList.h"
 #include "suites/BoundaryScope.h"
+#include "suites/DialogAdapter.h"
 #include "suites/DialogAdapterMap.h"
 #include "suites/ItemAdapterMap.h"
+#include "suites/ItemHandles.h"
 #include "suites/ItemSuiteEntries.h"
+#include "suites/Verify.h"
 
 namespace {
 
 constexpr const char* kTestItemType = "ZEK Item Suite Test Type";
 constexpr KXErr kParm = 0x5061726D;
+
+// The model behind a dialog handle the test made through the object model.
+ZEKDialog& ModelDialogOf(ZEKDialogRef dialog) {
+  return *static_cast<ZEKSpace::DialogAdapter*>(ZEKSpace::VerifyDialogRef(dialog))->GetDialog();
+}
 
 // Every entry's address under its name.
 const std::map<const void*, std::string>& EntryNames() {
@@ -403,8 +413,8 @@ TEST_F(ItemSuiteTest, OrderEntriesReportTheirErrors) {
   const ZEKItemRef a = NewItem(dialog, 1);
   const ZEKItemRef b = NewItem(dialog, 2);
   const ZEKItemRef elsewhere = NewItem(NewDialog(), 1);
-  ZEKItemList& order = ZEKSpace::DialogOf(dialog).GetItemList();
-  const auto indexOf = [&](ZEKItemRef item) { return order.IndexOf(&ZEKSpace::ItemOf(item)); };
+  ZEKItemList& order = ModelDialogOf(dialog).GetItemList();
+  const auto indexOf = [&](ZEKItemRef item) { return order.IndexOf(&ZEKSpace::ModelItemOf(item)); };
 
   EXPECT_EQ(suite_->SetNextItem(a, nullptr), kx::FourCCErr("PARM"));
   EXPECT_EQ(suite_->SetNextItem(a, a), kx::FourCCErr("PARM"));
@@ -415,6 +425,68 @@ TEST_F(ItemSuiteTest, OrderEntriesReportTheirErrors) {
   // Not in a's dialog: nothing moves.
   EXPECT_EQ(suite_->MoveAfter(elsewhere, a), kx::FourCCErr("PARM"));
   EXPECT_EQ(order.Count(), 2);
+}
+
+// Handles of no back end verify; every entry that reaches one of their operations answers
+// neutrally, and whichever side of a pair they are on, the order and the groups stay as they were.
+TEST_F(ItemSuiteTest, ItemHandlesOfAnotherBackEndChangeNothing) {
+  suites_test::TestItemRef refusingItem;
+  suites_test::TestDialogRef refusingDialog;
+  const ZEKItemRef stranger = ZEKSpace::HandleOf<ZEKSpace::ItemRefTarget>(&refusingItem);
+  const ZEKDialogRef strangeDialog = ZEKSpace::HandleOf<ZEKSpace::DialogRefTarget>(&refusingDialog);
+  // The handle verifies, so out records are zeroed before the operation refuses.
+  ZEKRect records[32] = {};
+  ForEachVersion([&](const auto* suite) {
+    Sweep(suite, {stranger, strangeDialog, nullptr, reinterpret_cast<unsigned char*>(records)});
+  });
+
+  const ZEKDialogRef dialog = NewDialog();
+  const ZEKItemRef a = NewItem(dialog, 1);
+  const ZEKItemRef b = NewItem(dialog, 2);
+  ZEKItemList& order = ModelDialogOf(dialog).GetItemList();
+  ItemOrderRegistry& links = ItemOrderRegistry::Instance();
+  const size_t linkCount = links.LinkCount();
+  const ZEKItem* first = links.GetFirst();
+  for (const auto& [item, other] : {std::pair{b, stranger}, std::pair{stranger, b}}) {
+    EXPECT_EQ(suite_->MoveAfter(item, other), kParm);
+    EXPECT_EQ(suite_->SetNextItem(item, other), kParm);
+    suite_->AddItem(item, other);
+    suite_->RemoveItem(item, other);
+  }
+  EXPECT_EQ(order.IndexOf(&ZEKSpace::ModelItemOf(a)), 0);
+  EXPECT_EQ(order.IndexOf(&ZEKSpace::ModelItemOf(b)), 1);
+  EXPECT_EQ(links.LinkCount(), linkCount);
+  EXPECT_EQ(links.GetFirst(), first);
+  EXPECT_EQ(ZEKSpace::ModelItemOf(b).GetGroup(), nullptr);
+}
+
+// What the item reaches comes back as handles; what it lacks comes back null, not as an error.
+TEST_F(ItemSuiteTest, RelatedObjectsAreHandlesOrNull) {
+  const ZEKDialogRef dialog = NewDialog();
+  const ZEKItemRef item = NewItem(dialog, 1);
+  EXPECT_EQ(suite_->GetDialog(item), dialog);
+  EXPECT_EQ(suite_->GetChildItem(item, 1), nullptr);
+  EXPECT_EQ(suite_->GetList(item), nullptr);
+  EXPECT_EQ(suite_->GetHierarchyList(item), nullptr);
+  EXPECT_EQ(suite_->GetOwnerDialog(item), nullptr);
+
+  // Only a dialog of the object model becomes the owner; nothing else replaces it.
+  suites_test::TestDialogRef refusingDialog;
+  const ZEKDialogRef strangeDialog = ZEKSpace::HandleOf<ZEKSpace::DialogRefTarget>(&refusingDialog);
+  suite_->SetOwnerDialog(item, 7, strangeDialog);
+  EXPECT_EQ(suite_->GetOwnerDialog(item), nullptr);
+  const ZEKDialogRef owner = NewDialog();
+  suite_->SetOwnerDialog(item, 7, owner);
+  for (ZEKDialogRef other : {strangeDialog, ZEKDialogRef{}}) {
+    suite_->SetOwnerDialog(item, 8, other);
+    EXPECT_EQ(suite_->GetOwnerDialog(item), owner);
+    EXPECT_EQ(ZEKSpace::ModelItemOf(item).GetOwnerFirst(), 7u);
+  }
+
+  suite_->SetForeColor(item, 3);
+  suite_->SetBackColor(item, 4);
+  EXPECT_EQ(suite_->GetForeColor(item), 3);
+  EXPECT_EQ(suite_->GetBackColor(item), 4);
 }
 
 }  // namespace

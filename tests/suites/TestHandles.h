@@ -3,13 +3,30 @@
 #include <cstdint>
 
 #include "suites/RefTargets.h"
+#include "suites/RefusingDialogTarget.h"
+#include "suites/RefusingItemTarget.h"
 #include "suites/VerifiableHandle.h"
 
 namespace suites_test {
 
+// What a test handle of an interface derives from: the interface, or its refusing double where
+// the interface has operations of its own.
+template <typename Interface>
+struct TestRefBase {
+  using Type = Interface;
+};
+template <>
+struct TestRefBase<ZEKSpace::DialogRefTarget> {
+  using Type = ZEKSpace::RefusingDialogTarget;
+};
+template <>
+struct TestRefBase<ZEKSpace::ItemRefTarget> {
+  using Type = ZEKSpace::RefusingItemTarget;
+};
+
 // Concrete handle objects of each interface, doing nothing.
 template <typename Interface>
-class TestRef : public Interface {
+class TestRef : public TestRefBase<Interface>::Type {
  public:
   uintptr_t GetCallbackUserData() const override { return 0; }
   KXPluginRef GetCallbackPluginRef() const override { return nullptr; }

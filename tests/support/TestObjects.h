@@ -16,6 +16,8 @@
 #include "suites/AdapterRegistry.h"
 #include "suites/ModelAdapter.h"
 #include "suites/RefTargets.h"
+#include "suites/RefusingDialogTarget.h"
+#include "suites/RefusingItemTarget.h"
 
 // The handle object of a test object: what the timer table asks its owner goes to the object.
 template <typename Interface, typename Model>
@@ -97,7 +99,7 @@ class TestObject : public ZEKBase {
 };
 
 // A dialog: its bounds are in screen coordinates.
-class TestDialog final : public TestObject<ZEKSpace::DialogRefTarget> {
+class TestDialog final : public TestObject<ZEKSpace::RefusingDialogTarget> {
  public:
   TestDialog(KXPluginRef plugin, const ZEKRect& bounds, InitProc init = {})
       : TestObject(plugin, bounds, init) {}
@@ -116,7 +118,7 @@ class TestDialog final : public TestObject<ZEKSpace::DialogRefTarget> {
 
 // An item of a dialog, of the dialog's plug-in: its bounds are local to the dialog. Showing its
 // tool tip makes it the tip's owner and its dialog the tool-tip dialog, as items do.
-class TestItem final : public TestObject<ZEKSpace::ItemRefTarget> {
+class TestItem final : public TestObject<ZEKSpace::RefusingItemTarget> {
  public:
   TestItem(TestDialog& dialog, const ZEKRect& bounds, InitProc init = {})
       : TestObject(dialog.GetPluginRef(), bounds, init), dialog_(&dialog) {}

@@ -1,0 +1,107 @@
+// The object-model item handle: the item's text and tool tip in both forms, and numeric text.
+#include <algorithm>
+
+#include "frame/ErrorCodes.h"
+#include "frame/KXErrException.h"
+#include "frame/ScriptUtilities.h"
+#include "frame/ZEKString.h"
+#include "model/dialogs/ZEKItem.h"
+#include "suites/ItemAdapter.h"
+
+namespace ZEKSpace {
+namespace {
+
+int32_t LengthOf(const ZEKString& text) {
+  return static_cast<int32_t>(std::min<std::size_t>(text.Length(), INT32_MAX));
+}
+
+// Copies text into the caller's buffer of length units, terminated within it; nothing for a
+// length below 1. The 8-bit copy converts from UTF-16 only when the host can.
+void CopyOut(const ZEKString& text, char* buffer, int32_t length) {
+  if (ZEKString::HasUnicodeSuite()) {
+    text.GetCString(buffer, length);
+  } else {
+    text.CopyNarrow(buffer, length);
+  }
+}
+
+void CopyOut(const ZEKString& text, char16_t* buffer, int32_t length) {
+  if (ZEKString::HasUnicodeSuite()) {
+    text.GetUnicode(buffer, length);
+  } else {
+    text.CopyUnicode(buffer, length);
+  }
+}
+
+// A tip of null text is no tip.
+template <typename Char>
+ZEKString TipOf(const Char* text) {
+  return text != nullptr ? ZEKString(text) : ZEKString();
+}
+
+// Numeric text arrives with the parser.
+[[noreturn]] void NotBuilt() {
+  throw Tessel::KXErrException(kErrUnimplemented);
+}
+
+}  // namespace
+
+// 8-bit text is Roman where the item forces Roman input, else in the system script.
+void ItemAdapter::SetText(const char* text) {
+  ZEKItem& item = Object();
+  item.SetText(ZEKString(text, item.IsRomanInputForced() ? int16_t{0} : GetSystemScript()));
+}
+
+void ItemAdapter::SetTextW(const char16_t* text) {
+  Object().SetText(ZEKString(text));
+}
+
+void ItemAdapter::GetText(char* buffer, int32_t length) {
+  CopyOut(Object().GetText(), buffer, length);
+}
+
+void ItemAdapter::GetTextW(char16_t* buffer, int32_t length) {
+  CopyOut(Object().GetText(), buffer, length);
+}
+
+int32_t ItemAdapter::GetTextLength() {
+  return LengthOf(Object().GetText());
+}
+
+bool ItemAdapter::DefaultFloatToText(float, char*, int32_t, bool) {
+  NotBuilt();
+}
+
+bool ItemAdapter::DefaultFloatToTextW(float, char16_t*, int32_t, bool) {
+  NotBuilt();
+}
+
+bool ItemAdapter::DefaultTextToFloat(const char*, float*) {
+  NotBuilt();
+}
+
+bool ItemAdapter::DefaultTextToFloatW(const char16_t*, float*) {
+  NotBuilt();
+}
+
+void ItemAdapter::SetTipString(const char* text) {
+  Object().SetTipString(TipOf(text));
+}
+
+void ItemAdapter::SetTipStringW(const char16_t* text) {
+  Object().SetTipString(TipOf(text));
+}
+
+void ItemAdapter::GetTipString(char* buffer, int32_t length) {
+  CopyOut(Object().GetTipString(), buffer, length);
+}
+
+void ItemAdapter::GetTipStringW(char16_t* buffer, int32_t length) {
+  CopyOut(Object().GetTipString(), buffer, length);
+}
+
+int32_t ItemAdapter::GetTipStringLength() {
+  return LengthOf(Object().GetTipString());
+}
+
+}  // namespace ZEKSpace
