@@ -1,36 +1,35 @@
 #include "suites/LiveHandles.h"
 
 #include <cassert>
-#include <unordered_map>
 
 namespace ZEKSpace {
-namespace {
 
-std::unordered_map<const void*, HandleKind>& Table() {
-  static std::unordered_map<const void*, HandleKind> table;
-  return table;
-}
-
-}  // namespace
+// Constant-initialized, so handles registered during static initialization find it ready.
+constinit LiveHandles::Storage LiveHandles::storage_;
 
 void LiveHandles::Register(const void* address, HandleKind kind) {
-  [[maybe_unused]] bool inserted = Table().try_emplace(address, kind).second;
+  FreeAtExit();
+  [[maybe_unused]] bool inserted = storage_.table.Insert(address, kind);
   assert(inserted);
 }
 
 void LiveHandles::Unregister(const void* address) noexcept {
-  Table().erase(address);
-}
-
-std::optional<HandleKind> LiveHandles::Kind(const void* address) noexcept {
-  auto& table = Table();
-  auto it = table.find(address);
-  if (it == table.end()) return std::nullopt;
-  return it->second;
+  storage_.table.Erase(address);
 }
 
 std::size_t LiveHandles::Count() noexcept {
-  return Table().size();
+  FreeAtExit();
+  return storage_.table.Count();
+}
+
+// Built on the first registration or count, like a table made on first use: registries count
+// before they are built, so this is destroyed after them and after the handle objects they
+// delete, and frees the storage at exit or when the module is unloaded.
+void LiveHandles::FreeAtExit() noexcept {
+  struct Release {
+    ~Release() { storage_.table.Clear(); }
+  };
+  static const Release release;
 }
 
 }  // namespace ZEKSpace

@@ -1,19 +1,29 @@
 #pragma once
 
+#include <bit>
 #include <cassert>
+#include <cstdint>
 
 #include <zek/zek_types.h>
 
 #include "suites/HandleKind.h"
+#include "suites/LiveHandles.h"
 #include "suites/RefTargets.h"
 #include "suites/VerifiableHandle.h"
 
 namespace ZEKSpace {
 
+[[noreturn]] void RefuseHandle();
+
 // Throws 'Parm' unless address is a live handle of the kind: null, misaligned, unknown (never
 // registered, freed, foreign), retired and other-kind addresses fail without any read behind
-// them.
-void RequireLiveHandle(const void* address, HandleKind kind);
+// them. Inline: every suite entry runs it.
+inline void RequireLiveHandle(const void* address, HandleKind kind) {
+  // Every handle object starts with a table pointer, so anything off that alignment is no
+  // handle; the test is cheaper than the lookup.
+  const bool aligned = std::bit_cast<std::uintptr_t>(address) % alignof(void*) == 0;
+  if (address == nullptr || !aligned || LiveHandles::Kind(address) != kind) RefuseHandle();
+}
 
 // Verifies a handle of Target's kind and yields the object; a null handle passes when allowNull.
 template <typename Target>

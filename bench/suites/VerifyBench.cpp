@@ -1,5 +1,5 @@
-// Handle verification with many live handles (hits and misses), and the cost of a boundary
-// scope when nothing is retired.
+// Handle verification with many live handles (hits and misses), registering and unregistering
+// a handle among them, and the cost of a boundary scope when nothing is retired.
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "suites/BoundaryScope.h"
+#include "suites/LiveHandles.h"
 #include "suites/RefTargets.h"
 #include "suites/RefusingItemTarget.h"
 #include "suites/Verify.h"
@@ -59,6 +60,20 @@ void BM_VerifyUnknownHandle(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_VerifyUnknownHandle)->RangeMultiplier(10)->Range(100, 100000);
+
+// What every handle object pays on creation and destruction.
+void BM_RegisterUnregister(benchmark::State& state) {
+  auto live = LiveItems(state);
+  std::vector<void*> addresses(512);
+  size_t i = 0;
+  for (auto _ : state) {
+    const void* address = &addresses[i];
+    ZEKSpace::LiveHandles::Register(address, ZEKSpace::HandleKind::Item);
+    ZEKSpace::LiveHandles::Unregister(address);
+    i = (i + 1) % addresses.size();
+  }
+}
+BENCHMARK(BM_RegisterUnregister)->RangeMultiplier(10)->Range(100, 100000);
 
 void BM_BoundaryScopeNothingRetired(benchmark::State& state) {
   for (auto _ : state) {
