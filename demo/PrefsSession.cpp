@@ -6,7 +6,6 @@
 #include <string>
 
 #include <kxhost/Host.h>
-#include <mac/Controls.h>
 #include <mac/MacWindows.h>
 #include <sim/sim.h>
 
@@ -18,21 +17,6 @@ constexpr UInt16 kReturnKey = 0x24;
 constexpr UInt16 kEscapeKey = 0x35;
 // A user's pause before each action, and the time the dialog gets to appear and draw.
 constexpr UInt32 kPause = 200;
-
-// The control titled so in the window; the user finds buttons by what they say.
-ControlRef Titled(WindowRef window, const std::string& title) {
-  ControlRef root = nullptr;
-  GetRootControl(window, &root);
-  UInt16 count = 0;
-  CountSubControls(root, &count);
-  for (UInt16 index = 1; index <= count; ++index) {
-    ControlRef control = nullptr;
-    GetIndexedSubControl(root, index, &control);
-    const auto info = sim::Control(control);
-    if (info && info->title == title) return control;
-  }
-  return nullptr;
-}
 
 struct Pictures {
   bool written = true;
@@ -46,7 +30,7 @@ struct Pictures {
 
 // Clicks the control with that title after a pause; nothing when there is none.
 void ClickTitled(WindowRef window, const char* title) {
-  ControlRef control = Titled(window, title);
+  ControlRef control = sim::FindControlTitled(window, title);
   std::printf("  host: clicks \"%s\"%s\n", title, control != nullptr ? "" : " (not found)");
   if (control == nullptr) return;
   sim::Input().After(kPause);

@@ -66,6 +66,11 @@ template <typename Item>
 ZEKItem* Make(const ZEKItemFactory::Arguments& a) {
   return new Item(&a.dialog, a.id, a.bounds, a.init, a.userData, a.options);
 }
+// The user item is a plain edge item: its procedures draw and track it.
+ZEKItem* MakeUserItem(const ZEKItemFactory::Arguments& a) {
+  return new ZEKEdgeItem(&a.dialog, a.id, ZEKItemType::kUser, a.bounds, a.init, a.userData,
+                         a.options);
+}
 
 constexpr CarbonItemKind kCarbonItemKinds[] = {
     {ZEKItemType::kItemGroup, nullptr},
@@ -86,6 +91,7 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {"ZEK Text Static Multi Line Type", nullptr},
     {"ZEK Progress Bar Type", nullptr},
     {"ZEK Chasing Arrows Type", nullptr},
+    {ZEKItemType::kUser, &MakeUserItem},
 };
 
 // A CFString released when the block ends.

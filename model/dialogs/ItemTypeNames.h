@@ -12,6 +12,8 @@ inline constexpr const char* kTextPushButton = "ZEK Text Push Button Type";
 inline constexpr const char* kTextRadioButton = "ZEK Text Radio Button Type";
 inline constexpr const char* kPictureRadioButton = "ZEK Picture Radio Button Type";
 inline constexpr const char* kResize = "ZEK Resize Type";
+// A plain item that the plug-in's procedures draw and track.
+inline constexpr const char* kUser = "ZEK User Type";
 
 // The built-in kinds whose edit flag is never stored (custom kinds, and the few built-in kinds
 // outside this list, store it).

@@ -40,6 +40,26 @@ std::optional<ControlInfo> Control(ControlRef control) {
   return info;
 }
 
+bool HasDataTag(ControlRef control, ResType tag) {
+  const OpaqueControlRef* c = Find(control);
+  if (c == nullptr) return false;
+  for (const auto& entry : c->data) {
+    if (entry.first.second == tag) return true;
+  }
+  return false;
+}
+
+ControlRef FindControlTitled(WindowRef window, std::string_view title) {
+  for (const core::Object* object :
+       core::TheWorld().Objects(OpaqueControlRef::kKind).LiveAfter(0)) {
+    auto* c = const_cast<OpaqueControlRef*>(static_cast<const OpaqueControlRef*>(object));
+    if (c->window == window && !controls::IsRoot(*c) && controls::UTF8Of(c->title) == title) {
+      return c;
+    }
+  }
+  return nullptr;
+}
+
 std::size_t LiveControls() {
   std::size_t count = 0;
   for (const core::Object* object :

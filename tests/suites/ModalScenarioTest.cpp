@@ -8,6 +8,7 @@
 
 #include "ScenarioFixture.h"
 #include "frame/ZEKContext.h"
+#include "suites/LiveHandles.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr ZEKUserData kUserData = static_cast<ZEKUserData>(0x123456789ABCDEF0);
 constexpr UInt16 kReturnKey = 0x24;
 constexpr UInt16 kEscapeKey = 0x35;
 constexpr ResType kDefaultTag = kx::FourCC("dflt");
+constexpr int32_t kUserItem = 20;
 
 struct Delivery {
   std::string type;
@@ -67,13 +69,14 @@ TEST_F(ModalScenarioTest, ABoxClickedThenOKEndsTheRunWithOKAndLeavesNothingBehin
   WarmUp();
   const Counts before = LiveCounts();
   const int32_t scopesBefore = OpenScopes();
+  const std::size_t handlesBefore = ZEKSpace::LiveHandles::Count();
   std::vector<bool> defaultRings;
   const int32_t result = RunPrefs(
       [&](Prefs& p) {
         items->SetNotifyProc(p.grid, &NoteBox);
         sim::Input().Call([&, p] {
           for (ZEKItemRef item : {p.ok, p.cancel, p.grid, p.snap})
-            defaultRings.push_back(HasTag(ControlOf(item), kDefaultTag));
+            defaultRings.push_back(sim::HasDataTag(ControlOf(item), kDefaultTag));
         });
         Click(p.grid);
         Click(p.ok);
@@ -87,6 +90,7 @@ TEST_F(ModalScenarioTest, ABoxClickedThenOKEndsTheRunWithOKAndLeavesNothingBehin
   EXPECT_THAT(defaultRings, ElementsAre(true, false, false, false));
   EXPECT_EQ(OpenScopes(), scopesBefore);
   EXPECT_EQ(LiveCounts(), before);
+  EXPECT_EQ(ZEKSpace::LiveHandles::Count(), handlesBefore);
   // The handles taken in init died with the dialog.
   EXPECT_EQ(items->GetID(prefs.ok), 0);
   EXPECT_EQ(dialogs->GetDialogStyle(prefs.dialog), -1);
@@ -223,4 +227,31 @@ TEST_F(ModalScenarioTest, AModalRunInsideANotifyProcedureEndsOnItsOwnAndTheOuter
             }),
             kOK);
   EXPECT_EQ(innerResult, kCancel);
+}
+
+TEST_F(ModalScenarioTest, AUserItemIsDrawnAndTrackedByItsProcedures) {
+  static int draws, tracks;
+  draws = tracks = 0;
+  struct UserItem {
+    static void Draw(ZEKItemRef, ZEKDrawerRef drawer) { draws += drawer != nullptr ? 1 : 0; }
+    // Like an about box: a click anywhere on it ends the run.
+    static unsigned char Track(ZEKItemRef item, ZEKTrackerRef) {
+      ScenarioFixture& f = Current();
+      if (++tracks == 1) f.dialogs->EndModal(f.items->GetDialog(item), kUserItem, 0);
+      return 0;
+    }
+  };
+  EXPECT_EQ(RunPrefs([&](Prefs& p) {
+              const ZEKRect bounds{54, 150, 68, 200};
+              const ZEKItemRef user =
+                  dialogs->CreateItem(p.dialog, kUserItem, "ZEK User Type", &bounds, nullptr, 0, 0);
+              ASSERT_NE(user, nullptr);
+              EXPECT_STREQ(items->GetItemType(user), "ZEK User Type");
+              items->SetDrawProc(user, &UserItem::Draw);
+              items->SetTrackProc(user, &UserItem::Track);
+              Click(user);
+            }),
+            kUserItem);
+  EXPECT_GE(draws, 1);
+  EXPECT_GE(tracks, 1);
 }

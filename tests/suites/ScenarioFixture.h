@@ -12,8 +12,6 @@
 
 #include <InProcessHostFixture.h>
 #include <gtest/gtest.h>
-#include <mac/Controls.h>
-#include <mac/MacWindows.h>
 #include <sim/sim.h>
 #include <zek/ZEKDialogSuite.h>
 #include <zek/ZEKItemSuite.h>
@@ -139,24 +137,9 @@ class ScenarioFixture : public InProcessHostFixture {
   ControlRef ControlOf(ZEKItemRef item) {
     char title[64] = {};
     items->GetText(item, title, sizeof title);
-    ControlRef root = nullptr;
-    GetRootControl(items->GetWindowRef(item), &root);
-    UInt16 count = 0;
-    CountSubControls(root, &count);
-    for (UInt16 index = 1; index <= count; ++index) {
-      ControlRef control = nullptr;
-      GetIndexedSubControl(root, index, &control);
-      if (sim::Control(control)->title == title) return control;
-    }
-    ADD_FAILURE() << "no control titled " << title;
-    return nullptr;
-  }
-  static bool HasTag(ControlRef control, ResType tag) {
-    const auto info = sim::Control(control);
-    for (const auto& [part, name] : info->dataTags) {
-      if (name == tag) return true;
-    }
-    return false;
+    ControlRef control = sim::FindControlTitled(items->GetWindowRef(item), title);
+    if (control == nullptr) ADD_FAILURE() << "no control titled " << title;
+    return control;
   }
 
   std::string TypeOf(ZEKNotifierRef notifier) {

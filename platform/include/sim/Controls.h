@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,11 @@ struct ControlInfo {
 
 // The live control's state; nothing for any other reference.
 std::optional<ControlInfo> Control(ControlRef control);
+// Whether the live control holds data under the tag, for any part.
+bool HasDataTag(ControlRef control, ResType tag);
+// The oldest live control of the window with that title (UTF-8), as a user finds a button by what
+// it says; null for none.
+ControlRef FindControlTitled(WindowRef window, std::string_view title);
 // Live controls other than the windows' roots.
 std::size_t LiveControls();
 // The centre of the part (0: of the bounds) in global coordinates; (0, 0) without such a part.

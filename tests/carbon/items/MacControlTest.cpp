@@ -77,13 +77,6 @@ class MacControlTest : public ModalFixture {
     item->SetNotifyProc(&RecordNotify);
     return item;
   }
-  static bool HasTag(ControlRef control, ResType tag) {
-    const auto info = sim::Control(control);
-    for (const auto& [part, name] : info->dataTags) {
-      if (name == tag) return true;
-    }
-    return false;
-  }
 };
 
 TEST_F(MacControlTest, ControlsCarryTheirItemsAndOnlyTheDefaultButtonIsMarked) {
@@ -103,7 +96,7 @@ TEST_F(MacControlTest, ControlsCarryTheirItemsAndOnlyTheDefaultButtonIsMarked) {
       for (MacControl* item : items) {
         const auto info = sim::Control(item->GetControl());
         seen.push_back({info->kind, info->title, info->value,
-                        HasTag(item->GetControl(), kControlPushButtonDefaultTag)});
+                        sim::HasDataTag(item->GetControl(), kControlPushButtonDefaultTag)});
       }
       dialog.EndModal(1, false);
     });
@@ -201,11 +194,11 @@ TEST_F(MacControlTest, SmallFontDialogsGetSmallBoxesAndRadioButtons) {
   ASSERT_GE(ZEKContext::Get()->GetSystemVersion(), 0x1000u);
   RecordingMacDialog* dialog = New(kFloating);
   dialog->SetFont(2);
-  EXPECT_TRUE(HasTag(Add(*dialog, 1, kCheck, "Box")->GetControl(), kControlSizeTag));
-  EXPECT_TRUE(HasTag(Add(*dialog, 2, kRadio, "One")->GetControl(), kControlSizeTag));
-  EXPECT_FALSE(HasTag(Add(*dialog, 3, kPush, "OK")->GetControl(), kControlSizeTag));
+  EXPECT_TRUE(sim::HasDataTag(Add(*dialog, 1, kCheck, "Box")->GetControl(), kControlSizeTag));
+  EXPECT_TRUE(sim::HasDataTag(Add(*dialog, 2, kRadio, "One")->GetControl(), kControlSizeTag));
+  EXPECT_FALSE(sim::HasDataTag(Add(*dialog, 3, kPush, "OK")->GetControl(), kControlSizeTag));
   dialog->SetFont(1);
-  EXPECT_FALSE(HasTag(Add(*dialog, 4, kCheck, "Big")->GetControl(), kControlSizeTag));
+  EXPECT_FALSE(sim::HasDataTag(Add(*dialog, 4, kCheck, "Big")->GetControl(), kControlSizeTag));
 }
 
 TEST_F(MacControlTest, NewBoundsMoveTheControlWithoutABoundsNotifier) {
