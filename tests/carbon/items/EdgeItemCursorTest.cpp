@@ -14,6 +14,7 @@ namespace {
 
 constexpr int16_t kClientCursor = 5;
 constexpr int16_t kShapedCursor = 7;
+constexpr int16_t kShortCursor = 8;  // a 'CURS' one byte short of a cursor
 
 // A cursor whose mask covers rows 2 to 9 from column 3 on, with its hot spot at (1, 1).
 std::vector<uint8_t> ShapedCursor() {
@@ -30,7 +31,8 @@ class EdgeItemCursorTest : public EdgeItemFixture {
     host()
         .ResourceFile(client())
         .Add(FourCC("CURS"), kClientCursor, sim::Cursor({}, {}, {0, 0}))
-        .Add(FourCC("CURS"), kShapedCursor, ShapedCursor());
+        .Add(FourCC("CURS"), kShapedCursor, ShapedCursor())
+        .Add(FourCC("CURS"), kShortCursor, std::vector<uint8_t>(67, 0xFF));
     item_ = &Add(1);
   }
 
@@ -51,6 +53,7 @@ TEST_F(EdgeItemCursorTest, CursorIdsAreCheckedBeforeTheyAreStored) {
       {true, 0, true},
       {true, kClientCursor, true},
       {true, 6, false},  // no such resource
+      {true, kShortCursor, false},
       {false, kClientCursor, false},
       {true, 40000, false},
       {true, -1, true},
