@@ -1,8 +1,6 @@
 // The object-model item handle: the item's text and tool tip in both forms, and numeric text.
 #include <algorithm>
 
-#include "frame/ErrorCodes.h"
-#include "frame/KXErrException.h"
 #include "frame/ScriptUtilities.h"
 #include "frame/ZEKString.h"
 #include "model/dialogs/ZEKItem.h"
@@ -39,9 +37,13 @@ ZEKString TipOf(const Char* text) {
   return text != nullptr ? ZEKString(text) : ZEKString();
 }
 
-// Numeric text arrives with the parser.
-[[noreturn]] void NotBuilt() {
-  throw Tessel::KXErrException(kErrUnimplemented);
+// The item's text of the value, copied out as the text is.
+template <typename Char>
+bool FloatToTextInto(ZEKItem& item, float value, Char* buffer, int32_t length, bool showUnits) {
+  ZEKString text;
+  const bool result = item.FloatToText(value, &text, showUnits);
+  CopyOut(text, buffer, length);
+  return result;
 }
 
 }  // namespace
@@ -68,20 +70,21 @@ int32_t ItemAdapter::GetTextLength() {
   return LengthOf(Object().GetText());
 }
 
-bool ItemAdapter::DefaultFloatToText(float, char*, int32_t, bool) {
-  NotBuilt();
+bool ItemAdapter::DefaultFloatToText(float value, char* buffer, int32_t length, bool showUnits) {
+  return FloatToTextInto(Object(), value, buffer, length, showUnits);
 }
 
-bool ItemAdapter::DefaultFloatToTextW(float, char16_t*, int32_t, bool) {
-  NotBuilt();
+bool ItemAdapter::DefaultFloatToTextW(float value, char16_t* buffer, int32_t length,
+                                      bool showUnits) {
+  return FloatToTextInto(Object(), value, buffer, length, showUnits);
 }
 
-bool ItemAdapter::DefaultTextToFloat(const char*, float*) {
-  NotBuilt();
+bool ItemAdapter::DefaultTextToFloat(const char* text, float* value) {
+  return Object().TextToFloat(ZEKString(text), value);
 }
 
-bool ItemAdapter::DefaultTextToFloatW(const char16_t*, float*) {
-  NotBuilt();
+bool ItemAdapter::DefaultTextToFloatW(const char16_t* text, float* value) {
+  return Object().TextToFloat(ZEKString(text), value);
 }
 
 void ItemAdapter::SetTipString(const char* text) {

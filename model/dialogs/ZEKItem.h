@@ -135,6 +135,17 @@ class ZEKItem : public ZEKBase {
   virtual float GetFloatMax() { return max_; }
   virtual void SetSmallIncrement(float increment) { smallIncrement_ = increment; }
   virtual void SetLargeIncrement(float increment) { largeIncrement_ = increment; }
+
+  // Numeric text; the value of a length item is kept in points and shown in its units.
+  // FloatToText shows the value with the item's units and precision; units show when forced or
+  // ShowUnits.
+  virtual bool FloatToText(float value, ZEKString* text, bool forceUnits);
+  // Reads text with the item's units and switches; a percentage refers to the value while it is
+  // known. Success records in LastParseFlag whether a percentage or a scaling was typed.
+  virtual bool TextToFloat(const ZEKString& text, float* value);
+  // The limits rounded inward to the grid the precision shows, in the value's units.
+  virtual float GetDisplayMin();
+  virtual float GetDisplayMax();
   virtual void SetDefault(bool) {}
   virtual ZEKItem* GetChildItem(int32_t) { return nullptr; }
 
@@ -208,6 +219,27 @@ class ZEKItem : public ZEKBase {
   // Whether the item whose handle (GetRef) was taken while it lived still lives: a procedure may
   // have destroyed it meanwhile. Reads nothing of the item.
   static bool IsAlive(const ZEKItem* item, const ZEKSpace::CallbackTarget* handle);
+
+  // Numeric text through the plug-in's conversion procedures when it set them, else through
+  // TextToFloat and FloatToText. The procedure sees (and may rewrite) the text with full-width
+  // digits made single bytes.
+  bool ParseNumberText(ZEKString& text, float* value);
+  bool FormatNumberText(float value, ZEKString* text, bool forceUnits);
+  // The value moved by increment, onto the increment's grid when it lies off it; not clamped.
+  float StepValue(float increment);
+  // The item's increments, or the context's defaults for its units where they are 0.
+  float GetEffectiveSmallIncrement();
+  float GetEffectiveLargeIncrement();
+  int32_t GetResolvedUnits() const;
+
+  // The conversions themselves, with the units and switches as arguments. base is what a
+  // percentage refers to; flag (optional) receives whether a percentage or a scaling was typed.
+  // Parsing never throws; on failure value is unchanged.
+  static bool ParseValueWithUnits(const ZEKString& text, float* value, float base, int32_t units,
+                                  bool allowUnits, bool allowMath, bool percentAllowed,
+                                  uint8_t* flag);
+  static void FormatValueWithUnits(float value, ZEKString* text, int32_t units, int32_t precision,
+                                   bool showUnits);
 
   // Gives the focus to the next text item (ids 0 and up) after this one, else the one before,
   // else the one after that; selects its text unless it is a list box.

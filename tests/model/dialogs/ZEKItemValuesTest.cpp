@@ -9,28 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "ModelFixture.h"
-#include "TestItem.h"
+#include "ModelItemFixture.h"
 #include "frame/ZEKContext.h"
 #include "model/dialogs/NumberConversions.h"
 
 namespace {
 
-class ZEKItemValuesTest : public ModelFixture {
- protected:
-  void SetUp() override {
-    ModelFixture::SetUp();
-    subject_ = std::make_unique<TestModelItem>(nullptr, 1);
-  }
-  void TearDown() override {
-    subject_.reset();
-    ModelFixture::TearDown();
-  }
-  TestModelItem& subject() { return *subject_; }
-
- private:
-  std::unique_ptr<TestModelItem> subject_;
-};
+using ZEKItemValuesTest = ModelItemFixture;
 
 TEST_F(ZEKItemValuesTest, ANewItemStartsFromTheContextsDefaults) {
   EXPECT_EQ(subject().GetFloatValue(), 0.0f);
