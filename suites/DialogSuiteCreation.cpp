@@ -1,4 +1,5 @@
 // The dialog suite's creators and modal runs, old forms included; and the custom item types.
+#include "model/dialogs/ZEKCustomItemList.h"
 #include "suites/DialogAdapter.h"
 #include "suites/DialogSuiteEntries.h"
 #include "suites/DialogSuiteEntry.h"
@@ -22,12 +23,11 @@ int32_t RunNewModal(KXPluginRef plugin, const char* name, int32_t id, int32_t st
   });
 }
 
-KXErr ChangeItemType(KXPluginRef plugin, const char* type) {
-  return EntryError([&] {
-    RequirePointer(plugin);
-    RequirePointer(type);
-    NotBuiltYet();
-  });
+// Both arguments are required, so a null one is the suite's 'Parm'; the rest are the custom item
+// list's codes.
+KXErr ChangeItemType(KXPluginRef plugin, const char* type,
+                     void (*change)(KXPluginRef, const char*)) {
+  return EntryError([&] { change(RequirePointer(plugin), RequirePointer(type)); });
 }
 
 }  // namespace
@@ -78,13 +78,12 @@ int32_t ZEKDialogSuite_RunModal(ZEKDialogRef dialog) {
   return OnDialog(dialog, N::RunModal(), [](DialogRefTarget& d) { return d.RunModal(); });
 }
 
-// Custom item types come with their own part of the object model.
 KXErr ZEKDialogSuite_RegisterItemType(KXPluginRef plugin, const char* type) {
-  return ChangeItemType(plugin, type);
+  return ChangeItemType(plugin, type, &ZEKCustomItemList::RegisterType);
 }
 
 KXErr ZEKDialogSuite_UnregisterItemType(KXPluginRef plugin, const char* type) {
-  return ChangeItemType(plugin, type);
+  return ChangeItemType(plugin, type, &ZEKCustomItemList::UnregisterType);
 }
 
 }  // extern "C"

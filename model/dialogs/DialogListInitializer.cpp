@@ -1,6 +1,8 @@
-// The last initializer to start and the first to shut down: it closes every dialog still open.
+// The last initializer to start and the first to shut down: it drops the custom item types and
+// closes every dialog still open.
 #include "frame/Initializer.h"
 #include "frame/ZEKContext.h"
+#include "model/dialogs/ZEKCustomItemList.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKDialogList.h"
 
@@ -14,6 +16,7 @@ class DialogListInitializer : public Tessel::Initializer {
   void Startup() override {}
 
   void Shutdown() override {
+    ZEKCustomItemList::DeleteGlobal();
     ZEKContext* context = ZEKContext::Get();
     if (context != nullptr && context->GetToolTipDialog() != nullptr &&
         context->GetToolTipTimer() != 0) {

@@ -15,6 +15,7 @@
 #include "model/dialogs/Geometry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ToolTipOwner.h"
+#include "model/dialogs/ZEKCustomItemList.h"
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/dialogs/ZEKNotifier.h"
@@ -311,7 +312,8 @@ bool ZEKDialog::IsOffScreen(ZEKRect& screen) {
 }
 
 ZEKItem* ZEKDialog::NewItem(const ZEKItemFactory::Arguments& arguments) {
-  return ZEKItemFactory::Model().Make(arguments);
+  if (ZEKItem* item = ZEKItemFactory::Model().Make(arguments)) return item;
+  return ZEKCustomItemList::CreateGlobalItem(arguments);
 }
 
 ZEKItem* ZEKDialog::CreateItem(int32_t id, const char* typeName, const ZEKRect& bounds,
@@ -322,6 +324,8 @@ ZEKItem* ZEKDialog::CreateItem(int32_t id, const char* typeName, const ZEKRect& 
   }
   ZEKItem* item = NewItem({*this, id, typeName, bounds, init, userData, options});
   if (item == nullptr) return nullptr;
+  // An item of a custom type comes from its plug-in made, listed and initialised.
+  if (ContainsItem(item)) return item;
   if (const KXErr error = items_.Append(item); error != kErrNone) {
     delete item;
     throw Tessel::KXErrException(error);

@@ -139,7 +139,8 @@ class ZEKDialog : public ZEKBase {
   virtual bool IsOffScreen(ZEKRect& screen);
   // An item of the kind the type name names, initialised and at the end of the item list. Id 0
   // takes the next free positive id, -7 the next free negative one. Null for an unknown type, a
-  // failed Init (the item is gone again) or when no id is left.
+  // failed Init (the item is gone again) or when no id is left. A custom type's item is the one
+  // its plug-in built (see ZEKCustomItemList).
   virtual ZEKItem* CreateItem(int32_t id, const char* typeName, const ZEKRect& bounds,
                               InitProc init, uintptr_t userData, uint32_t options);
   // The old default item is unmarked, the new one marked.
@@ -239,7 +240,8 @@ class ZEKDialog : public ZEKBase {
             uint32_t options);
 
   // Builds an item of the kind; null for an unknown kind. The platform dialog builds its own
-  // kinds first and passes the others on to this one (the object model's kinds).
+  // kinds first and passes the others on to this one (the object model's kinds, then the
+  // custom item types, whose items come back listed and initialised already).
   virtual ZEKItem* NewItem(const ZEKItemFactory::Arguments& arguments);
 
   // Palette layer. A tabbed palette in a group whose palette record is not leading stays where

@@ -3,8 +3,10 @@
 #include <kx/kx_abi.h>
 #include <kx/kx_suites.h>
 #include <kx/zek_host_abi.h>
+#include <zek/ZEKCustomItemMessage.h>
 #include <zek/ZEKDialogSuite.h>
 #include <zek/ZEKItemSuite.h>
+#include <zek/ZEKNotifierSuite.h>
 #include <zek/zek_types.h>
 
 #include "AbiLayout.h"

@@ -297,9 +297,6 @@ TEST_F(DialogSuiteTest, LaterPartsAnswerTheirFailureValues) {
   int data = 0;
   EXPECT_EQ(suite_->CreateRYXDialog(client_, "RYX", 1, 2, nullptr, 0, 0), nullptr);
   EXPECT_EQ(suite_->CreateItemGroupFromResource(dialog, client_, &data, 1, 0, 0, 0), nullptr);
-  EXPECT_EQ(suite_->RegisterItemType(client_, "ZEK Later Type"), kErrUnimplemented);
-  EXPECT_EQ(suite_->UnregisterItemType(client_, "ZEK Later Type"), kErrUnimplemented);
-  EXPECT_EQ(suite_->RegisterItemType(client_, nullptr), ZEK_DIALOG_ERR_PARM);
 }
 
 // A dialog handle of no back end: it verifies, and every entry that reaches one of its operations

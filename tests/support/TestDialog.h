@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/dialogs/ZEKDialog.h"
+#include "model/dialogs/ZEKItem.h"
 #include "model/dialogs/ZEKNotifier.h"
 
 class TestModelDialog : public ZEKDialog {
@@ -136,3 +137,13 @@ class TestModelDialog : public ZEKDialog {
   int32_t edgeSnap_ = 0;
   bool windowBehind_ = false;
 };
+
+// The ids of the dialog's items in item order.
+inline std::vector<int32_t> ItemIDsOf(ZEKDialog& dialog) {
+  std::vector<int32_t> ids;
+  for (ZEKItem* item = dialog.GetItemAfter(nullptr); item != nullptr;
+       item = dialog.GetItemAfter(item)) {
+    ids.push_back(item->GetID());
+  }
+  return ids;
+}

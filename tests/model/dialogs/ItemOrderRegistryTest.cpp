@@ -31,15 +31,6 @@ class ItemOrderRegistryTest : public ZEKDialogFixture {
   ZEKItem* Item(int32_t id) { return dialog_->GetItemList().FindByID(id); }
   void Link(int32_t from, int32_t to) { registry().Add(Item(from), Item(to)); }
 
-  static std::vector<int32_t> IDs(ZEKDialog& dialog) {
-    std::vector<int32_t> ids;
-    for (ZEKItem* item = dialog.GetItemAfter(nullptr); item != nullptr;
-         item = dialog.GetItemAfter(item)) {
-      ids.push_back(item->GetID());
-    }
-    return ids;
-  }
-
   TestModelDialog* dialog_ = nullptr;
   std::vector<ZEKItem*> items_;
 };
@@ -48,7 +39,7 @@ TEST_F(ItemOrderRegistryTest, ChainPutsItsItemsFirstAndKeepsTheRestInOrder) {
   Link(4, 3);
   Link(3, 9);
   registry().Apply(*dialog_);
-  EXPECT_THAT(IDs(*dialog_), ElementsAre(4, 3, 9, 7));
+  EXPECT_THAT(ItemIDsOf(*dialog_), ElementsAre(4, 3, 9, 7));
   EXPECT_EQ(registry().GetFirst(), nullptr);
   EXPECT_EQ(registry().LinkCount(), 0u);
 
@@ -60,13 +51,13 @@ TEST_F(ItemOrderRegistryTest, ChainPutsItsItemsFirstAndKeepsTheRestInOrder) {
 TEST_F(ItemOrderRegistryTest, FirstItemAloneMovesToTheFront) {
   registry().SetFirst(Item(9));
   registry().Apply(*dialog_);
-  EXPECT_THAT(IDs(*dialog_), ElementsAre(9, 3, 4, 7));
+  EXPECT_THAT(ItemIDsOf(*dialog_), ElementsAre(9, 3, 4, 7));
 
   // Without a first item nothing moves, and the links are still forgotten.
   registry().Add(Item(7), Item(3));
   registry().SetFirst(nullptr);
   registry().Apply(*dialog_);
-  EXPECT_THAT(IDs(*dialog_), ElementsAre(9, 3, 4, 7));
+  EXPECT_THAT(ItemIDsOf(*dialog_), ElementsAre(9, 3, 4, 7));
   EXPECT_EQ(registry().LinkCount(), 0u);
 }
 
@@ -88,7 +79,7 @@ TEST_F(ItemOrderRegistryTest, LaterLinkOfAnItemReplacesTheEarlierOne) {
   Link(7, 4);
   EXPECT_EQ(registry().LinkCount(), 1u);
   registry().Apply(*dialog_);
-  EXPECT_THAT(IDs(*dialog_), ElementsAre(7, 4, 3, 9));
+  EXPECT_THAT(ItemIDsOf(*dialog_), ElementsAre(7, 4, 3, 9));
 }
 
 TEST_F(ItemOrderRegistryTest, CycleEndsAfterLinksPlusOneMoves) {
@@ -96,7 +87,7 @@ TEST_F(ItemOrderRegistryTest, CycleEndsAfterLinksPlusOneMoves) {
   Link(9, 7);
   Link(7, 9);
   registry().Apply(*dialog_);
-  EXPECT_THAT(IDs(*dialog_), ElementsAre(7, 9, 3, 4));
+  EXPECT_THAT(ItemIDsOf(*dialog_), ElementsAre(7, 9, 3, 4));
   EXPECT_EQ(registry().LinkCount(), 0u);
 }
 
@@ -109,7 +100,7 @@ TEST_F(ItemOrderRegistryTest, DestroyedItemDropsEveryLinkItIsPartOf) {
   EXPECT_EQ(registry().GetNext(Item(4)), nullptr);
   EXPECT_EQ(registry().LinkCount(), 1u);
   registry().Apply(*dialog_);
-  EXPECT_THAT(IDs(*dialog_), ElementsAre(4, 7, 9));
+  EXPECT_THAT(ItemIDsOf(*dialog_), ElementsAre(4, 7, 9));
 
   // The first item going leaves no chain head behind.
   Link(9, 4);
@@ -126,8 +117,8 @@ TEST_F(ItemOrderRegistryTest, OtherDialogsItemKeepsItsPlaceButTakesAPosition) {
   registry().Add(foreign, Item(7));
   registry().Apply(*dialog_);
   // 9 at 0, the foreign item skipped at 1, 7 at 2.
-  EXPECT_THAT(IDs(*dialog_), ElementsAre(9, 3, 7, 4));
-  EXPECT_THAT(IDs(other), ElementsAre(1, 2));
+  EXPECT_THAT(ItemIDsOf(*dialog_), ElementsAre(9, 3, 7, 4));
+  EXPECT_THAT(ItemIDsOf(other), ElementsAre(1, 2));
 }
 
 TEST_F(ItemOrderRegistryTest, ChainLongerThanTheListStopsMovingAtItsEnd) {
@@ -140,8 +131,8 @@ TEST_F(ItemOrderRegistryTest, ChainLongerThanTheListStopsMovingAtItsEnd) {
   registry().Add(b, a);
   registry().Add(a, Item(7));
   registry().Apply(small);
-  EXPECT_THAT(IDs(small), ElementsAre(1, 2));
-  EXPECT_THAT(IDs(*dialog_), ElementsAre(3, 4, 7, 9));
+  EXPECT_THAT(ItemIDsOf(small), ElementsAre(1, 2));
+  EXPECT_THAT(ItemIDsOf(*dialog_), ElementsAre(3, 4, 7, 9));
 }
 
 }  // namespace

@@ -23,14 +23,7 @@ class ZEKDialogItemsTest : public ZEKDialogFixture {
 
   TestModelDialog& dialog() { return *dialog_; }
 
-  std::vector<int32_t> IDs() {
-    std::vector<int32_t> ids;
-    for (ZEKItem* item = dialog().GetItemAfter(nullptr); item != nullptr;
-         item = dialog().GetItemAfter(item)) {
-      ids.push_back(item->GetID());
-    }
-    return ids;
-  }
+  std::vector<int32_t> IDs() { return ItemIDsOf(dialog()); }
 
   static inline const void* initHandle_ = nullptr;
   static KXErr FailInit(ZEKItemRef handle) {
