@@ -58,13 +58,14 @@ bool RunPrefsSessions(const char* dialogManagerPath, const char* clientPath) {
   std::printf("preferences dialog of the C client (start-up: %d)\n", started);
 
   const Session sessions[] = {
-      {"check \"Show grid\", then OK",
+      {"check \"Show grid\", press the client's own \"Defaults\" button, then OK",
        [](WindowRef window, Pictures& pictures) {
          pictures.Take(window, "prefs-open.png");
          ClickTitled(window, "Show grid");
          sim::Input().After(kPause).Call([window, &pictures] {
            pictures.Take(window, "prefs-grid-checked.png");
-           ClickTitled(window, "OK");
+           ClickTitled(window, "Defaults");
+           sim::Input().After(kPause).Call([window] { ClickTitled(window, "OK"); });
          });
        },
        7},

@@ -1,16 +1,22 @@
 /* A client plug-in written in C against the public headers alone. Told "ZEK Demo" "Run Prefs" by
    its host, it runs a preferences dialog modally through the dialog, item and notifier suites and
-   prints what its procedures were told and how the run ended. */
+   prints what its procedures were told and how the run ended. It registers an item type of its
+   own at start-up and builds those items when the dialog manager asks. */
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 
 #include <kx/kx_abi.h>
+#include <zek/ZEKCustomItemMessage.h>
 #include <zek/ZEKDialogSuite.h>
 #include <zek/ZEKItemSuite.h>
 #include <zek/ZEKNotifierSuite.h>
 
-enum { kGrid = 3, kSnap = 4, kOK = 7, kCancel = 9 };
+enum { kGrid = 3, kSnap = 4, kDefaults = 5, kOK = 7, kCancel = 9 };
+/* The client's own item type: a push button it builds whenever a dialog asks for one. */
+static const char kDefaultsButtonType[] = "Prefs Defaults Button";
+/* The grid step, kept in points; the check box shows it in millimetres. */
+static const float kGridStepPoints = 28.346457f;
 static const ZEKUserData kUserData = (ZEKUserData)0x5EEDF00D;
 
 struct Suites {
@@ -51,17 +57,40 @@ struct Row {
   ZEKRect bounds;
 };
 static const struct Row kRows[] = {
-    {kGrid, "ZEK Text Check Box Type", "Show grid", {12, 16, 30, 176}},
-    {kSnap, "ZEK Text Check Box Type", "Snap to grid", {36, 16, 54, 176}},
-    {kCancel, "ZEK Text Push Button Type", "Cancel", {76, 24, 96, 96}},
-    {kOK, "ZEK Text Push Button Type", "OK", {76, 112, 96, 184}},
+    {kGrid, "ZEK Text Check Box Type", "Show grid", {12, 16, 30, 236}},
+    {kSnap, "ZEK Text Check Box Type", "Snap to grid", {36, 16, 54, 236}},
+    {kDefaults, kDefaultsButtonType, "Defaults", {76, 16, 96, 96}},
+    {kCancel, "ZEK Text Push Button Type", "Cancel", {76, 120, 96, 192}},
+    {kOK, "ZEK Text Push Button Type", "OK", {76, 208, 96, 280}},
 };
+
+/* The snap box says its step as the item formats it: millimetres, one place. */
+static void TitleSnapBox(ZEKItemRef box) {
+  char step[32];
+  char title[64];
+  suites.items->SetUnits(box, 3);
+  suites.items->SetPrecision(box, 1);
+  suites.items->SetShowUnits(box, 1);
+  suites.items->DefaultFloatToText(box, kGridStepPoints, step, sizeof step);
+  snprintf(title, sizeof title, "Snap to grid every %s", step);
+  suites.items->SetText(box, title);
+}
+
+/* The dialog manager asks for an item of the client's own type: a push button in its place. */
+static KXErr BuildCustomItem(ZEKCreateCustomItemMessage* message) {
+  printf("  asked to build item %d of \"%s\"\n", (int)message->itemID, message->typeName);
+  message->item =
+      suites.dialogs->CreateItem(message->dialog, message->itemID, "ZEK Text Push Button Type",
+                                 &message->bounds, message->init, message->userData, 0);
+  return 0;
+}
 
 static KXErr BuildPrefs(ZEKDialogRef dialog) {
   size_t i;
   printf("  init: dialog \"%s\", user data %s\n", suites.dialogs->GetDialogName(dialog),
          suites.dialogs->GetUserData(dialog) == kUserData ? "as given" : "wrong");
   suites.dialogs->SetText(dialog, "Preferences");
+  suites.dialogs->Size(dialog, 296, 108);
   suites.dialogs->SetDefaultItemID(dialog, kOK);
   suites.dialogs->SetCancelItemID(dialog, kCancel);
   suites.dialogs->SetNotifyProc(dialog, NoteDialog);
@@ -75,7 +104,13 @@ static KXErr BuildPrefs(ZEKDialogRef dialog) {
     }
     suites.items->SetText(item, row->title);
     if (row->id == kGrid) suites.items->SetNotifyProc(item, NoteGridBox);
-    printf("  init: item %d \"%s\"\n", (int)row->id, row->title);
+    if (row->id == kSnap) TitleSnapBox(item);
+    {
+      char title[64];
+      suites.items->GetText(item, title, sizeof title);
+      printf("  init: item %d \"%s\" of \"%s\"\n", (int)row->id, title,
+             suites.items->GetItemType(item));
+    }
   }
   return 0;
 }
@@ -114,12 +149,20 @@ __attribute__((visibility("default"))) KXErr PluginMainHandler(const char* calle
     return (KXErr)KX_FOURCC('P', 'a', 'r', 'm');
   }
   if (strcmp(caller, "KX Interface") == 0 && strcmp(selector, "Startup") == 0) {
+    KXErr error;
     self = message->self;
-    return AcquireSuites(message->basic);
+    error = AcquireSuites(message->basic);
+    if (error == 0) error = suites.dialogs->RegisterItemType(self, kDefaultsButtonType);
+    return error;
   }
   if (strcmp(caller, "KX Interface") == 0 && strcmp(selector, "Shutdown") == 0) {
+    if (suites.dialogs != NULL) suites.dialogs->UnregisterItemType(self, kDefaultsButtonType);
     ReleaseSuites(message->basic);
     return 0;
+  }
+  if (strcmp(caller, ZEK_CUSTOM_ITEM_CALLER) == 0 &&
+      strcmp(selector, ZEK_CREATE_CUSTOM_ITEM_SELECTOR) == 0) {
+    return BuildCustomItem((ZEKCreateCustomItemMessage*)message);
   }
   if (strcmp(caller, "ZEK Demo") == 0 && strcmp(selector, "Run Prefs") == 0) {
     if (suites.dialogs == NULL) return (KXErr)KX_FOURCC('!', 'S', 'u', 'i');
