@@ -6,6 +6,7 @@
 #include <zek/ZEKDialogSuite.h>
 #include <zek/ZEKItemSuite.h>
 #include <zek/ZEKNotifierSuite.h>
+#include <zek/ZEKTrackerSuite.h>
 
 #include "frame/SuiteProviderCore.h"
 
@@ -27,7 +28,8 @@
   X(ZEKItemSuite9, "ZEK Item Suite", 9)         \
   X(ZEKItemSuite10, "ZEK Item Suite", 10)       \
   X(ZEKNotifierSuite1, "ZEK Notifier Suite", 1) \
-  X(ZEKNotifierSuite2, "ZEK Notifier Suite", 2)
+  X(ZEKNotifierSuite2, "ZEK Notifier Suite", 2) \
+  X(ZEKTrackerSuite1, "ZEK Tracker Suite", 1)
 
 #define ZEK_DECLARE_SUITE_TABLE(Type, name, version) extern const Type k##Type;
 ZEK_PUBLISHED_SUITES(ZEK_DECLARE_SUITE_TABLE)

@@ -7,6 +7,7 @@
 #include <zek/ZEKDialogSuite.h>
 #include <zek/ZEKItemSuite.h>
 #include <zek/ZEKNotifierSuite.h>
+#include <zek/ZEKTrackerSuite.h>
 #include <zek/zek_types.h>
 
 #include "AbiLayout.h"

@@ -1,0 +1,94 @@
+// A tracker handle is the tracker object itself; the entries that take a null one answer from the
+// mouse and keys now.
+#include "suites/TrackerSuite.h"
+
+#include "carbon/windows/MacTracker.h"
+#include "model/dialogs/ZEKTracker.h"
+#include "suites/DialogSuiteEntry.h"
+#include "suites/SuiteEntry.h"
+#include "suites/Verify.h"
+
+using namespace ZEKSpace;
+
+namespace {
+
+ZEKTracker& TrackerOf(ZEKTrackerRef tracker) {
+  return *VerifyTrackerRef<ZEKTracker>(tracker);
+}
+
+uint32_t ModifiersOf(ZEKTrackerRef tracker) {
+  const ZEKTracker* target = VerifyTrackerRefOrNull<ZEKTracker>(tracker);
+  return target != nullptr ? target->GetModifiers() : GetCurrentModifiers();
+}
+
+// Runs read on the verified tracker; 0 when it does not verify.
+template <typename Result, typename Reader>
+Result Read(ZEKTrackerRef tracker, Reader read) noexcept {
+  return EntryResult<Result>(0, [&] { return static_cast<Result>(read(TrackerOf(tracker))); });
+}
+
+}  // namespace
+
+extern "C" {
+
+void ZEKTrackerSuite_GetPoint(ZEKTrackerRef tracker, ZEKPoint* point) {
+  EntryVoid([&] {
+    if (point == nullptr) return;
+    if (const ZEKTracker* target = VerifyTrackerRefOrNull<ZEKTracker>(tracker)) {
+      *point = target->GetPoint();
+      return;
+    }
+    const Point mouse = GetGlobalMouse();
+    *point = {mouse.v, mouse.h};
+  });
+}
+
+int32_t ZEKTrackerSuite_GetAction(ZEKTrackerRef tracker) {
+  return Read<int32_t>(tracker, [](const ZEKTracker& t) { return t.GetAction(); });
+}
+
+uint32_t ZEKTrackerSuite_GetModifiers(ZEKTrackerRef tracker) {
+  return EntryResult<uint32_t>(0, [&] { return ModifiersOf(tracker); });
+}
+
+ZEKBool ZEKTrackerSuite_TestAction(ZEKTrackerRef tracker, int32_t action) {
+  return Read<ZEKBool>(tracker, [&](const ZEKTracker& t) { return ToBool(t.TestAction(action)); });
+}
+
+ZEKBool ZEKTrackerSuite_TestModifier(ZEKTrackerRef tracker, uint32_t modifiers) {
+  return EntryResult<ZEKBool>(
+      0, [&] { return ToBool((ModifiersOf(tracker) & modifiers) == modifiers); });
+}
+
+uint32_t ZEKTrackerSuite_GetTime(ZEKTrackerRef tracker) {
+  return Read<uint32_t>(tracker, [](const ZEKTracker& t) { return t.GetTime(); });
+}
+
+void ZEKTrackerSuite_Abort(ZEKTrackerRef tracker) {
+  EntryVoid([&] { TrackerOf(tracker).Abort(); });
+}
+
+uint8_t ZEKTrackerSuite_GetMouseState(ZEKTrackerRef tracker) {
+  return Read<uint8_t>(tracker, [](const ZEKTracker& t) { return t.GetMouseState(); });
+}
+
+ZEKTrackerRef ZEKTrackerSuite_UnusedEntry8(ZEKTrackerRef tracker) {
+  return EntryResult<ZEKTrackerRef>(nullptr, [&] {
+    TrackerOf(tracker);
+    return tracker;
+  });
+}
+
+uint16_t ZEKTrackerSuite_GetVirtualKey(ZEKTrackerRef tracker) {
+  return Read<uint16_t>(tracker, [](const ZEKTracker& t) { return t.GetVirtualKey(); });
+}
+
+uint16_t ZEKTrackerSuite_GetCharacter(ZEKTrackerRef tracker) {
+  return Read<uint16_t>(tracker, [](const ZEKTracker& t) { return t.GetCharacter(); });
+}
+
+}  // extern "C"
+
+#define ZEK_TRACKER_ADDRESS(Name, Result, Params, neutral) &ZEKTrackerSuite_##Name,
+constinit const ZEKTrackerSuite1 kZEKTrackerSuite1 = {ZEK_TRACKER_V1(ZEK_TRACKER_ADDRESS)};
+#undef ZEK_TRACKER_ADDRESS
