@@ -4,7 +4,10 @@
 // withdraws in reverse. A suite's rows join the list together with its functions; each row's
 // table is defined as k<table type> by the suite's own source file.
 #include <zek/ZEKDialogSuite.h>
+#include <zek/ZEKDrawerSuite.h>
+#include <zek/ZEKHostSuite.h>
 #include <zek/ZEKItemSuite.h>
+#include <zek/ZEKMacHostSuite.h>
 #include <zek/ZEKNotifierSuite.h>
 #include <zek/ZEKTrackerSuite.h>
 
@@ -19,6 +22,16 @@
   X(ZEKDialogSuite7, "ZEK Dialog Suite", 7)     \
   X(ZEKDialogSuite8, "ZEK Dialog Suite", 8)     \
   X(ZEKDialogSuite9, "ZEK Dialog Suite", 9)     \
+  X(ZEKDrawerSuite2, "ZEK Drawer Suite", 2)     \
+  X(ZEKDrawerSuite3, "ZEK Drawer Suite", 3)     \
+  X(ZEKDrawerSuite4, "ZEK Drawer Suite", 4)     \
+  X(ZEKDrawerSuite5, "ZEK Drawer Suite", 5)     \
+  X(ZEKHostSuite1, "ZEK Host Suite", 1)         \
+  X(ZEKHostSuite2, "ZEK Host Suite", 2)         \
+  X(ZEKHostSuite3, "ZEK Host Suite", 3)         \
+  X(ZEKHostSuite4, "ZEK Host Suite", 4)         \
+  X(ZEKHostSuite5, "ZEK Host Suite", 5)         \
+  X(ZEKHostSuite6, "ZEK Host Suite", 6)         \
   X(ZEKItemSuite3, "ZEK Item Suite", 3)         \
   X(ZEKItemSuite4, "ZEK Item Suite", 4)         \
   X(ZEKItemSuite5, "ZEK Item Suite", 5)         \
@@ -29,7 +42,9 @@
   X(ZEKItemSuite10, "ZEK Item Suite", 10)       \
   X(ZEKNotifierSuite1, "ZEK Notifier Suite", 1) \
   X(ZEKNotifierSuite2, "ZEK Notifier Suite", 2) \
-  X(ZEKTrackerSuite1, "ZEK Tracker Suite", 1)
+  X(ZEKTrackerSuite1, "ZEK Tracker Suite", 1)   \
+  X(ZEKMacHostSuite1, "ZEK Mac Host Suite", 1)  \
+  X(ZEKMacHostSuite2, "ZEK Mac Host Suite", 2)
 
 #define ZEK_DECLARE_SUITE_TABLE(Type, name, version) extern const Type k##Type;
 ZEK_PUBLISHED_SUITES(ZEK_DECLARE_SUITE_TABLE)

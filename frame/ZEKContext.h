@@ -7,6 +7,7 @@
 #include <kx/gm_suites.h>
 #include <kx/kx_abi.h>
 #include <kx/zek_host_abi.h>
+#include <zek/ZEKHostSuite.h>
 
 #include "frame/NoCopy.h"
 #include "frame/ZEKString.h"
@@ -18,17 +19,7 @@ class ZEKCustomResourceList;
 struct MacPlatformState;
 
 // What every new item starts from; the host reads and replaces it whole.
-struct ZEKItemDefaults {
-  int32_t maxTextLength;
-  int32_t justification;
-  int32_t units;
-  int32_t precision;
-  uint8_t allowUnits;
-  uint8_t allowMath;
-};
-static_assert(sizeof(ZEKItemDefaults) == 20, "the host copies the default item record whole");
-
-typedef void (*ZEKPortCreatedProc)(KGMPort port);
+using ZEKItemDefaults = ZEKDefaultItemRecord;
 
 // The dialog manager's one global object: this plug-in's reference, the values, callbacks and
 // options the host hands over, the theme images, the unit settings, the language code and the
@@ -94,8 +85,11 @@ class ZEKContext : public Tessel::NoCopy {
   void GetHostString(ZEKString& out) const { out = hostString_; }
   void SetHostString(const ZEKString& text) { hostString_ = text; }
   const ZEKHostPortProcs& GetHostPortProcs() const { return hostPortProcs_; }
+  void SetHostPortProcs(const ZEKHostPortProcs& procs) { hostPortProcs_ = procs; }
   const ZEKHostRecord& GetHostRecord() const { return hostRecord_; }
+  void SetHostRecord(const ZEKHostRecord& record) { hostRecord_ = record; }
   ZEKScreenRectProc GetScreenRectProc() const { return screenRectProc_; }
+  void SetScreenRectProc(ZEKScreenRectProc proc) { screenRectProc_ = proc; }
   ZEKPortCreatedProc GetPortCreatedProc() const { return portCreatedProc_; }
   void SetPortCreatedProc(ZEKPortCreatedProc proc) { portCreatedProc_ = proc; }
   ZEKHostEventProc GetHostEventProc() const { return hostEventProc_; }

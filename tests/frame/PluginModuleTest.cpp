@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -126,9 +128,20 @@ TEST_F(PluginModuleTest, BadMessagesAnswerTheirCodesWithoutCrashing) {
 // its function count, and no slot is empty.
 TEST_F(PluginModuleTest, PublishesOnlyRowsOfThePublicationTableInItsOrder) {
   ASSERT_EQ(host().StartAll(), 0);
-  std::ptrdiff_t lastRow = -1;
+  // The host keeps registrations by name; publication order is the order the tables were
+  // allocated in.
+  std::map<const void*, uint64_t> sequenceOf;
+  for (const kxhost::Allocation& block : host().Allocations())
+    sequenceOf[block.block] = block.sequence;
+  std::vector<kxhost::Registration> published;
   for (const kxhost::Registration& registration : host().Registrations()) {
-    if (registration.owner != plugin()) continue;
+    if (registration.owner == plugin()) published.push_back(registration);
+  }
+  std::sort(published.begin(), published.end(), [&](const auto& a, const auto& b) {
+    return sequenceOf[a.procs] < sequenceOf[b.procs];
+  });
+  std::ptrdiff_t lastRow = -1;
+  for (const kxhost::Registration& registration : published) {
     const auto row = std::find_if(kPublishedSuites.begin(), kPublishedSuites.end(), [&](auto& r) {
       return registration.name == r.name && registration.apiVersion == r.version;
     });

@@ -5,7 +5,10 @@
 #include <kx/zek_host_abi.h>
 #include <zek/ZEKCustomItemMessage.h>
 #include <zek/ZEKDialogSuite.h>
+#include <zek/ZEKDrawerSuite.h>
+#include <zek/ZEKHostSuite.h>
 #include <zek/ZEKItemSuite.h>
+#include <zek/ZEKMacHostSuite.h>
 #include <zek/ZEKNotifierSuite.h>
 #include <zek/ZEKTrackerSuite.h>
 #include <zek/zek_types.h>

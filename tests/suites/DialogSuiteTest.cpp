@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "SuiteClientFixture.h"
+#include "SuiteLayout.h"
 #include "TestHandles.h"
 
 #include "model/dialogs/ItemTypeNames.h"
@@ -36,34 +37,6 @@ namespace {
 
 constexpr const char* kTestItemType = "ZEK Dialog Suite Test Type";
 constexpr ZEKRect kZeroRect{};
-
-// version -> slot names, from the golden layout file.
-std::map<int32_t, std::vector<std::string>> ReadLayout() {
-  std::string path = __FILE__;
-  path = path.substr(0, path.find_last_of('/')) + "/data/dialog_suite_layout.txt";
-  std::ifstream file(path);
-  std::map<int32_t, std::vector<std::string>> layout;
-  std::string line;
-  while (std::getline(file, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    int32_t version = 0;
-    std::size_t index = 0;
-    std::string name;
-    fields >> version >> index >> name;
-    auto& names = layout[version];
-    EXPECT_EQ(index, names.size()) << line;
-    names.push_back(name);
-  }
-  return layout;
-}
-
-std::string NameOf(KXProc address) {
-  for (const auto& entry : ZEKSpace::kDialogSuiteEntryNames) {
-    if (entry.address == address) return std::string(entry.name);
-  }
-  return "(unknown)";
-}
 
 // One slot called with the handle and zeros for everything else; its result must be the neutral
 // one, except that Validate answers validated (the handle itself when it verifies). Creators that
@@ -165,7 +138,7 @@ class DialogSuiteTest : public SuiteClientFixture {
 };
 
 TEST_F(DialogSuiteTest, PublishedBlocksMatchTheGoldenLayout) {
-  const auto layout = ReadLayout();
+  const auto layout = ReadSuiteLayout("dialog_suite_layout.txt");
   ASSERT_EQ(layout.size(), kVersions.size());
   const std::map<int32_t, std::pair<const void*, std::size_t>> tables = {
       {2, {&kZEKDialogSuite2, sizeof kZEKDialogSuite2}},
@@ -188,7 +161,7 @@ TEST_F(DialogSuiteTest, PublishedBlocksMatchTheGoldenLayout) {
     for (std::size_t i = 0; i < slots.size(); ++i) {
       EXPECT_NE(slots[i], nullptr) << i;
       EXPECT_NE(slots[i], host().Undefined(plugin())) << i;
-      EXPECT_EQ(NameOf(slots[i]), names[i]) << "slot " << i;
+      EXPECT_EQ(EntryNameOf(ZEKSpace::kDialogSuiteEntryNames, slots[i]), names[i]) << "slot " << i;
       distinct.insert(slots[i]);
     }
     EXPECT_EQ(distinct.size(), slots.size());

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "SuiteClientFixture.h"
+#include "SuiteLayout.h"
 #include "TestHandles.h"
 
 #include "model/dialogs/ItemOrderRegistry.h"
@@ -54,25 +55,6 @@ const std::map<const void*, std::string>& EntryNames() {
   static const std::map<const void*, std::string> names = {ZEK_ITEM_ALL_ENTRIES(ZEK_NAME_ROW)};
 #undef ZEK_NAME_ROW
   return names;
-}
-
-// version -> slot names, from the golden file.
-std::map<int32_t, std::vector<std::string>> GoldenLayout() {
-  std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "data" /
-                     "item_suite_layout.txt");
-  std::map<int32_t, std::vector<std::string>> layout;
-  std::string line;
-  while (std::getline(file, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    int32_t version = 0;
-    size_t index = 0;
-    std::string name;
-    fields >> version >> index >> name;
-    EXPECT_EQ(index, layout[version].size()) << line;
-    layout[version].push_back(name);
-  }
-  return layout;
 }
 
 // The arguments a sweep passes: handles of each kind, and one guard area for every other
@@ -193,7 +175,7 @@ class ItemSuiteTest : public SuiteClientFixture {
 };
 
 TEST_F(ItemSuiteTest, EveryVersionMatchesItsLayoutSlotBySlot) {
-  const auto golden = GoldenLayout();
+  const auto golden = ReadSuiteLayout("item_suite_layout.txt");
   const auto& names = EntryNames();
   ASSERT_EQ(golden.size(), kVersions.size());
   for (int32_t version : kVersions) {
@@ -226,7 +208,7 @@ TEST_F(ItemSuiteTest, OnlyVersionsThreeToTenArePublished) {
 
 // Version 9 is version 10 without the one entry version 10 added.
 TEST_F(ItemSuiteTest, GoldenLayoutAgreesWithTheSinceColumn) {
-  auto golden = GoldenLayout();
+  auto golden = ReadSuiteLayout("item_suite_layout.txt");
   std::vector<std::string> newest = golden.at(10);
   std::erase(newest, "SetTextOptionFlag");
   EXPECT_EQ(golden.at(9), newest);

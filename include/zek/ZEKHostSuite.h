@@ -1,0 +1,83 @@
+/* "ZEK Host Suite" versions 1 to 6: the host reads and replaces the values and callbacks it
+   handed over at start-up, sets the language and asks about the dialog manager's state. Each
+   table type is an ordered run of the entries in detail/ZEKHostSuite.entries.h. */
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+#ifndef __cplusplus
+#include <uchar.h> /* char16_t */
+#endif
+
+#include <kx/gm_suites.h>
+#include <kx/kx_abi.h>
+#include <kx/zek_host_abi.h>
+#include <zek/zek_types.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define ZEK_HOST_SUITE "ZEK Host Suite"
+
+/* What GetZEKVersion answers in every version. */
+#define ZEK_HOST_SUITE_ZEK_VERSION 0x31020u
+
+/* Called with every graphics-manager port the drawing code creates. */
+typedef void (*ZEKPortCreatedProc)(KGMPort port);
+
+/* What every new item starts from; the host reads and replaces it whole. */
+typedef struct ZEKDefaultItemRecord {
+  int32_t maxTextLength;
+  int32_t justification;
+  int32_t units;
+  int32_t precision;
+  uint8_t allowUnits;
+  uint8_t allowMath;
+} ZEKDefaultItemRecord;
+
+#include <zek/detail/ZEKHostSuite.entries.h>
+
+/* One procedure type per entry: ZEKHostEntry_<name>. */
+#define ZEK_HOST_ENTRY_TYPE(Name, Result, Params, neutral) \
+  typedef Result(*ZEKHostEntry_##Name) Params;
+ZEK_HOST_ALL_ENTRIES(ZEK_HOST_ENTRY_TYPE)
+#undef ZEK_HOST_ENTRY_TYPE
+
+#define ZEK_HOST_MEMBER(Name, Result, Params, neutral) ZEKHostEntry_##Name Name;
+#define ZEK_HOST_TABLE(version, count)   \
+  typedef struct ZEKHostSuite##version { \
+    ZEK_HOST_V##version(ZEK_HOST_MEMBER) \
+  } ZEKHostSuite##version;
+ZEK_HOST_VERSIONS(ZEK_HOST_TABLE)
+#undef ZEK_HOST_TABLE
+#undef ZEK_HOST_MEMBER
+
+#ifdef __cplusplus
+#define ZEK_HOST_ASSERT static_assert
+#else
+#define ZEK_HOST_ASSERT _Static_assert
+#endif
+#define ZEK_HOST_SIZE(version, count)                                        \
+  ZEK_HOST_ASSERT(sizeof(ZEKHostSuite##version) == (count) * sizeof(KXProc), \
+                  "ZEKHostSuite" #version);
+ZEK_HOST_VERSIONS(ZEK_HOST_SIZE)
+#undef ZEK_HOST_SIZE
+
+ZEK_HOST_ASSERT(offsetof(ZEKDefaultItemRecord, precision) == 12, "four 32-bit values");
+ZEK_HOST_ASSERT(offsetof(ZEKDefaultItemRecord, allowUnits) == 16, "then two bytes");
+ZEK_HOST_ASSERT(offsetof(ZEKDefaultItemRecord, allowMath) == 17, "then two bytes");
+ZEK_HOST_ASSERT(sizeof(ZEKDefaultItemRecord) == 20, "ZEKDefaultItemRecord");
+ZEK_HOST_ASSERT(sizeof(ZEKHostPortProcs) == 2 * sizeof(void*), "two words");
+ZEK_HOST_ASSERT(sizeof(ZEKHostRecord) == 3 * sizeof(void*), "three words");
+#undef ZEK_HOST_ASSERT
+
+/* Version 6 moves every entry from SetHostRecord on up by two. */
+KX_SLOT(ZEKHostSuite5, SetHostRecord, 9);
+KX_SLOT(ZEKHostSuite6, SetHostStringUnicode, 9);
+KX_SLOT(ZEKHostSuite6, SetHostRecord, 11);
+KX_SLOT(ZEKHostSuite6, CanHostHandleKeys, 21);
+
+#ifdef __cplusplus
+} /* extern "C" */
+#endif

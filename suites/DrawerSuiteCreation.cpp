@@ -1,0 +1,63 @@
+// The drawer suite's creators and its port entries. Only drawers made here may be destroyed
+// through the suite: the drawers handed to draw procedures belong to the drawing code, often on
+// its stack.
+#include <unordered_set>
+
+#include "carbon/drawing/MacDrawer.h"
+#include "suites/DrawerSuite.h"
+#include "suites/DrawerSuiteEntry.h"
+
+using namespace ZEKSpace;
+
+namespace {
+
+std::unordered_set<const ZEKDrawer*>& CreatedDrawers() {
+  static std::unordered_set<const ZEKDrawer*> drawers;
+  return drawers;
+}
+
+ZEKDrawerRef CreateOn(OpaqueGrafPtr* port, const ZEKRect* rect, int32_t font,
+                      bool forceRoman) noexcept {
+  return EntryResult<ZEKDrawerRef>(nullptr, [&] {
+    RequirePointer(port);
+    const ZEKRect& bounds = *RequirePointer(rect);
+    auto& created = CreatedDrawers();
+    created.reserve(created.size() + 1);  // so the insert below cannot throw with a drawer made
+    MacDrawer* drawer = CreateMacDrawer(port, bounds, font, forceRoman);
+    created.insert(drawer);
+    return drawer->GetRef();
+  });
+}
+
+}  // namespace
+
+extern "C" {
+
+ZEKDrawerRef ZEKDrawerSuite_CreateDefault(OpaqueGrafPtr* port, const ZEKRect* rect, int32_t font) {
+  return CreateOn(port, rect, font, false);
+}
+
+ZEKDrawerRef ZEKDrawerSuite_Create(OpaqueGrafPtr* port, const ZEKRect* rect, int32_t font,
+                                   uint32_t options) {
+  return CreateOn(port, rect, font, options != 0);
+}
+
+void ZEKDrawerSuite_Destroy(ZEKDrawerRef drawer) {
+  OnDrawer(drawer, [](ZEKDrawer& d) {
+    if (CreatedDrawers().erase(&d) == 0) throw Tessel::KXErrException(kErrParameter);
+    delete &d;
+  });
+}
+
+OpaqueGrafPtr* ZEKDrawerSuite_GetPortOfWindow(OpaqueWindowPtr* window) {
+  return EntryResult<OpaqueGrafPtr*>(nullptr,
+                                     [&] { return GetWindowPortOf(RequirePointer(window)); });
+}
+
+void* ZEKDrawerSuite_PassThroughHandle(void* first, void* second) {
+  return first != nullptr && second != nullptr ? first : nullptr;
+}
+
+void ZEKDrawerSuite_NotImplemented(void*, void*) {}
+
+}  // extern "C"

@@ -1,0 +1,43 @@
+// The golden slot layouts of the published suites (tests/suites/data/*_layout.txt: one
+// "version index name" line per slot, # comments), and the names of entry addresses.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+// version -> slot names, from the golden file of that name.
+inline std::map<int32_t, std::vector<std::string>> ReadSuiteLayout(const char* fileName) {
+  std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "data" / fileName);
+  EXPECT_TRUE(file.is_open()) << fileName;
+  std::map<int32_t, std::vector<std::string>> layout;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    int32_t version = 0;
+    std::size_t index = 0;
+    std::string name;
+    fields >> version >> index >> name;
+    EXPECT_EQ(index, layout[version].size()) << line;
+    layout[version].push_back(name);
+  }
+  return layout;
+}
+
+// The name under which a {name, address} table lists the address; "(unknown)" for none.
+template <typename Names, typename Address>
+std::string EntryNameOf(const Names& names, Address address) {
+  for (const auto& entry : names) {
+    if (reinterpret_cast<const void*>(entry.address) == reinterpret_cast<const void*>(address)) {
+      return std::string(entry.name);
+    }
+  }
+  return "(unknown)";
+}
