@@ -200,6 +200,28 @@ TEST_F(EventDispatchTest, StandardWindowHandlerDrawsUpdatesBetweenHandlersAndApp
   DisposeWindow(plain);
 }
 
+// A content handler that draws and passes draw content on keeps its drawing: the update erases
+// before the content is drawn, not after.
+TEST_F(EventDispatchTest, AnUpdateErasesBeforeTheContentHandlerDraws) {
+  static const Rect kPainted{10, 20, 30, 60};
+  EventHandlerUPP painter = NewEventHandlerUPP([](EventHandlerCallRef, EventRef, void*) {
+    PaintRect(&kPainted);
+    return OSStatus{eventNotHandledErr};
+  });
+  const EventTypeSpec drawContent{kEventClassWindow, kEventWindowDrawContent};
+  EventHandlerRef ref = nullptr;
+  ASSERT_EQ(
+      InstallEventHandler(GetWindowEventTarget(window_), painter, 1, &drawContent, nullptr, &ref),
+      noErr);
+  ShowWindow(window_);
+  ASSERT_EQ(InvalWindowRect(window_, &kPainted), noErr);
+  SetPortWindowPort(window_);
+  EXPECT_EQ(SendToWindow(kEventWindowUpdate), noErr);
+  EXPECT_EQ(sim::PortPixel(GetWindowPort(window_), 30, 15), 0xFF000000u);
+  RemoveEventHandler(ref);
+  DisposeEventHandlerUPP(painter);
+}
+
 class EventParameterTest : public sim::SimTest {
  protected:
   void SetUp() override {

@@ -325,11 +325,7 @@ TEST_F(DrawerSuiteTest, AUserItemDrawsThroughTheSuiteIntoItsDialog) {
         dialogs->CreateItem(p.dialog, kUserItem, "ZEK User Type", &item, nullptr, 0, 0);
     items->SetDrawProc(user, &DrawUserItem);
     window = dialogs->GetWindowRef(p.dialog);
-    // What is drawn before the window first shows is erased by the showing: draw once it is up.
-    sim::Input().After(kUserPause).Call([&, dialog = p.dialog] {
-      dialogs->Invalidate(dialog);
-      dialogs->Update(dialog);
-    });
+    // The window's first update draws the item; nothing asks for a redraw.
     sim::Input().After(kUserPause).Call([&] {
       snapshot = sim::SnapshotWindow(window);
       for (const sim::WindowInfo& info : sim::Windows()) {

@@ -99,11 +99,13 @@ OSStatus WindowEventDefault(OpaqueWindowPtr& window, EventRef event) {
   switch (GetEventKind(event)) {
     case kEventWindowUpdate:
       BeginUpdate(&window);
+      // Erased before the content is drawn, so a handler that draws and passes the event on to
+      // the controls keeps what it drew.
+      EraseUpdateArea(window);
       SendWindowEvent(window, kEventWindowDrawContent);
       if (IsLive(&window)) EndUpdate(&window);
       return noErr;
     case kEventWindowDrawContent:
-      EraseUpdateArea(window);
       controls::DrawWindowControls(window);
       return noErr;
     case kEventWindowGetClickActivation: {
