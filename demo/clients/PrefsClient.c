@@ -1,7 +1,8 @@
 /* A client plug-in written in C against the public headers alone. Told "ZEK Demo" "Run Prefs" by
    its host, it runs a preferences dialog modally through the dialog, item and notifier suites and
    prints what its procedures were told and how the run ended. It registers an item type of its
-   own at start-up and builds those items when the dialog manager asks. */
+   own at start-up and builds those items when the dialog manager asks, and draws a swatch of
+   the grid through the drawer suite. */
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
@@ -9,10 +10,11 @@
 #include <kx/kx_abi.h>
 #include <zek/ZEKCustomItemMessage.h>
 #include <zek/ZEKDialogSuite.h>
+#include <zek/ZEKDrawerSuite.h>
 #include <zek/ZEKItemSuite.h>
 #include <zek/ZEKNotifierSuite.h>
 
-enum { kGrid = 3, kSnap = 4, kDefaults = 5, kOK = 7, kCancel = 9 };
+enum { kGrid = 3, kSnap = 4, kDefaults = 5, kSwatch = 6, kOK = 7, kCancel = 9 };
 /* The client's own item type: a push button it builds whenever a dialog asks for one. */
 static const char kDefaultsButtonType[] = "Prefs Defaults Button";
 /* The grid step, kept in points; the check box shows it in millimetres. */
@@ -23,6 +25,7 @@ struct Suites {
   const ZEKDialogSuite9* dialogs;
   const ZEKItemSuite10* items;
   const ZEKNotifierSuite2* notifiers;
+  const ZEKDrawerSuite5* drawers;
 };
 static struct Suites suites;
 static KXPluginRef self;
@@ -36,11 +39,39 @@ static void PrintNotifier(const char* who, ZEKNotifierRef notifier) {
   printf("\n");
 }
 
-/* The grid box's own procedure: its value is already the new one. */
+/* The grid box's own procedure: its value is already the new one, which the swatch shows. */
 static void NoteGridBox(ZEKItemRef item, ZEKNotifierRef notifier) {
   PrintNotifier("grid box", notifier);
   printf("    the box is %s\n", suites.items->GetBooleanValue(item) ? "checked" : "clear");
+  suites.items->Invalidate(suites.dialogs->GetItem(suites.items->GetDialog(item), kSwatch));
   suites.items->DefaultNotify(item, notifier);
+}
+
+/* The swatch: a white square in a black frame, ruled every 8 pixels while the grid is shown. */
+static void DrawSwatch(ZEKItemRef item, ZEKDrawerRef drawer) {
+  static const ZEKRGBColor kWhite = {0xFFFF, 0xFFFF, 0xFFFF};
+  static const ZEKRGBColor kBlack = {0, 0, 0};
+  static const ZEKRGBColor kRule = {0x8000, 0x8000, 0xFFFF};
+  const ZEKDrawerSuite5* d = suites.drawers;
+  const ZEKItemRef grid = suites.dialogs->GetItem(suites.items->GetDialog(item), kGrid);
+  ZEKRect r;
+  d->GetBoundsRect(drawer, &r);
+  d->SetRGBColor(drawer, &kWhite);
+  d->FillRect(drawer, &r);
+  if (suites.items->GetBooleanValue(grid)) {
+    int16_t at;
+    d->SetRGBColor(drawer, &kRule);
+    for (at = (int16_t)(r.left + 8); at < r.right; at = (int16_t)(at + 8)) {
+      const ZEKPoint top = {r.top, at}, bottom = {(int16_t)(r.bottom - 1), at};
+      d->DrawLine(drawer, &top, &bottom);
+    }
+    for (at = (int16_t)(r.top + 8); at < r.bottom; at = (int16_t)(at + 8)) {
+      const ZEKPoint left = {at, r.left}, right = {at, (int16_t)(r.right - 1)};
+      d->DrawLine(drawer, &left, &right);
+    }
+  }
+  d->SetRGBColor(drawer, &kBlack);
+  d->DrawRect(drawer, &r);
 }
 
 /* The dialog hears its items' news and leaves the rest (closing on OK and Cancel) to the default.
@@ -57,8 +88,9 @@ struct Row {
   ZEKRect bounds;
 };
 static const struct Row kRows[] = {
-    {kGrid, "ZEK Text Check Box Type", "Show grid", {12, 16, 30, 236}},
-    {kSnap, "ZEK Text Check Box Type", "Snap to grid", {36, 16, 54, 236}},
+    {kGrid, "ZEK Text Check Box Type", "Show grid", {12, 16, 30, 220}},
+    {kSnap, "ZEK Text Check Box Type", "Snap to grid", {36, 16, 54, 220}},
+    {kSwatch, "ZEK User Type", "", {12, 238, 54, 280}},
     {kDefaults, kDefaultsButtonType, "Defaults", {76, 16, 96, 96}},
     {kCancel, "ZEK Text Push Button Type", "Cancel", {76, 120, 96, 192}},
     {kOK, "ZEK Text Push Button Type", "OK", {76, 208, 96, 280}},
@@ -105,6 +137,7 @@ static KXErr BuildPrefs(ZEKDialogRef dialog) {
     suites.items->SetText(item, row->title);
     if (row->id == kGrid) suites.items->SetNotifyProc(item, NoteGridBox);
     if (row->id == kSnap) TitleSnapBox(item);
+    if (row->id == kSwatch) suites.items->SetDrawProc(item, DrawSwatch);
     {
       char title[64];
       suites.items->GetText(item, title, sizeof title);
@@ -125,19 +158,21 @@ static KXErr RunPrefs(void) {
 }
 
 static void ReleaseSuites(const KXBasicSuite* basic) {
+  if (suites.drawers != NULL) basic->ReleaseSuite(ZEK_DRAWER_SUITE, 5);
   if (suites.notifiers != NULL) basic->ReleaseSuite(ZEK_NOTIFIER_SUITE, 2);
   if (suites.items != NULL) basic->ReleaseSuite(ZEK_ITEM_SUITE, 10);
   if (suites.dialogs != NULL) basic->ReleaseSuite(ZEK_DIALOG_SUITE, 9);
   memset(&suites, 0, sizeof suites);
 }
 
-/* All three or none. */
+/* All of them or none. */
 static KXErr AcquireSuites(const KXBasicSuite* basic) {
   KXErr error = basic->AcquireSuite(ZEK_DIALOG_SUITE, 9, (const void**)&suites.dialogs);
   if (error == 0) error = basic->AcquireSuite(ZEK_ITEM_SUITE, 10, (const void**)&suites.items);
   if (error == 0) {
     error = basic->AcquireSuite(ZEK_NOTIFIER_SUITE, 2, (const void**)&suites.notifiers);
   }
+  if (error == 0) error = basic->AcquireSuite(ZEK_DRAWER_SUITE, 5, (const void**)&suites.drawers);
   if (error != 0) ReleaseSuites(basic);
   return error;
 }
