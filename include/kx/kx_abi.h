@@ -19,14 +19,18 @@ typedef struct KXPlugin* KXPluginRef;
   ((uint32_t)(((uint32_t)(unsigned char)(a) << 24) | ((uint32_t)(unsigned char)(b) << 16) | \
               ((uint32_t)(unsigned char)(c) << 8) | (uint32_t)(unsigned char)(d)))
 
-/* Checks at compile time that a table member sits at its slot index. */
+/* A compile-time check that reads the same in C11 and C++. */
 #ifdef __cplusplus
-#define KX_SLOT(Table, Member, idx) \
-  static_assert(offsetof(Table, Member) == (idx) * sizeof(KXProc), #Table "." #Member)
+#define KX_STATIC_ASSERT(cond, text) static_assert(cond, text)
 #else
-#define KX_SLOT(Table, Member, idx) \
-  _Static_assert(offsetof(Table, Member) == (idx) * sizeof(KXProc), #Table "." #Member)
+#define KX_STATIC_ASSERT(cond, text) _Static_assert(cond, text)
 #endif
+/* Checks at compile time that a table member sits at its slot index, and that a table holds
+   count procedures. */
+#define KX_SLOT(Table, Member, idx) \
+  KX_STATIC_ASSERT(offsetof(Table, Member) == (idx) * sizeof(KXProc), #Table "." #Member)
+#define KX_TABLE_SIZE(Table, count) \
+  KX_STATIC_ASSERT(sizeof(Table) == (count) * sizeof(KXProc), #Table " size")
 
 struct KXBasicSuite;
 

@@ -40,11 +40,7 @@ typedef struct KXSuitesSuite2 {
 KX_SLOT(KXSuitesSuite2, AddSuite, 2);
 KX_SLOT(KXSuitesSuite2, FindSuite, 5);
 KX_SLOT(KXSuitesSuite2, GetSuiteProcs, 13);
-#ifdef __cplusplus
-static_assert(sizeof(KXSuitesSuite2) == 14 * sizeof(KXProc), "KXSuitesSuite2 size");
-#else
-_Static_assert(sizeof(KXSuitesSuite2) == 14 * sizeof(KXProc), "KXSuitesSuite2 size");
-#endif
+KX_TABLE_SIZE(KXSuitesSuite2, 14);
 
 /* "KX Strings Suite" version 2: interned strings (3 slots). */
 typedef struct KXStringsSuite2 {

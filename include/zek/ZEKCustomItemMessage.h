@@ -29,11 +29,10 @@ typedef struct ZEKCreateCustomItemMessage {
   ZEKItemRef item; /* written by the plug-in; 0 when sent */
 } ZEKCreateCustomItemMessage;
 
+#define ZEK_MESSAGE_LAYOUT(cond) KX_STATIC_ASSERT(cond, #cond)
 #ifdef __cplusplus
-#define ZEK_MESSAGE_LAYOUT(cond) static_assert(cond, #cond)
 #define ZEK_MESSAGE_ALIGNOF(type) alignof(type)
 #else
-#define ZEK_MESSAGE_LAYOUT(cond) _Static_assert(cond, #cond)
 #define ZEK_MESSAGE_ALIGNOF(type) _Alignof(type)
 #endif
 ZEK_MESSAGE_LAYOUT(offsetof(ZEKCreateCustomItemMessage, header) == 0);

@@ -47,15 +47,7 @@ ZEK_DIALOG_VERSIONS(ZEK_DIALOG_TABLE)
 #undef ZEK_DIALOG_TABLE
 #undef ZEK_DIALOG_MEMBER
 
-#ifdef __cplusplus
-#define ZEK_DIALOG_SIZE(version, count)                                      \
-  static_assert(sizeof(ZEKDialogSuite##version) == (count) * sizeof(KXProc), \
-                "ZEKDialogSuite" #version);
-#else
-#define ZEK_DIALOG_SIZE(version, count)                                       \
-  _Static_assert(sizeof(ZEKDialogSuite##version) == (count) * sizeof(KXProc), \
-                 "ZEKDialogSuite" #version);
-#endif
+#define ZEK_DIALOG_SIZE(version, count) KX_TABLE_SIZE(ZEKDialogSuite##version, count);
 ZEK_DIALOG_VERSIONS(ZEK_DIALOG_SIZE)
 #undef ZEK_DIALOG_SIZE
 

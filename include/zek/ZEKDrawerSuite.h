@@ -43,15 +43,7 @@ ZEK_DRAWER_VERSIONS(ZEK_DRAWER_TABLE)
 #undef ZEK_DRAWER_TABLE
 #undef ZEK_DRAWER_MEMBER
 
-#ifdef __cplusplus
-#define ZEK_DRAWER_SIZE(version, count)                                      \
-  static_assert(sizeof(ZEKDrawerSuite##version) == (count) * sizeof(KXProc), \
-                "ZEKDrawerSuite" #version);
-#else
-#define ZEK_DRAWER_SIZE(version, count)                                       \
-  _Static_assert(sizeof(ZEKDrawerSuite##version) == (count) * sizeof(KXProc), \
-                 "ZEKDrawerSuite" #version);
-#endif
+#define ZEK_DRAWER_SIZE(version, count) KX_TABLE_SIZE(ZEKDrawerSuite##version, count);
 ZEK_DRAWER_VERSIONS(ZEK_DRAWER_SIZE)
 #undef ZEK_DRAWER_SIZE
 

@@ -53,24 +53,16 @@ ZEK_HOST_VERSIONS(ZEK_HOST_TABLE)
 #undef ZEK_HOST_TABLE
 #undef ZEK_HOST_MEMBER
 
-#ifdef __cplusplus
-#define ZEK_HOST_ASSERT static_assert
-#else
-#define ZEK_HOST_ASSERT _Static_assert
-#endif
-#define ZEK_HOST_SIZE(version, count)                                        \
-  ZEK_HOST_ASSERT(sizeof(ZEKHostSuite##version) == (count) * sizeof(KXProc), \
-                  "ZEKHostSuite" #version);
+#define ZEK_HOST_SIZE(version, count) KX_TABLE_SIZE(ZEKHostSuite##version, count);
 ZEK_HOST_VERSIONS(ZEK_HOST_SIZE)
 #undef ZEK_HOST_SIZE
 
-ZEK_HOST_ASSERT(offsetof(ZEKDefaultItemRecord, precision) == 12, "four 32-bit values");
-ZEK_HOST_ASSERT(offsetof(ZEKDefaultItemRecord, allowUnits) == 16, "then two bytes");
-ZEK_HOST_ASSERT(offsetof(ZEKDefaultItemRecord, allowMath) == 17, "then two bytes");
-ZEK_HOST_ASSERT(sizeof(ZEKDefaultItemRecord) == 20, "ZEKDefaultItemRecord");
-ZEK_HOST_ASSERT(sizeof(ZEKHostPortProcs) == 2 * sizeof(void*), "two words");
-ZEK_HOST_ASSERT(sizeof(ZEKHostRecord) == 3 * sizeof(void*), "three words");
-#undef ZEK_HOST_ASSERT
+KX_STATIC_ASSERT(offsetof(ZEKDefaultItemRecord, precision) == 12, "four 32-bit values");
+KX_STATIC_ASSERT(offsetof(ZEKDefaultItemRecord, allowUnits) == 16, "then two bytes");
+KX_STATIC_ASSERT(offsetof(ZEKDefaultItemRecord, allowMath) == 17, "then two bytes");
+KX_STATIC_ASSERT(sizeof(ZEKDefaultItemRecord) == 20, "ZEKDefaultItemRecord");
+KX_STATIC_ASSERT(sizeof(ZEKHostPortProcs) == 2 * sizeof(void*), "two words");
+KX_STATIC_ASSERT(sizeof(ZEKHostRecord) == 3 * sizeof(void*), "three words");
 
 /* Version 6 moves every entry from SetHostRecord on up by two. */
 KX_SLOT(ZEKHostSuite5, SetHostRecord, 9);

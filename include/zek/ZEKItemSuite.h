@@ -41,26 +41,27 @@ typedef unsigned char (*ZEKItemFloatToTextProc)(ZEKItemRef item, float value, ch
   ZEK_ITEM_R69_75(X)       \
   ZEK_ITEM_R77(X) ZEK_ITEM_R79(X) ZEK_ITEM_R81_122(X) ZEK_ITEM_R124_126(X) ZEK_ITEM_R128_130(X)
 /* Version 10's entries 0 to 130. */
-#define ZEK_ITEM_R0_130(X)                                                                     \
-  ZEK_ITEM_R0(X)                                                                               \
-  ZEK_ITEM_R1_52(X)                                                                            \
-  ZEK_ITEM_R53(X)                                                                              \
-  ZEK_ITEM_R54_55(X)                                                                           \
-  ZEK_ITEM_R56_62(X) ZEK_ITEM_R63(X) ZEK_ITEM_R64(X) ZEK_ITEM_R65(X) ZEK_ITEM_R66(X)           \
-      ZEK_ITEM_R67(X) ZEK_ITEM_R68(X) ZEK_ITEM_R69_75(X) ZEK_ITEM_R76(X) ZEK_ITEM_R77(X)       \
-          ZEK_ITEM_R78(X) ZEK_ITEM_R79(X) ZEK_ITEM_R80(X) ZEK_ITEM_R81_122(X) ZEK_ITEM_R123(X) \
-              ZEK_ITEM_R124_126(X) ZEK_ITEM_R127(X) ZEK_ITEM_R128_130(X)
+#define ZEK_ITEM_R0_130(X)                                                                        \
+  ZEK_ITEM_R0(X)                                                                                  \
+  ZEK_ITEM_R1_52(X)                                                                               \
+  ZEK_ITEM_R53(X)                                                                                 \
+  ZEK_ITEM_R54_55(X)                                                                              \
+  ZEK_ITEM_R56_62(X)                                                                              \
+  ZEK_ITEM_R63(X) ZEK_ITEM_R64(X) ZEK_ITEM_R65(X) ZEK_ITEM_R66(X) ZEK_ITEM_R67(X) ZEK_ITEM_R68(X) \
+      ZEK_ITEM_R69_75(X) ZEK_ITEM_R76(X) ZEK_ITEM_R77(X) ZEK_ITEM_R78(X) ZEK_ITEM_R79(X)          \
+          ZEK_ITEM_R80(X) ZEK_ITEM_R81_122(X) ZEK_ITEM_R123(X) ZEK_ITEM_R124_126(X)               \
+              ZEK_ITEM_R127(X) ZEK_ITEM_R128_130(X)
 
 #define ZEK_ITEM_V3(X) \
   ZEK_ITEM_CWO(X)      \
   ZEK_ITEM_R1_52(X) ZEK_ITEM_R54_55(X) ZEK_ITEM_OLD_IDS(X) ZEK_ITEM_NARROW(X) ZEK_ITEM_RETIRED(X)
-#define ZEK_ITEM_V4(X)                                                        \
-  ZEK_ITEM_CWO(X)                                                             \
-  ZEK_ITEM_R1_52(X)                                                           \
-  ZEK_ITEM_R53(X)                                                             \
-  ZEK_ITEM_R54_55(X)                                                          \
-  ZEK_ITEM_OLD_IDS(X) ZEK_ITEM_NARROW(X) ZEK_ITEM_RETIRED(X) ZEK_ITEM_R131(X) \
-      ZEK_ITEM_V4_RESERVED(X)
+#define ZEK_ITEM_V4(X) \
+  ZEK_ITEM_CWO(X)      \
+  ZEK_ITEM_R1_52(X)    \
+  ZEK_ITEM_R53(X)      \
+  ZEK_ITEM_R54_55(X)   \
+  ZEK_ITEM_OLD_IDS(X)  \
+  ZEK_ITEM_NARROW(X) ZEK_ITEM_RETIRED(X) ZEK_ITEM_R131(X) ZEK_ITEM_V4_RESERVED(X)
 #define ZEK_ITEM_V5(X) \
   ZEK_ITEM_R0(X)       \
   ZEK_ITEM_R1_52(X)    \
@@ -114,20 +115,14 @@ typedef struct ZEKItemSuite10 {
 } ZEKItemSuite10;
 #undef ZEK_ITEM_MEMBER
 
-#ifdef __cplusplus
-#define ZEK_ITEM_LAYOUT(cond) static_assert(cond, #cond)
-#else
-#define ZEK_ITEM_LAYOUT(cond) _Static_assert(cond, #cond)
-#endif
-ZEK_ITEM_LAYOUT(sizeof(ZEKItemSuite3) == 125 * sizeof(void*));
-ZEK_ITEM_LAYOUT(sizeof(ZEKItemSuite4) == 128 * sizeof(void*));
-ZEK_ITEM_LAYOUT(sizeof(ZEKItemSuite5) == 137 * sizeof(void*));
-ZEK_ITEM_LAYOUT(sizeof(ZEKItemSuite6) == 151 * sizeof(void*));
-ZEK_ITEM_LAYOUT(sizeof(ZEKItemSuite7) == 159 * sizeof(void*));
-ZEK_ITEM_LAYOUT(sizeof(ZEKItemSuite8) == 160 * sizeof(void*));
-ZEK_ITEM_LAYOUT(sizeof(ZEKItemSuite9) == 160 * sizeof(void*));
-ZEK_ITEM_LAYOUT(sizeof(ZEKItemSuite10) == 161 * sizeof(void*));
-#undef ZEK_ITEM_LAYOUT
+KX_TABLE_SIZE(ZEKItemSuite3, 125);
+KX_TABLE_SIZE(ZEKItemSuite4, 128);
+KX_TABLE_SIZE(ZEKItemSuite5, 137);
+KX_TABLE_SIZE(ZEKItemSuite6, 151);
+KX_TABLE_SIZE(ZEKItemSuite7, 159);
+KX_TABLE_SIZE(ZEKItemSuite8, 160);
+KX_TABLE_SIZE(ZEKItemSuite9, 160);
+KX_TABLE_SIZE(ZEKItemSuite10, 161);
 
 #ifdef __cplusplus
 } /* extern "C" */

@@ -32,15 +32,7 @@ ZEK_MAC_HOST_VERSIONS(ZEK_MAC_HOST_TABLE)
 #undef ZEK_MAC_HOST_TABLE
 #undef ZEK_MAC_HOST_MEMBER
 
-#ifdef __cplusplus
-#define ZEK_MAC_HOST_SIZE(version, count)                                     \
-  static_assert(sizeof(ZEKMacHostSuite##version) == (count) * sizeof(KXProc), \
-                "ZEKMacHostSuite" #version);
-#else
-#define ZEK_MAC_HOST_SIZE(version, count)                                      \
-  _Static_assert(sizeof(ZEKMacHostSuite##version) == (count) * sizeof(KXProc), \
-                 "ZEKMacHostSuite" #version);
-#endif
+#define ZEK_MAC_HOST_SIZE(version, count) KX_TABLE_SIZE(ZEKMacHostSuite##version, count);
 ZEK_MAC_HOST_VERSIONS(ZEK_MAC_HOST_SIZE)
 #undef ZEK_MAC_HOST_SIZE
 

@@ -29,14 +29,8 @@ typedef struct ZEKNotifierSuite2 {
 } ZEKNotifierSuite2;
 #undef ZEK_NOTIFIER_MEMBER
 
-#ifdef __cplusplus
-#define ZEK_NOTIFIER_LAYOUT(cond) static_assert(cond, #cond)
-#else
-#define ZEK_NOTIFIER_LAYOUT(cond) _Static_assert(cond, #cond)
-#endif
-ZEK_NOTIFIER_LAYOUT(sizeof(ZEKNotifierSuite1) == 4 * sizeof(void*));
-ZEK_NOTIFIER_LAYOUT(sizeof(ZEKNotifierSuite2) == 5 * sizeof(void*));
-#undef ZEK_NOTIFIER_LAYOUT
+KX_TABLE_SIZE(ZEKNotifierSuite1, 4);
+KX_TABLE_SIZE(ZEKNotifierSuite2, 5);
 
 #ifdef __cplusplus
 } /* extern "C" */

@@ -27,11 +27,7 @@ typedef struct ZEKTrackerSuite1 {
 } ZEKTrackerSuite1;
 #undef ZEK_TRACKER_MEMBER
 
-#ifdef __cplusplus
-static_assert(sizeof(ZEKTrackerSuite1) == 11 * sizeof(void*), "ZEKTrackerSuite1");
-#else
-_Static_assert(sizeof(ZEKTrackerSuite1) == 11 * sizeof(void*), "ZEKTrackerSuite1");
-#endif
+KX_TABLE_SIZE(ZEKTrackerSuite1, 11);
 
 #ifdef __cplusplus
 } /* extern "C" */

@@ -45,11 +45,7 @@ typedef struct ZEKFontStyle {
   uint8_t face;
 } ZEKFontStyle;
 
-#ifdef __cplusplus
-#define ZEK_LAYOUT(cond) static_assert(cond, #cond)
-#else
-#define ZEK_LAYOUT(cond) _Static_assert(cond, #cond)
-#endif
+#define ZEK_LAYOUT(cond) KX_STATIC_ASSERT(cond, #cond)
 ZEK_LAYOUT(sizeof(ZEKRGBColor) == 6);
 ZEK_LAYOUT(offsetof(ZEKFontMetrics, widest) == 16 && sizeof(ZEKFontMetrics) == 20);
 ZEK_LAYOUT(offsetof(ZEKFontStyle, family) == 4 && offsetof(ZEKFontStyle, size) == 6);
