@@ -22,6 +22,7 @@
 #include "carbon/items/MacTextCheckBox.h"
 #include "carbon/items/MacTextPushButton.h"
 #include "carbon/items/MacTextRadioButton.h"
+#include "carbon/items/ZEKItemGroup.h"
 #include "carbon/windows/CursorUtilities.h"
 #include "carbon/windows/MacPlatformState.h"
 #include "carbon/windows/OSStatusException.h"
@@ -73,7 +74,7 @@ ZEKItem* MakeUserItem(const ZEKItemFactory::Arguments& a) {
 }
 
 constexpr CarbonItemKind kCarbonItemKinds[] = {
-    {ZEKItemType::kItemGroup, nullptr},
+    {ZEKItemType::kItemGroup, &Make<ZEKItemGroup>},
     {"ZEK Popup List Type", nullptr},
     {"ZEK Scrolling Popup List Type", nullptr},
     {"ZEK Popup Menu Type", nullptr},

@@ -23,6 +23,8 @@ inline constexpr const char* kZoomHitNotifier = "ZEK Zoom Hit Notifier";
 inline constexpr const char* kCycleNotifier = "ZEK Cycle Notifier";
 inline constexpr const char* kExpandNotifier = "ZEK Expand Notifier";
 inline constexpr const char* kCollapseNotifier = "ZEK Collapse Notifier";
+inline constexpr const char* kShowGroupNotifier = "ZEK Show Group Notifier";
+inline constexpr const char* kHideGroupNotifier = "ZEK Hide Group Notifier";
 
 // A notification about an item or a dialog, built for one delivery: an object's SendNotify makes
 // one on the stack, hands it to its Notify and lets it go. While it lives it has a handle in the
