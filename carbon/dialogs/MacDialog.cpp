@@ -41,7 +41,6 @@
 
 namespace {
 
-constexpr KXErr kMissingDialog = kx::FourCCErr("DLOG");
 constexpr KXErr kItemNotMade = kx::FourCCErr("!itm");
 constexpr int32_t kOwnStrings = -4100;
 constexpr int32_t kDefaultTitleIndex = 6;
