@@ -28,10 +28,8 @@ class CustomItemTypeSuiteTest : public InProcessHostFixture {
                                [this](const char*, const char* selector, KXMessageData* data) {
                                  return Answer(selector, data);
                                });
-    rival_ = host().AddPlugin({"Rival", "Rival.plugin"},
-                              [](const char*, const char*, KXMessageData*) { return 0; });
     clients.push_back(client_);
-    clients.push_back(rival_);
+    rival_ = AddQuietClient(clients, {"Rival", "Rival.plugin"});
   }
   void SetUp() override {
     InProcessHostFixture::SetUp();

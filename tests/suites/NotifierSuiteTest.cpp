@@ -75,11 +75,7 @@ struct Seen {
 
 class NotifierSuiteTest : public InProcessHostFixture {
  protected:
-  void AddClients(std::vector<KXPluginRef>& clients) override {
-    client_ = host().AddPlugin({"Client", "Client.plugin"},
-                               [](const char*, const char*, KXMessageData*) { return 0; });
-    clients.push_back(client_);
-  }
+  void AddClients(std::vector<KXPluginRef>& clients) override { client_ = AddQuietClient(clients); }
   void SetUp() override {
     InProcessHostFixture::SetUp();
     Start();

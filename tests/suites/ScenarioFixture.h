@@ -43,9 +43,7 @@ class ScenarioFixture : public InProcessHostFixture {
   };
 
   void AddClients(std::vector<KXPluginRef>& clients) override {
-    client_ = host().AddPlugin({"Prefs Client", "Prefs.plugin"},
-                               [](const char*, const char*, KXMessageData*) { return 0; });
-    clients.push_back(client_);
+    client_ = AddQuietClient(clients, {"Prefs Client", "Prefs.plugin"});
   }
   void SetUp() override {
     InProcessHostFixture::SetUp();

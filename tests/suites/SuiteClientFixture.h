@@ -19,11 +19,7 @@ class SuiteClientFixture : public InProcessHostFixture {
   SuiteClientFixture(const char* suiteName, std::vector<int32_t> versions, const char* itemType)
       : suiteName_(suiteName), versions_(std::move(versions)), itemType_(itemType) {}
 
-  void AddClients(std::vector<KXPluginRef>& clients) override {
-    client_ = host().AddPlugin({"Client", "Client.plugin"},
-                               [](const char*, const char*, KXMessageData*) { return 0; });
-    clients.push_back(client_);
-  }
+  void AddClients(std::vector<KXPluginRef>& clients) override { client_ = AddQuietClient(clients); }
   void SetUp() override {
     InProcessHostFixture::SetUp();
     Start();

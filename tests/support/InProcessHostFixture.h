@@ -59,6 +59,14 @@ class InProcessHostFixture : public ::testing::Test {
 
   // Clients that stand beside the dialog manager in every host this fixture builds.
   virtual void AddClients(std::vector<KXPluginRef>&) {}
+  // A client that answers every message with 0, added to clients.
+  KXPluginRef AddQuietClient(std::vector<KXPluginRef>& clients,
+                             kxhost::PluginConfig config = {"Client", "Client.plugin"}) {
+    const KXPluginRef client = host().AddPlugin(
+        std::move(config), [](const char*, const char*, KXMessageData*) { return 0; });
+    clients.push_back(client);
+    return client;
+  }
   // Runs before the host's teardown checks.
   virtual void BeforeFinish() {}
 

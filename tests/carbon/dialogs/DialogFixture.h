@@ -76,11 +76,7 @@ class DialogFixture : public InProcessHostFixture {
     host().ResourceFile(client_).Add(type, id, std::move(bytes));
   }
 
-  void AddClients(std::vector<KXPluginRef>& clients) override {
-    client_ = host().AddPlugin({"Client", "Client.plugin"},
-                               [](const char*, const char*, KXMessageData*) { return 0; });
-    clients.push_back(client_);
-  }
+  void AddClients(std::vector<KXPluginRef>& clients) override { client_ = AddQuietClient(clients); }
   void BeforeFinish() override {
     ZEKDialogList::Global().DeleteAll();
     DisposeRegionPool();

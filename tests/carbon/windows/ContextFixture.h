@@ -40,11 +40,7 @@ class ContextFixture : public InProcessHostFixture {
 
   KXPluginRef client() const { return client_; }
 
-  void AddClients(std::vector<KXPluginRef>& clients) override {
-    client_ = host().AddPlugin({"Client", "Client.plugin"},
-                               [](const char*, const char*, KXMessageData*) { return 0; });
-    clients.push_back(client_);
-  }
+  void AddClients(std::vector<KXPluginRef>& clients) override { client_ = AddQuietClient(clients); }
   void BeforeFinish() override { DisposeRegionPool(); }
 
  private:
