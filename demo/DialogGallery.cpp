@@ -10,10 +10,10 @@
 
 #include "PngFile.h"
 #include "frame/KXErrException.h"
+#include "handles/Verify.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/drawing/ZEKDrawer.h"
 #include "suites/DialogAdapter.h"
-#include "suites/Verify.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ void DrawGallery(ZEKDialogRef dialogRef, ZEKDrawerRef drawerRef) {
         static_cast<ZEKSpace::DialogAdapter*>(ZEKSpace::VerifyDialogRef(dialogRef))->GetDialog();
     ZEKDrawer* drawer = ZEKSpace::VerifyDrawerRef<ZEKDrawer>(drawerRef);
     drawer->Clear();
-    dialog->DefaultDraw(drawerRef);
+    dialog->DefaultDraw(drawer);
     DrawShapes(*drawer);
     DrawTexts(*drawer);
   } catch (const Tessel::KXErrException& e) {

@@ -17,6 +17,7 @@
 #include "PrefsSession.h"
 #include "frame/ZEKContext.h"
 #include "frame/ZEKPlugin.h"
+#include "suites/PluginEntry.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ bool RunModule(const char* pluginPath) {
 std::vector<std::string> ThemeNames(const ZEKContext& context) {
   std::vector<std::string> names;
   for (int32_t index = 0; index < ZEKThemeImages::kCount; ++index) {
-    const ZEKPictureRef& image = *context.GetThemeImages().Get(index);
+    const ZEKPictureName& image = *context.GetThemeImages().Get(index);
     names.push_back(image.GetID() != 0 ? "resource " + std::to_string(image.GetID())
                                        : image.GetName());
   }

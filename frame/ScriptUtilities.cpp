@@ -4,6 +4,8 @@
 
 #include <mac/Script.h>
 
+#include "frame/ZEKContext.h"
+
 namespace {
 
 constexpr short kSystemFontNumber = 0;
@@ -55,6 +57,16 @@ int16_t NormalizeScript(int32_t script) {
 int16_t GetSystemScript() {
   const long system = GetScriptManagerVariable(smSysScript);
   return NormalizeScript(system != 0 ? system : FontToScript(kSystemFontNumber));
+}
+
+int16_t GetKeyboardScript() {
+  return NormalizeScript(static_cast<int32_t>(GetScriptManagerVariable(smKeyScript)));
+}
+
+int16_t GetScriptFontSizeClass() {
+  const ZEKContext* context = ZEKContext::Get();
+  const bool romanForced = context != nullptr && context->IsRomanInputForcedForScript();
+  return !romanForced && GetSystemScript() == smJapanese ? 2 : 1;
 }
 
 bool IsRomanInputForced(uint32_t options, int16_t systemScript) {

@@ -21,6 +21,11 @@ int16_t NormalizeScript(int32_t script);
 // The system script, or the system font's script when the system script is Roman.
 int16_t GetSystemScript();
 
+// The keyboard's script: 1, 2, 3 or 25, else 0 (Roman).
+int16_t GetKeyboardScript();
+// 2 on a Japanese system while Roman input is not forced, else 1.
+int16_t GetScriptFontSizeClass();
+
 // Roman text input is forced by option 0x800 in every script, by 0x10 in Korean (3) and by 0x20
 // in both Chinese scripts (2 and 25).
 bool IsRomanInputForced(uint32_t options, int16_t systemScript);

@@ -6,22 +6,17 @@
 #include <mac/MacMemory.h>
 #include <mac/Script.h>
 
-#include "carbon/windows/IdleTimer.h"
-#include "carbon/windows/MacPlatform.h"
-#include "carbon/windows/MacPlatformState.h"
-#include "carbon/windows/MacThemeVariant.h"
-#include "carbon/windows/PlatformUtilities.h"
 #include "frame/ErrorCodes.h"
 #include "frame/ExtensibleHostProvidedSuite.h"
+#include "frame/GestaltValue.h"
 #include "frame/KXErrException.h"
 #include "frame/Plugin.h"
+#include "frame/RegionLanguageCode.h"
+#include "frame/ZEKContextListener.h"
 #include "frame/ZEKHostInitEntry.h"
 #include "frame/ZEKHostSuites.h"
 #include "frame/ZEKPlugin.h"
 #include "frame/ZEKStringEnvironment.h"
-#include "model/dialogs/TimerTable.h"
-#include "model/dialogs/ZEKDialog.h"
-#include "model/dialogs/ZEKDialogList.h"
 
 namespace {
 
@@ -42,10 +37,6 @@ char ReadDecimalSeparator() {
     throw Tessel::KXErrException(kErrParameter);
   }
   return (*format)[0];
-}
-
-void ForEachDialog(auto action) {
-  ZEKDialogList::Global().ForEach(action);
 }
 
 }  // namespace
@@ -77,8 +68,7 @@ void ZEKContext::Destroy() {
 ZEKContext::ZEKContext(KXPluginRef plugin)
     : plugin_(plugin),
       smallIncrements_{1, 1, 9, 2.8346457f, 2.8346457f, 3, 1, 1, 0.70866144f, 1, 1, 1},
-      largeIncrements_{10, 6, 72, 28.346457f, 28.346457f, 12, 10, 10, 2.8346457f, 10, 10, 10},
-      platform_(std::make_unique<MacPlatformState>()) {
+      largeIncrements_{10, 6, 72, 28.346457f, 28.346457f, 12, 10, 10, 2.8346457f, 10, 10, 10} {
   std::setlocale(LC_ALL, "");
   systemVersion_ = static_cast<uint32_t>(GetGestaltValue(kx::FourCC("sysv")));
   decimalSeparator_ = ReadDecimalSeparator();
@@ -118,11 +108,16 @@ void ZEKContext::Initialize(bool flag) {
     }
   }
   InitLanguageCodeFromRegion(*this);
-  // A platform start-up that could not make its callback table still runs every other step.
-  const KXErr platform = InitializeMacPlatform(*this);
+  // A listener that could not start (the platform without its callback table) still lets every
+  // other step run; the first failure is thrown at the end.
+  KXErr failure = kErrNone;
+  ZEKContextListener::ForEach([&](ZEKContextListener& listener) {
+    const KXErr result = listener.OnContextStart(*this);
+    if (failure == kErrNone) failure = result;
+  });
   SaveScreenRect();
   themeImages_.SetFixedImages(systemVersion_);
-  Tessel::ThrowIfError(platform);
+  Tessel::ThrowIfError(failure);
 }
 
 void ZEKContext::Terminate() {
@@ -130,34 +125,29 @@ void ZEKContext::Terminate() {
     ZEKHostSuites::access->ReleaseAccess(accessRef_);
   }
   accessRef_ = nullptr;
-  TimerTable::Clear();
   if (const KXBasicSuite* basic = ZEKPlugin::OwnBasicSuite()) {
     FreeUnitNameTable(unitNames_, *basic);
     unitNames_ = nullptr;
   }
-  TerminateMacPlatform(*this);
+  ZEKContextListener::ForEach(
+      [this](ZEKContextListener& listener) { listener.OnContextTerminate(*this); });
 }
 
 KXErr ZEKContext::OnEnding() {
-  ForEachDialog([](ZEKDialog& dialog) { dialog.SetVisibleAtEnding(dialog.IsVisible()); });
   paletteLayoutLocked_ = true;
-  ForEachDialog([](ZEKDialog& dialog) {
-    if (dialog.IsVisible()) dialog.Hide();
-  });
-  StopIdleTimer();
+  ZEKContextListener::ForEach(
+      [this](ZEKContextListener& listener) { listener.OnHostEnding(*this); });
   return kErrNone;
 }
 
 KXErr ZEKContext::OnStarted() {
   AcquireHostSuites(kDrawingRows, kDrawingRowCount, false);
-  ForEachDialog([](ZEKDialog& dialog) { dialog.PlaceOnScreen(false); });
+  ZEKContextListener::ForEach(
+      [this](ZEKContextListener& listener) { listener.OnHostStarting(*this); });
   ++startedCount_;
   SuspendFloatingWindows(true);
-  if (palettesShown_) {
-    ForEachDialog([](ZEKDialog& dialog) {
-      if (dialog.WasVisibleAtEnding()) dialog.Show(true);
-    });
-  }
+  ZEKContextListener::ForEach(
+      [this](ZEKContextListener& listener) { listener.OnHostStarted(*this); });
   return kErrNone;
 }
 
@@ -175,10 +165,6 @@ void ZEKContext::GetAboutTexts(ZEKString& text1, ZEKString& text2) {
 void ZEKContext::ShowAbout() {
   ZEKString text1, text2;
   GetAboutTexts(text1, text2);
-}
-
-void ZEKContext::UpdateThemeImageNames() {
-  themeImages_.ApplyVariant(ReadThemeVariant(systemVersion_));
 }
 
 void ZEKContext::SetLastLoadError(int32_t code, int32_t detail) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 #include <kx/gm_suites.h>
 #include <kx/kx_abi.h>
@@ -16,7 +15,6 @@
 
 class ZEKDialog;
 class ZEKCustomResourceList;
-struct MacPlatformState;
 
 // What every new item starts from; the host reads and replaces it whole.
 using ZEKItemDefaults = ZEKDefaultItemRecord;
@@ -53,8 +51,8 @@ class ZEKContext : public Tessel::NoCopy {
   // The about box's two texts: string 1 of 'STR#' -4400 with the version appended, and string 2.
   void GetAboutTexts(ZEKString& text1, ZEKString& text2);
 
-  // Names the theme images of the platform's current variant.
-  void UpdateThemeImageNames();
+  // Names the theme images of the variant.
+  void ApplyThemeVariant(ZEKThemeVariant variant) { themeImages_.ApplyVariant(variant); }
   const ZEKThemeImages& GetThemeImages() const { return themeImages_; }
 
   KXPluginRef GetPluginRef() const { return plugin_; }
@@ -134,8 +132,6 @@ class ZEKContext : public Tessel::NoCopy {
   // Each suspension (false) needs one activation (true); an activation without a suspension is
   // ignored. The count starts at -1, so the host's first "ZEK Started" activates them.
   void SuspendFloatingWindows(bool activate);
-  // False while the focus item of the active dialog takes typed keys itself and keeps the focus.
-  bool CanHostHandleKeys();
   int16_t GetFloatingWindowSuspension() const { return floatingSuspension_; }
   void SaveScreenRect();
   bool HasScreenChanged() const;
@@ -143,8 +139,6 @@ class ZEKContext : public Tessel::NoCopy {
   // Characters of virtual keys 0 to 127 without modifiers, 0 where the layout has none.
   const std::array<uint32_t, 128>& GetKeyTranslationTable() const { return keyTable_; }
   void SetKeyTranslationTable(const std::array<uint32_t, 128>& table) { keyTable_ = table; }
-  // What the platform start-up keeps for its handlers (MacPlatformState.h).
-  MacPlatformState& GetPlatformState() { return *platform_; }
 
  private:
   explicit ZEKContext(KXPluginRef plugin);
@@ -191,5 +185,4 @@ class ZEKContext : public Tessel::NoCopy {
   ZEKString languageCode_;
   float frameRate_ = 30.0f;
   std::array<uint32_t, 128> keyTable_{};
-  std::unique_ptr<MacPlatformState> platform_;
 };

@@ -1,7 +1,7 @@
 // Indexed strings, localisation, the language code and the change-language shortcut characters.
 #include <array>
 
-#include "carbon/windows/PlatformUtilities.h"
+#include "frame/IndexedCString.h"
 #include "frame/ScriptUtilities.h"
 #include "frame/ZEKContext.h"
 #include "frame/ZEKHostInitEntry.h"

@@ -2,10 +2,8 @@
 
 #include <cstring>
 
-#include "frame/ErrorBoundary.h"
 #include "frame/ErrorCodes.h"
 #include "frame/ZEKContext.h"
-#include "suites/BoundaryScope.h"
 
 namespace {
 
@@ -62,10 +60,4 @@ void ZEKPlugin::OnReload(KXMessageData* message) {
 
 void ZEKPlugin::OnUnload(KXMessageData* message) {
   message->globals = kUnloadedMarker;
-}
-
-extern "C" KXErr ZEKPluginMain(const char* caller, const char* selector, KXMessageData* message) {
-  ZEKSpace::BoundaryScope scope;
-  if (message == nullptr) return kErrParameter;
-  return Tessel::ReturnErrorCode([&] { ZEKPlugin::RunMessage(caller, selector, message); });
 }

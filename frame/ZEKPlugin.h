@@ -25,6 +25,3 @@ class ZEKPlugin : public Tessel::StandardPlugin {
  private:
   static inline const KXBasicSuite* ownBasic_ = nullptr;
 };
-
-// The body of the exported entry points: never lets an exception out.
-extern "C" KXErr ZEKPluginMain(const char* caller, const char* selector, KXMessageData* message);

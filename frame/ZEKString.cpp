@@ -178,45 +178,6 @@ ZEKString& ZEKString::AdoptUnicode(std::u16string text) {
   return *this;
 }
 
-ZEKString& ZEKString::SetFromCFString(CFStringRef text) {
-  if (text == nullptr) {
-    Clear();
-    return *this;
-  }
-  const CFIndex length = std::max<CFIndex>(CFStringGetLength(text), 0);
-  if (HasUnicodeSuite()) {
-    std::vector<UniChar> copy;
-    const UniChar* units = CFStringGetCharactersPtr(text);
-    if (units == nullptr) {
-      copy.assign(static_cast<std::size_t>(length) + 1, 0);
-      CFStringGetCharacters(text, CFRangeMake(0, length), copy.data());
-      units = copy.data();
-    }
-    // The text ends at its first zero unit, as a zero-terminated string would.
-    const UniChar* end = std::find(units, units + length, UniChar{0});
-    return AdoptUnicode(std::u16string(units, end));
-  }
-  const CFStringEncoding encoding = CFStringGetSystemEncoding();
-  const auto script = static_cast<int16_t>(encoding);
-  if (const char* direct = CFStringGetCStringPtr(text, encoding)) return SetText(direct, script);
-  const CFIndex size =
-      std::max<CFIndex>(CFStringGetMaximumSizeForEncoding(length, encoding), 0) + 1;
-  std::vector<char> copy(static_cast<std::size_t>(size), '\0');
-  // Text that the system encoding cannot hold becomes the empty string.
-  if (!CFStringGetCString(text, copy.data(), size, encoding)) copy[0] = '\0';
-  return SetText(copy.data(), script);
-}
-
-CFStringRef ZEKString::CreateCFString() const {
-  if (text8_.empty()) {
-    const std::vector<UniChar> units(text16_.begin(), text16_.end());
-    return CFStringCreateWithCharacters(kCFAllocatorDefault, units.data(),
-                                        static_cast<CFIndex>(units.size()));
-  }
-  return CFStringCreateWithCString(kCFAllocatorDefault, text8_.c_str(),
-                                   static_cast<CFStringEncoding>(script_));
-}
-
 void ZEKString::Clear() {
   text8_.clear();
   text16_.clear();

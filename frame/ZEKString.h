@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include <kx/zek_host_abi.h>
-#include <mac/CoreFoundation.h>
 
 // The system's string: 8-bit text in a script, or UTF-16 text. The value is wide exactly when the
 // UTF-16 text is not empty, and then the 8-bit text is empty. Conversions between the forms go
@@ -20,15 +19,11 @@ class ZEKString {
 
   ZEKString& operator=(const char* text) { return SetText(text, DefaultScript()); }
   ZEKString& operator=(const char16_t* text) { return SetUnicode(text); }
-  ZEKString& operator=(CFStringRef text) { return SetFromCFString(text); }
 
   // Null texts clear the value.
   ZEKString& SetText(const char* text, int16_t script);
   ZEKString& SetUnicode(const char16_t* text);
   ZEKString& Assign(const ZEKString& other) { return *this = other; }
-  ZEKString& SetFromCFString(CFStringRef text);
-  // A new string that the caller releases.
-  CFStringRef CreateCFString() const;
 
   void Clear();
   void ClearNarrow() { text8_.clear(); }
@@ -87,6 +82,7 @@ class ZEKString {
                                       ZEKFontRecord* record);
 
  private:
+  friend class ZEKStringCF;
   static bool UnicodeEquals(std::string_view text, int16_t script, std::u16string_view other,
                             bool exact);
   static std::u16string Widened(std::string_view text, int16_t script);

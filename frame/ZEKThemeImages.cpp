@@ -116,7 +116,7 @@ bool ZEKThemeImages::ApplyVariant(ZEKThemeVariant variant) {
   return true;
 }
 
-const ZEKPictureRef* ZEKThemeImages::Get(int32_t index) const {
+const ZEKPictureName* ZEKThemeImages::Get(int32_t index) const {
   if (index < 0 || index >= kCount) return nullptr;
   return &images_[index];
 }

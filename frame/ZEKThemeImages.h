@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/lists/ZEKPictureRef.h"
+#include "frame/ZEKPictureName.h"
 
 enum class ZEKThemeVariant : uint8_t { kBlue = 0, kGraphite = 1, kUnknown = 0xFF };
 
@@ -22,9 +22,9 @@ class ZEKThemeImages {
 
   ZEKThemeVariant Variant() const { return variant_; }
   // Null outside 0 to 42.
-  const ZEKPictureRef* Get(int32_t index) const;
+  const ZEKPictureName* Get(int32_t index) const;
 
  private:
-  std::array<ZEKPictureRef, kCount> images_;
+  std::array<ZEKPictureName, kCount> images_;
   ZEKThemeVariant variant_ = ZEKThemeVariant::kUnknown;
 };

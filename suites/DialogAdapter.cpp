@@ -1,13 +1,13 @@
 #include "suites/DialogAdapter.h"
 
-#include "carbon/dialogs/MacDialog.h"
 #include "frame/ZEKString.h"
+#include "handles/RefTargets.h"
 #include "model/dialogs/ItemOrderRegistry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKItem.h"
+#include "model/dialogs/ZEKModalRunner.h"
 #include "suites/ItemHandles.h"
-#include "suites/RefTargets.h"
 
 namespace ZEKSpace {
 
@@ -20,12 +20,12 @@ ZEKDialogRef DialogAdapter::Create(KXPluginRef plugin, const char* name, int32_t
 
 int32_t DialogAdapter::Modal(KXPluginRef plugin, const char* name, int32_t id, int32_t style,
                              ZEKDialogInitProc init, uintptr_t userData, uint32_t options) {
-  return MacDialog::RunModal(plugin, name, id, style, init, userData, options);
+  return ZEKModalRunner::Get().RunModal(plugin, name, id, style, init, userData, options);
 }
 
 int32_t DialogAdapter::PopupModal(KXPluginRef plugin, const char* name, int32_t id,
                                   ZEKDialogInitProc init, uintptr_t userData) {
-  return MacDialog::RunStyleNineModal(plugin, name, id, init, userData);
+  return ZEKModalRunner::Get().RunStyleNineModal(plugin, name, id, init, userData);
 }
 
 // The operations the dialog has under the same name; procedures go back as the plug-in gave them.
@@ -52,7 +52,11 @@ ZEKItemRef DialogAdapter::CreateItemGroupFromResource(KXPluginRef, const void*, 
 }
 
 int32_t DialogAdapter::RunModal() {
-  return MacDialog::RunModalFromLegacy(&Object());
+  return ZEKModalRunner::Get().RunModalFromLegacy(&Object());
+}
+
+ZEKBase* DialogAdapter::GetModelObject() {
+  return &Object();
 }
 
 void DialogAdapter::DefaultNotify(NotifierRefTarget& notifier) {

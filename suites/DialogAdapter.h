@@ -1,6 +1,6 @@
 #pragma once
 
-#include "suites/DialogRefTarget.h"
+#include "handles/DialogRefTarget.h"
 #include "suites/ObjectModelAdapter.h"
 
 class ZEKDialog;

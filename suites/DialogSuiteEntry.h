@@ -6,8 +6,8 @@
 
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
-#include "suites/SuiteEntry.h"
-#include "suites/Verify.h"
+#include "handles/SuiteEntry.h"
+#include "handles/Verify.h"
 
 namespace ZEKSpace {
 

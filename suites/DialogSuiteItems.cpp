@@ -1,7 +1,7 @@
 // The dialog suite's items: finding, creating, destroying and ordering them.
+#include "handles/Verify.h"
 #include "suites/DialogSuiteEntries.h"
 #include "suites/DialogSuiteEntry.h"
-#include "suites/Verify.h"
 
 using namespace ZEKSpace;
 namespace N = ZEKSpace::DialogNeutral;

@@ -1,9 +1,9 @@
 // The dialog suite's procedures, default behaviours, notifications, timers and data words.
+#include "handles/Verify.h"
 #include "model/dialogs/ZEKTracker.h"
 #include "model/drawing/ZEKDrawer.h"
 #include "suites/DialogSuiteEntries.h"
 #include "suites/DialogSuiteEntry.h"
-#include "suites/Verify.h"
 
 using namespace ZEKSpace;
 namespace N = ZEKSpace::DialogNeutral;
@@ -23,10 +23,7 @@ ZEKDialogDrawProc ZEKDialogSuite_GetDrawProc(ZEKDialogRef dialog) {
 }
 
 void ZEKDialogSuite_DefaultDraw(ZEKDialogRef dialog, ZEKDrawerRef drawer) {
-  OnDialog(dialog, [&](DialogRefTarget& d) {
-    VerifyDrawerRef<ZEKDrawer>(drawer);
-    d.DefaultDraw(drawer);
-  });
+  OnDialog(dialog, [&](DialogRefTarget& d) { d.DefaultDraw(*VerifyDrawerRef<ZEKDrawer>(drawer)); });
 }
 
 void ZEKDialogSuite_SetTrackProc(ZEKDialogRef dialog, ZEKDialogTrackProc proc) {

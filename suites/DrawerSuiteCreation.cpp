@@ -3,7 +3,7 @@
 // its stack.
 #include <unordered_set>
 
-#include "carbon/drawing/MacDrawer.h"
+#include "model/drawing/ZEKDrawerMaker.h"
 #include "suites/DrawerSuite.h"
 #include "suites/DrawerSuiteEntry.h"
 
@@ -23,7 +23,7 @@ ZEKDrawerRef CreateOn(OpaqueGrafPtr* port, const ZEKRect* rect, int32_t font,
     const ZEKRect& bounds = *RequirePointer(rect);
     auto& created = CreatedDrawers();
     created.reserve(created.size() + 1);  // so the insert below cannot throw with a drawer made
-    MacDrawer* drawer = CreateMacDrawer(port, bounds, font, forceRoman);
+    ZEKDrawer* drawer = ZEKDrawerMaker::Get().Create(port, bounds, font, forceRoman);
     created.insert(drawer);
     return drawer->GetRef();
   });
@@ -50,8 +50,8 @@ void ZEKDrawerSuite_Destroy(ZEKDrawerRef drawer) {
 }
 
 OpaqueGrafPtr* ZEKDrawerSuite_GetPortOfWindow(OpaqueWindowPtr* window) {
-  return EntryResult<OpaqueGrafPtr*>(nullptr,
-                                     [&] { return GetWindowPortOf(RequirePointer(window)); });
+  return EntryResult<OpaqueGrafPtr*>(
+      nullptr, [&] { return ZEKDrawerMaker::Get().GetWindowPort(RequirePointer(window)); });
 }
 
 void* ZEKDrawerSuite_PassThroughHandle(void* first, void* second) {

@@ -2,9 +2,9 @@
 // required, out records zeroed, and nothing thrown out of the entry.
 #pragma once
 
+#include "handles/SuiteEntry.h"
+#include "handles/Verify.h"
 #include "model/drawing/ZEKDrawer.h"
-#include "suites/SuiteEntry.h"
-#include "suites/Verify.h"
 
 namespace ZEKSpace {
 

@@ -1,5 +1,5 @@
 // The drawer suite's state, clip, colour, shape, pixel-map, icon and image entries.
-#include "carbon/drawing/PictureOrIconSize.h"
+#include "frame/ZEKPlatformServices.h"
 #include "suites/DrawerSuite.h"
 #include "suites/DrawerSuiteEntry.h"
 
@@ -231,7 +231,9 @@ void ZEKDrawerSuite_DrawIconCenteredWithState(ZEKDrawerRef drawer, ZEKIconRef ic
 
 void ZEKDrawerSuite_GetPictureResourceBounds(ZEKDrawerRef drawer, KXPluginRef plugin, int32_t id,
                                              ZEKRect* rect) {
-  FillOut(drawer, rect, [&](ZEKDrawer&, ZEKRect& out) { GetPictureOrIconSize(plugin, id, out); });
+  FillOut(drawer, rect, [&](ZEKDrawer&, ZEKRect& out) {
+    ZEKPlatformServices::Get().GetPictureOrIconSize(plugin, id, out);
+  });
 }
 
 void ZEKDrawerSuite_DrawImage(ZEKDrawerRef drawer, ZEKImageRef image, const ZEKPoint* point) {

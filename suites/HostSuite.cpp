@@ -2,9 +2,10 @@
 // global context; without one (before start-up, after shutdown) it does nothing and answers 0.
 #include "suites/HostSuite.h"
 
+#include "frame/HostSuiteContext.h"
+#include "handles/SuiteEntry.h"
+#include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKTracker.h"
-#include "suites/HostSuiteContext.h"
-#include "suites/SuiteEntry.h"
 
 using namespace ZEKSpace;
 
@@ -154,8 +155,10 @@ ZEKBool ZEKHostSuite_IsLanguageDialogKey(char character) {
 }
 
 ZEKBool ZEKHostSuite_CanHostHandleKeys(void) {
-  return EntryResult<ZEKBool>(
-      0, [] { return static_cast<ZEKBool>(HostSuiteContext().CanHostHandleKeys()); });
+  return EntryResult<ZEKBool>(0, [] {
+    HostSuiteContext();  // none before start-up and after shutdown
+    return static_cast<ZEKBool>(ZEKDialog::CanHostHandleKeys());
+  });
 }
 
 }  // extern "C"

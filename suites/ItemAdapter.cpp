@@ -2,12 +2,12 @@
 // the item order and the item's place in its dialog.
 #include "suites/ItemAdapter.h"
 
+#include "handles/DialogAdapterMap.h"
+#include "handles/RefTargets.h"
 #include "model/dialogs/ItemOrderRegistry.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKItem.h"
 #include "suites/DialogAdapter.h"
-#include "suites/DialogAdapterMap.h"
-#include "suites/RefTargets.h"
 
 namespace ZEKSpace {
 namespace {

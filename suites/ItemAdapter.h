@@ -1,6 +1,6 @@
 #pragma once
 
-#include "suites/ItemRefTarget.h"
+#include "handles/ItemRefTarget.h"
 #include "suites/ObjectModelAdapter.h"
 
 class ZEKItem;

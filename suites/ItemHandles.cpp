@@ -2,8 +2,8 @@
 
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
+#include "handles/Verify.h"
 #include "model/dialogs/ZEKItem.h"
-#include "suites/Verify.h"
 
 namespace ZEKSpace {
 

@@ -2,7 +2,7 @@
 
 #include <zek/zek_types.h>
 
-#include "suites/ItemRefTarget.h"
+#include "handles/ItemRefTarget.h"
 
 class ZEKItem;
 

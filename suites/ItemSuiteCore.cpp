@@ -1,9 +1,9 @@
 // Item suite entries: creation, procedures, identity, state, geometry, cursor and picture ids.
 #include <kx/kx_abi.h>
 
+#include "handles/DialogRefTarget.h"
 #include "model/dialogs/ZEKTracker.h"
 #include "model/drawing/ZEKDrawer.h"
-#include "suites/DialogRefTarget.h"
 #include "suites/ItemSuiteEntries.h"
 
 using namespace ZEKSpace;
@@ -70,8 +70,8 @@ void ZEKItemEntry_Destroy(ZEKItemRef item) {
 
 ZEK_ITEM_PAIR(SetDrawProc, GetDrawProc, ZEKItemDrawProc)
 void ZEKItemEntry_DefaultDraw(ZEKItemRef item, ZEKDrawerRef drawer) {
-  ZEK_ITEM_VOID(ItemRefTarget& target = ItemOf(item); VerifyDrawerRef<ZEKDrawer>(drawer);
-                target.DefaultDraw(drawer));
+  ZEK_ITEM_VOID(ItemRefTarget& target = ItemOf(item);
+                target.DefaultDraw(*VerifyDrawerRef<ZEKDrawer>(drawer)));
 }
 ZEK_ITEM_PAIR(SetTrackProc, GetTrackProc, ZEKItemTrackProc)
 ZEKBool ZEKItemEntry_DefaultTrack(ZEKItemRef item, ZEKTrackerRef tracker) {

@@ -6,10 +6,10 @@
 
 #include <zek/ZEKItemSuite.h>
 
+#include "handles/SuiteEntry.h"
+#include "handles/Verify.h"
 #include "suites/DialogSuiteEntry.h"
 #include "suites/ItemHandles.h"
-#include "suites/SuiteEntry.h"
-#include "suites/Verify.h"
 
 extern "C" {
 #define ZEK_ITEM_ENTRY_PROTOTYPE(Name, Result, Params, neutral) Result ZEKItemEntry_##Name Params;

@@ -1,9 +1,9 @@
 #include "suites/NotifierAdapter.h"
 
+#include "handles/DialogAdapterMap.h"
+#include "handles/ItemAdapterMap.h"
 #include "model/dialogs/ZEKBase.h"
 #include "model/dialogs/ZEKNotifier.h"
-#include "suites/DialogAdapterMap.h"
-#include "suites/ItemAdapterMap.h"
 
 namespace ZEKSpace {
 namespace {

@@ -2,9 +2,8 @@
 
 #include <cstdint>
 
-#include "suites/AdapterRegistry.h"
+#include "handles/RefTargets.h"
 #include "suites/ModelAdapter.h"
-#include "suites/RefTargets.h"
 
 class ZEKNotifier;
 
@@ -29,10 +28,5 @@ class NotifierAdapter final : public ModelAdapter<NotifierRefTarget, ZEKNotifier
   void DefaultNotifyDialog(ZEKBase& dialog) override;
   void DefaultNotifyItem(ZEKBase& item) override;
 };
-
-// Notifiers to their handles. A notifier op never destroys its own notifier, so each removal may
-// delete the previous retired handle even inside a call; that bounds memory in long modal runs.
-using NotifierRegistry =
-    AdapterRegistry<ZEKNotifier, NotifierAdapter, FlushRank::Child, RetirePolicy::OneDeep>;
 
 }  // namespace ZEKSpace

@@ -2,11 +2,11 @@
 // mouse and keys now.
 #include "suites/TrackerSuite.h"
 
-#include "carbon/windows/MacTracker.h"
+#include "frame/ZEKPlatformServices.h"
+#include "handles/SuiteEntry.h"
+#include "handles/Verify.h"
 #include "model/dialogs/ZEKTracker.h"
 #include "suites/DialogSuiteEntry.h"
-#include "suites/SuiteEntry.h"
-#include "suites/Verify.h"
 
 using namespace ZEKSpace;
 
@@ -18,7 +18,8 @@ ZEKTracker& TrackerOf(ZEKTrackerRef tracker) {
 
 uint32_t ModifiersOf(ZEKTrackerRef tracker) {
   const ZEKTracker* target = VerifyTrackerRefOrNull<ZEKTracker>(tracker);
-  return target != nullptr ? target->GetModifiers() : GetCurrentModifiers();
+  return target != nullptr ? target->GetModifiers()
+                           : ZEKPlatformServices::Get().GetCurrentModifiers();
 }
 
 // Runs read on the verified tracker; 0 when it does not verify.
@@ -38,8 +39,7 @@ void ZEKTrackerSuite_GetPoint(ZEKTrackerRef tracker, ZEKPoint* point) {
       *point = target->GetPoint();
       return;
     }
-    const Point mouse = GetGlobalMouse();
-    *point = {mouse.v, mouse.h};
+    *point = ZEKPlatformServices::Get().GetGlobalMouse();
   });
 }
 

@@ -8,6 +8,7 @@
 
 #include "frame/ZEKContext.h"
 #include "frame/ZEKPlugin.h"
+#include "suites/PluginEntry.h"
 
 namespace {
 

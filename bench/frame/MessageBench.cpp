@@ -5,6 +5,7 @@
 #include <kxhost/Host.h>
 
 #include "frame/ZEKPlugin.h"
+#include "suites/PluginEntry.h"
 
 namespace {
 

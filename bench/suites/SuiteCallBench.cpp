@@ -14,6 +14,7 @@
 #include <kxhost/Host.h>
 
 #include "frame/ZEKPlugin.h"
+#include "suites/PluginEntry.h"
 
 namespace {
 

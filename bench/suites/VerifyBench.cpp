@@ -7,11 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "suites/BoundaryScope.h"
-#include "suites/LiveHandles.h"
-#include "suites/RefTargets.h"
-#include "suites/RefusingItemTarget.h"
-#include "suites/Verify.h"
+#include "handles/BoundaryScope.h"
+#include "handles/LiveHandles.h"
+#include "handles/RefTargets.h"
+#include "handles/RefusingItemTarget.h"
+#include "handles/Verify.h"
 
 namespace {
 

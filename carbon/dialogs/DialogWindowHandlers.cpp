@@ -234,7 +234,7 @@ void HandleBoundsChanging(WindowRef window, EventRef event) {
 
 // The window whose title-bar widgets show the rollover look, one for the process.
 WindowRef& HotWindow() {
-  return ZEKContext::Get()->GetPlatformState().rolloverWindow;
+  return MacPlatformState::Current().rolloverWindow;
 }
 
 constexpr ThemeWindowAttributes kWidgetThemeAttributes = 56;
@@ -347,7 +347,7 @@ OSStatus TitleWidgetRolloverHandler(EventHandlerCallRef, EventRef event, void* u
 EventHandlerUPP SnappingHandlerProc() {
   ZEKContext* context = ZEKContext::Get();
   if (context == nullptr) return nullptr;
-  EventHandlerUPP& proc = context->GetPlatformState().snappingHandlerProc;
+  EventHandlerUPP& proc = MacPlatformState::Current().snappingHandlerProc;
   if (proc == nullptr) proc = NewEventHandlerUPP(&WindowSnappingHandler);
   return proc;
 }

@@ -1,5 +1,6 @@
 // The platform dialog's construction, window creation, items, title and the palette answers.
 #include "carbon/dialogs/MacDialog.h"
+#include "frame/ZEKStringCF.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,7 +17,6 @@
 #include "carbon/dialogs/DialogResources.h"
 #include "carbon/dialogs/DialogStyle.h"
 #include "carbon/dialogs/DialogWindowHandlers.h"
-#include "carbon/dialogs/RectConversions.h"
 #include "carbon/drawing/MacFonts.h"
 #include "carbon/items/MacResize.h"
 #include "carbon/items/MacTextCheckBox.h"
@@ -25,19 +25,20 @@
 #include "carbon/items/ZEKItemGroup.h"
 #include "carbon/windows/CursorUtilities.h"
 #include "carbon/windows/MacPlatformState.h"
+#include "carbon/windows/MacRect.h"
 #include "carbon/windows/OSStatusException.h"
 #include "carbon/windows/PaletteDefinitionData.h"
-#include "carbon/windows/PlatformUtilities.h"
-#include "carbon/windows/PluginResourceScope.h"
 #include "carbon/windows/PortSaver.h"
 #include "carbon/windows/WindowLayer.h"
 #include "frame/ErrorCodes.h"
+#include "frame/GestaltValue.h"
 #include "frame/KXErrException.h"
+#include "frame/PluginResourceScope.h"
 #include "frame/ZEKHostSuites.h"
+#include "handles/LiveHandles.h"
 #include "model/dialogs/Geometry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKItem.h"
-#include "suites/LiveHandles.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ class CFStringHolder : public Tessel::NoCopy {
 
 // Inverted rectangles have no size.
 Rect WindowBounds(const ZEKRect& rect) {
-  Rect bounds = ToRect(rect);
+  Rect bounds = ToMacRect(rect);
   if (bounds.right < bounds.left) bounds.right = bounds.left;
   if (bounds.bottom < bounds.top) bounds.bottom = bounds.top;
   return bounds;
@@ -184,8 +185,8 @@ MacDialog::~MacDialog() {
       if (*handler != nullptr) RemoveEventHandler(*handler);
       *handler = nullptr;
     }
-    if (ZEKContext* context = ZEKContext::Get()) {
-      WindowRef& hot = context->GetPlatformState().rolloverWindow;
+    if (ZEKContext::Get() != nullptr) {
+      WindowRef& hot = MacPlatformState::Current().rolloverWindow;
       if (hot == window) hot = nullptr;
     }
     DisposePlatformWindow(window);
@@ -241,7 +242,7 @@ KXErr MacDialog::CreateWindowAndItems(bool createWindow, bool loadResources) {
 
   std::optional<PortSaver> port;
   if (createWindow) {
-    CFStringHolder title(GetText().CreateCFString());
+    CFStringHolder title(ZEKStringCF::Create(GetText()));
     const bool made = CreateDialogWindow(title.Get());
     if (!made) {
       resources.Release();
@@ -348,7 +349,7 @@ void MacDialog::SetText(const ZEKString& text) {
 
 void MacDialog::SetWindowTitle(const ZEKString& title) {
   if (GetWindowRef() == nullptr) return;
-  const CFStringHolder string(title.CreateCFString());
+  const CFStringHolder string(ZEKStringCF::Create(title));
   SetWindowTitleWithCFString(GetWindowRef(), string.Get());
 }
 
@@ -358,7 +359,7 @@ void MacDialog::GetWindowTitle(ZEKString& title) {
     return;
   }
   const CFStringHolder string(copied);
-  title.SetFromCFString(string.Get());
+  ZEKStringCF::Assign(title, string.Get());
 }
 
 // Until palette records exist no dialog is in a palette group.

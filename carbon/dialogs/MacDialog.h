@@ -37,7 +37,7 @@ class MacDialog : public ZEKDialog {
   void Update() override;
   void SetText(const ZEKString& text) override;
   void Enable(bool enable) override;
-  void DefaultDraw(ZEKDrawerRef drawer) override;
+  void DefaultDraw(ZEKDrawer* drawer) override;
   void Show(bool show) override;
   void SetVisible(bool visible) override;
   bool IsVisible() const override;

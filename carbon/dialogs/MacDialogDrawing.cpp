@@ -5,19 +5,19 @@
 
 #include "carbon/dialogs/DialogContext.h"
 #include "carbon/dialogs/MacDialog.h"
-#include "carbon/dialogs/RectConversions.h"
 #include "carbon/drawing/MacColors.h"
 #include "carbon/drawing/MacDrawer.h"
 #include "carbon/windows/ClipSaver.h"
 #include "carbon/windows/GDeviceSaver.h"
 #include "carbon/windows/ItemBackground.h"
+#include "carbon/windows/MacRect.h"
 #include "carbon/windows/PortSaver.h"
 #include "carbon/windows/RegionHolder.h"
 #include "carbon/windows/UpdateScope.h"
+#include "handles/Verify.h"
 #include "model/dialogs/Geometry.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/drawing/ZEKDrawer.h"
-#include "suites/Verify.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ class UpdatingFlag : public Tessel::NoCopy {
 
 // An item drawn at an empty rectangle still covers a pixel.
 Rect ItemArea(const ZEKRect& bounds) {
-  Rect area = ToRect(bounds);
+  Rect area = ToMacRect(bounds);
   if (ZEKGeometry::IsZeroSizeRect(bounds)) {
     area.right = ZEKGeometry::ClampToShort(int32_t{area.left} + 1);
     area.bottom = ZEKGeometry::ClampToShort(int32_t{area.top} + 1);
@@ -55,7 +55,7 @@ CGrafPtr MacDialog::WindowPort() const {
 void MacDialog::Redraw() {
   if (GetWindowRef() == nullptr) return;
   MacDrawer drawer(WindowPort(), GetLocalRect(), GetFont(), IsRomanInputForced(), false, false);
-  Draw(drawer.GetRef());
+  Draw(&drawer);
 }
 
 void MacDialog::Invalidate() {
@@ -64,7 +64,7 @@ void MacDialog::Invalidate() {
 
 void MacDialog::InvalidateRect(const ZEKRect& rect) {
   if (!IsUpdateEnabled() || !IsVisible()) return;
-  const Rect bounds = ToRect(rect);
+  const Rect bounds = ToMacRect(rect);
   InvalWindowRect(GetWindowRef(), &bounds);
 }
 
@@ -110,8 +110,7 @@ void MacDialog::ErasePending() {
   SetRectRgn(pendingInvalid_, 0, 0, 0, 0);
 }
 
-void MacDialog::DefaultDraw(ZEKDrawerRef drawerRef) {
-  ZEKDrawer* drawer = ZEKSpace::VerifyDrawerRefOrNull<ZEKDrawer>(drawerRef);
+void MacDialog::DefaultDraw(ZEKDrawer* drawer) {
   if (drawer != nullptr && IsUpdatePending()) {
     drawer->Clear();
     SetUpdatePending(false);
@@ -150,7 +149,7 @@ void MacDialog::Idle() {
   if (WindowRef window = GetWindowRef()) {
     const PortSaver port(WindowPort());
     const ClipSaver clip;
-    const Rect bounds = ToRect(GetLocalRect());
+    const Rect bounds = ToMacRect(GetLocalRect());
     ClipRect(&bounds);
     IdleControls(window);
   }
@@ -159,7 +158,7 @@ void MacDialog::Idle() {
 
 void MacDialog::Refresh() {
   Invalidate();
-  EraseRect(ToRect(GetLocalRect()));
+  EraseRect(ToMacRect(GetLocalRect()));
 }
 
 void MacDialog::EraseRect(const Rect& rect) {

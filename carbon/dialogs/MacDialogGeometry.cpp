@@ -7,7 +7,7 @@
 
 #include "carbon/dialogs/DialogContext.h"
 #include "carbon/dialogs/MacDialog.h"
-#include "carbon/dialogs/RectConversions.h"
+#include "carbon/windows/MacRect.h"
 #include "carbon/windows/PortSaver.h"
 #include "carbon/windows/WindowLayer.h"
 #include "frame/ErrorCodes.h"
@@ -141,13 +141,13 @@ void MacDialog::BoundsChanged() {
 bool MacDialog::IsOffScreen(ZEKRect& screen) {
   screen = ZEKGeometry::ZeroRect();
   if (GDHandle main = GetMainDevice()) screen = ScreenRect(main);
-  const Rect group = ToRect(GetGroupBoundsRect());
+  const Rect group = ToMacRect(GetGroupBoundsRect());
   for (GDHandle device = GetDeviceList(); device != nullptr; device = GetNextDevice(device)) {
     if (*device == nullptr) throw Tessel::KXErrException(kErrParameter);
     if (!TestDeviceAttribute(device, screenDevice) || !TestDeviceAttribute(device, screenActive)) {
       continue;
     }
-    const Rect candidate = ToRect(ScreenRect(device));
+    const Rect candidate = ToMacRect(ScreenRect(device));
     Rect common;
     if (!SectRect(&candidate, &group, &common)) continue;
     screen = ToZEKRect(candidate);

@@ -6,7 +6,7 @@
 
 #include "carbon/dialogs/MacDialog.h"
 #include "carbon/dialogs/ModalScopes.h"
-#include "carbon/windows/PluginResourceScope.h"
+#include "frame/PluginResourceScope.h"
 #include "model/dialogs/FloatingWindowSuspender.h"
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/dialogs/ZEKItem.h"

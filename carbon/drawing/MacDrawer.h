@@ -56,7 +56,6 @@ class MacDrawer : public ZEKDrawer {
   void DrawIconAt(ZEKIcon* icon, const ZEKPoint* point, const ZEKRect* rect,
                   ZEKIconState state) override;
   ZEKDrawer* GetAlternateDrawer() override { return nullptr; }
-  MacDrawer* GetMacDrawer() override { return this; }
   void GetFontStyle(ZEKFontStyle& out) override;
   void SetFontStyle(const ZEKFontStyle& style) override;
   void GetPortOrigin(ZEKPoint& out) override { out = PortOrigin(); }

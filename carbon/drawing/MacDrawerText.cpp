@@ -7,9 +7,10 @@
 
 #include "carbon/drawing/MacDrawer.h"
 #include "carbon/drawing/MacFonts.h"
-#include "carbon/windows/PlatformUtilities.h"
+#include "frame/CStrings.h"
 #include "frame/NoCopy.h"
 #include "frame/ZEKContext.h"
+#include "frame/ZEKStringCF.h"
 #include "model/dialogs/Geometry.h"
 
 namespace {
@@ -33,7 +34,7 @@ bool HasThemeText() {
 // The text as a platform string for the length of a block; null when it cannot be made.
 class TextCFString : public Tessel::NoCopy {
  public:
-  explicit TextCFString(const ZEKString& text) : string_(text.CreateCFString()) {}
+  explicit TextCFString(const ZEKString& text) : string_(ZEKStringCF::Create(text)) {}
   ~TextCFString() {
     if (string_ != nullptr) CFRelease(string_);
   }

@@ -11,7 +11,7 @@
 #include <mac/QuickDraw.h>
 #include <mac/Script.h>
 
-#include "carbon/windows/PlatformUtilities.h"
+#include "frame/CStrings.h"
 #include "frame/ScriptUtilities.h"
 #include "frame/ZEKContext.h"
 #include "frame/ZEKString.h"

@@ -4,9 +4,9 @@
 #include <mac/Resources.h>
 
 #include "carbon/windows/BigEndianCursor.h"
-#include "carbon/windows/PluginResourceScope.h"
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
+#include "frame/PluginResourceScope.h"
 #include "model/dialogs/Geometry.h"
 
 namespace {

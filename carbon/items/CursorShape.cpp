@@ -4,9 +4,9 @@
 #include <bit>
 #include <limits>
 
-#include "carbon/windows/PluginResourceScope.h"
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
+#include "frame/PluginResourceScope.h"
 
 namespace {
 

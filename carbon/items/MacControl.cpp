@@ -11,22 +11,23 @@
 #include "carbon/drawing/MacColors.h"
 #include "carbon/drawing/MacDrawer.h"
 #include "carbon/drawing/MacFonts.h"
-#include "carbon/items/MacRect.h"
 #include "carbon/windows/ItemBackground.h"
 #include "carbon/windows/ItemDrawingState.h"
+#include "carbon/windows/KeyState.h"
+#include "carbon/windows/MacRect.h"
 #include "carbon/windows/OSStatusException.h"
-#include "carbon/windows/PlatformUtilities.h"
-#include "carbon/windows/PluginResourceScope.h"
 #include "carbon/windows/RegionHolder.h"
 #include "frame/ErrorCodes.h"
+#include "frame/PluginResourceScope.h"
 #include "frame/ZEKContext.h"
 #include "frame/ZEKString.h"
+#include "frame/ZEKStringCF.h"
+#include "handles/Verify.h"
 #include "model/dialogs/Geometry.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKNotifier.h"
 #include "model/dialogs/ZEKTracker.h"
 #include "model/drawing/ZEKDrawer.h"
-#include "suites/Verify.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ SInt16 To16Bits(int32_t value) {
 // A CFString of the text, released when the block ends.
 class TitleString : public Tessel::NoCopy {
  public:
-  explicit TitleString(const ZEKString& text) : string_(text.CreateCFString()) {}
+  explicit TitleString(const ZEKString& text) : string_(ZEKStringCF::Create(text)) {}
   ~TitleString() {
     if (string_ != nullptr) CFRelease(string_);
   }
@@ -230,8 +231,8 @@ void MacControl::SetBoundsRect(const ZEKRect& rect) {
        static_cast<int16_t>(ZEKGeometry::RectHeight(rect)));
 }
 
-void MacControl::DefaultDraw(ZEKDrawerRef drawer) {
-  ZEKDrawer* target = ZEKSpace::VerifyDrawerRef<ZEKDrawer>(drawer);
+void MacControl::DefaultDraw(ZEKDrawer* target) {
+  if (target == nullptr) throw Tessel::KXErrException(kErrParameter);
   if (!IsVisible()) {
     target->ClearRect(target->GetBoundsRect());
     return;
@@ -317,6 +318,6 @@ void MacControl::GetControlTitle(ZEKString& title) const {
   if (control_ == nullptr) return;
   CFStringRef string = nullptr;
   if (CopyControlTitleAsCFString(control_, &string) != noErr || string == nullptr) return;
-  title = string;
+  ZEKStringCF::Assign(title, string);
   CFRelease(string);
 }

@@ -22,7 +22,7 @@ class MacControl : public ZEKEdgeItem {
 
   void SetText(const ZEKString& text) override;
   void Enable(bool enable) override;
-  void DefaultDraw(ZEKDrawerRef drawer) override;
+  void DefaultDraw(ZEKDrawer* drawer) override;
   // True when the click applied, which marks the tracking as changed.
   bool DefaultTrack(ZEKTracker* tracker) override;
   void Show(bool show) override;

@@ -1,15 +1,19 @@
 #include "carbon/items/MacResize.h"
+#include "frame/ErrorCodes.h"
+#include "frame/KXErrException.h"
 
 #include <algorithm>
 
+#include "frame/ErrorCodes.h"
+#include "frame/KXErrException.h"
 #include "frame/ZEKContext.h"
+#include "handles/Verify.h"
 #include "model/dialogs/Geometry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKNotifier.h"
 #include "model/dialogs/ZEKTracker.h"
 #include "model/drawing/ZEKDrawer.h"
-#include "suites/Verify.h"
 
 namespace {
 
@@ -39,12 +43,12 @@ MacResize::~MacResize() {
   BeginDestroy();
 }
 
-void MacResize::DefaultDraw(ZEKDrawerRef drawer) {
+void MacResize::DefaultDraw(ZEKDrawer* drawer) {
   const ZEKContext* context = ZEKContext::Get();
   if (context != nullptr && (context->GetOptions() & kPlatformFloatingWindows) != 0) return;
   if (IsVisible()) return;
-  ZEKDrawer* target = ZEKSpace::VerifyDrawerRef<ZEKDrawer>(drawer);
-  target->ClearRect(target->GetBoundsRect());
+  if (drawer == nullptr) throw Tessel::KXErrException(kErrParameter);
+  drawer->ClearRect(drawer->GetBoundsRect());
 }
 
 bool MacResize::DefaultTrack(ZEKTracker* tracker) {

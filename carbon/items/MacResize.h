@@ -13,7 +13,7 @@ class MacResize : public ZEKEdgeItem {
             uintptr_t userData, uint32_t options);
   ~MacResize() override;
 
-  void DefaultDraw(ZEKDrawerRef drawer) override;
+  void DefaultDraw(ZEKDrawer* drawer) override;
   bool DefaultTrack(ZEKTracker* tracker) override;
   // "ZEK User Changed Notifier" first moves the box to the snapped size; every notifier then
   // goes on to the dialog.

@@ -1,6 +1,6 @@
 #include "carbon/items/MacTextPushButton.h"
 
-#include "carbon/items/MacRect.h"
+#include "carbon/windows/MacRect.h"
 #include "model/dialogs/Geometry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKDialog.h"

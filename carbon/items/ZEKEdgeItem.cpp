@@ -4,7 +4,7 @@
 
 #include "carbon/dialogs/MacDialog.h"
 #include "carbon/drawing/MacDrawer.h"
-#include "carbon/items/MacRect.h"
+#include "carbon/windows/MacRect.h"
 #include "model/dialogs/ZEKDialog.h"
 
 ZEKEdgeItem::ZEKEdgeItem(ZEKDialog* dialog, int32_t id, const char* typeName, const ZEKRect& bounds,
@@ -25,7 +25,7 @@ ZEKDialog* ZEKEdgeItem::InvalidatingDialog() const {
   return dialog != nullptr && IsVisible() && IsInsideDialog() ? dialog : nullptr;
 }
 
-void ZEKEdgeItem::Draw(ZEKDrawerRef drawer) {
+void ZEKEdgeItem::Draw(ZEKDrawer* drawer) {
   if (DrawingDialog() == nullptr) return;
   needsUpdate_ = false;
   ZEKBase::Draw(drawer);
@@ -38,7 +38,7 @@ void ZEKEdgeItem::Redraw() {
   needsUpdate_ = false;
   MacDrawer drawer(GetWindowPort(window), ToZEKRect(GetStructureBounds()), GetFont(),
                    IsRomanInputForced(), false, false);
-  ZEKBase::Draw(drawer.GetRef());
+  ZEKBase::Draw(&drawer);
 }
 
 OpaqueWindowPtr* ZEKEdgeItem::GetWindowRef() const {

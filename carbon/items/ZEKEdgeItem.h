@@ -24,7 +24,7 @@ class ZEKEdgeItem : public ZEKItem {
   ~ZEKEdgeItem() override;
 
   // ZEKBase.
-  void Draw(ZEKDrawerRef drawer) override;
+  void Draw(ZEKDrawer* drawer) override;
   void Redraw() override;
   OpaqueWindowPtr* GetWindowRef() const override;
   // Items have their dialog's window.

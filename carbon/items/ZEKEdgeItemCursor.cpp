@@ -2,10 +2,10 @@
 #include <cstdint>
 
 #include "carbon/items/CursorShape.h"
-#include "carbon/items/MacRect.h"
 #include "carbon/items/ZEKEdgeItem.h"
 #include "carbon/windows/CursorUtilities.h"
 #include "carbon/windows/MacPlatform.h"
+#include "carbon/windows/MacRect.h"
 #include "carbon/windows/ScreenBounds.h"
 #include "model/dialogs/Geometry.h"
 

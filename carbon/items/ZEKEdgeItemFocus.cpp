@@ -55,8 +55,7 @@ int32_t ZEKEdgeItem::TakeFocusInActiveDialog(ZEKDialog& dialog) {
   // item, and with it its dialog, may be gone afterwards.
   const ZEKSpace::CallbackTarget* handle = GetRef();
   if (dialog.GetFocusItem() != nullptr) {
-    ZEKContext* context = ZEKContext::Get();
-    if (context != nullptr && !context->CanHostHandleKeys()) kept = 1;
+    if (ZEKContext::Get() != nullptr && !ZEKDialog::CanHostHandleKeys()) kept = 1;
     if (!IsAlive(this, handle)) return kept;
     ZEKItem* holder = dialog.GetFocusItem();
     if (holder != nullptr && TakesFocusFromHolder(*this, dialog)) {

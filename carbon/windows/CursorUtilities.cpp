@@ -6,7 +6,7 @@
 
 #include <mac/QuickDraw.h>
 
-#include "carbon/windows/PluginResourceScope.h"
+#include "frame/PluginResourceScope.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <kx/kx_abi.h>
 
-#include "carbon/windows/PlatformUtilities.h"
+#include "frame/GestaltValue.h"
 #include "frame/ZEKContext.h"
 
 uint32_t LayerSystemVersion() {

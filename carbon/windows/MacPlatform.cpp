@@ -5,15 +5,18 @@
 #include <cstring>
 
 #include "carbon/dialogs/MacDialog.h"
+#include "carbon/windows/IdleTimer.h"
 #include "carbon/windows/KeyboardLayout.h"
 #include "carbon/windows/MacPlatformState.h"
+#include "carbon/windows/MacThemeVariant.h"
 #include "carbon/windows/PalettePlatformCallbacks.h"
 #include "carbon/windows/PaletteWindowClass.h"
-#include "carbon/windows/PlatformUtilities.h"
-#include "carbon/windows/PluginResourceScope.h"
 #include "carbon/windows/RegionHolder.h"
 #include "frame/ErrorCodes.h"
+#include "frame/GestaltValue.h"
+#include "frame/PluginResourceScope.h"
 #include "frame/ZEKContext.h"
+#include "frame/ZEKContextListener.h"
 #include "frame/ZEKHostInitEntry.h"
 #include "frame/ZEKPlugin.h"
 
@@ -89,16 +92,37 @@ std::array<uint32_t, 128> ReadKeyTranslationTable() {
   return table;
 }
 
+// The platform's part of the context's lifecycle: its start-up and shutdown, and the idle timer
+// stopped at "ZEK Ending".
+class MacPlatformListener final : public ZEKContextListener {
+ public:
+  MacPlatformListener() : ZEKContextListener(Rank::Platform) {}
+
+  KXErr OnContextStart(ZEKContext& context) override {
+    MacPlatformState::Current() = MacPlatformState{};
+    return InitializeMacPlatform(context);
+  }
+  void OnHostEnding(ZEKContext&) override { StopIdleTimer(); }
+  void OnContextTerminate(ZEKContext&) override { TerminateMacPlatform(); }
+};
+
+MacPlatformListener gMacPlatformListener;
+
 }  // namespace
 
+MacPlatformState& MacPlatformState::Current() {
+  static MacPlatformState state;
+  return state;
+}
+
 KXErr InitializeMacPlatform(ZEKContext& context) {
-  MacPlatformState& state = context.GetPlatformState();
+  MacPlatformState& state = MacPlatformState::Current();
   ZEKDialog::SetFactory(&CreateMacDialog);
   const PluginResourceScope ownResources(context.GetPluginRef());
   const bool modern = context.GetSystemVersion() >= kSystem10;
   if (modern) {
     state.themeChangedProc = InstallAppearanceHandler(kThemeChanged, &ThemeChangedHandler);
-    context.UpdateThemeImageNames();
+    UpdateThemeImageNames(context);
   }
   context.SetAppearanceFlag((context.GetOptions() & kOptionAppearance) != 0 &&
                             (GetGestaltValue(kx::FourCC("appr")) & kAppearancePresent) != 0);
@@ -120,8 +144,8 @@ KXErr InitializeMacPlatform(ZEKContext& context) {
   return result;
 }
 
-void TerminateMacPlatform(ZEKContext& context) {
-  MacPlatformState& state = context.GetPlatformState();
+void TerminateMacPlatform() {
+  MacPlatformState& state = MacPlatformState::Current();
   ZEKDialog::SetFactory(nullptr);
   // The class handler lives in this module, which may be unloaded next.
   UnregisterPaletteWindowClass();

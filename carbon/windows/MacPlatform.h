@@ -19,7 +19,7 @@ class ZEKContext;
 // '!MEM' when the callback block cannot be had; every other step runs all the same.
 KXErr InitializeMacPlatform(ZEKContext& context);
 // Undoes the start-up; safe after a start-up that stopped half way.
-void TerminateMacPlatform(ZEKContext& context);
+void TerminateMacPlatform();
 
 // The palette suspension one level less; the dialogs hidden for it come back at 0.
 void RestoreHiddenPalettes(ZEKContext& context);
@@ -35,7 +35,7 @@ OSStatus LoadSystemFramework(const char* name, CFBundleRef& bundle);
 // The host's event procedure's answer for the record; 'PARM' without a procedure or a record.
 int32_t CallHostEventProc(ZEKContext& context, const EventRecord* event);
 // The event record the host's event filter deferred; nothing is copied into a null record.
-void CopyPendingEventRecord(ZEKContext& context, EventRecord* out);
+void CopyPendingEventRecord(EventRecord* out);
 
 // A window whose custom frame is reshaped at the next mouse movement.
 void SetPendingReshapeWindow(WindowRef window);

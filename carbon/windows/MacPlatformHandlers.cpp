@@ -4,6 +4,7 @@
 
 #include "carbon/windows/MacPlatform.h"
 #include "carbon/windows/MacPlatformState.h"
+#include "carbon/windows/MacThemeVariant.h"
 #include "carbon/windows/PlatformCallbackBoundary.h"
 #include "frame/ErrorCodes.h"
 #include "frame/ZEKContext.h"
@@ -38,7 +39,7 @@ void RedrawEveryDialog(bool reapplySystemFont) {
 
 OSErr ThemeChangedHandler(const AppleEvent*, AppleEvent*, SRefCon) {
   return RunPlatformCallback<OSErr>(noErr, [] {
-    if (ZEKContext* context = ZEKContext::Get()) context->UpdateThemeImageNames();
+    if (ZEKContext* context = ZEKContext::Get()) UpdateThemeImageNames(*context);
     RedrawEveryDialog(false);
     return noErr;
   });
@@ -77,8 +78,8 @@ int32_t CallHostEventProc(ZEKContext& context, const EventRecord* event) {
   return proc(event);
 }
 
-void CopyPendingEventRecord(ZEKContext& context, EventRecord* out) {
-  if (out != nullptr) *out = context.GetPlatformState().pendingEvent;
+void CopyPendingEventRecord(EventRecord* out) {
+  if (out != nullptr) *out = MacPlatformState::Current().pendingEvent;
 }
 
 bool IsFrontProcess() {

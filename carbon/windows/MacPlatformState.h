@@ -11,7 +11,7 @@ struct PalettePlatformCallbacks;
 
 typedef CGrafPtr (*GetWindowStructurePortProc)(WindowRef window);
 
-// What the platform start-up keeps in the global context for the platform's handlers; every
+// What the platform start-up keeps for the platform's handlers while the context lives; every
 // member is null until made and null again after the platform's shutdown.
 struct MacPlatformState {
   AEEventHandlerUPP themeChangedProc = nullptr;
@@ -30,4 +30,7 @@ struct MacPlatformState {
   EventRecord pendingEvent{};
   // Handed to the palette layer; freed here until that layer owns it.
   PalettePlatformCallbacks* paletteCallbacks = nullptr;
+
+  // The one state, made anew when the context starts.
+  static MacPlatformState& Current();
 };

@@ -60,7 +60,7 @@ OSStatus LoadSystemFramework(const char* name, CFBundleRef& bundle) {
 CGrafPtr GetWindowStructurePortCompat(WindowRef window) {
   ZEKContext* context = ZEKContext::Get();
   if (context == nullptr || context->GetSystemVersion() < kSystem101) return nullptr;
-  MacPlatformState& state = context->GetPlatformState();
+  MacPlatformState& state = MacPlatformState::Current();
   if (state.structurePortProc == nullptr) {
     if (state.systemFramework == nullptr &&
         LoadSystemFramework("Carbon.framework", state.systemFramework) != noErr) {

@@ -5,6 +5,8 @@
 #include <mac/Appearance.h>
 #include <mac/MacErrors.h>
 
+#include "frame/ZEKContext.h"
+
 namespace {
 
 constexpr uint32_t kSystem101 = 0x1010;
@@ -43,4 +45,8 @@ bool IsBlueIdentifier() {
 ZEKThemeVariant ReadThemeVariant(uint32_t systemVersion) {
   const bool blue = systemVersion < kSystem101 ? IsBlueVariantName() : IsBlueIdentifier();
   return blue ? ZEKThemeVariant::kBlue : ZEKThemeVariant::kGraphite;
+}
+
+void UpdateThemeImageNames(ZEKContext& context) {
+  context.ApplyThemeVariant(ReadThemeVariant(context.GetSystemVersion()));
 }

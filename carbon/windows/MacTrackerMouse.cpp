@@ -4,7 +4,7 @@
 
 #include <mac/Sound.h>
 
-#include "carbon/items/MacRect.h"
+#include "carbon/windows/MacRect.h"
 #include "carbon/windows/MacTracker.h"
 #include "carbon/windows/MacTrackerObjects.h"
 #include "model/dialogs/ZEKDialog.h"

@@ -3,7 +3,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "suites/BoundaryScope.h"
+#include "handles/BoundaryScope.h"
 
 // The one boundary for the bodies of platform callbacks (Apple-event and Carbon event handlers,
 // window definitions, timer procedures): no exception may reach the platform, so anything the

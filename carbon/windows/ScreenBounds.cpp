@@ -5,8 +5,8 @@
 #include <mac/QuickDraw.h>
 
 #include "carbon/windows/OSStatusException.h"
-#include "carbon/windows/PlatformUtilities.h"
 #include "frame/ErrorCodes.h"
+#include "frame/GestaltValue.h"
 #include "frame/KXErrException.h"
 #include "frame/ZEKContext.h"
 

@@ -1,8 +1,8 @@
 #include "carbon/windows/ShortcutKeys.h"
 
 #include "carbon/windows/KeyboardLayout.h"
-#include "carbon/windows/PlatformUtilities.h"
-#include "carbon/windows/PluginResourceScope.h"
+#include "frame/CStrings.h"
+#include "frame/PluginResourceScope.h"
 #include "frame/ZEKContext.h"
 #include "frame/ZEKString.h"
 

@@ -6,9 +6,9 @@
 #include <mac/Menus.h>
 #include <mac/QuickDraw.h>
 
-#include "carbon/windows/PlatformUtilities.h"
 #include "carbon/windows/WindowLayer.h"
 #include "frame/ErrorCodes.h"
+#include "frame/GestaltValue.h"
 #include "frame/KXErrException.h"
 #include "model/dialogs/Geometry.h"
 #include "model/dialogs/ZEKDialogList.h"

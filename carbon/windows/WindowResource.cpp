@@ -6,9 +6,9 @@
 #include <mac/Resources.h>
 
 #include "carbon/windows/BigEndianCursor.h"
-#include "carbon/windows/PluginResourceScope.h"
 #include "carbon/windows/ScreenBounds.h"
 #include "carbon/windows/WindowLayer.h"
+#include "frame/PluginResourceScope.h"
 #include "model/dialogs/Geometry.h"
 
 namespace {

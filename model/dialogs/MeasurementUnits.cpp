@@ -1,6 +1,6 @@
 #include "model/dialogs/MeasurementUnits.h"
 
-#include "carbon/windows/PlatformUtilities.h"
+#include "frame/ScriptUtilities.h"
 #include "frame/ZEKContext.h"
 #include "frame/ZEKString.h"
 

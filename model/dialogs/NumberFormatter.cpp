@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "carbon/windows/PlatformUtilities.h"
+#include "frame/CStrings.h"
 #include "frame/ScriptUtilities.h"
 #include "frame/ZEKString.h"
 #include "model/dialogs/MeasurementUnits.h"

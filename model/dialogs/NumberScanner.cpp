@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "carbon/windows/PlatformUtilities.h"
+#include "frame/CStrings.h"
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
 #include "frame/ScriptUtilities.h"

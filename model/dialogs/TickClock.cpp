@@ -1,7 +1,7 @@
 #include "model/dialogs/TickClock.h"
 
-#include <mac/Events.h>
+#include "frame/ZEKPlatformServices.h"
 
 uint32_t GetTickMilliseconds() {
-  return TicksToMilliseconds(TickCount());
+  return TicksToMilliseconds(ZEKPlatformServices::Get().GetTickCount());
 }

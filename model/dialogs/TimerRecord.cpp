@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "handles/CallbackTarget.h"
 #include "model/dialogs/HostContextScope.h"
-#include "suites/CallbackTarget.h"
 
 TimerRecord::TimerRecord(ZEKSpace::CallbackTarget* owner, uint32_t delayMs, uint32_t abortMask,
                          uint32_t id, ZEKTimerProc proc, ZEKTimerAbortProc abortProc, uint32_t now)

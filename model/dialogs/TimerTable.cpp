@@ -8,10 +8,11 @@
 
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
+#include "handles/CallbackTarget.h"
+#include "handles/CallbackTimers.h"
 #include "model/dialogs/TickClock.h"
 #include "model/dialogs/TrackerActions.h"
 #include "model/dialogs/ZEKTracker.h"
-#include "suites/CallbackTarget.h"
 
 namespace {
 
@@ -229,3 +230,17 @@ int32_t TimerTable::GetTopIndex() {
 std::size_t TimerTable::Count() {
   return Timers().slotOfID.size();
 }
+
+namespace {
+
+constexpr ZEKSpace::CallbackTimerHooks kCallbackTimerHooks{
+    [](const ZEKSpace::CallbackTarget* target) noexcept { TimerTable::RemoveTimersOf(target); },
+    [] { Timers(); },
+};
+
+// Installed when the module loads, before any handle registry is built.
+const struct CallbackTimerHooksInstaller {
+  CallbackTimerHooksInstaller() { ZEKSpace::CallbackTimers::Install(&kCallbackTimerHooks); }
+} gCallbackTimerHooksInstaller;
+
+}  // namespace

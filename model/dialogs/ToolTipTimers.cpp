@@ -1,10 +1,10 @@
 #include "model/dialogs/ToolTipTimers.h"
 
+#include "handles/CallbackTarget.h"
 #include "model/dialogs/ToolTipOwner.h"
 #include "model/dialogs/TrackerActions.h"
 #include "model/dialogs/ZEKBase.h"
 #include "model/dialogs/ZEKTracker.h"
-#include "suites/CallbackTarget.h"
 
 namespace {
 

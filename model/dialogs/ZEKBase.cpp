@@ -1,31 +1,17 @@
 #include "model/dialogs/ZEKBase.h"
 
-#include <mac/QuickDraw.h>
-
 #include "frame/ZEKContext.h"
+#include "frame/ZEKPlatformServices.h"
+#include "handles/NotifierRegistry.h"
+#include "handles/RefTargets.h"
 #include "model/dialogs/Geometry.h"
 #include "model/dialogs/HostContextScope.h"
 #include "model/dialogs/TimerTable.h"
 #include "model/dialogs/ToolTipOwner.h"
 #include "model/dialogs/ZEKTracker.h"
-#include "suites/NotifierAdapter.h"
-#include "suites/RefTargets.h"
+#include "model/drawing/ZEKDrawer.h"
 
 namespace {
-
-// A notify procedure may draw elsewhere; the port current before it is current again after.
-class CurrentPortKeeper {
- public:
-  CurrentPortKeeper() { GetPort(&saved_); }
-  ~CurrentPortKeeper() {
-    if (saved_ != nullptr) SetPort(saved_);
-  }
-  CurrentPortKeeper(const CurrentPortKeeper&) = delete;
-  CurrentPortKeeper& operator=(const CurrentPortKeeper&) = delete;
-
- private:
-  GrafPtr saved_ = nullptr;
-};
 
 // Leaves the context held for the press after the release's track, also when the track throws.
 class PressEnd {
@@ -69,12 +55,12 @@ KXErr ZEKBase::Init() {
   return result;
 }
 
-void ZEKBase::Draw(ZEKDrawerRef drawer) {
+void ZEKBase::Draw(ZEKDrawer* drawer) {
   if (!drawProc_) {
     DefaultDraw(drawer);
     return;
   }
-  CallProc(drawProc_, drawer);
+  CallProc(drawProc_, drawer != nullptr ? drawer->GetRef() : nullptr);
 }
 
 bool ZEKBase::Track(ZEKTracker* tracker) {
@@ -96,9 +82,9 @@ void ZEKBase::Notify(ZEKNotifier* notifier) {
     DefaultNotify(notifier);
     return;
   }
-  ZEKSpace::NotifierAdapter* handle =
+  ZEKSpace::NotifierRefTarget* handle =
       notifier != nullptr ? ZEKSpace::NotifierRegistry::Instance().Find(notifier) : nullptr;
-  CurrentPortKeeper port;
+  ZEKDrawingStateGuard drawingState;
   CallProc(notifyProc_, handle != nullptr ? ZEKSpace::HandleOf(handle) : nullptr);
 }
 

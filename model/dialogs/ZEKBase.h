@@ -29,7 +29,7 @@ class ZEKBase : public ZEKVirtualBase {
   KXErr Init() override;
   void SetDrawProc(DrawProc proc) override { drawProc_ = proc; }
   DrawProc GetDrawProc() const override { return drawProc_; }
-  void Draw(ZEKDrawerRef drawer) override;
+  void Draw(ZEKDrawer* drawer) override;
   void SetTrackProc(TrackProc proc) override { trackProc_ = proc; }
   TrackProc GetTrackProc() const override { return trackProc_; }
   bool Track(ZEKTracker* tracker) override;
@@ -67,7 +67,7 @@ class ZEKBase : public ZEKVirtualBase {
   void Disable() override { Enable(false); }
   bool IsEnabled() const override { return enabled_; }
   KXErr DefaultInit() override { return 0; }
-  void DefaultDraw(ZEKDrawerRef) override {}
+  void DefaultDraw(ZEKDrawer*) override {}
   bool DefaultTrack(ZEKTracker*) override { return false; }
   void DefaultNotify(ZEKNotifier*) override {}
 

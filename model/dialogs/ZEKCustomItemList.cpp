@@ -13,11 +13,11 @@
 #include "frame/KXErrException.h"
 #include "frame/ListMemory.h"
 #include "frame/ZEKHostSuites.h"
+#include "handles/LiveHandles.h"
+#include "handles/Verify.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/dialogs/ZEKItem.h"
-#include "suites/LiveHandles.h"
-#include "suites/Verify.h"
 
 namespace {
 

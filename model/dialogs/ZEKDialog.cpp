@@ -6,23 +6,23 @@
 #include <memory>
 #include <optional>
 
-#include "carbon/windows/ScreenBounds.h"
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
 #include "frame/SuiteAccessorCore.h"
 #include "frame/ZEKContext.h"
 #include "frame/ZEKHostSuites.h"
+#include "frame/ZEKPlatformServices.h"
+#include "handles/DialogAdapterMap.h"
+#include "handles/LiveHandles.h"
 #include "model/dialogs/Geometry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ToolTipOwner.h"
 #include "model/dialogs/ZEKCustomItemList.h"
 #include "model/dialogs/ZEKDialogList.h"
+#include "model/dialogs/ZEKHandleFactory.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/dialogs/ZEKNotifier.h"
 #include "model/dialogs/ZEKTracker.h"
-#include "suites/DialogAdapter.h"
-#include "suites/DialogAdapterMap.h"
-#include "suites/LiveHandles.h"
 
 using ZEKGeometry::ClampToShort;
 using ZEKGeometry::RectHeight;
@@ -81,9 +81,9 @@ ZEKItem* ItemAt(ZEKItemList& items, int32_t index) {
 }
 
 std::optional<ZEKRect> MainScreen() {
-  Rect bounds;
-  if (!GetMainScreenAvailableBounds(bounds)) return std::nullopt;
-  return ZEKRect{bounds.top, bounds.left, bounds.bottom, bounds.right};
+  ZEKRect bounds;
+  if (!ZEKPlatformServices::Get().GetMainScreenAvailableBounds(bounds)) return std::nullopt;
+  return bounds;
 }
 
 bool CollapsesSideways(int32_t style) {
@@ -157,7 +157,7 @@ ZEKDialog::ZEKDialog(KXPluginRef plugin, int32_t id, int32_t style, InitProc ini
       modalKind_(IsModalKindStyle(style)),
       floatingKind_(IsFloatingKindStyle(style)),
       handle_(ZEKSpace::DialogAdapterMap::Instance().Add(
-          this, std::make_unique<ZEKSpace::DialogAdapter>(this))) {
+          this, ZEKHandleFactory::Get().MakeDialogHandle(this))) {
   SetID(id);
   const ZEKRect bounds = GetBoundsRect();
   savedPosition_ = {bounds.top, bounds.left};

@@ -73,6 +73,8 @@ class ZEKDialog : public ZEKBase {
   static bool IsResizablePaletteStyle(int32_t style);
 
   static ZEKDialog* GetActiveDialog() { return activeDialog_; }
+  // False while the focus item of the active dialog takes typed keys itself and keeps the focus.
+  static bool CanHostHandleKeys();
   static void SetActiveDialog(ZEKDialog* dialog) { activeDialog_ = dialog; }
   // The last dialog activated whose style is not 6, 9 or 0x10000.
   static ZEKDialog* GetLastNonFloatingDialog() { return lastNonFloating_; }

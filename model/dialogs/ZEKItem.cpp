@@ -3,17 +3,17 @@
 #include <memory>
 
 #include "frame/ZEKContext.h"
+#include "handles/ItemAdapterMap.h"
 #include "model/dialogs/Geometry.h"
 #include "model/dialogs/ItemOrderRegistry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/MeasurementUnits.h"
 #include "model/dialogs/ToolTipOwner.h"
 #include "model/dialogs/ZEKDialog.h"
+#include "model/dialogs/ZEKHandleFactory.h"
 #include "model/dialogs/ZEKItemList.h"
 #include "model/dialogs/ZEKNotifier.h"
 #include "model/dialogs/ZEKTracker.h"
-#include "suites/ItemAdapter.h"
-#include "suites/ItemAdapterMap.h"
 
 using ZEKGeometry::TopLeft;
 
@@ -57,7 +57,7 @@ ZEKItem::ZEKItem(ZEKDialog* dialog, int32_t id, const char* typeName, const ZEKR
   allowMath_ = defaults.allowMath != 0 && defaults.units != kTimeUnits;
   showUnits_ = IsLengthUnit(units_);
   handle_ =
-      ZEKSpace::ItemAdapterMap::Instance().Add(this, std::make_unique<ZEKSpace::ItemAdapter>(this));
+      ZEKSpace::ItemAdapterMap::Instance().Add(this, ZEKHandleFactory::Get().MakeItemHandle(this));
 }
 
 ZEKItem::~ZEKItem() {

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "carbon/windows/PlatformUtilities.h"
+#include "frame/CStrings.h"
 #include "frame/ZEKContext.h"
 #include "model/dialogs/FullWidthDigits.h"
 #include "model/dialogs/MeasurementUnits.h"

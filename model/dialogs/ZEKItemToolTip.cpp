@@ -1,5 +1,6 @@
 // Tool tips of items: the text, and the one tool-tip window that shows it.
 #include "frame/ZEKContext.h"
+#include "handles/Verify.h"
 #include "model/dialogs/Geometry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ToolTipOwner.h"
@@ -7,8 +8,6 @@
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/dialogs/ZEKTracker.h"
-#include "suites/DialogAdapter.h"
-#include "suites/Verify.h"
 
 namespace {
 
@@ -35,9 +34,7 @@ void Pad(ZEKString& text) {
 
 KXErr ToolTipWindowInit(ZEKDialogRef window) {
   try {
-    ZEKSpace::DialogRefTarget* target = ZEKSpace::VerifyDialogRef(window);
-    if (auto* adapter = dynamic_cast<ZEKSpace::DialogAdapter*>(target))
-      adapter->GetDialog()->Hide();
+    if (ZEKBase* dialog = ZEKSpace::VerifyDialogRef(window)->GetModelObject()) dialog->Hide();
   } catch (...) {
     // A tip window that shows at once is still a tip window.
   }

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "suites/NotifierAdapter.h"
+#include "handles/NotifierRegistry.h"
+#include "model/dialogs/ZEKHandleFactory.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ void CopyBounded(char* buffer, uint32_t size, const char* text) {
 ZEKNotifier::ZEKNotifier(ZEKItem* item, ZEKDialog* dialog, const char* type)
     : item_(item), dialog_(dialog), type_{}, handle_(nullptr) {
   CopyBounded(type_, kTypeSize, type != nullptr ? type : kUserChangedNotifier);
-  handle_ = ZEKSpace::NotifierRegistry::Instance().Add(this);
+  handle_ = ZEKSpace::NotifierRegistry::Instance().Add(
+      this, ZEKHandleFactory::Get().MakeNotifierHandle(this));
 }
 
 ZEKNotifier::~ZEKNotifier() {

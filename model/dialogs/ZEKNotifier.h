@@ -9,7 +9,7 @@ class ZEKItem;
 class ZEKDialog;
 
 namespace ZEKSpace {
-class NotifierAdapter;
+class NotifierRefTarget;
 }
 
 // Notifier types the system sends.
@@ -40,7 +40,7 @@ class ZEKNotifier : public Tessel::Verifiable, public Tessel::NoCopy {
 
   ZEKItem* GetItem() const { return item_; }
   ZEKDialog* GetDialog() const { return dialog_; }
-  ZEKSpace::NotifierAdapter* GetHandle() const { return handle_; }
+  ZEKSpace::NotifierRefTarget* GetHandle() const { return handle_; }
   const char* GetType() const { return type_; }
 
   // At most size - 1 characters and a terminator; nothing for a null buffer or size 0.
@@ -52,5 +52,5 @@ class ZEKNotifier : public Tessel::Verifiable, public Tessel::NoCopy {
   ZEKItem* item_;
   ZEKDialog* dialog_;
   char type_[kTypeSize];
-  ZEKSpace::NotifierAdapter* handle_;
+  ZEKSpace::NotifierRefTarget* handle_;
 };

@@ -4,8 +4,8 @@
 
 #include <zek/zek_types.h>
 
+#include "handles/VerifiableHandle.h"
 #include "model/dialogs/TrackerActions.h"
-#include "suites/VerifiableHandle.h"
 
 class ZEKBase;
 class ZEKVirtualBase;

@@ -11,6 +11,7 @@
 #include "model/dialogs/PluginProc.h"
 
 class ZEKBase;
+class ZEKDrawer;
 class ZEKNotifier;
 class ZEKTracker;
 struct OpaqueWindowPtr;
@@ -43,7 +44,7 @@ class ZEKVirtualBase : public Tessel::Verifiable, public Tessel::NoCopy {
   virtual KXErr Init() = 0;
   virtual void SetDrawProc(DrawProc proc) = 0;
   virtual DrawProc GetDrawProc() const = 0;
-  virtual void Draw(ZEKDrawerRef drawer) = 0;
+  virtual void Draw(ZEKDrawer* drawer) = 0;
   virtual void Redraw() = 0;
   virtual void SetTrackProc(TrackProc proc) = 0;
   virtual TrackProc GetTrackProc() const = 0;
@@ -91,7 +92,7 @@ class ZEKVirtualBase : public Tessel::Verifiable, public Tessel::NoCopy {
   virtual void Disable() = 0;
   virtual bool IsEnabled() const = 0;
   virtual KXErr DefaultInit() = 0;
-  virtual void DefaultDraw(ZEKDrawerRef drawer) = 0;
+  virtual void DefaultDraw(ZEKDrawer* drawer) = 0;
   virtual bool DefaultTrack(ZEKTracker* tracker) = 0;
   virtual void DefaultNotify(ZEKNotifier* notifier) = 0;
 

@@ -7,10 +7,9 @@
 #include <zek/zek_types.h>
 
 #include "frame/ZEKString.h"
-#include "suites/VerifiableHandle.h"
+#include "handles/VerifiableHandle.h"
 
 class ZEKIcon;
-class MacDrawer;
 
 // The host reads pixel maps by field; keep the layout its tables were built against.
 static_assert(sizeof(ZEKPixelMap) == 40);
@@ -97,7 +96,6 @@ class ZEKDrawer : public ZEKSpace::DrawerHandle {
   virtual void DrawIconAt(ZEKIcon* icon, const ZEKPoint* point, const ZEKRect* rect,
                           ZEKIconState state) = 0;
   virtual ZEKDrawer* GetAlternateDrawer() = 0;
-  virtual MacDrawer* GetMacDrawer() = 0;
   virtual void GetFontStyle(ZEKFontStyle& out) = 0;
   virtual void SetFontStyle(const ZEKFontStyle& style) = 0;
   virtual void GetPortOrigin(ZEKPoint& out) = 0;

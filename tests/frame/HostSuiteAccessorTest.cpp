@@ -13,6 +13,7 @@
 #include "frame/SuiteAccessorCore.h"
 #include "frame/ZEKPlugin.h"
 #include "frame/ZEKPooledString.h"
+#include "suites/PluginEntry.h"
 
 namespace {
 

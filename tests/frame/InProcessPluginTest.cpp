@@ -14,6 +14,7 @@
 #include "frame/ErrorCodes.h"
 #include "frame/SuiteAccessorCore.h"
 #include "frame/ZEKPlugin.h"
+#include "suites/PluginEntry.h"
 
 namespace {
 

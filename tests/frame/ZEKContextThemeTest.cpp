@@ -18,7 +18,7 @@ class ZEKContextThemeTest : public ZEKContextFixture {
     sim::SetSystemVersion(systemVersion);
     return Start();
   }
-  static const ZEKPictureRef& Image(const ZEKContext& context, int32_t index) {
+  static const ZEKPictureName& Image(const ZEKContext& context, int32_t index) {
     return *context.GetThemeImages().Get(index);
   }
 };
@@ -76,7 +76,7 @@ TEST_F(ZEKContextThemeTest, TwentyFiveNamesFollowTheVariantAndEveryImageIsSet) {
   const ZEKContext& graphite = StartIn(sim::Appearance::Graphite, 0x1020);
   int changed = 0;
   for (int32_t index = 0; index < ZEKThemeImages::kCount; ++index) {
-    const ZEKPictureRef& image = Image(graphite, index);
+    const ZEKPictureName& image = Image(graphite, index);
     EXPECT_TRUE(image.GetID() != 0 || image.GetName()[0] != '\0') << index;
     changed += blueNames[index] != image.GetName();
   }

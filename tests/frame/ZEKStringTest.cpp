@@ -1,4 +1,5 @@
 #include "frame/ZEKString.h"
+#include "frame/ZEKStringCF.h"
 
 #include <functional>
 #include <string>
@@ -529,12 +530,12 @@ TEST_F(ZEKStringTest, CFStringsRoundTripWithAndWithoutDirectPointers) {
     sim::SetCFDirectPointers(c.directPointers);
 
     const ZEKString source(kKanji.data(), kJapanese);
-    CFStringRef cf = source.CreateCFString();
+    CFStringRef cf = ZEKStringCF::Create(source);
     ASSERT_NE(cf, nullptr);
     ASSERT_EQ(CFStringGetLength(cf), static_cast<CFIndex>(kanji.size()));
 
     ZEKString back;
-    back = cf;
+    ZEKStringCF::Assign(back, cf);
     if (c.withSuite) {
       EXPECT_EQ(UnicodeText(back), kanji);
       EXPECT_EQ(back.GetScript(), ZEKString::DefaultScript());
@@ -544,13 +545,13 @@ TEST_F(ZEKStringTest, CFStringsRoundTripWithAndWithoutDirectPointers) {
     }
     CFRelease(cf);
 
-    cf = ZEKString(kanji.c_str()).CreateCFString();
+    cf = ZEKStringCF::Create(ZEKString(kanji.c_str()));
     std::vector<UniChar> units(kanji.size());
     CFStringGetCharacters(cf, CFRangeMake(0, static_cast<CFIndex>(units.size())), units.data());
     EXPECT_EQ(std::u16string(units.begin(), units.end()), kanji);
     CFRelease(cf);
 
-    back.SetFromCFString(nullptr);
+    ZEKStringCF::Assign(back, nullptr);
     EXPECT_TRUE(back.IsEmpty());
   }
 }
@@ -560,7 +561,7 @@ TEST_F(ZEKStringTest, CFTextTheSystemEncodingCannotHoldBecomesEmpty) {
   const UniChar kanji[] = {0x4E00, 0x4E01};
   CFStringRef cf = CFStringCreateWithCharacters(kCFAllocatorDefault, kanji, 2);
   ZEKString s("old", 1);
-  s.SetFromCFString(cf);
+  ZEKStringCF::Assign(s, cf);
   EXPECT_TRUE(s.IsEmpty());
   EXPECT_EQ(s.GetScript(), kRoman);
   CFRelease(cf);

@@ -21,17 +21,17 @@
 
 #include "SuiteClientFixture.h"
 #include "SuiteLayout.h"
-#include "TestHandles.h"
+#include "tests/handles/TestHandles.h"
 
+#include "handles/BoundaryScope.h"
+#include "handles/Verify.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/dialogs/ZEKItemFactory.h"
-#include "suites/BoundaryScope.h"
 #include "suites/DialogAdapter.h"
 #include "suites/DialogSuiteEntries.h"
 #include "suites/DialogSuiteEntry.h"
 #include "suites/ItemHandles.h"
-#include "suites/Verify.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 
 #include "ScenarioFixture.h"
 #include "SuiteLayout.h"
+#include "handles/Verify.h"
 #include "model/drawing/ZEKDrawer.h"
 #include "suites/DrawerSuite.h"
-#include "suites/Verify.h"
 
 namespace {
 

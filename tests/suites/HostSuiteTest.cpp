@@ -15,11 +15,11 @@
 #include <zek/ZEKMacHostSuite.h>
 
 #include "ScenarioFixture.h"
+#include "carbon/dialogs/HostSuiteMac.h"
 #include "carbon/dialogs/LastEventRecord.h"
 #include "carbon/windows/MacPlatformState.h"
 #include "frame/ZEKContext.h"
 #include "suites/HostSuite.h"
-#include "suites/HostSuiteMac.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ class HostSuiteTest : public ScenarioFixture {
     ASSERT_EQ(GetLastEventRecord().when, kMarkerTime);
   }
   static void Defer(const EventRecord& event) {
-    MacPlatformState& state = ZEKContext::Get()->GetPlatformState();
+    MacPlatformState& state = MacPlatformState::Current();
     state.pendingEvent = event;
     state.hasPendingEvent = true;
   }
@@ -452,7 +452,7 @@ TEST_F(HostSuiteTest, ADeferredEventGoesWithTheNextOneOlderFirst) {
     Defer(c.pending);
     EXPECT_EQ(Filter(c.given) != 0, c.handled);
     EXPECT_EQ(GetLastEventRecord().when, c.lastDispatched);
-    EXPECT_FALSE(ZEKContext::Get()->GetPlatformState().hasPendingEvent);
+    EXPECT_FALSE(MacPlatformState::Current().hasPendingEvent);
   }
   dialogs->Destroy(tools.dialog);
 }

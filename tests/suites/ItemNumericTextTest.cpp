@@ -10,7 +10,7 @@
 
 #include "SuiteClientFixture.h"
 
-#include "suites/DialogAdapterMap.h"
+#include "handles/DialogAdapterMap.h"
 #include "suites/ItemHandles.h"
 
 namespace {

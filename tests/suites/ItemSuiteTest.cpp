@@ -24,19 +24,19 @@
 
 #include "SuiteClientFixture.h"
 #include "SuiteLayout.h"
-#include "TestHandles.h"
+#include "tests/handles/TestHandles.h"
 
+#include "handles/BoundaryScope.h"
+#include "handles/DialogAdapterMap.h"
+#include "handles/ItemAdapterMap.h"
+#include "handles/Verify.h"
 #include "model/dialogs/ItemOrderRegistry.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/dialogs/ZEKItemList.h"
-#include "suites/BoundaryScope.h"
 #include "suites/DialogAdapter.h"
-#include "suites/DialogAdapterMap.h"
-#include "suites/ItemAdapterMap.h"
 #include "suites/ItemHandles.h"
 #include "suites/ItemSuiteEntries.h"
-#include "suites/Verify.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "ScenarioFixture.h"
 #include "frame/ZEKContext.h"
-#include "suites/LiveHandles.h"
+#include "handles/LiveHandles.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "handles/DialogAdapterMap.h"
+#include "handles/ItemAdapterMap.h"
+#include "handles/Verify.h"
 #include "model/dialogs/ZEKNotifier.h"
-#include "suites/DialogAdapterMap.h"
-#include "suites/ItemAdapterMap.h"
-#include "suites/Verify.h"
-#include "tests/suites/ExpectParm.h"
-#include "tests/suites/TestHandles.h"
+#include "tests/handles/ExpectParm.h"
+#include "tests/handles/TestHandles.h"
 
 using namespace ZEKSpace;
 using namespace suites_test;
@@ -70,7 +70,7 @@ TEST_F(NotifierAdapterTest, ItemAndDialogComeBackAsTheirHandles) {
 
 TEST_F(NotifierAdapterTest, HandleKeptPastTheNotificationFails) {
   std::uintptr_t kept = 0;
-  NotifierAdapter* adapter = nullptr;
+  NotifierRefTarget* adapter = nullptr;
   {
     ZEKNotifier notifier(item, nullptr, nullptr);
     adapter = notifier.GetHandle();

@@ -13,10 +13,10 @@
 #include <TestItem.h>
 #include <gtest/gtest.h>
 
+#include "handles/DialogAdapterMap.h"
+#include "handles/ItemAdapterMap.h"
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/dialogs/ZEKNotifier.h"
-#include "suites/DialogAdapterMap.h"
-#include "suites/ItemAdapterMap.h"
 #include "suites/NotifierAdapter.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "suites/SuiteEntry.h"
+#include "handles/SuiteEntry.h"
 
 #include <functional>
 #include <new>
@@ -9,10 +9,11 @@
 #include "carbon/windows/OSStatusException.h"
 #include "frame/ErrorCodes.h"
 #include "frame/ZEKPlugin.h"
-#include "suites/AdapterRegistry.h"
-#include "suites/BoundaryScope.h"
+#include "handles/AdapterRegistry.h"
+#include "handles/BoundaryScope.h"
 #include "suites/ModelAdapter.h"
-#include "tests/suites/TestHandles.h"
+#include "suites/PluginEntry.h"
+#include "tests/handles/TestHandles.h"
 
 using namespace ZEKSpace;
 using namespace suites_test;

@@ -16,6 +16,7 @@
 
 #include "frame/ZEKContext.h"
 #include "frame/ZEKPlugin.h"
+#include "suites/PluginEntry.h"
 
 class InProcessHostFixture : public ::testing::Test {
  protected:

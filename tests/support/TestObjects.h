@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "handles/AdapterRegistry.h"
+#include "handles/RefTargets.h"
+#include "handles/RefusingDialogTarget.h"
+#include "handles/RefusingItemTarget.h"
 #include "model/dialogs/ToolTipOwner.h"
 #include "model/dialogs/ZEKBase.h"
 #include "model/dialogs/ZEKNotifier.h"
 #include "model/dialogs/ZEKTracker.h"
-#include "suites/AdapterRegistry.h"
 #include "suites/ModelAdapter.h"
-#include "suites/RefTargets.h"
-#include "suites/RefusingDialogTarget.h"
-#include "suites/RefusingItemTarget.h"
 
 // The handle object of a test object: what the timer table asks its owner goes to the object.
 template <typename Interface, typename Model>

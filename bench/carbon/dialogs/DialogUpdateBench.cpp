@@ -14,6 +14,7 @@
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/dialogs/ZEKItemFactory.h"
+#include "suites/PluginEntry.h"
 
 namespace {
 

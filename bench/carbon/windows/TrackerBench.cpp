@@ -17,6 +17,7 @@
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/dialogs/ZEKItem.h"
+#include "suites/PluginEntry.h"
 
 void operator delete(void* block, const std::nothrow_t&) noexcept {
   std::free(block);

@@ -9,6 +9,7 @@
 #include "frame/ZEKPlugin.h"
 #include "model/dialogs/TimerTable.h"
 #include "model/dialogs/TrackerActions.h"
+#include "suites/PluginEntry.h"
 #include "tests/support/TestDialog.h"
 #include "tests/support/TestItem.h"
 

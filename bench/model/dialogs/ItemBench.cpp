@@ -15,6 +15,7 @@
 #include "frame/ZEKPlugin.h"
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/dialogs/ZEKItemList.h"
+#include "suites/PluginEntry.h"
 #include "tests/support/TestDialog.h"
 #include "tests/support/TestItem.h"
 

@@ -5,8 +5,8 @@
 #include <sim/Windows.h>
 
 #include "DialogFixture.h"
+#include "handles/Verify.h"
 #include "model/drawing/ZEKDrawer.h"
-#include "suites/Verify.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "carbon/dialogs/ModalMenuState.h"
 #include "carbon/windows/IdleTimer.h"
 #include "carbon/windows/PortSaver.h"
+#include "handles/Verify.h"
 #include "model/dialogs/RunEventLoopScope.h"
 #include "model/dialogs/TrackerActions.h"
 #include "suites/DialogAdapter.h"
-#include "suites/Verify.h"
 
 // Calls its procedure when a click on it ends.
 class ClickItem : public TestModelItem {

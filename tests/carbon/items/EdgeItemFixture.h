@@ -31,7 +31,7 @@ class ProbeItem : public ZEKEdgeItem {
     return new ProbeItem(arguments);
   }
 
-  void DefaultDraw(ZEKDrawerRef) override { ++draws; }
+  void DefaultDraw(ZEKDrawer*) override { ++draws; }
   int32_t Activate(bool on) override {
     if (!on && refuses && GetParentDialog()->GetFocusItem() == this) return 1;
     return ZEKEdgeItem::Activate(on);

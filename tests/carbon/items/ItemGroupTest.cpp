@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "carbon/items/ZEKItemGroup.h"
+#include "handles/Verify.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKNotifier.h"
 #include "suites/NotifierAdapter.h"
-#include "suites/Verify.h"
 #include "tests/carbon/items/EdgeItemFixture.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 #include <sim/sim.h>
 
-#include "carbon/items/MacRect.h"
 #include "carbon/items/MacTextCheckBox.h"
 #include "carbon/items/MacTextPushButton.h"
 #include "carbon/items/MacTextRadioButton.h"
+#include "carbon/windows/MacRect.h"
 #include "frame/ZEKContext.h"
 #include "model/dialogs/Geometry.h"
 #include "model/dialogs/ItemTypeNames.h"

@@ -11,12 +11,12 @@
 #include "carbon/windows/ColorPatternState.h"
 #include "carbon/windows/OSStatusException.h"
 #include "carbon/windows/PenStateSaver.h"
-#include "carbon/windows/PluginResourceScope.h"
 #include "carbon/windows/PortSaver.h"
 #include "carbon/windows/RegionHolder.h"
 #include "carbon/windows/TextStateSaver.h"
 #include "frame/ErrorBoundary.h"
 #include "frame/ErrorCodes.h"
+#include "frame/PluginResourceScope.h"
 #include "tests/carbon/windows/ContextFixture.h"
 #include "tests/carbon/windows/QuickDrawState.h"
 

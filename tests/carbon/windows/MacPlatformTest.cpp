@@ -57,12 +57,12 @@ TEST_F(MacPlatformTest, StartupInstallsBySystemVersionAndShutdownLeavesNothing) 
     sim::SetSystemVersion(c.systemVersion);
     AddDialogPattern();
     const Installed before = Now();
-    ZEKContext& context = Start();
+    Start();
     EXPECT_EQ(Now(), (Installed{before.appleEventHandlers + c.started.appleEventHandlers,
                                 before.eventHandlers + c.started.eventHandlers,
                                 before.eventHandlerProcs + c.started.eventHandlerProcs,
                                 before.pixPats + c.started.pixPats, before.regions}));
-    EXPECT_EQ(context.GetPlatformState().dialogPattern != nullptr, c.started.pixPats == 1);
+    EXPECT_EQ(MacPlatformState::Current().dialogPattern != nullptr, c.started.pixPats == 1);
     ASSERT_EQ(host().Shutdown(plugin()), 0);
     EXPECT_EQ(Now(), before);
     EXPECT_TRUE(host().Allocations().empty());
@@ -82,8 +82,8 @@ TEST_F(MacPlatformTest, ARefusedCallbackBlockFailsStartupAfterTheRemainingSteps)
   host().ClearInjections();
   ZEKContext* context = ZEKContext::Get();
   ASSERT_NE(context, nullptr);
-  EXPECT_EQ(context->GetPlatformState().paletteCallbacks, nullptr);
-  EXPECT_NE(context->GetPlatformState().dialogPattern, nullptr);
+  EXPECT_EQ(MacPlatformState::Current().paletteCallbacks, nullptr);
+  EXPECT_NE(MacPlatformState::Current().dialogPattern, nullptr);
   EXPECT_EQ(Now().eventHandlers, before.eventHandlers + 1);
   EXPECT_EQ(Now().appleEventHandlers, before.appleEventHandlers + 2);
   EXPECT_STREQ(context->GetThemeImages().Get(38)->GetName(), "15x20PopUp_X.png");
@@ -92,7 +92,8 @@ TEST_F(MacPlatformTest, ARefusedCallbackBlockFailsStartupAfterTheRemainingSteps)
 }
 
 TEST_F(MacPlatformTest, TheCallbackBlockAllocatesAndFreesThroughTheHost) {
-  PalettePlatformCallbacks* callbacks = Start().GetPlatformState().paletteCallbacks;
+  Start();
+  PalettePlatformCallbacks* callbacks = MacPlatformState::Current().paletteCallbacks;
   ASSERT_NE(callbacks, nullptr);
   const size_t blocks = host().Allocations().size();
   auto* record = static_cast<uint8_t*>(callbacks->allocateClearedBlock(24));
@@ -199,9 +200,9 @@ TEST_F(MacPlatformTest, TheHostEventProcedureAnswersOrParmWithoutProcedureOrReco
   context.SetHostEventProc(nullptr);
   EXPECT_EQ(CallHostEventProc(context, &event), kErrToolkitParameter);
   EventRecord copy{nullEvent, 99, 0, {0, 0}, 0};
-  CopyPendingEventRecord(context, &copy);
+  CopyPendingEventRecord(&copy);
   EXPECT_EQ(copy.message, 0u) << "no event was deferred";
-  CopyPendingEventRecord(context, nullptr);
+  CopyPendingEventRecord(nullptr);
 }
 
 TEST_F(MacPlatformTest, APendingReshapeIsTakenByTheNextMouseMovementOrItsWindowsEnd) {
@@ -255,17 +256,17 @@ TEST_F(MacPlatformTest, TheStructurePortLookupLoadsTheFrameworkFromTenOneOnOnly)
     return window;
   };
   sim::SetSystemVersion(0x1000);
-  ZEKContext& context = Start();
+  Start();
   WindowRef early = newWindow();
   EXPECT_EQ(GetWindowStructurePortCompat(early), nullptr);
-  EXPECT_EQ(context.GetPlatformState().systemFramework, nullptr) << "no bundle is touched";
+  EXPECT_EQ(MacPlatformState::Current().systemFramework, nullptr) << "no bundle is touched";
   DisposeWindow(early);
   Restart();
-  ZEKContext& later = Start();
+  Start();
   WindowRef window = newWindow();
   EXPECT_EQ(GetWindowStructurePortCompat(window), GetWindowStructurePort(window));
   EXPECT_NE(GetWindowStructurePortCompat(window), nullptr);
-  EXPECT_NE(later.GetPlatformState().systemFramework, nullptr);
+  EXPECT_NE(MacPlatformState::Current().systemFramework, nullptr);
   DisposeWindow(window);
 }
 

@@ -8,8 +8,11 @@
 #include <mac/Resources.h>
 #include <sim/sim.h>
 
-#include "carbon/windows/PlatformUtilities.h"
 #include "carbon/windows/ScreenBounds.h"
+#include "carbon/windows/SystemBeep.h"
+#include "frame/IndexedCString.h"
+#include "frame/RegionLanguageCode.h"
+#include "frame/ScriptUtilities.h"
 #include "frame/ZEKString.h"
 #include "tests/carbon/windows/ContextFixture.h"
 #include "tests/carbon/windows/QuickDrawState.h"

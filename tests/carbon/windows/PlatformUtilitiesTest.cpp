@@ -12,7 +12,10 @@
 #include <sim/sim.h>
 #include <sim_gtest.h>
 
-#include "carbon/windows/PlatformUtilities.h"
+#include "carbon/windows/KeyState.h"
+#include "frame/CStrings.h"
+#include "frame/GestaltValue.h"
+#include "frame/ScriptUtilities.h"
 
 namespace {
 

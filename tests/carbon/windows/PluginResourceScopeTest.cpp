@@ -9,7 +9,7 @@
 #include <kxhost/Host.h>
 
 #include "carbon/windows/HostPortHolder.h"
-#include "carbon/windows/PluginResourceScope.h"
+#include "frame/PluginResourceScope.h"
 #include "tests/carbon/windows/ContextFixture.h"
 
 namespace {

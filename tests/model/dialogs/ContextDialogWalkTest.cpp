@@ -100,12 +100,11 @@ TEST_F(ContextDialogWalkTest, AppearanceHandlersRedrawEveryDialogAndRefreshSyste
 // refuses to give the focus up.
 TEST_F(ContextDialogWalkTest, HostHandlesKeysUnlessAFocusedTextItemKeepsTheFocus) {
   ZEKItemFactory::Model().Register("ZEK Text Edit Type", &DialogTestItem::Make);
-  ZEKContext& context = *ZEKContext::Get();
-  EXPECT_TRUE(context.CanHostHandleKeys()) << "no active dialog";
+  EXPECT_TRUE(ZEKDialog::CanHostHandleKeys()) << "no active dialog";
 
   TestModelDialog& dialog = NewDialog("Keys");
   ZEKDialog::SetActiveDialog(&dialog);
-  EXPECT_TRUE(context.CanHostHandleKeys()) << "no focus item";
+  EXPECT_TRUE(ZEKDialog::CanHostHandleKeys()) << "no focus item";
 
   struct Case {
     const char* type;
@@ -122,7 +121,7 @@ TEST_F(ContextDialogWalkTest, HostHandlesKeysUnlessAFocusedTextItemKeepsTheFocus
     auto* item = AddItem(dialog, id++, c.type);
     ASSERT_NE(item, nullptr);
     item->HoldFocus(c.refusal);
-    EXPECT_EQ(context.CanHostHandleKeys(), c.hostMayHandle) << c.type << " " << c.refusal;
+    EXPECT_EQ(ZEKDialog::CanHostHandleKeys(), c.hostMayHandle) << c.type << " " << c.refusal;
     dialog.SetFocusItem(nullptr);
   }
   ZEKDialog::SetActiveDialog(nullptr);

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "ModelFixture.h"
+#include "handles/Verify.h"
 #include "model/dialogs/HostContextScope.h"
 #include "model/dialogs/TimerTable.h"
-#include "suites/Verify.h"
 
 namespace {
 

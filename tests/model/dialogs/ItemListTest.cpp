@@ -12,8 +12,8 @@
 #include "ModelFixture.h"
 #include "TestItem.h"
 #include "frame/ErrorCodes.h"
+#include "handles/ItemAdapterMap.h"
 #include "model/dialogs/ZEKItemList.h"
-#include "suites/ItemAdapterMap.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "model/dialogs/HostContextScope.h"
 #include "model/dialogs/TickClock.h"
 #include "model/dialogs/TimerTable.h"
+#include "suites/PluginEntry.h"
 
 inline bool operator==(ZEKPoint a, ZEKPoint b) {
   return ZEKGeometry::PointsEqual(a, b);

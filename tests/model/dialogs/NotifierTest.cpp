@@ -9,11 +9,11 @@
 
 #include "ModelFixture.h"
 #include "frame/ZEKContext.h"
+#include "handles/Verify.h"
 #include "model/dialogs/FloatingWindowSuspender.h"
 #include "model/dialogs/RunEventLoopScope.h"
 #include "model/dialogs/ZEKNotifier.h"
 #include "suites/NotifierAdapter.h"
-#include "suites/Verify.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include "ModelFixture.h"
 #include "frame/KXErrException.h"
+#include "handles/LiveHandles.h"
 #include "model/dialogs/ZEKDialogList.h"
-#include "suites/LiveHandles.h"
 
 // A test item that also reports being marked default and can refuse to give up the focus with
 // a code of its own.

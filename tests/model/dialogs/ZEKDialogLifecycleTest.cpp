@@ -10,8 +10,8 @@
 #include "ZEKDialogFixture.h"
 #include "frame/ErrorCodes.h"
 #include "frame/ZEKContext.h"
+#include "handles/Verify.h"
 #include "suites/DialogAdapter.h"
-#include "suites/Verify.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 
 #include "ZEKDialogFixture.h"
 #include "frame/ErrorCodes.h"
+#include "handles/ItemAdapterMap.h"
+#include "handles/Verify.h"
 #include "model/dialogs/ToolTipOwner.h"
 #include "model/dialogs/ZEKTracker.h"
 #include "suites/ItemAdapter.h"
-#include "suites/ItemAdapterMap.h"
-#include "suites/Verify.h"
 
 namespace {
 

@@ -95,7 +95,6 @@ class RecordingDrawer : public ZEKDrawer {
     if (icon != nullptr) ADD_FAILURE() << "no icon exists";
   }
   ZEKDrawer* GetAlternateDrawer() override { return nullptr; }
-  MacDrawer* GetMacDrawer() override { return nullptr; }
   void GetFontStyle(ZEKFontStyle& out) override { out = {GetFont(), 0, 0, 0}; }
   void SetFontStyle(const ZEKFontStyle& style) override { StoreFont(style.fontCode); }
   void GetPortOrigin(ZEKPoint& out) override { out = PortOrigin(); }

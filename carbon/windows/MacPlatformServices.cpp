@@ -1,0 +1,42 @@
+// The platform services the frame and the object model use, on the platform.
+#include <mac/CarbonEvents.h>
+#include <mac/Events.h>
+#include <mac/QuickDraw.h>
+
+#include "carbon/drawing/PictureOrIconSize.h"
+#include "carbon/windows/MacRect.h"
+#include "carbon/windows/MacTracker.h"
+#include "carbon/windows/ScreenBounds.h"
+#include "frame/ZEKPlatformServices.h"
+
+namespace {
+
+class MacPlatformServices final : public ZEKPlatformServices {
+ public:
+  bool GetMainScreenAvailableBounds(ZEKRect& bounds) override {
+    Rect screen;
+    if (!::GetMainScreenAvailableBounds(screen)) return false;
+    bounds = ToZEKRect(screen);
+    return true;
+  }
+  uint32_t GetTickCount() override { return TickCount(); }
+  ZEKPoint GetGlobalMouse() override { return ToZEKPoint(::GetGlobalMouse()); }
+  uint32_t GetCurrentModifiers() override { return ::GetCurrentModifiers(); }
+  bool IsShiftKeyDown() override { return (GetCurrentKeyModifiers() & shiftKey) != 0; }
+  void GetPictureOrIconSize(KXPluginRef plugin, int32_t id, ZEKRect& out) override {
+    ::GetPictureOrIconSize(plugin, id, out);
+  }
+  // The port is what a procedure changes.
+  DrawingState SaveDrawingState() override {
+    GrafPtr port = nullptr;
+    GetPort(&port);
+    return port;
+  }
+  void RestoreDrawingState(DrawingState state) noexcept override {
+    if (state != nullptr) SetPort(static_cast<GrafPtr>(state));
+  }
+};
+
+Tessel::InstalledForModule<MacPlatformServices> gMacPlatformServices;
+
+}  // namespace

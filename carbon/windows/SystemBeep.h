@@ -1,0 +1,4 @@
+#pragma once
+
+// SysBeep (1).
+void Beep();

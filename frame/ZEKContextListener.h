@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include <kx/kx_abi.h>
+
+#include "frame/NoCopy.h"
+
+class ZEKContext;
+
+// A layer above the frame that the global context tells of its lifecycle. Listeners are static
+// objects that enlist when the module loads and delist when it unloads. The context tells them
+// in rank order, the object model's before the platform's, at each of these points:
+// - start-up: at the end of the context's initialisation, after the host values are read;
+// - "ZEK Started": once before the started count rises (dialogs are placed on screen), and once
+//   after it and the floating windows' activation (dialogs come back);
+// - "ZEK Ending": after the palette layout is locked;
+// - termination: after the host's access reference is given back and the unit names are freed.
+class ZEKContextListener : public Tessel::NoCopy {
+ public:
+  enum class Rank : uint8_t { Model, Platform };
+
+  explicit ZEKContextListener(Rank rank);
+  virtual ~ZEKContextListener();
+
+  // A failure is answered once every listener has started.
+  virtual KXErr OnContextStart(ZEKContext&) { return 0; }
+  virtual void OnHostStarting(ZEKContext&) {}
+  virtual void OnHostStarted(ZEKContext&) {}
+  virtual void OnHostEnding(ZEKContext&) {}
+  virtual void OnContextTerminate(ZEKContext&) {}
+
+  // Each listener in rank order (equal ranks in the order they enlisted).
+  template <typename Visit>
+  static void ForEach(Visit visit) {
+    for (ZEKContextListener* listener = first_; listener != nullptr; listener = listener->next_)
+      visit(*listener);
+  }
+
+ private:
+  static inline ZEKContextListener* first_ = nullptr;
+  Rank rank_;
+  ZEKContextListener* next_ = nullptr;
+};

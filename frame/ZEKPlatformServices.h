@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include <kx/kx_abi.h>
+#include <zek/zek_types.h>
+
+#include "frame/InstalledService.h"
+#include "frame/NoCopy.h"
+
+// What the frame and the object model take from the platform without naming it; the platform
+// side implements it and installs it for the module's life.
+class ZEKPlatformServices : public Tessel::InstalledService<ZEKPlatformServices> {
+ public:
+  // What a drawing-state guard keeps while a plug-in procedure runs.
+  using DrawingState = void*;
+
+  virtual ~ZEKPlatformServices() = default;
+
+  // The main screen's area for windows (without the menu bar and the dock) in global
+  // coordinates; false, leaving bounds alone, without a screen.
+  virtual bool GetMainScreenAvailableBounds(ZEKRect& bounds) = 0;
+  // The tick clock (ticks of 1/60 s), as a count of ticks.
+  virtual uint32_t GetTickCount() = 0;
+  // The mouse in global coordinates and the held keys and button as tracker modifiers, now.
+  virtual ZEKPoint GetGlobalMouse() = 0;
+  virtual uint32_t GetCurrentModifiers() = 0;
+  // Whether the shift key is held now.
+  virtual bool IsShiftKeyDown() = 0;
+  // The size, as (0, 0, height, width), of a plug-in's picture or else of its first icon family.
+  virtual void GetPictureOrIconSize(KXPluginRef plugin, int32_t id, ZEKRect& out) = 0;
+  // The drawing state a plug-in procedure may change, and putting it back.
+  virtual DrawingState SaveDrawingState() = 0;
+  virtual void RestoreDrawingState(DrawingState state) noexcept = 0;
+};
+
+// A plug-in procedure may draw elsewhere: the drawing state before it is current again after.
+class ZEKDrawingStateGuard : public Tessel::NoCopy {
+ public:
+  ZEKDrawingStateGuard()
+      : services_(ZEKPlatformServices::Get()), saved_(services_.SaveDrawingState()) {}
+  ~ZEKDrawingStateGuard() { services_.RestoreDrawingState(saved_); }
+
+ private:
+  ZEKPlatformServices& services_;
+  ZEKPlatformServices::DrawingState saved_;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include <zek/zek_types.h>
+
+#include "handles/DialogRefTarget.h"
+#include "handles/ItemRefTarget.h"
+#include "handles/RefTarget.h"
+
+class ZEKBase;
+
+namespace ZEKSpace {
+
+// The handle interfaces, one per kind of handle given to plug-ins. Each carries the operations
+// of its suite; those arrive with the suites themselves.
+class ListRefTarget : public KindRefTarget<HandleKind::List, ZEKListRef> {};
+class EntryRefTarget : public KindRefTarget<HandleKind::Entry, ZEKEntryRef> {};
+class HierarchyListRefTarget
+    : public KindRefTarget<HandleKind::HierarchyList, ZEKHierarchyListRef> {};
+class ListEntryRefTarget : public KindRefTarget<HandleKind::ListEntry, ZEKListEntryRef> {};
+class RadioGroupRefTarget : public KindRefTarget<HandleKind::RadioGroup, ZEKRadioGroupRef> {};
+
+// The notifier handed to a notify procedure; it lives only while the notification is delivered.
+class NotifierRefTarget : public KindRefTarget<HandleKind::Notifier, ZEKNotifierRef> {
+ public:
+  // Null when the notification has no item (or dialog), or that object has no handle.
+  virtual ZEKItemRef GetItem() const = 0;
+  virtual ZEKDialogRef GetDialog() const = 0;
+  // At most size - 1 characters and a terminator.
+  virtual void GetNotifierType(char* buffer, uint32_t size) const = 0;
+  // Exact byte comparison.
+  virtual bool IsNotifierType(const char* type) const = 0;
+  // The default handling of a dialog or an item object, given this notification.
+  virtual void DefaultNotifyDialog(ZEKBase& dialog) = 0;
+  virtual void DefaultNotifyItem(ZEKBase& item) = 0;
+};
+
+// The opaque handle of a handle object (or of an object that is its own handle), and back.
+template <typename Target>
+typename Target::Handle HandleOf(Target* target) noexcept {
+  using Base = typename Target::AddressBase;
+  return static_cast<typename Target::Handle>(static_cast<void*>(static_cast<Base*>(target)));
+}
+
+}  // namespace ZEKSpace

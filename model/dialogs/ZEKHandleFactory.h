@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "frame/InstalledService.h"
+#include "handles/RefTargets.h"
+
+class ZEKDialog;
+class ZEKItem;
+class ZEKNotifier;
+
+// Makes the handle objects plug-ins hold for the object model's dialogs, items and notifiers.
+// The suites layer, which holds the adapters, installs it for the module's life; each object
+// calls it as it is constructed and registers the handle it gets.
+class ZEKHandleFactory : public Tessel::InstalledService<ZEKHandleFactory> {
+ public:
+  virtual ~ZEKHandleFactory() = default;
+
+  virtual std::unique_ptr<ZEKSpace::DialogRefTarget> MakeDialogHandle(ZEKDialog* dialog) = 0;
+  virtual std::unique_ptr<ZEKSpace::ItemRefTarget> MakeItemHandle(ZEKItem* item) = 0;
+  virtual std::unique_ptr<ZEKSpace::NotifierRefTarget> MakeNotifierHandle(
+      ZEKNotifier* notifier) = 0;
+};

@@ -1,0 +1,55 @@
+// Every suite version the dialog manager publishes, one row each, in publication order:
+//   X(table type, suite name, version)
+// The providers below are constructed in this order, so start-up publishes in it and shutdown
+// withdraws in reverse. A suite's rows join the list together with its functions; each row's
+// table is defined as k<table type> by the suite's own source file. The platform half of the host
+// suite publishes its rows after these (carbon/dialogs/HostSuiteMac.cpp): the platform layer's
+// objects are linked after this layer's.
+#include <zek/ZEKDialogSuite.h>
+#include <zek/ZEKDrawerSuite.h>
+#include <zek/ZEKHostSuite.h>
+#include <zek/ZEKItemSuite.h>
+#include <zek/ZEKNotifierSuite.h>
+#include <zek/ZEKTrackerSuite.h>
+
+#include "frame/SuiteProviderCore.h"
+
+#define ZEK_PUBLISHED_SUITES(X)                 \
+  X(ZEKDialogSuite2, "ZEK Dialog Suite", 2)     \
+  X(ZEKDialogSuite3, "ZEK Dialog Suite", 3)     \
+  X(ZEKDialogSuite4, "ZEK Dialog Suite", 4)     \
+  X(ZEKDialogSuite5, "ZEK Dialog Suite", 5)     \
+  X(ZEKDialogSuite6, "ZEK Dialog Suite", 6)     \
+  X(ZEKDialogSuite7, "ZEK Dialog Suite", 7)     \
+  X(ZEKDialogSuite8, "ZEK Dialog Suite", 8)     \
+  X(ZEKDialogSuite9, "ZEK Dialog Suite", 9)     \
+  X(ZEKDrawerSuite2, "ZEK Drawer Suite", 2)     \
+  X(ZEKDrawerSuite3, "ZEK Drawer Suite", 3)     \
+  X(ZEKDrawerSuite4, "ZEK Drawer Suite", 4)     \
+  X(ZEKDrawerSuite5, "ZEK Drawer Suite", 5)     \
+  X(ZEKHostSuite1, "ZEK Host Suite", 1)         \
+  X(ZEKHostSuite2, "ZEK Host Suite", 2)         \
+  X(ZEKHostSuite3, "ZEK Host Suite", 3)         \
+  X(ZEKHostSuite4, "ZEK Host Suite", 4)         \
+  X(ZEKHostSuite5, "ZEK Host Suite", 5)         \
+  X(ZEKHostSuite6, "ZEK Host Suite", 6)         \
+  X(ZEKItemSuite3, "ZEK Item Suite", 3)         \
+  X(ZEKItemSuite4, "ZEK Item Suite", 4)         \
+  X(ZEKItemSuite5, "ZEK Item Suite", 5)         \
+  X(ZEKItemSuite6, "ZEK Item Suite", 6)         \
+  X(ZEKItemSuite7, "ZEK Item Suite", 7)         \
+  X(ZEKItemSuite8, "ZEK Item Suite", 8)         \
+  X(ZEKItemSuite9, "ZEK Item Suite", 9)         \
+  X(ZEKItemSuite10, "ZEK Item Suite", 10)       \
+  X(ZEKNotifierSuite1, "ZEK Notifier Suite", 1) \
+  X(ZEKNotifierSuite2, "ZEK Notifier Suite", 2) \
+  X(ZEKTrackerSuite1, "ZEK Tracker Suite", 1)
+
+#define ZEK_DECLARE_SUITE_TABLE(Type, name, version) extern const Type k##Type;
+ZEK_PUBLISHED_SUITES(ZEK_DECLARE_SUITE_TABLE)
+
+namespace {
+#define ZEK_DEFINE_SUITE_PROVIDER(Type, name, version) \
+  Tessel::SuiteProvider<Type> g##Type##Provider(name, version, &k##Type);
+ZEK_PUBLISHED_SUITES(ZEK_DEFINE_SUITE_PROVIDER)
+}  // namespace

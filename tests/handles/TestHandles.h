@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+
+#include "handles/RefTargets.h"
+#include "handles/RefusingDialogTarget.h"
+#include "handles/RefusingItemTarget.h"
+#include "handles/VerifiableHandle.h"
+
+namespace suites_test {
+
+// What a test handle of an interface derives from: the interface, or its refusing double where
+// the interface has operations of its own.
+template <typename Interface>
+struct TestRefBase {
+  using Type = Interface;
+};
+template <>
+struct TestRefBase<ZEKSpace::DialogRefTarget> {
+  using Type = ZEKSpace::RefusingDialogTarget;
+};
+template <>
+struct TestRefBase<ZEKSpace::ItemRefTarget> {
+  using Type = ZEKSpace::RefusingItemTarget;
+};
+
+// Concrete handle objects of each interface, doing nothing.
+template <typename Interface>
+class TestRef : public TestRefBase<Interface>::Type {
+ public:
+  uintptr_t GetCallbackUserData() const override { return 0; }
+  KXPluginRef GetCallbackPluginRef() const override { return nullptr; }
+  uint32_t CreateCallbackTimer(uint32_t, uint32_t, ZEKTimerProc, ZEKTimerAbortProc) override {
+    return 0;
+  }
+};
+
+class TestNotifierRef final : public TestRef<ZEKSpace::NotifierRefTarget> {
+ public:
+  ZEKItemRef GetItem() const override { return nullptr; }
+  ZEKDialogRef GetDialog() const override { return nullptr; }
+  void GetNotifierType(char*, uint32_t) const override {}
+  bool IsNotifierType(const char*) const override { return false; }
+  void DefaultNotifyDialog(ZEKBase&) override {}
+  void DefaultNotifyItem(ZEKBase&) override {}
+};
+
+// Objects that are their own handles.
+template <typename Base>
+class TestSelfHandle final : public Base {};
+
+using TestDialogRef = TestRef<ZEKSpace::DialogRefTarget>;
+using TestItemRef = TestRef<ZEKSpace::ItemRefTarget>;
+using TestListRef = TestRef<ZEKSpace::ListRefTarget>;
+using TestHierarchyListRef = TestRef<ZEKSpace::HierarchyListRefTarget>;
+using TestEntryRef = TestRef<ZEKSpace::EntryRefTarget>;
+using TestListEntryRef = TestRef<ZEKSpace::ListEntryRefTarget>;
+using TestRadioGroupRef = TestRef<ZEKSpace::RadioGroupRefTarget>;
+using TestTracker = TestSelfHandle<ZEKSpace::TrackerHandle>;
+using TestDrawer = TestSelfHandle<ZEKSpace::DrawerHandle>;
+using TestIcon = TestSelfHandle<ZEKSpace::IconHandle>;
+using TestImage = TestSelfHandle<ZEKSpace::ImageHandle>;
+
+}  // namespace suites_test
