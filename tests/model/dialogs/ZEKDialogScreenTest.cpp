@@ -1,6 +1,7 @@
 // Whether a dialog lies off the main screen and how it is placed back on it, in 32-bit
 // arithmetic clamped to 16 bits, on the default screen and on screens without area.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -164,6 +165,16 @@ INSTANTIATE_TEST_SUITE_P(Screens, ZEKDialogNoScreenTest,
                          testing::Values(std::vector<sim::ScreenConfig>{},
                                          // Left without area by the menu bar, and empty.
                                          std::vector<sim::ScreenConfig>{{{0, 0, 22, 1440}}},
-                                         std::vector<sim::ScreenConfig>{{{0, 0, 0, 0}}}));
+                                         std::vector<sim::ScreenConfig>{{{0, 0, 0, 0}}}),
+                         // Named by the screens' sizes: a screen's byte dump is unreadable.
+                         [](const auto& info) {
+                           std::string name = info.param.empty() ? "NoScreen" : "Screen";
+                           for (const sim::ScreenConfig& screen : info.param) {
+                             const Rect& bounds = screen.bounds;
+                             name += std::to_string(bounds.bottom - bounds.top) + "x" +
+                                     std::to_string(bounds.right - bounds.left);
+                           }
+                           return name;
+                         });
 
 }  // namespace
