@@ -96,13 +96,15 @@ std::optional<Image> DecodePNG(std::span<const uint8_t> bytes) {
   return image;
 }
 
-bool MatchesGolden(const Image& image, const std::filesystem::path& golden) {
+bool MatchesGolden(const Image& image, const std::filesystem::path& golden,
+                   const std::filesystem::path& actualDir) {
   if (const std::optional<std::vector<uint8_t>> bytes = ReadFile(golden)) {
     const std::optional<Image> expected = DecodePNG(*bytes);
     if (expected && *expected == image) return true;
   }
-  std::filesystem::path actual = golden;
+  std::filesystem::path actual = actualDir / golden.filename();
   actual.replace_extension(".actual.png");
+  std::filesystem::create_directories(actualDir);
   WriteFile(actual, EncodePNG(image));
   return false;
 }

@@ -1,6 +1,7 @@
 // Port snapshots, PNG encoding and decoding, golden comparison and the operation log.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <mac/QDOffscreen.h>
 #include <mac/QuickDraw.h>
@@ -97,21 +98,28 @@ TEST(PNGTest, MalformedDataNeverDecodes) {
 
 class GoldenTest : public sim::SimTest {
  protected:
-  std::filesystem::path Golden() const { return sim::FileRoot() / "small.png"; }
-  std::filesystem::path Actual() const { return sim::FileRoot() / "small.actual.png"; }
+  std::filesystem::path Golden() const { return sim::FileRoot() / "golden" / "small.png"; }
+  // Not made beforehand: a mismatch makes it.
+  std::filesystem::path ActualDir() const { return sim::FileRoot() / "output" / "nested"; }
+  std::filesystem::path Actual() const { return ActualDir() / "small.actual.png"; }
 };
 
 TEST_F(GoldenTest, WritesTheActualImageOnlyOnMismatch) {
   const sim::Image image = SmallImage();
-  EXPECT_FALSE(sim::MatchesGolden(image, Golden()));  // missing golden
+  std::filesystem::create_directories(Golden().parent_path());
+  EXPECT_FALSE(sim::MatchesGolden(image, Golden(), ActualDir()));  // missing golden
   ASSERT_TRUE(std::filesystem::exists(Actual()));
   std::filesystem::rename(Actual(), Golden());
-  EXPECT_TRUE(sim::MatchesGolden(image, Golden()));
+  EXPECT_TRUE(sim::MatchesGolden(image, Golden(), ActualDir()));
   EXPECT_FALSE(std::filesystem::exists(Actual()));
 
   sim::Image changed = image;
   changed.argb[4] ^= 1;
-  EXPECT_FALSE(sim::MatchesGolden(changed, Golden()));
+  EXPECT_FALSE(sim::MatchesGolden(changed, Golden(), ActualDir()));
+  // Nothing is written beside the golden.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Golden().parent_path()),
+                          std::filesystem::directory_iterator()),
+            1);
   std::ifstream in(Actual(), std::ios::binary);
   const std::vector<uint8_t> written((std::istreambuf_iterator<char>(in)),
                                      std::istreambuf_iterator<char>());

@@ -32,8 +32,10 @@ std::vector<uint8_t> EncodePNG(const Image& image);
 std::optional<Image> DecodePNG(std::span<const uint8_t> bytes);
 
 // Whether the image has the golden file's pixels. On a mismatch or a missing golden the image is
-// written beside it as <name>.actual.png; PNG is encoded only then.
-bool MatchesGolden(const Image& image, const std::filesystem::path& golden);
+// written as <name>.actual.png into actualDir (made if missing), so the goldens' folder stays
+// clean; PNG is encoded only then.
+bool MatchesGolden(const Image& image, const std::filesystem::path& golden,
+                   const std::filesystem::path& actualDir);
 
 // The operation log: one entry per drawing operation while on. Reset turns it off and clears it.
 void SetOpLog(bool on);

@@ -37,7 +37,9 @@ TEST_F(DialogSnapshotTest, ResizablePaletteMatchesItsGoldenImage) {
   dialog->Invalidate();
   dialog->Update();
   EXPECT_TRUE(sim::MatchesGolden(sim::SnapshotWindow(dialog->GetWindowRef()),
-                                 std::filesystem::path(ZEK_GOLDEN_DIR) / "style4-dialog.png"));
+                                 std::filesystem::path(ZEK_GOLDEN_DIR) / "style4-dialog.png",
+                                 ZEK_TEST_OUTPUT_DIR))
+      << "the actual image is in " << ZEK_TEST_OUTPUT_DIR;
 }
 
 }  // namespace
