@@ -4,7 +4,9 @@
 // theme image names and unit names live only there) and to draw a gallery of dialogs into out/;
 // last, loads the C client module beside the dialog manager and plays its preferences dialog from
 // scripted input. Each part ends with its balance report.
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -69,6 +71,33 @@ bool PrintBalance(const char* title, const kxhost::Host& host) {
   return host.Violations().empty() && host.Balance().empty() && host.Allocations().empty();
 }
 
+// Each distinct request once, in first-seen order, with how often it was made: a suite acquired
+// on every call would otherwise fill the report.
+void PrintSuiteRequests(const kxhost::Host& host, KXPluginRef plugin) {
+  struct Group {
+    const kxhost::SuiteRequest* first;
+    std::size_t count;
+  };
+  std::vector<Group> groups;
+  for (const kxhost::SuiteRequest& request : host.SuiteRequests()) {
+    if (request.plugin != plugin) continue;
+    const auto same = std::find_if(groups.begin(), groups.end(), [&request](const Group& group) {
+      return group.first->name == request.name && group.first->version == request.version &&
+             group.first->result == request.result;
+    });
+    if (same != groups.end()) {
+      ++same->count;
+    } else {
+      groups.push_back({&request, 1});
+    }
+  }
+  std::printf("  suites asked for:\n");
+  for (const Group& group : groups) {
+    std::printf("    %-38s %4d x%-3zu -> %s\n", group.first->name.c_str(), group.first->version,
+                group.count, FormatResult(group.first->result).c_str());
+  }
+}
+
 // The built module, as a host sees it: answers, the globals word, what it asked of the host.
 bool RunModule(const char* pluginPath) {
   sim::Reset();
@@ -109,13 +138,7 @@ bool RunModule(const char* pluginPath) {
     std::printf("  %-22s called %llu times\n", kxhost::ToString(call),
                 static_cast<unsigned long long>(host.Calls(call)));
   }
-  std::printf("  suites asked for:\n");
-  for (const kxhost::SuiteRequest& request : host.SuiteRequests()) {
-    if (request.plugin == zek) {
-      std::printf("    %-38s %4d -> %s\n", request.name.c_str(), request.version,
-                  FormatResult(request.result).c_str());
-    }
-  }
+  PrintSuiteRequests(host, zek);
   std::printf("  published suite versions: %zu\n", host.Registrations().size());
   const bool balanced = PrintBalance("module balance after shutdown", host);
   host.UnloadLibrary(zek);
