@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 #include <mac/Script.h>
+#include <sim/sim.h>
+#include <sim_gtest.h>
 
 #include "frame/ScriptUtilities.h"
 #include "tests/frame/ZEKStringFixture.h"
@@ -145,6 +147,18 @@ TEST_F(ScriptUtilitiesTest, TrimTrailingLeadByteDropsOnlyALoneLeadByte) {
     EXPECT_EQ(std::string_view(text.get()), c.trimmed);
   }
   EXPECT_EQ(TrimTrailingLeadByte(nullptr, kJapanese), kSingleByte);
+}
+
+using KeyboardScriptTest = sim::SimTest;
+
+TEST_F(KeyboardScriptTest, KeyboardScriptIsNormalized) {
+  const std::pair<ScriptCode, int16_t> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {25, 25}, {7, 0}};
+  for (const auto& [keyboard, expected] : cases) {
+    sim::WorldConfig config;
+    config.keyboardScript = keyboard;
+    sim::Reset(config);
+    EXPECT_EQ(GetKeyboardScript(), expected) << keyboard;
+  }
 }
 
 }  // namespace

@@ -1,25 +1,15 @@
-// Platform utilities that need no host: bounded copies, Gestalt, key state and the keyboard's
-// script.
+// Bounded copies of zero-terminated strings.
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <mac/Gestalt.h>
-#include <sim/sim.h>
-#include <sim_gtest.h>
 
-#include "carbon/windows/KeyState.h"
 #include "frame/CStrings.h"
-#include "frame/GestaltValue.h"
-#include "frame/ScriptUtilities.h"
 
 namespace {
-
-using PlatformUtilitiesTest = sim::SimTest;
 
 TEST(CopyCStringBoundedTest, CopiesAtMostSizeLessOneAndTerminates) {
   constexpr char kGuard = 0x5A;
@@ -53,38 +43,6 @@ TEST(CopyCStringBoundedTest, CopiesAtMostSizeLessOneAndTerminates) {
   EXPECT_EQ(CopyCStringBounded(dest, nullptr, 4, -1), dest);
   EXPECT_STREQ(dest, "xy");
   EXPECT_EQ(CopyCStringBounded(nullptr, "abc", 4, -1), nullptr);
-}
-
-TEST_F(PlatformUtilitiesTest, GestaltAnswersOrZero) {
-  SInt32 version = 0;
-  ASSERT_EQ(Gestalt(gestaltSystemVersion, &version), 0);
-  EXPECT_EQ(GetGestaltValue(gestaltSystemVersion), version);
-  EXPECT_EQ(GetGestaltValue(FourCC("none")), 0);
-}
-
-TEST_F(PlatformUtilitiesTest, KeysAreReadFromTheKeyMap) {
-  constexpr uint16_t kEqualsKey = 24;
-  EXPECT_FALSE(IsKeyDown(kEqualsKey));
-  EXPECT_FALSE(WaitForKeyUp(kEqualsKey)) << "a key that is up needs no wait";
-  sim::PressKey(kEqualsKey);
-  EXPECT_TRUE(IsKeyDown(kEqualsKey));
-  EXPECT_FALSE(IsKeyDown(kEqualsKey - 1));
-  EXPECT_FALSE(IsKeyDown(kEqualsKey + 8));
-  EXPECT_FALSE(IsKeyDown(128));
-  EXPECT_FALSE(IsKeyDown(0xFFFF));
-  // The stand-in releases every key once its input has run out.
-  EXPECT_TRUE(WaitForKeyUp(kEqualsKey));
-  EXPECT_FALSE(IsKeyDown(kEqualsKey));
-}
-
-TEST_F(PlatformUtilitiesTest, KeyboardScriptIsNormalized) {
-  const std::pair<ScriptCode, int16_t> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {25, 25}, {7, 0}};
-  for (const auto& [keyboard, expected] : cases) {
-    sim::WorldConfig config;
-    config.keyboardScript = keyboard;
-    sim::Reset(config);
-    EXPECT_EQ(GetKeyboardScript(), expected) << keyboard;
-  }
 }
 
 }  // namespace
