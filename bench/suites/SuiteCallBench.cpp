@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <string>
 
-#include <TestDialog.h>
-#include <TestItem.h>
+#include <HostWorld.h>
+#include <TestModelDialog.h>
+#include <TestModelItem.h>
 #include <benchmark/benchmark.h>
 #include <kxhost/Host.h>
+#include <sim/Misuse.h>
 
 #include "frame/ZEKPlugin.h"
 #include "suites/PluginEntry.h"
@@ -22,13 +24,17 @@ constexpr const char* kBenchItemType = "ZEK Suite Bench Type";
 constexpr ZEKRect kItemBounds{10, 20, 30, 120};
 
 // The dialog manager and one client started in a host, the client holding item suite v10 and
-// dialog suite v9, one dialog made through the suite.
+// dialog suite v9, one dialog made through the suite. The first platform misuse is kept for
+// Finish to report.
 class LiveSuites {
  public:
-  LiveSuites() {
-    zek_ = host_.AddPlugin({"ZEK Dialog Manager", "ZEKDialogs.bundle"}, &ZEKPluginMain);
-    client_ = host_.AddPlugin({"Client", "Client.plugin"},
-                              [](const char*, const char*, KXMessageData*) { return 0; });
+  LiveSuites()
+      : world_([this](const sim::Misuse& misuse) {
+          if (misuse_.empty()) misuse_ = sim::Describe(misuse);
+        }),
+        host_(world_.host()) {
+    zek_ = world_.AddDialogManager(&ZEKPluginMain);
+    client_ = world_.AddQuiet({"Client", "Client.plugin"});
     host_.Startup(zek_);
     host_.Startup(client_);
     static const bool registered = (TestModelItem::RegisterAs(kBenchItemType), true);
@@ -46,7 +52,8 @@ class LiveSuites {
     return false;
   }
 
-  // Takes everything down; the benchmark fails when the host is left out of balance.
+  // Takes everything down; the benchmark fails when the host is left out of balance or the
+  // platform was misused.
   void Finish(benchmark::State& state) {
     if (dialog_ != nullptr) dialogs_->Destroy(dialog_);
     ZEKDialog::SetFactory(nullptr);
@@ -60,6 +67,8 @@ class LiveSuites {
       state.SkipWithError(("host out of balance: " + imbalances.front().what).c_str());
     } else if (!host_.Violations().empty()) {
       state.SkipWithError("host recorded a violation");
+    } else if (!misuse_.empty()) {
+      state.SkipWithError(("platform misuse: " + misuse_).c_str());
     }
   }
 
@@ -82,7 +91,9 @@ class LiveSuites {
     return static_cast<const Suite*>(suite);
   }
 
-  kxhost::Host host_;
+  std::string misuse_;
+  HostWorld world_;
+  kxhost::Host& host_;
   KXPluginRef zek_ = nullptr;
   KXPluginRef client_ = nullptr;
   const ZEKItemSuite10* items_ = nullptr;

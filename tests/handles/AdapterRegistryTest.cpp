@@ -12,7 +12,7 @@
 #include "model/dialogs/TimerTable.h"
 #include "suites/ModelAdapter.h"
 #include "tests/handles/ExpectParm.h"
-#include "tests/handles/TestHandles.h"
+#include "tests/handles/TestRef.h"
 
 using namespace ZEKSpace;
 using namespace suites_test;

@@ -11,7 +11,8 @@
 #include "handles/LiveHandles.h"
 #include "handles/Verify.h"
 #include "tests/handles/ExpectParm.h"
-#include "tests/handles/TestHandles.h"
+#include "tests/handles/TestRef.h"
+#include "tests/handles/TestSelfHandle.h"
 
 using namespace ZEKSpace;
 using namespace suites_test;

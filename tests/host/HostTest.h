@@ -7,15 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <HostWorld.h>
 #include <kxhost/Host.h>
-#include <sim/World.h>
 
 #include "HostTeardown.h"
-
-// Resets the stand-in before the host that follows it is made.
-struct FreshWorld {
-  explicit FreshWorld(sim::WorldConfig config = {}) { sim::Reset(config); }
-};
 
 class HostTest : public ::testing::Test {
  protected:
@@ -27,8 +22,7 @@ class HostTest : public ::testing::Test {
 
   // A plug-in that answers every message with 0.
   KXPluginRef AddQuiet(const char* name) {
-    return host.AddPlugin({name, std::string(name) + ".plugin"},
-                          [](const char*, const char*, KXMessageData*) { return KXErr{0}; });
+    return world.AddQuiet({name, std::string(name) + ".plugin"});
   }
 
   // The imbalances of one kind ("suite", "token", "enter", "access", "message").
@@ -49,8 +43,9 @@ class HostTest : public ::testing::Test {
     return static_cast<const T*>(table);
   }
 
-  FreshWorld world;
-  kxhost::Host host;
+  // Platform misuse is dropped: these tests judge the host by its own records (FinishHost).
+  HostWorld world;
+  kxhost::Host& host = world.host();
 
  private:
   struct Held {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <TestDialog.h>
+#include <TestModelDialog.h>
 #include <gtest/gtest.h>
 
 #include "SuiteClientFixture.h"

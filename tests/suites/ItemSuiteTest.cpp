@@ -18,13 +18,13 @@
 #include <type_traits>
 #include <vector>
 
-#include <TestDialog.h>
-#include <TestItem.h>
+#include <TestModelDialog.h>
+#include <TestModelItem.h>
 #include <gtest/gtest.h>
 
 #include "SuiteClientFixture.h"
 #include "SuiteLayout.h"
-#include "tests/handles/TestHandles.h"
+#include "tests/handles/TestRef.h"
 
 #include "handles/BoundaryScope.h"
 #include "handles/DialogAdapterMap.h"

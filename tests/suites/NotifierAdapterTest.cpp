@@ -11,7 +11,7 @@
 #include "handles/Verify.h"
 #include "model/dialogs/ZEKNotifier.h"
 #include "tests/handles/ExpectParm.h"
-#include "tests/handles/TestHandles.h"
+#include "tests/handles/TestRef.h"
 
 using namespace ZEKSpace;
 using namespace suites_test;

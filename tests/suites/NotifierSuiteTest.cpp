@@ -9,8 +9,8 @@
 #include <vector>
 
 #include <InProcessHostFixture.h>
-#include <TestDialog.h>
-#include <TestItem.h>
+#include <TestModelDialog.h>
+#include <TestModelItem.h>
 #include <gtest/gtest.h>
 
 #include "handles/DialogAdapterMap.h"

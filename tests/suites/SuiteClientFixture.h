@@ -7,8 +7,8 @@
 #include <vector>
 
 #include <InProcessHostFixture.h>
-#include <TestDialog.h>
-#include <TestItem.h>
+#include <TestModelDialog.h>
+#include <TestModelItem.h>
 #include <gtest/gtest.h>
 
 #include "model/dialogs/ZEKDialog.h"

@@ -13,7 +13,7 @@
 #include "handles/BoundaryScope.h"
 #include "suites/ModelAdapter.h"
 #include "suites/PluginEntry.h"
-#include "tests/handles/TestHandles.h"
+#include "tests/handles/TestRef.h"
 
 using namespace ZEKSpace;
 using namespace suites_test;

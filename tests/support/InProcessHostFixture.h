@@ -5,36 +5,30 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include <HostTeardown.h>
 #include <kx/zek_host_abi.h>
 #include <kxhost/Host.h>
 #include <sim/sim.h>
 
+#include "HostWorld.h"
 #include "frame/ZEKContext.h"
 #include "frame/ZEKPlugin.h"
 #include "suites/PluginEntry.h"
 
 class InProcessHostFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previousHandler_ =
-        sim::SetFailureHandler([](const sim::Misuse& m) { ADD_FAILURE() << sim::Describe(m); });
-    Build();
-  }
-  void TearDown() override {
-    Finish();
-    sim::SetFailureHandler(std::move(previousHandler_));
-  }
+  void SetUp() override { Build(InitialWorld()); }
+  void TearDown() override { Finish(); }
 
   // A new world from the configuration and a new host in it; nothing is started.
   void Restart(const sim::WorldConfig& world = {}) {
     Finish();
-    world_ = world;
-    Build();
+    Build(world);
   }
 
   // Starts the dialog manager, then the clients, with the host as configured so far.
@@ -54,17 +48,18 @@ class InProcessHostFixture : public ::testing::Test {
     }
   }
 
-  kxhost::Host& host() { return *host_; }
+  kxhost::Host& host() { return world_->host(); }
   KXPluginRef plugin() const { return plugin_; }
   int32_t Held(const char* name, int32_t version) { return host().Held(plugin(), name, version); }
 
+  // The world each test starts in; Restart builds others.
+  virtual sim::WorldConfig InitialWorld() const { return {}; }
   // Clients that stand beside the dialog manager in every host this fixture builds.
   virtual void AddClients(std::vector<KXPluginRef>&) {}
   // A client that answers every message with 0, added to clients.
   KXPluginRef AddQuietClient(std::vector<KXPluginRef>& clients,
                              kxhost::PluginConfig config = {"Client", "Client.plugin"}) {
-    const KXPluginRef client = host().AddPlugin(
-        std::move(config), [](const char*, const char*, KXMessageData*) { return 0; });
+    const KXPluginRef client = world_->AddQuiet(std::move(config));
     clients.push_back(client);
     return client;
   }
@@ -72,22 +67,19 @@ class InProcessHostFixture : public ::testing::Test {
   virtual void BeforeFinish() {}
 
  private:
-  void Build() {
-    sim::Reset(world_);
-    host_ = std::make_unique<kxhost::Host>();
-    plugin_ = host_->AddPlugin({"ZEK Dialog Manager", "ZEKDialogs.bundle"}, &ZEKPluginMain);
+  void Build(const sim::WorldConfig& world) {
+    world_.emplace([](const sim::Misuse& m) { ADD_FAILURE() << sim::Describe(m); }, world);
+    plugin_ = world_->AddDialogManager(&ZEKPluginMain);
     clients_.clear();
     AddClients(clients_);
   }
   void Finish() {
     BeforeFinish();
-    if (host_) kxhost::FinishHost(*host_);
-    host_.reset();
+    if (world_) kxhost::FinishHost(world_->host());
+    world_.reset();
   }
 
-  sim::FailureHandler previousHandler_;
-  sim::WorldConfig world_;
-  std::unique_ptr<kxhost::Host> host_;
+  std::optional<HostWorld> world_;
   KXPluginRef plugin_ = nullptr;
   std::vector<KXPluginRef> clients_;
 };

@@ -10,8 +10,8 @@
 #include "model/dialogs/TimerTable.h"
 #include "model/dialogs/TrackerActions.h"
 #include "suites/PluginEntry.h"
-#include "tests/support/TestDialog.h"
-#include "tests/support/TestItem.h"
+#include "tests/support/TestModelDialog.h"
+#include "tests/support/TestModelItem.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/dialogs/ZEKItemList.h"
 #include "suites/PluginEntry.h"
-#include "tests/support/TestDialog.h"
-#include "tests/support/TestItem.h"
+#include "tests/support/TestModelDialog.h"
+#include "tests/support/TestModelItem.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "model/dialogs/TimerTable.h"
 #include "model/dialogs/TrackerActions.h"
-#include "tests/support/TestObjects.h"
+#include "tests/support/TestObject.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "model/dialogs/TickClock.h"
 #include "model/dialogs/TimerTable.h"
 #include "model/dialogs/TrackerActions.h"
-#include "tests/support/TestObjects.h"
+#include "tests/support/TestObject.h"
 #include "tests/support/TestTracker.h"
 
 namespace {

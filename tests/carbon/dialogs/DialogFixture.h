@@ -9,7 +9,7 @@
 #include <mac/Resources.h>
 
 #include "InProcessHostFixture.h"
-#include "TestItem.h"
+#include "TestModelItem.h"
 #include "carbon/dialogs/MacDialog.h"
 #include "carbon/windows/PaletteWindowClass.h"
 #include "carbon/windows/RegionHolder.h"

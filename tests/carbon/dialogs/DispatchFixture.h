@@ -9,7 +9,7 @@
 #include <mac/Events.h>
 
 #include "DialogFixture.h"
-#include "TestItem.h"
+#include "TestModelItem.h"
 #include "carbon/dialogs/ButtonPress.h"
 #include "carbon/dialogs/LastEventRecord.h"
 #include "model/dialogs/ItemTypeNames.h"

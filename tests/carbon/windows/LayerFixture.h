@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include <TestDialog.h>
+#include <TestModelDialog.h>
 #include <mac/MacErrors.h>
 #include <mac/MacWindows.h>
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include <TestDialog.h>
-#include <TestItem.h>
+#include <TestModelDialog.h>
+#include <TestModelItem.h>
 #include <mac/Events.h>
 
 #include "carbon/windows/IdleTimer.h"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelFixture.h"
-#include "TestItem.h"
+#include "TestModelItem.h"
 #include "frame/ErrorCodes.h"
 #include "handles/ItemAdapterMap.h"
 #include "model/dialogs/ZEKItemList.h"

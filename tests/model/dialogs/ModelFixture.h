@@ -6,19 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
-#include <HostTeardown.h>
-#include <TestObjects.h>
+#include <InProcessHostFixture.h>
+#include <TestObject.h>
 #include <TestTracker.h>
 #include <kxhost/Host.h>
 #include <sim/sim.h>
 
-#include "frame/ZEKPlugin.h"
 #include "model/dialogs/Geometry.h"
 #include "model/dialogs/HostContextScope.h"
 #include "model/dialogs/TickClock.h"
 #include "model/dialogs/TimerTable.h"
-#include "suites/PluginEntry.h"
 
 inline bool operator==(ZEKPoint a, ZEKPoint b) {
   return ZEKGeometry::PointsEqual(a, b);
@@ -27,45 +26,34 @@ inline bool operator==(const ZEKRect& a, const ZEKRect& b) {
   return ZEKGeometry::RectsEqual(a, b);
 }
 
-class ModelFixture : public ::testing::Test {
+class ModelFixture : public InProcessHostFixture {
  protected:
   static constexpr ZEKRect kDialogBounds{100, 200, 300, 500};
   static constexpr ZEKRect kItemBounds{10, 20, 30, 120};
 
+  // The timer table is the process's: every test starts with it empty.
   void SetUp() override {
-    previousHandler_ =
-        sim::SetFailureHandler([](const sim::Misuse& m) { ADD_FAILURE() << sim::Describe(m); });
-    sim::Reset(World());
     TimerTable::Clear();
-    host_ = std::make_unique<kxhost::Host>();
-    const KXPluginRef manager =
-        host_->AddPlugin({"ZEK Dialog Manager", "ZEKDialogs.bundle"}, &ZEKPluginMain);
-    client_ = host_->AddPlugin({"Client", "Client.plugin"},
-                               [](const char*, const char*, KXMessageData*) { return 0; });
-    ConfigureHost(host_->HostInit());
-    ASSERT_EQ(host_->Startup(manager), 0);
-    ASSERT_EQ(host_->Startup(client_), 0);
+    InProcessHostFixture::SetUp();
+    ConfigureHost(host().HostInit());
+    Start();
     tracker_ = std::make_unique<TestTracker>();
     dialog_ = std::make_unique<TestDialog>(client_, kDialogBounds);
     item_ = std::make_unique<TestItem>(*dialog_, kItemBounds);
   }
 
-  void TearDown() override {
+  void AddClients(std::vector<KXPluginRef>& clients) override { client_ = AddQuietClient(clients); }
+  void BeforeFinish() override {
     item_.reset();
     dialog_.reset();
     tracker_.reset();
     EXPECT_FALSE(HostContextScope::IsTrackingHeld());
     EXPECT_EQ(TimerTable::Count(), 0u);
     TimerTable::Clear();
-    if (host_) kxhost::FinishHost(*host_);
-    host_.reset();
-    sim::SetFailureHandler(std::move(previousHandler_));
   }
 
-  virtual sim::WorldConfig World() const { return {}; }
   virtual void ConfigureHost(kxhost::HostInitConfig&) const {}
 
-  kxhost::Host& host() { return *host_; }
   KXPluginRef client() const { return client_; }
   TestTracker& tracker() { return *tracker_; }
   TestDialog& dialog() { return *dialog_; }
@@ -86,9 +74,9 @@ class ModelFixture : public ::testing::Test {
     int enters = 0;
     int leaves = 0;
   };
-  Scopes ClientScopes() const {
+  Scopes ClientScopes() {
     Scopes scopes;
-    for (const kxhost::ScopeCall& call : host_->CallbackLog().scopes) {
+    for (const kxhost::ScopeCall& call : host().CallbackLog().scopes) {
       if (call.plugin != client_) continue;
       (call.enter ? scopes.enters : scopes.leaves) += 1;
     }
@@ -96,8 +84,6 @@ class ModelFixture : public ::testing::Test {
   }
 
  private:
-  sim::FailureHandler previousHandler_;
-  std::unique_ptr<kxhost::Host> host_;
   KXPluginRef client_ = nullptr;
   std::unique_ptr<TestTracker> tracker_;
   std::unique_ptr<TestDialog> dialog_;

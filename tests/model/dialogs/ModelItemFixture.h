@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "ModelFixture.h"
-#include "TestItem.h"
+#include "TestModelItem.h"
 
 class ModelItemFixture : public ModelFixture {
  protected:

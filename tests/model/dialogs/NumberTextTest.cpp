@@ -456,7 +456,7 @@ TEST_F(CommaNumberTextTest, TheSeparatorReadsAndShows) {
 // A Japanese system and keyboard.
 class JapaneseNumberTextTest : public NumberTextTest {
  protected:
-  sim::WorldConfig World() const override {
+  sim::WorldConfig InitialWorld() const override {
     sim::WorldConfig world;
     world.systemScript = 1;
     world.keyboardScript = 1;

@@ -265,7 +265,7 @@ TEST_F(TimerTableTest, TenThousandTimersFireInSlotOrderAndGoByOwner) {
 // The clock starts 0x107 ms before the millisecond count wraps.
 class WrappingClockTest : public TimerTableTest {
  protected:
-  sim::WorldConfig World() const override {
+  sim::WorldConfig InitialWorld() const override {
     sim::WorldConfig world;
     world.startMicros = uint64_t{257698022} * 1000000 / 60 + 1;
     return world;

@@ -246,7 +246,7 @@ TEST_F(TrackerTest, TypedByteIsOneCharacterAction) {
 
 class TwoByteTrackerTest : public TrackerTest {
  protected:
-  sim::WorldConfig World() const override {
+  sim::WorldConfig InitialWorld() const override {
     sim::WorldConfig world;
     world.systemScript = 1;
     return world;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include <TestDialog.h>
-#include <TestItem.h>
+#include <TestModelDialog.h>
+#include <TestModelItem.h>
 
 #include "ModelFixture.h"
 #include "frame/KXErrException.h"

@@ -30,7 +30,7 @@ class ZEKDialogScreenTest : public ZEKDialogFixture {
     dialog.SetSavedPosition(saved);
     return dialog;
   }
-  void Start() { ASSERT_EQ(host().ZEKStarted(host().DialogManager()), 0); }
+  void SendStarted() { ASSERT_EQ(host().ZEKStarted(host().DialogManager()), 0); }
 };
 
 TEST_F(ZEKDialogScreenTest, IsOffScreenBeforeAndAfterTheHostStarted) {
@@ -49,7 +49,7 @@ TEST_F(ZEKDialogScreenTest, IsOffScreenBeforeAndAfterTheHostStarted) {
       {{-32768, -32768, 32767, 32767}, true, true},
   };
   for (const bool started : {false, true}) {
-    if (started) Start();
+    if (started) SendStarted();
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message()
                    << "started " << started << " bounds " << c.bounds.top << "," << c.bounds.left);
@@ -117,7 +117,7 @@ TEST_F(ZEKDialogScreenTest, MovesAndSizesStopAtTheEdgesOfTheCoordinates) {
 }
 
 TEST_F(ZEKDialogScreenTest, OnceStartedAPlacedDialogKeepsItsPositionNearTheEdges) {
-  Start();
+  SendStarted();
   TestModelDialog& dialog = DialogAt({5, -500, 105, -400}, {5, -500});
   EXPECT_TRUE(dialog.PlaceOnScreen(false));
   ExpectRect(dialog.GetBoundsRect(), {24, -92, 124, 8});
@@ -145,7 +145,7 @@ TEST_F(ZEKDialogScreenTest, SomeDialogsStayWhereTheyAre) {
 class ZEKDialogNoScreenTest : public ZEKDialogFixture,
                               public testing::WithParamInterface<std::vector<sim::ScreenConfig>> {
  protected:
-  sim::WorldConfig World() const override {
+  sim::WorldConfig InitialWorld() const override {
     sim::WorldConfig world;
     world.screens = GetParam();
     return world;

@@ -15,9 +15,6 @@ namespace {
 
 class ZEKItemToolTipTest : public ZEKDialogFixture {
  protected:
-  static constexpr ZEKRect kDialogBounds{100, 200, 300, 500};
-  static constexpr ZEKRect kItemBounds{10, 20, 30, 120};
-
   void SetUp() override {
     ZEKDialogFixture::SetUp();
     ZEKItemFactory::Model().Register("ZEK Text Static Type", &DialogTestItem::Make);

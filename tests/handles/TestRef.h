@@ -5,7 +5,6 @@
 #include "handles/RefTargets.h"
 #include "handles/RefusingDialogTarget.h"
 #include "handles/RefusingItemTarget.h"
-#include "handles/VerifiableHandle.h"
 
 namespace suites_test {
 
@@ -45,10 +44,6 @@ class TestNotifierRef final : public TestRef<ZEKSpace::NotifierRefTarget> {
   void DefaultNotifyItem(ZEKBase&) override {}
 };
 
-// Objects that are their own handles.
-template <typename Base>
-class TestSelfHandle final : public Base {};
-
 using TestDialogRef = TestRef<ZEKSpace::DialogRefTarget>;
 using TestItemRef = TestRef<ZEKSpace::ItemRefTarget>;
 using TestListRef = TestRef<ZEKSpace::ListRefTarget>;
@@ -56,9 +51,5 @@ using TestHierarchyListRef = TestRef<ZEKSpace::HierarchyListRefTarget>;
 using TestEntryRef = TestRef<ZEKSpace::EntryRefTarget>;
 using TestListEntryRef = TestRef<ZEKSpace::ListEntryRefTarget>;
 using TestRadioGroupRef = TestRef<ZEKSpace::RadioGroupRefTarget>;
-using TestTracker = TestSelfHandle<ZEKSpace::TrackerHandle>;
-using TestDrawer = TestSelfHandle<ZEKSpace::DrawerHandle>;
-using TestIcon = TestSelfHandle<ZEKSpace::IconHandle>;
-using TestImage = TestSelfHandle<ZEKSpace::ImageHandle>;
 
 }  // namespace suites_test
