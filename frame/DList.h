@@ -4,6 +4,8 @@
 
 #include <kx/kx_abi.h>
 
+#include "frame/NoCopy.h"
+
 // The array of machine words (object pointers) under every object list, with one built-in cursor
 // that serves iteration, so a list can be walked while elements are removed from it or appended
 // to it:
@@ -13,7 +15,7 @@
 // The iteration offset is minus the number of visits still to come in a forward walk and the
 // number still to come in a backward one (ResetCursorToLast, Previous); 0 means the walk is over.
 // Operations that may grow answer 0 or '!MEM'; on '!MEM' the list is exactly as it was.
-class DList {
+class DList : public Tessel::NoCopy {
  public:
   struct Position {
     int32_t iterationOffset;
@@ -21,8 +23,6 @@ class DList {
   };
 
   DList() = default;
-  DList(const DList&) = delete;
-  DList& operator=(const DList&) = delete;
   virtual ~DList();
 
   int32_t Count() const { return count_; }

@@ -15,10 +15,6 @@ constexpr uint32_t kOptionRomanInput = 0x800;
 constexpr uint32_t kOptionRomanInputKorean = 0x10;
 constexpr uint32_t kOptionRomanInputChinese = 0x20;
 
-constexpr int16_t kTradChineseScript = 2;
-constexpr int16_t kKoreanScript = 3;
-constexpr int16_t kSimpChineseScript = 25;
-
 ScriptCode ResolveScript(int16_t script) {
   return script == kSystemFontScript ? FontToScript(kSystemFontNumber) : script;
 }
@@ -44,13 +40,13 @@ char ToLowerAscii(char c) {
 
 int16_t NormalizeScript(int32_t script) {
   switch (script) {
-    case 1:
-    case 2:
-    case 3:
-    case 25:
+    case smJapanese:
+    case smTradChinese:
+    case smKorean:
+    case smSimpChinese:
       return static_cast<int16_t>(script);
     default:
-      return 0;
+      return smRoman;
   }
 }
 
@@ -72,10 +68,10 @@ int16_t GetScriptFontSizeClass() {
 bool IsRomanInputForced(uint32_t options, int16_t systemScript) {
   if ((options & kOptionRomanInput) != 0) return true;
   switch (systemScript) {
-    case kKoreanScript:
+    case smKorean:
       return (options & kOptionRomanInputKorean) != 0;
-    case kTradChineseScript:
-    case kSimpChineseScript:
+    case smTradChinese:
+    case smSimpChinese:
       return (options & kOptionRomanInputChinese) != 0;
     default:
       return false;

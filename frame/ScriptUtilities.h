@@ -15,19 +15,19 @@ inline constexpr int16_t kSingleByte = 0;
 inline constexpr int16_t kFirstByte = 1;
 inline constexpr int16_t kLastByte = 2;
 
-// Keeps the double-byte scripts 1, 2, 3 and 25; every other code becomes 0 (Roman).
+// Keeps the double-byte scripts (Japanese, Korean, both Chinese); every other code becomes Roman.
 int16_t NormalizeScript(int32_t script);
 
 // The system script, or the system font's script when the system script is Roman.
 int16_t GetSystemScript();
 
-// The keyboard's script: 1, 2, 3 or 25, else 0 (Roman).
+// The keyboard's script when it is a double-byte one, else Roman.
 int16_t GetKeyboardScript();
 // 2 on a Japanese system while Roman input is not forced, else 1.
 int16_t GetScriptFontSizeClass();
 
-// Roman text input is forced by option 0x800 in every script, by 0x10 in Korean (3) and by 0x20
-// in both Chinese scripts (2 and 25).
+// Roman text input is forced by option 0x800 in every script, by 0x10 in Korean and by 0x20 in
+// both Chinese scripts.
 bool IsRomanInputForced(uint32_t options, int16_t systemScript);
 
 // Kind of the byte at the offset, found by scanning the text from its start; bytes 0 to offset

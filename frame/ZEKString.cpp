@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <mac/Script.h>
+
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
 #include "frame/ScriptUtilities.h"
@@ -19,8 +21,6 @@ namespace {
 
 // Context option under which UTF-16 units up to 511 do not count as high characters.
 constexpr uint32_t kOptionLatinExtendedIsLow = 0x200000;
-
-constexpr int16_t kRomanScript = 0;
 
 const char* OrEmpty(const char* text) {
   return text != nullptr ? text : "";
@@ -52,7 +52,7 @@ bool SameText(std::basic_string_view<Char> a, std::basic_string_view<Char> b, bo
 // The system script, asked of the platform once per attached context.
 int16_t CachedSystemScript() {
   static std::optional<uint32_t> generation;
-  static int16_t script = kRomanScript;
+  static int16_t script = smRoman;
   if (generation != ZEKStringEnvironment::Generation()) {
     script = GetSystemScript();
     generation = ZEKStringEnvironment::Generation();
@@ -320,7 +320,7 @@ int16_t ZEKString::DefaultScript() {
   const int16_t system = CachedSystemScript();
   if (ZEKStringEnvironment::HasContext() &&
       IsRomanInputForced(ZEKStringEnvironment::Options(), system)) {
-    return kRomanScript;
+    return smRoman;
   }
   return system;
 }
@@ -358,5 +358,5 @@ void ZEKString::UnicodeHostProc3(int16_t script, int32_t fontCode, ZEKFontRecord
 void ZEKString::CallUnicodeProc3ForText(const char16_t* text, int32_t fontCode, bool useRoman,
                                         ZEKFontRecord* record) {
   if (!HasUnicodeSuite()) return;
-  UnicodeHostProc3(useRoman ? kRomanScript : GetBestScript(text), fontCode, record);
+  UnicodeHostProc3(useRoman ? smRoman : GetBestScript(text), fontCode, record);
 }

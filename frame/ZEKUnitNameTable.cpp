@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include <mac/Script.h>
+
 #include "frame/ScriptUtilities.h"
 #include "frame/ZEKContext.h"
 
@@ -20,7 +22,6 @@ constexpr int32_t kUnitNameList = -4300;
 constexpr int32_t kLabelUnits = 7;
 constexpr int32_t kLastUnits = 11;
 constexpr int32_t kEndOfList = -1;
-constexpr int16_t kJapaneseScript = 1;
 constexpr std::size_t kMaxName = 255;
 
 bool IsSpace(char c) {
@@ -120,7 +121,7 @@ std::string ReadNarrow(ZEKContext& context, int32_t listID, int32_t index) {
 ZEKUnitName* BuildUnitNameTable(ZEKContext& context, const KXBasicSuite& basic) {
   UnitTableBuilder table(basic);
   if (!table.Allocate()) return nullptr;
-  const int32_t labelIndex = GetSystemScript() == kJapaneseScript ? 2 : 1;
+  const int32_t labelIndex = GetSystemScript() == smJapanese ? 2 : 1;
   if (!table.Add(ReadNarrow(context, kUnitsLabelList, labelIndex), kLabelUnits, false)) {
     return nullptr;
   }

@@ -8,6 +8,7 @@
 
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
+#include "frame/NoCopy.h"
 #include "handles/BoundaryScope.h"
 #include "handles/RetiredHandleLists.h"
 
@@ -23,15 +24,12 @@ enum class RetirePolicy { Deferred, OneDeep };
 // safe to delete it. Built on first use, destroyed at process exit.
 template <typename Key, typename Handle, FlushRank kRank = FlushRank::Child,
           RetirePolicy kPolicy = RetirePolicy::Deferred>
-class AdapterRegistry final : public RetiredHandleList {
+class AdapterRegistry final : public RetiredHandleList, public Tessel::NoCopy {
  public:
   static AdapterRegistry& Instance() {
     static AdapterRegistry registry;
     return registry;
   }
-
-  AdapterRegistry(const AdapterRegistry&) = delete;
-  AdapterRegistry& operator=(const AdapterRegistry&) = delete;
 
   // Maps object to handle; an earlier mapping of the object is retired. A null handle is 'Parm'.
   Handle* Add(const Key* object, std::unique_ptr<Handle> handle) {

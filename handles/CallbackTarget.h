@@ -5,6 +5,8 @@
 #include <kx/kx_abi.h>
 #include <zek/zek_types.h>
 
+#include "frame/NoCopy.h"
+
 namespace ZEKSpace {
 
 // Primary base of every handle object: what the timer table asks a timer's owner for when the
@@ -14,11 +16,9 @@ namespace ZEKSpace {
 // Timer ownership hook: TimerTable::AddTimer calls NoteTimerOwner() on the owner it records.
 // Targets that never owned a timer skip the TimerTable::RemoveTimersOf sweep when they retire
 // or die; that keeps short-lived handles (notifiers) free of a table-wide walk.
-class CallbackTarget {
+class CallbackTarget : public Tessel::NoCopy {
  public:
   CallbackTarget() = default;
-  CallbackTarget(const CallbackTarget&) = delete;
-  CallbackTarget& operator=(const CallbackTarget&) = delete;
   virtual ~CallbackTarget();
 
   virtual uintptr_t GetCallbackUserData() const = 0;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "frame/NoCopy.h"
 #include "handles/HandleKind.h"
 
 namespace ZEKSpace {
@@ -13,11 +14,9 @@ namespace ZEKSpace {
 // Open-addressing map from handle address to kind, tuned for the lookup every suite call makes:
 // power-of-two capacity, Fibonacci hash, linear probing, and backward-shift erase so probe
 // chains never hold tombstones. nullptr marks an empty slot and is never a key.
-class LiveHandleTable {
+class LiveHandleTable : public Tessel::NoCopy {
  public:
   constexpr LiveHandleTable() noexcept = default;
-  LiveHandleTable(const LiveHandleTable&) = delete;
-  LiveHandleTable& operator=(const LiveHandleTable&) = delete;
 
   // False (and the table unchanged) when the address is null or already present.
   bool Insert(const void* address, HandleKind kind);

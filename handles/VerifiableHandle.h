@@ -2,6 +2,7 @@
 
 #include <zek/zek_types.h>
 
+#include "frame/NoCopy.h"
 #include "frame/Verifiable.h"
 #include "handles/HandleKind.h"
 #include "handles/LiveHandles.h"
@@ -12,14 +13,11 @@ namespace ZEKSpace {
 // is the address of this Verifiable part, registered under the kind for the object's life.
 // Derive from it first, so the part sits at the object's start.
 template <HandleKind K, typename HandleT>
-class VerifiableHandle : public Tessel::Verifiable {
+class VerifiableHandle : public Tessel::Verifiable, public Tessel::NoCopy {
  public:
   static constexpr HandleKind kKind = K;
   using Handle = HandleT;
   using AddressBase = Tessel::Verifiable;
-
-  VerifiableHandle(const VerifiableHandle&) = delete;
-  VerifiableHandle& operator=(const VerifiableHandle&) = delete;
 
  protected:
   VerifiableHandle() { LiveHandles::Register(static_cast<const Tessel::Verifiable*>(this), K); }

@@ -3,6 +3,7 @@
 #include <mac/Resources.h>
 
 #include "carbon/windows/BigEndianCursor.h"
+#include "carbon/windows/MacRect.h"
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
 
@@ -41,8 +42,7 @@ std::optional<DialogTemplate> ParseDialogTemplate(const unsigned char* data, std
       !cursor.ReadPascalString(title)) {
     return std::nullopt;
   }
-  return DialogTemplate{{bounds.top, bounds.left, bounds.bottom, bounds.right},
-                        itemListID,
+  return DialogTemplate{ToZEKRect(bounds), itemListID,
                         std::string(reinterpret_cast<const char*>(title + 1), title[0])};
 }
 

@@ -32,23 +32,25 @@ constexpr StyleRow kStyles[] = {
     {15, kPaletteDefinition + 15, 0, true, true},
 };
 
-constexpr int32_t kThemedResizeStyle = 10;
 constexpr int16_t kThemedResizeProcID = 1046;
 constexpr int32_t kDrawAndActivationStyle = 6;
 constexpr int32_t kHostWindowStyle = 0x10000;
 
 }  // namespace
 
+DialogHandlerTable GetDialogHandlerTable(int32_t style) {
+  return style == kHostWindowStyle          ? DialogHandlerTable::kNone
+         : style == kDrawAndActivationStyle ? DialogHandlerTable::kDrawAndActivation
+                                            : DialogHandlerTable::kFull;
+}
+
 DialogStyleTraits GetDialogStyleTraits(int32_t style, bool platformFloating, bool themedResize) {
-  const DialogHandlerTable handlers = style == kHostWindowStyle ? DialogHandlerTable::kNone
-                                      : style == kDrawAndActivationStyle
-                                          ? DialogHandlerTable::kDrawAndActivation
-                                          : DialogHandlerTable::kFull;
+  const DialogHandlerTable handlers = GetDialogHandlerTable(style);
   for (const StyleRow& row : kStyles) {
     if (row.style != style) continue;
     int16_t procID = row.procID;
     if (platformFloating && row.platformFloatingProcID != 0) procID = row.platformFloatingProcID;
-    if (style == kThemedResizeStyle && themedResize) procID = kThemedResizeProcID;
+    if (style == kResizableModalStyle && themedResize) procID = kThemedResizeProcID;
     return {procID, handlers, row.paletteMenuItem, row.resizeItem};
   }
   // The host's window style and every unknown style: a plain document window.

@@ -6,6 +6,10 @@
 // its window handler takes and the system items it gets.
 enum class DialogHandlerTable : uint8_t { kNone, kDrawAndActivation, kFull };
 
+// Styles the platform side treats apart from the table.
+inline constexpr int32_t kResizableModalStyle = 10;
+inline constexpr int32_t kDockingPaletteStyle = 13;
+
 struct DialogStyleTraits {
   int16_t procID;
   DialogHandlerTable handlers;
@@ -15,3 +19,5 @@ struct DialogStyleTraits {
 
 // platformFloating is context option 0x1000; themedResize an Appearance Manager of 1.0.1 or later.
 DialogStyleTraits GetDialogStyleTraits(int32_t style, bool platformFloating, bool themedResize);
+// The Carbon event table of the style's window handler, which neither of those changes.
+DialogHandlerTable GetDialogHandlerTable(int32_t style);

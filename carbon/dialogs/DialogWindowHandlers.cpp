@@ -299,8 +299,8 @@ void HandleRollover(WindowRef window, EventRef event) {
 }  // namespace
 
 ItemCount InstallDialogWindowHandlers(MacDialog& dialog) {
-  const DialogStyleTraits traits = GetDialogStyleTraits(dialog.GetDialogStyle(), false, false);
-  const std::span<const EventTypeSpec> events = EventsOf(traits.handlers);
+  const std::span<const EventTypeSpec> events =
+      EventsOf(GetDialogHandlerTable(dialog.GetDialogStyle()));
   WindowRef window = dialog.GetWindowRef();
   if (events.empty() || window == nullptr) return 0;
   EventTargetRef target = GetWindowEventTarget(window);

@@ -6,8 +6,10 @@
 #include <mac/MacWindows.h>
 
 #include "carbon/dialogs/DialogContext.h"
+#include "carbon/dialogs/DialogStyle.h"
 #include "carbon/dialogs/LastEventRecord.h"
 #include "carbon/dialogs/MacDialog.h"
+#include "carbon/windows/MacRect.h"
 #include "carbon/windows/MacTracker.h"
 #include "carbon/windows/WindowLayer.h"
 #include "model/dialogs/TimerTable.h"
@@ -20,7 +22,6 @@ namespace {
 constexpr uint8_t kSpaceKey = 0x31;
 // Option of a modal dialog: clicks outside every dialog window are its own.
 constexpr uint32_t kTakesOutsideClicks = 0x2;
-constexpr int32_t kResizableModalStyle = 10;
 // An operating-system event's message: the kind in the high byte, 1 a suspend or resume.
 constexpr uintptr_t kSuspendResumeMessage = 1;
 constexpr uintptr_t kResumeFlag = 0x1;
@@ -56,13 +57,13 @@ WindowPartCode GrowPartOfResizableModal(const ZEKDialog& dialog, WindowPartCode 
     return part;
   }
   const ZEKRect box = resize->GetBoundsRect();
-  ZEKPoint point{event.where.v, event.where.h};
+  ZEKPoint point = ToZEKPoint(event.where);
   dialog.ScreenToLocalPoint(point);
   if (point.h < box.left || point.v < box.top) return part;
   point.h = static_cast<int16_t>(std::min<int32_t>(point.h, box.right - 1));
   point.v = static_cast<int16_t>(std::min<int32_t>(point.v, box.bottom - 1));
   dialog.LocalToScreenPoint(point);
-  event.where = {point.v, point.h};
+  event.where = ToMacPoint(point);
   return inGrow;
 }
 

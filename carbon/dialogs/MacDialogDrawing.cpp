@@ -4,6 +4,7 @@
 #include <mac/QuickDraw.h>
 
 #include "carbon/dialogs/DialogContext.h"
+#include "carbon/dialogs/DialogStyle.h"
 #include "carbon/dialogs/MacDialog.h"
 #include "carbon/drawing/MacColors.h"
 #include "carbon/drawing/MacDrawer.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int32_t kDockingPaletteStyle = 13;
 constexpr int32_t kDockingPaletteInset = 6;
 constexpr uint32_t kDockingPaletteColor = 17;
 
@@ -54,7 +54,8 @@ CGrafPtr MacDialog::WindowPort() const {
 
 void MacDialog::Redraw() {
   if (GetWindowRef() == nullptr) return;
-  MacDrawer drawer(WindowPort(), GetLocalRect(), GetFont(), IsRomanInputForced(), false, false);
+  MacDrawer drawer(WindowPort(), GetLocalRect(), GetFont(), IsRomanInputForced(),
+                   DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
   Draw(&drawer);
 }
 
@@ -173,5 +174,5 @@ void MacDialog::EraseRect(const Rect& rect) {
 ZEKDrawer* MacDialog::CreateDrawer(const ZEKRect& rect, int32_t fontCode, bool forceRoman) {
   CGrafPtr port = WindowPort();
   if (port == nullptr) return nullptr;
-  return new MacDrawer(port, rect, fontCode, forceRoman, false, false);
+  return CreateMacDrawer(port, rect, fontCode, forceRoman);
 }

@@ -6,6 +6,7 @@
 #include <mac/QuickDraw.h>
 
 #include "carbon/dialogs/DialogContext.h"
+#include "carbon/dialogs/DialogStyle.h"
 #include "carbon/dialogs/MacDialog.h"
 #include "carbon/windows/MacRect.h"
 #include "carbon/windows/PortSaver.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr const char* kShowWindowNotifier = "ZEK Show Window Notifier";
 constexpr const char* kHideWindowNotifier = "ZEK Hide Window Notifier";
-constexpr int32_t kDockingPaletteStyle = 13;
 
 // A screen's rectangle; the main screen's starts below the menu bar.
 ZEKRect ScreenRect(GDHandle device) {
@@ -44,9 +44,9 @@ template <typename Convert>
 void ConvertInWindowPort(WindowRef window, ZEKPoint& point, Convert convert) {
   if (window == nullptr) return;
   const PortSaver port(GetWindowPort(window));
-  Point converted{point.v, point.h};
+  Point converted = ToMacPoint(point);
   convert(&converted);
-  point = {converted.v, converted.h};
+  point = ToZEKPoint(converted);
 }
 
 }  // namespace

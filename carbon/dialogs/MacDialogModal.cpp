@@ -15,6 +15,7 @@
 #include "carbon/dialogs/ModalMenuState.h"
 #include "carbon/dialogs/ModalScopes.h"
 #include "carbon/windows/IdleTimer.h"
+#include "carbon/windows/MacRect.h"
 #include "model/dialogs/Geometry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/RunEventLoopScope.h"
@@ -122,7 +123,7 @@ std::optional<int32_t> ClosingKeyResult(const EventRecord& record) {
 }
 
 bool IsInside(const MacDialog& dialog, Point where) {
-  return ZEKGeometry::IsPointInRect({where.v, where.h}, dialog.GetBoundsRect());
+  return ZEKGeometry::IsPointInRect(ToZEKPoint(where), dialog.GetBoundsRect());
 }
 
 bool IsInDragPart(Point where) {
@@ -247,7 +248,7 @@ class PopupLoop : public Tessel::NoCopy {
   bool IsOnOpenerPopup(Point where) const {
     ZEKDialog* opener = Opener();
     if (opener == nullptr) return false;
-    ZEKPoint point{where.v, where.h};
+    ZEKPoint point = ToZEKPoint(where);
     opener->ScreenToLocalPoint(point);
     const ZEKItem* item = opener->FindItemAtPoint(point);
     return item != nullptr && IsOneOf(*item, kPopupOpenerTypes);

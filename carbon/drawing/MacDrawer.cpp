@@ -7,6 +7,7 @@
 
 #include "carbon/dialogs/DialogWindows.h"
 #include "carbon/drawing/MacColors.h"
+#include "carbon/windows/MacRect.h"
 #include "carbon/windows/PortSaver.h"
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
@@ -47,11 +48,11 @@ void NormalizePatterns() {
 }  // namespace
 
 MacDrawer::MacDrawer(GrafPtr port, const ZEKRect& bounds, int32_t fontCode, bool forceRoman,
-                     bool keepPort, bool limitClip)
+                     DrawerPort portUse, DrawerClip clip)
     : ZEKDrawer(port, bounds, fontCode, forceRoman),
       // Without a port of its own the drawer works in the current one.
-      keepPort_(keepPort || port == nullptr),
-      limitClip_(limitClip) {
+      keepPort_(portUse == DrawerPort::kKeepCurrent || port == nullptr),
+      limitClip_(clip == DrawerClip::kInsidePortClip) {
   if (!keepPort_) {
     ::GetPort(&savedPort_);
     ::SetPort(port);
@@ -107,12 +108,12 @@ void MacDrawer::Restore() noexcept {
 
 Rect MacDrawer::ToPort(const ZEKRect& rect) const {
   const ZEKRect moved = ZEKGeometry::OffsetRect(rect, PortOrigin());
-  return {moved.top, moved.left, moved.bottom, moved.right};
+  return ToMacRect(moved);
 }
 
 Point MacDrawer::ToPort(ZEKPoint point) const {
   ZEKGeometry::AddPoint(point, PortOrigin());
-  return {point.v, point.h};
+  return ToMacPoint(point);
 }
 
 void MacDrawer::GetUpdateRect(ZEKRect& out) {
@@ -136,8 +137,7 @@ void MacDrawer::GetUpdateRect(ZEKRect& out) {
   }
   Rect bounds{};
   ::GetRegionBounds(region.Get(), &bounds);
-  out = ZEKGeometry::OffsetRectNegative({bounds.top, bounds.left, bounds.bottom, bounds.right},
-                                        PortOrigin());
+  out = ZEKGeometry::OffsetRectNegative(ToZEKRect(bounds), PortOrigin());
 }
 
 void MacDrawer::SetClipRegion(RgnHandle region) {
@@ -145,8 +145,7 @@ void MacDrawer::SetClipRegion(RgnHandle region) {
   ::SetClip(region);
   Rect bounds{};
   ::GetRegionBounds(region, &bounds);
-  SetClipBounds(ZEKGeometry::OffsetRectNegative(
-      {bounds.top, bounds.left, bounds.bottom, bounds.right}, PortOrigin()));
+  SetClipBounds(ZEKGeometry::OffsetRectNegative(ToZEKRect(bounds), PortOrigin()));
 }
 
 void MacDrawer::CombineClip(RgnHandle other, void (*combine)(RgnHandle, RgnHandle, RgnHandle)) {
@@ -325,7 +324,7 @@ void MacDrawer::FillArc(int32_t left, int32_t top, int32_t right, int32_t bottom
   const ZEKPoint o = PortOrigin();
   const ZEKRect moved = ZEKGeometry::MakeRect(int64_t{left} + o.h, int64_t{top} + o.v,
                                               int64_t{right} + o.h, int64_t{bottom} + o.v);
-  const Rect inPort{moved.top, moved.left, moved.bottom, moved.right};
+  const Rect inPort = ToMacRect(moved);
   ::PaintArc(&inPort, ToDegrees(startAngle), ToDegrees(arcAngle));
 }
 
@@ -336,7 +335,8 @@ void MacDrawer::DrawIconAt(ZEKIcon* icon, const ZEKPoint*, const ZEKRect*, ZEKIc
 }
 
 MacDrawer* CreateMacDrawer(GrafPtr port, const ZEKRect& bounds, int32_t fontCode, bool forceRoman) {
-  return new MacDrawer(port, bounds, fontCode, forceRoman, false, false);
+  return new MacDrawer(port, bounds, fontCode, forceRoman, DrawerPort::kMakeCurrent,
+                       DrawerClip::kAnywhere);
 }
 
 CGrafPtr GetWindowPortOf(WindowRef window) {

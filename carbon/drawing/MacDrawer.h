@@ -8,15 +8,19 @@
 #include "carbon/windows/RegionHolder.h"
 #include "model/drawing/ZEKDrawer.h"
 
+// Whether the drawer makes its port current and clips it to the bounds, or works in the port that
+// is already current and leaves its clip alone.
+enum class DrawerPort { kMakeCurrent, kKeepCurrent };
+// Whether the clips the drawer sets may reach outside the clip the port had at construction.
+enum class DrawerClip { kAnywhere, kInsidePortClip };
+
 // The drawer on a QuickDraw port with theme text and pens. Construction makes the port current
-// (unless keepPort), clips it to the bounds (unless keepPort) and sets black on white, the normal
-// pen and the drawer's font; destruction puts back everything it changed. With keepPort the
-// drawer works in the port that is already current and leaves its clip alone; with limitClip
-// every clip it sets stays inside the clip the port had at construction.
+// and clips it to the bounds (unless DrawerPort::kKeepCurrent) and sets black on white, the normal
+// pen and the drawer's font; destruction puts back everything it changed.
 class MacDrawer : public ZEKDrawer {
  public:
-  MacDrawer(GrafPtr port, const ZEKRect& bounds, int32_t fontCode, bool forceRoman, bool keepPort,
-            bool limitClip);
+  MacDrawer(GrafPtr port, const ZEKRect& bounds, int32_t fontCode, bool forceRoman,
+            DrawerPort portUse, DrawerClip clip);
   ~MacDrawer() override;
 
   // Drawer-local. Inside the window dialog's own redraw, the bounds of the port's visible region;
@@ -63,8 +67,8 @@ class MacDrawer : public ZEKDrawer {
  private:
   Rect ToPort(const ZEKRect& rect) const;
   Point ToPort(ZEKPoint point) const;
-  // Makes the region the clip (inside the saved clip with limitClip) and keeps its bounds. The
-  // region may be changed.
+  // Makes the region the clip (inside the saved clip with DrawerClip::kInsidePortClip) and keeps
+  // its bounds. The region may be changed.
   void SetClipRegion(RgnHandle region);
   // The current clip combined with another region by the operation.
   void CombineClip(RgnHandle other, void (*combine)(RgnHandle, RgnHandle, RgnHandle));

@@ -6,6 +6,7 @@
 #include "carbon/windows/BigEndianCursor.h"
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
+#include "frame/NoCopy.h"
 #include "frame/PluginResourceScope.h"
 #include "model/dialogs/Geometry.h"
 
@@ -27,14 +28,12 @@ constexpr IconFamily kIconFamilies[] = {
 };
 
 // A loaded resource for the length of a block.
-class LoadedResource {
+class LoadedResource : public Tessel::NoCopy {
  public:
   LoadedResource(ResType type, ResID id) : handle_(GetResource(type, id)) {}
   ~LoadedResource() {
     if (handle_ != nullptr) ReleaseResource(handle_);
   }
-  LoadedResource(const LoadedResource&) = delete;
-  LoadedResource& operator=(const LoadedResource&) = delete;
 
   Handle Get() const { return handle_; }
 

@@ -58,7 +58,7 @@ MacDrawer WindowDrawer(const ZEKItem& item) {
   Rect bounds{};
   GetWindowPortBounds(item.GetWindowRef(), &bounds);
   return MacDrawer(GetWindowPort(item.GetWindowRef()), ToZEKRect(bounds), item.GetFont(),
-                   item.IsRomanInputForced(), false, false);
+                   item.IsRomanInputForced(), DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ void ZEKEdgeItem::Redraw() {
   if (window == nullptr) return;
   needsUpdate_ = false;
   MacDrawer drawer(GetWindowPort(window), ToZEKRect(GetStructureBounds()), GetFont(),
-                   IsRomanInputForced(), false, false);
+                   IsRomanInputForced(), DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
   ZEKBase::Draw(&drawer);
 }
 

@@ -4,6 +4,7 @@
 
 #include "carbon/windows/MacPlatform.h"
 #include "carbon/windows/MacPlatformState.h"
+#include "frame/NoCopy.h"
 #include "frame/ZEKContext.h"
 
 namespace {
@@ -13,14 +14,12 @@ constexpr uint32_t kSystem101 = 0x1010;
 constexpr OSStatus kFrameworkNotLoaded = coreFoundationUnknownErr;
 
 // Releases a CF object at the end of the block.
-class CFReleaser {
+class CFReleaser : public Tessel::NoCopy {
  public:
   explicit CFReleaser(CFTypeRef object) : object_(object) {}
   ~CFReleaser() {
     if (object_ != nullptr) CFRelease(object_);
   }
-  CFReleaser(const CFReleaser&) = delete;
-  CFReleaser& operator=(const CFReleaser&) = delete;
 
  private:
   CFTypeRef object_;

@@ -8,6 +8,7 @@
 #include <mac/QuickDraw.h>
 
 #include "carbon/windows/IdleTimer.h"
+#include "carbon/windows/MacRect.h"
 #include "carbon/windows/MacTrackerObjects.h"
 #include "carbon/windows/PortSaver.h"
 #include "frame/Initializer.h"
@@ -103,7 +104,7 @@ void MacTracker::GetMousePoint(ZEKPoint& point) {
     GetMouse(&mouse);
     LocalToGlobal(&mouse);
   }
-  ZEKPoint local{mouse.v, mouse.h};
+  ZEKPoint local = ToZEKPoint(mouse);
   object->ScreenToLocalPoint(local);
   point = local;
 }

@@ -1,8 +1,10 @@
 // The platform tracker's keys: key codes, modifier keys as presses and releases, key events.
 #include <array>
 
+#include "carbon/windows/MacRect.h"
 #include "carbon/windows/MacTracker.h"
 #include "carbon/windows/MacTrackerObjects.h"
+#include "frame/NoCopy.h"
 #include "frame/ZEKContext.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKItem.h"
@@ -110,7 +112,7 @@ bool DropContradictions(KeyChanges& changes) {
 
 // Puts the tracker back as it was before a key event was handed to the focus item or dialog,
 // also when a track procedure throws.
-class KeyEventScope {
+class KeyEventScope : public Tessel::NoCopy {
  public:
   explicit KeyEventScope(MacTracker& tracker)
       : tracker_(tracker),
@@ -126,8 +128,6 @@ class KeyEventScope {
     tracker_.SetObject(tracker_.GetSavedObject());
     tracker_.SetSavedObject(nullptr);
   }
-  KeyEventScope(const KeyEventScope&) = delete;
-  KeyEventScope& operator=(const KeyEventScope&) = delete;
 
  private:
   MacTracker& tracker_;
@@ -159,7 +159,7 @@ void TrackModifierKeys(MacTracker& tracker, const EventRecord& event) {
   ZEKVirtualBase* object = tracker.GetObject();
   if (object == nullptr || !DropContradictions(changes)) return;
 
-  const ZEKPoint screen{event.where.v, event.where.h};
+  const ZEKPoint screen = ToZEKPoint(event.where);
   tracker.SetPoints(LocalPointOf(*object, screen), screen);
   auto report = [&](bool press) {
     for (std::size_t i = 0; i < kReportedKeys.size(); ++i) {

@@ -52,7 +52,7 @@ void TrackMouseEvent(MacTracker& tracker, ZEKDialog* dialog, const EventRecord& 
     uint16_t what = event.what;
     const uint32_t modifiers = tracker.TranslateModifiers(event.modifiers);
     const uint32_t time = TicksToMilliseconds(event.when);
-    const ZEKPoint screen{event.where.v, event.where.h};
+    const ZEKPoint screen = ToZEKPoint(event.where);
     // The tool-tip dialog keeps its role while the mouse stays in it.
     if (dialog != ZEKTracker::GetToolTipDialog()) tracker.SetToolTipDialog(nullptr);
 

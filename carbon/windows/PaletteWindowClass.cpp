@@ -11,6 +11,7 @@
 
 #include "carbon/windows/GDeviceSaver.h"
 #include "carbon/windows/IdleTimer.h"
+#include "carbon/windows/MacRect.h"
 #include "carbon/windows/MacTracker.h"
 #include "carbon/windows/OSStatusException.h"
 #include "carbon/windows/PaletteDefinitionData.h"
@@ -128,7 +129,7 @@ OSStatus ClickResize(EventHandlerCallRef call, EventRef event, WindowRef window)
   ZEKDialog* dialog = FindDialogOfWindow(window);
   if (dialog == nullptr) return CallNextEventHandler(call, event);
   const Point mouse = GetParameter<Point>(event, kEventParamMouseLocation, typeQDPoint);
-  ZEKPoint point{mouse.v, mouse.h};
+  ZEKPoint point = ToZEKPoint(mouse);
   dialog->ScreenToLocalPoint(point);
   ZEKItem* item = dialog->FindItemAtPoint(point);
   ZEKTracker* tracker = GetCurrentTracker();

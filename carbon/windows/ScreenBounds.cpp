@@ -4,6 +4,7 @@
 #include <mac/Menus.h>
 #include <mac/QuickDraw.h>
 
+#include "carbon/windows/MacRect.h"
 #include "carbon/windows/OSStatusException.h"
 #include "frame/ErrorCodes.h"
 #include "frame/GestaltValue.h"
@@ -70,6 +71,6 @@ bool GetMainScreenDialogBounds(Rect& bounds) {
   if (context != nullptr && context->GetScreenRectProc() != nullptr) {
     context->GetScreenRectProc()(&inset, 0);
   }
-  bounds = {inset.top, inset.left, inset.bottom, inset.right};
+  bounds = ToMacRect(inset);
   return true;
 }

@@ -88,7 +88,7 @@ KXErr BasicSuite::AcquireSuite(int slot, const char* name, int32_t version, cons
       return injected;
     if (!name || !suite) return kErrArgument;
     SuiteRegistry::Resolution found = core.registry.Resolve(name, version, core.blocks);
-    KXErr result = found.table ? 0 : kErrNoSuite;
+    KXErr result = found.table ? 0 : kErrSuiteNotFound;
     *suite = found.table;
     if (found.table) core.balance.Acquired(&plugin, name, version);
     core.recorder.Request({core.NextSequence(), &plugin, name, version, result});

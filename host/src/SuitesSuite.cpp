@@ -38,7 +38,7 @@ KXErr FindSuite(void* list, const char* name, int32_t apiVersion, int32_t /*inte
     *suite = nullptr;
     if (core.registry.FindAnswersNullRef(name, apiVersion)) return 0;
     KXSuite* found = core.registry.Registered(name, apiVersion);
-    if (!found || !core.registry.IsLive(*found, core.blocks)) return kErrNoSuite;
+    if (!found || !core.registry.IsLive(*found, core.blocks)) return kErrSuiteNotFound;
     *suite = found;
     return 0;
   });

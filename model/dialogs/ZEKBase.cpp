@@ -1,5 +1,6 @@
 #include "model/dialogs/ZEKBase.h"
 
+#include "frame/NoCopy.h"
 #include "frame/ZEKContext.h"
 #include "frame/ZEKPlatformServices.h"
 #include "handles/NotifierRegistry.h"
@@ -14,7 +15,7 @@
 namespace {
 
 // Leaves the context held for the press after the release's track, also when the track throws.
-class PressEnd {
+class PressEnd : public Tessel::NoCopy {
  public:
   PressEnd(bool item, const ZEKTracker& tracker) : item_(item), tracker_(tracker) {}
   ~PressEnd() {
@@ -22,8 +23,6 @@ class PressEnd {
       HostContextScope::ReleaseTracking();
     }
   }
-  PressEnd(const PressEnd&) = delete;
-  PressEnd& operator=(const PressEnd&) = delete;
 
  private:
   bool item_;

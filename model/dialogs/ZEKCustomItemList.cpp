@@ -12,6 +12,7 @@
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
 #include "frame/ListMemory.h"
+#include "frame/NoCopy.h"
 #include "frame/ZEKHostSuites.h"
 #include "handles/LiveHandles.h"
 #include "handles/Verify.h"
@@ -55,12 +56,10 @@ void DeleteItemsOfType(const std::string& name) {
 
 // The custom types whose plug-in is answering a request right now: a plug-in that asks for its
 // own type again while it answers gets no item instead of an endless recursion.
-class BuildingType {
+class BuildingType : public Tessel::NoCopy {
  public:
   explicit BuildingType(const std::string& name) { Names().push_back(name); }
   ~BuildingType() { Names().pop_back(); }
-  BuildingType(const BuildingType&) = delete;
-  BuildingType& operator=(const BuildingType&) = delete;
 
   static bool IsBuilding(const char* name) {
     return std::find(Names().begin(), Names().end(), name) != Names().end();

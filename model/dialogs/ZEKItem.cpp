@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "frame/NoCopy.h"
 #include "frame/ZEKContext.h"
 #include "handles/ItemAdapterMap.h"
 #include "model/dialogs/Geometry.h"
@@ -26,12 +27,10 @@ ZEKItemDefaults ItemDefaults() {
 }
 
 // Puts the current tracker's point back when the dialog's track ends, also when it throws.
-class TrackerPointRestorer {
+class TrackerPointRestorer : public Tessel::NoCopy {
  public:
   explicit TrackerPointRestorer(ZEKPoint saved) : saved_(saved) {}
   ~TrackerPointRestorer() { SetCurrentTrackerPoint(saved_); }
-  TrackerPointRestorer(const TrackerPointRestorer&) = delete;
-  TrackerPointRestorer& operator=(const TrackerPointRestorer&) = delete;
 
  private:
   ZEKPoint saved_;

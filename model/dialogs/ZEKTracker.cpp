@@ -1,5 +1,6 @@
 #include "model/dialogs/ZEKTracker.h"
 
+#include "frame/NoCopy.h"
 #include "frame/ScriptUtilities.h"
 #include "frame/ZEKContext.h"
 #include "model/dialogs/Geometry.h"
@@ -36,12 +37,10 @@ bool HostOption(uint32_t bit) {
 }
 
 // Puts the tracker's point back when the dialog's track ends, also when it throws.
-class PointRestorer {
+class PointRestorer : public Tessel::NoCopy {
  public:
   PointRestorer(ZEKTracker& tracker, ZEKPoint saved) : tracker_(tracker), saved_(saved) {}
   ~PointRestorer() { tracker_.SetPoint(saved_); }
-  PointRestorer(const PointRestorer&) = delete;
-  PointRestorer& operator=(const PointRestorer&) = delete;
 
  private:
   ZEKTracker& tracker_;

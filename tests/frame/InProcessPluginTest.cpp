@@ -211,7 +211,7 @@ TEST_F(InProcessPluginTest, AllocationFailureAtProviderKLeavesTheEarlierOnesPubl
 
 TEST_F(InProcessPluginTest, StartupFailsBeforePublicationWithoutTheStringsSuite) {
   host().Withhold(KX_STRINGS_SUITE, KX_STRINGS_SUITE_VERSION);
-  EXPECT_EQ(host().Startup(plugin()), kxhost::kErrNoSuite);
+  EXPECT_EQ(host().Startup(plugin()), kxhost::kErrSuiteNotFound);
   EXPECT_TRUE(host().Registrations().empty());
   EXPECT_TRUE(host().Allocations().empty());
   EXPECT_EQ(host().Shutdown(plugin()), 0);
@@ -219,7 +219,7 @@ TEST_F(InProcessPluginTest, StartupFailsBeforePublicationWithoutTheStringsSuite)
 
 TEST_F(InProcessPluginTest, StartupWithoutTheSuitesSuiteFailsAndFreesTheBlockAtShutdown) {
   host().Withhold(KX_SUITES_SUITE, KX_SUITES_SUITE_VERSION);
-  EXPECT_EQ(host().Startup(plugin()), kxhost::kErrNoSuite);
+  EXPECT_EQ(host().Startup(plugin()), kxhost::kErrSuiteNotFound);
   EXPECT_TRUE(host().Registrations().empty());
   EXPECT_EQ(host().Allocations().size(), kContextBlocks + 1);
   EXPECT_EQ(host().Shutdown(plugin()), 0);

@@ -122,11 +122,11 @@ TEST_F(BasicSuiteTest, AcquisitionsBalancePerPlugin) {
   EXPECT_TRUE(host.Balance().empty());
 
   const void* missing = &suite;
-  EXPECT_EQ(host.Basic(a)->AcquireSuite("No Such Suite", 1, &missing), kxhost::kErrNoSuite);
+  EXPECT_EQ(host.Basic(a)->AcquireSuite("No Such Suite", 1, &missing), kxhost::kErrSuiteNotFound);
   EXPECT_EQ(missing, nullptr);
   EXPECT_EQ(host.Basic(a)->AcquireSuite(nullptr, 1, &missing), kxhost::kErrArgument);
   ASSERT_EQ(host.SuiteRequests().size(), 3u);
-  EXPECT_EQ(host.SuiteRequests()[2].result, kxhost::kErrNoSuite);
+  EXPECT_EQ(host.SuiteRequests()[2].result, kxhost::kErrSuiteNotFound);
 }
 
 TEST_F(BasicSuiteTest, UndefinedEntryNamesItsTable) {

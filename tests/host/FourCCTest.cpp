@@ -17,7 +17,7 @@ TEST(FourCC, FirstCharacterIsMostSignificant) {
       {KX_MESSAGE_CHECK, 0x4B58436Bu},
       {kx::FourCC("~ZEK"), 0x7E5A454Bu},
       {kx::FourCC("Parm"), 0x5061726Du},
-      {static_cast<uint32_t>(kxhost::kErrNoSuite), 0x53214664u},
+      {static_cast<uint32_t>(kxhost::kErrSuiteNotFound), 0x53214664u},
       {static_cast<uint32_t>(kxhost::kErrUnimplemented), 0x21494D50u},
       {static_cast<uint32_t>(kxhost::kErrArgument), KX_FOURCC('h', 'A', 'r', 'g')},
       {KX_FOURCC('h', 'A', 'r', 'g'), 0x68417267u},

@@ -7,7 +7,7 @@
 #include "HostTest.h"
 
 using kxhost::kErrArgument;
-using kxhost::kErrNoSuite;
+using kxhost::kErrSuiteNotFound;
 using kxhost::ViolationKind;
 
 namespace {
@@ -105,8 +105,8 @@ TEST_F(SuiteRegistryTest, ForgetThenFind) {
   EXPECT_EQ(host.Basic(client)->ReleaseSuite(kName, 1), 0);
 
   host.ForgetSuite(kName, 1);
-  EXPECT_EQ(Find(1, kErrNoSuite), nullptr);
-  EXPECT_EQ(host.Basic(client)->AcquireSuite(kName, 1, &acquired), kErrNoSuite);
+  EXPECT_EQ(Find(1, kErrSuiteNotFound), nullptr);
+  EXPECT_EQ(host.Basic(client)->AcquireSuite(kName, 1, &acquired), kErrSuiteNotFound);
   EXPECT_EQ(acquired, nullptr);
 
   // A forgotten registration is replaced, as after a reload.
@@ -158,8 +158,8 @@ TEST_F(SuiteRegistryTest, UnloadedPublisherRefusesAcquisition) {
   ASSERT_EQ(host.Startup(publisher), 0);
   ASSERT_EQ(host.Unload(publisher), 0);
   const void* acquired = nullptr;
-  EXPECT_EQ(host.Basic(client)->AcquireSuite(kName, 1, &acquired), kErrNoSuite);
-  EXPECT_EQ(host.SuiteRequests().back().result, kErrNoSuite);
+  EXPECT_EQ(host.Basic(client)->AcquireSuite(kName, 1, &acquired), kErrSuiteNotFound);
+  EXPECT_EQ(host.SuiteRequests().back().result, kErrSuiteNotFound);
   EXPECT_EQ(host.PublishedSlots(kName, 1)[0], kOne);
   ASSERT_EQ(host.Reload(publisher), 0);
   EXPECT_EQ(host.Basic(client)->AcquireSuite(kName, 1, &acquired), 0);
@@ -203,7 +203,7 @@ TEST_F(SuiteRegistryTest, OfferedTablesCanBeFakedNulledAndWithheld) {
   EXPECT_EQ(host.Basic(client)->ReleaseSuite("Fake Host Suite", 2), 0);
 
   host.Withhold("Fake Host Suite", 2);
-  EXPECT_EQ(host.Basic(client)->AcquireSuite("Fake Host Suite", 2, &table), kErrNoSuite);
+  EXPECT_EQ(host.Basic(client)->AcquireSuite("Fake Host Suite", 2, &table), kErrSuiteNotFound);
   host.Offer("Fake Host Suite", {2});
   EXPECT_EQ(host.Basic(client)->AcquireSuite("Fake Host Suite", 2, &table), 0);
   EXPECT_EQ(host.Basic(client)->ReleaseSuite("Fake Host Suite", 2), 0);

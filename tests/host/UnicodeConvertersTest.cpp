@@ -140,7 +140,7 @@ TEST_F(HostUnicodeTest, HostOffersCountsAndInjects) {
 
   host.Withhold(ZEK_HOST_INIT_UNICODE_SUITE, 1);
   EXPECT_EQ(host.Basic(client)->AcquireSuite(ZEK_HOST_INIT_UNICODE_SUITE, 1, &table),
-            kxhost::kErrNoSuite);
+            kxhost::kErrSuiteNotFound);
 }
 
 }  // namespace

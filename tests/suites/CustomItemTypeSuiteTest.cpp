@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include <DialogStyles.h>
 #include <InProcessHostFixture.h>
 #include <gtest/gtest.h>
 #include <zek/ZEKCustomItemMessage.h>
@@ -18,7 +19,6 @@ namespace {
 
 constexpr const char* kGauge = "Gauge Type";
 constexpr const char* kPushButton = "ZEK Text Push Button Type";
-constexpr int32_t kDocument = 1;
 constexpr ZEKRect kBounds{10, 10, 30, 110};
 
 class CustomItemTypeSuiteTest : public InProcessHostFixture {
@@ -39,7 +39,7 @@ class CustomItemTypeSuiteTest : public InProcessHostFixture {
     dialogs_ = static_cast<const ZEKDialogSuite9*>(suite);
     ASSERT_EQ(host().Basic(client_)->AcquireSuite(ZEK_ITEM_SUITE, 10, &suite), 0);
     items_ = static_cast<const ZEKItemSuite10*>(suite);
-    dialog_ = dialogs_->Create(client_, "Gauges", 0, kDocument, nullptr, 0, 0);
+    dialog_ = dialogs_->Create(client_, "Gauges", 0, kDocumentStyle, nullptr, 0, 0);
     ASSERT_NE(dialog_, nullptr);
   }
   void BeforeFinish() override {
@@ -135,7 +135,7 @@ TEST_F(CustomItemTypeSuiteTest, ABogusAnswerGivesNoItem) {
 
 TEST_F(CustomItemTypeSuiteTest, UnregisterDestroysTheTypesItemsInEveryOpenDialog) {
   ASSERT_EQ(dialogs_->RegisterItemType(client_, kGauge), 0);
-  const ZEKDialogRef second = dialogs_->Create(client_, "Second", 0, kDocument, nullptr, 0, 0);
+  const ZEKDialogRef second = dialogs_->Create(client_, "Second", 0, kDocumentStyle, nullptr, 0, 0);
   ASSERT_NE(second, nullptr);
   const ZEKItemRef button = dialogs_->CreateItem(second, 0, kPushButton, &kBounds, nullptr, 0, 0);
   ASSERT_NE(NewGauge(dialog_), nullptr);

@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include <DialogStyles.h>
 #include <TestModelDialog.h>
 #include <TestModelItem.h>
 #include <gtest/gtest.h>
@@ -126,7 +127,9 @@ class DialogSuiteTest : public SuiteClientFixture {
     suite_->GetText(handle, text, sizeof text);
     EXPECT_STREQ(text, "abc");
   }
-  ZEKDialogRef NewDialog() { return suite_->Create(client_, "Suite", 1000, 2, nullptr, 0, 0); }
+  ZEKDialogRef NewDialog() {
+    return suite_->Create(client_, "Suite", 1000, kPaletteStyle, nullptr, 0, 0);
+  }
   ZEKItemRef NewItem(ZEKDialogRef dialog, int32_t id, const char* type = kTestItemType) {
     return suite_->CreateItem(dialog, id, type, &kZeroRect, nullptr, 0, 0);
   }

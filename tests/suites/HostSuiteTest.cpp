@@ -391,7 +391,7 @@ TEST_F(HostSuiteTest, FloatingWindowsNeedOneActivationPerSuspension) {
 
 TEST_F(HostSuiteTest, AClickPassedThroughTheFilterReachesTheDialogsItem) {
   EXPECT_EQ(mac->FilterEvent(nullptr), 0);
-  ASSERT_NE(dialogs->Create(client_, "Tools", 0, kDocument, &BuildPrefs, 0, 0), nullptr);
+  ASSERT_NE(dialogs->Create(client_, "Tools", 0, kDocumentStyle, &BuildPrefs, 0, 0), nullptr);
   const Prefs tools = prefs;
   static int hits = 0;
   hits = 0;
@@ -408,7 +408,7 @@ TEST_F(HostSuiteTest, AClickPassedThroughTheFilterReachesTheDialogsItem) {
 
 TEST_F(HostSuiteTest, AForeignModalWindowInFrontKeepsTheUsersInputFromTheDialogs) {
   ASSERT_GE(ZEKContext::Get()->GetSystemVersion(), 0x850u);
-  ASSERT_NE(dialogs->Create(client_, "Tools", 0, kDocument, &BuildPrefs, 0, 0), nullptr);
+  ASSERT_NE(dialogs->Create(client_, "Tools", 0, kDocumentStyle, &BuildPrefs, 0, 0), nullptr);
   const Prefs tools = prefs;
   const auto window = reinterpret_cast<uintptr_t>(dialogs->GetWindowRef(tools.dialog));
   const Rect bounds{100, 100, 200, 300};
@@ -431,7 +431,7 @@ TEST_F(HostSuiteTest, AForeignModalWindowInFrontKeepsTheUsersInputFromTheDialogs
 }
 
 TEST_F(HostSuiteTest, ADeferredEventGoesWithTheNextOneOlderFirst) {
-  ASSERT_NE(dialogs->Create(client_, "Tools", 0, kDocument, &BuildPrefs, 0, 0), nullptr);
+  ASSERT_NE(dialogs->Create(client_, "Tools", 0, kDocumentStyle, &BuildPrefs, 0, 0), nullptr);
   const Prefs tools = prefs;
   const auto window = reinterpret_cast<uintptr_t>(dialogs->GetWindowRef(tools.dialog));
   const uint32_t now = TickCount();

@@ -21,7 +21,7 @@ class ItemGroupSuiteTest : public ScenarioFixture {
  protected:
   // A shown document dialog with the preferences items and an empty group.
   Prefs Open(const char* name, ZEKItemRef& group) {
-    EXPECT_NE(dialogs->Create(client_, name, 0, kDocument, &BuildPrefs, 0, 0), nullptr);
+    EXPECT_NE(dialogs->Create(client_, name, 0, kDocumentStyle, &BuildPrefs, 0, 0), nullptr);
     group = items->Create(prefs.dialog, kGroupID, kItemGroup, &kGroupBounds, nullptr, 0, 0);
     EXPECT_NE(group, nullptr);
     return prefs;

@@ -204,7 +204,7 @@ TEST_F(ModalScenarioTest, TheOldestTablesRunTheSameDialogWithoutAName) {
       return 0;
     }
   };
-  EXPECT_EQ(dialogs2->ModalWithoutName(client_, 0, kModal, &OldInit::Build, 0), kOK);
+  EXPECT_EQ(dialogs2->ModalWithoutName(client_, 0, kModalStyle, &OldInit::Build, 0), kOK);
   EXPECT_STREQ(prefs.name, "");
 }
 

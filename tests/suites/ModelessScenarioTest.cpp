@@ -18,7 +18,7 @@ class ModelessScenarioTest : public ScenarioFixture {
  protected:
   // A shown document dialog with the preferences items.
   Prefs Open(const char* name) {
-    EXPECT_NE(dialogs->Create(client_, name, 0, kDocument, &BuildPrefs, 0, 0), nullptr);
+    EXPECT_NE(dialogs->Create(client_, name, 0, kDocumentStyle, &BuildPrefs, 0, 0), nullptr);
     return prefs;
   }
   std::vector<int32_t> Order(ZEKDialogRef dialog) {
@@ -44,7 +44,7 @@ TEST_F(ModelessScenarioTest, AButtonThatDestroysItsOwnDialogLeavesTheOtherDialog
 
   EXPECT_EQ(dialogs->GetDialogStyle(tools.dialog), -1);
   EXPECT_EQ(items->GetID(tools.ok), 0);
-  EXPECT_EQ(dialogs->GetDialogStyle(other.dialog), kDocument);
+  EXPECT_EQ(dialogs->GetDialogStyle(other.dialog), kDocumentStyle);
   EXPECT_EQ(items->GetID(other.ok), kOK);
   EXPECT_EQ(dialogs->GetItem(other.dialog, kGrid), other.grid);
   // Ending a modal run with none running changes nothing.
@@ -60,8 +60,9 @@ TEST_F(ModelessScenarioTest, AnInitProcedureThatDestroysItsDialogMakesModalAnswe
       return 0;
     }
   };
-  EXPECT_EQ(dialogs->Modal(client_, "Gone", 0, kModal, &DestroyingInit::Build, 0, 0), 0);
-  EXPECT_EQ(dialogs->Create(client_, "Gone", 0, kDocument, &DestroyingInit::Build, 0, 0), nullptr);
+  EXPECT_EQ(dialogs->Modal(client_, "Gone", 0, kModalStyle, &DestroyingInit::Build, 0, 0), 0);
+  EXPECT_EQ(dialogs->Create(client_, "Gone", 0, kDocumentStyle, &DestroyingInit::Build, 0, 0),
+            nullptr);
 }
 
 TEST_F(ModelessScenarioTest, StatedLinksReorderTheItemsAndMovesStayInsideTheirDialog) {

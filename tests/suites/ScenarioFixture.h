@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include <DialogStyles.h>
 #include <InProcessHostFixture.h>
 #include <gtest/gtest.h>
 #include <sim/sim.h>
@@ -19,8 +20,6 @@
 
 class ScenarioFixture : public InProcessHostFixture {
  public:  // procedures given to the suites reach the client through Current()
-  static constexpr int32_t kModal = 0;
-  static constexpr int32_t kDocument = 1;
   static constexpr int32_t kOK = 7, kCancel = 9, kGrid = 3, kSnap = 4;
   static constexpr const char* kPushButton = "ZEK Text Push Button Type";
   static constexpr const char* kCheckBox = "ZEK Text Check Box Type";
@@ -71,7 +70,7 @@ class ScenarioFixture : public InProcessHostFixture {
   // Runs the preferences dialog modally through Modal; the script runs at the end of its init.
   int32_t RunPrefs(Script script, ZEKUserData userData = 0x5EED) {
     script_ = std::move(script);
-    return dialogs->Modal(client_, "Prefs", 0, kModal, &BuildPrefs, userData, 0);
+    return dialogs->Modal(client_, "Prefs", 0, kModalStyle, &BuildPrefs, userData, 0);
   }
   // The first run makes what lives for the process (handler procedures, pooled regions): counts
   // are compared after one.

@@ -49,7 +49,7 @@ std::string Words(std::size_t length) {
 
 void BM_DrawTextInRectTruncated(benchmark::State& state) {
   DrawingWorld world;
-  MacDrawer drawer(world.get(), kBounds, 0, false, false, false);
+  MacDrawer drawer(world.get(), kBounds, 0, false, DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
   const ZEKString text(Words(static_cast<std::size_t>(state.range(0))).c_str());
   for (auto _ : state)
     drawer.DrawTextInRect(text, {10, 10, 30, 110}, 0);
@@ -59,7 +59,7 @@ BENCHMARK(BM_DrawTextInRectTruncated)->Range(32, 256)->Complexity();
 
 void BM_DrawTextWrapped(benchmark::State& state) {
   DrawingWorld world;
-  MacDrawer drawer(world.get(), kBounds, 0, false, false, false);
+  MacDrawer drawer(world.get(), kBounds, 0, false, DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
   const ZEKString text(Words(static_cast<std::size_t>(state.range(0))).c_str());
   for (auto _ : state)
     drawer.DrawTextWrapped({0, 0, 32767, 120}, text);
@@ -69,7 +69,7 @@ BENCHMARK(BM_DrawTextWrapped)->Range(64, 4096);
 
 void BM_CachedFontMetrics(benchmark::State& state) {
   DrawingWorld world;
-  MacDrawer drawer(world.get(), kBounds, 0, false, false, false);
+  MacDrawer drawer(world.get(), kBounds, 0, false, DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
   ZEKFontMetrics metrics{};
   for (auto _ : state) {
     drawer.GetFontMetrics(metrics);

@@ -5,7 +5,7 @@
 
 namespace kxhost {
 
-inline constexpr KXErr kErrNoSuite = kx::FourCCErr("S!Fd");        // withheld, forgotten, unloaded
+inline constexpr KXErr kErrSuiteNotFound = kx::FourCCErr("S!Fd");  // withheld, forgotten, unloaded
 inline constexpr KXErr kErrArgument = kx::FourCCErr("hArg");       // bad argument
 inline constexpr KXErr kErrPlugin = kx::FourCCErr("hPlg");         // unknown or not-started plug-in
 inline constexpr KXErr kErrMemory = kx::FourCCErr("hMem");         // allocation refused

@@ -54,7 +54,7 @@ TEST_F(AppModalRunTest, NestedRunsReturnTheirOwnIDsAndRestoreTheirLevel) {
   world.gestalt[kx::FourCC("sysv")] = 0x1000;
   Restart(world);
   StartWith();
-  RecordingMacDialog* palette = Active(kFloating);
+  RecordingMacDialog* palette = Active(kPaletteStyle);
   SpyItem* field = AddField(*palette, 1);
   field->Activate(true);
   ASSERT_EQ(palette->GetFocusItem(), field);
@@ -123,7 +123,7 @@ TEST_F(AppModalRunTest, MenuBarFailureDestroysTheDialogAndRestores) {
   world.gestalt[kx::FourCC("sysv")] = 0x1000;
   Restart(world);
   StartWith();
-  RecordingMacDialog* palette = Active(kFloating);
+  RecordingMacDialog* palette = Active(kPaletteStyle);
   const RunState before = State();
   Build build = [](ZEKDialog&) { sim::Fail(sim::Api::NewHandle); };
   try {
@@ -163,7 +163,7 @@ TEST_F(AppModalRunTest, DialogWithoutWindowReturnsZeroWithoutMenuState) {
     };
     return new Windowless(plugin, id, style, init, userData, options);
   });
-  RecordingMacDialog* dialog = New(kModal);
+  RecordingMacDialog* dialog = New(kModalStyle);
   ASSERT_EQ(dialog->GetWindowRef(), nullptr);
   const int invalidations = sim::InvalMenuBarCount();
   EXPECT_EQ(dialog->RunAppModalLoop(), 0);
@@ -176,7 +176,7 @@ TEST_F(AppModalRunTest, DialogWithoutWindowReturnsZeroWithoutMenuState) {
 // An EndModal before the run neither ends it nor quits it; the run's own EndModal counts.
 TEST_F(AppModalRunTest, EndModalOutsideARunIsClearedByTheNextStart) {
   StartWith();
-  RecordingMacDialog* dialog = New(kModal);
+  RecordingMacDialog* dialog = New(kModalStyle);
   ASSERT_TRUE(dialog->EndModal(3, false));
   bool ranInLoop = false;
   sim::Input().Wait(100).Call([&] {
@@ -190,7 +190,7 @@ TEST_F(AppModalRunTest, EndModalOutsideARunIsClearedByTheNextStart) {
 // A focus item that keeps the focus refuses EndModal; the run goes on to the next one.
 TEST_F(AppModalRunTest, RefusingFocusKeepsTheRunGoing) {
   StartWith();
-  RecordingMacDialog* dialog = New(kModal);
+  RecordingMacDialog* dialog = New(kModalStyle);
   SpyItem* field = AddField(*dialog, 1);
   bool refused = true;
   sim::Input()

@@ -8,6 +8,7 @@
 
 #include <mac/Resources.h>
 
+#include "DialogStyles.h"
 #include "InProcessHostFixture.h"
 #include "TestModelItem.h"
 #include "carbon/dialogs/MacDialog.h"
@@ -39,10 +40,6 @@ class RecordingMacDialog : public MacDialog {
 
 class DialogFixture : public InProcessHostFixture {
  protected:
-  static constexpr int32_t kModal = 0;
-  static constexpr int32_t kFloating = 2;
-  static constexpr int32_t kResizable = 4;
-
   // Starts with the context option word; the dialogs made then record their notifiers.
   ZEKContext& StartWith(uint32_t options = 0) {
     host().HostInit().options = options;

@@ -61,7 +61,7 @@ class DialogWindowHandlerTest : public DispatchFixture {
 
   // A floating dialog, active in the model, whose focus item spies on the keys.
   SpyItem* KeySpy() {
-    dialog_ = Active(kFloating);
+    dialog_ = Active(kPaletteStyle);
     SpyItem* spy = AddField(*dialog_, 1);
     spy->Activate(true);
     return spy;
@@ -90,7 +90,7 @@ class DialogWindowHandlerTest : public DispatchFixture {
 
 // A character of a two-byte script comes as two key records, each with its key code.
 TEST_F(DialogWindowHandlerTest, TwoByteTextGivesTwoKeyRecords) {
-  StartWith(kPlatformWindows);
+  StartWith(DialogContext::kPlatformFloatingOption);
   SpyItem* spy = KeySpy();
   EXPECT_EQ(SendText("\x82\xA0", {0x26, 0x27}), noErr);
   ASSERT_EQ(spy->tracked.size(), 2u);
@@ -100,7 +100,7 @@ TEST_F(DialogWindowHandlerTest, TwoByteTextGivesTwoKeyRecords) {
 }
 
 TEST_F(DialogWindowHandlerTest, UnhandledKeyIsPassedOnAfterTheFirstCharacter) {
-  StartWith(kPlatformWindows);
+  StartWith(DialogContext::kPlatformFloatingOption);
   SpyItem* spy = KeySpy();
   spy->handles = false;
   EXPECT_EQ(SendText("ab", {0, 11}), eventNotHandledErr);
@@ -114,7 +114,7 @@ TEST_F(DialogWindowHandlerTest, TextOfAnySizeIsDispatchedCharacterByCharacter) {
   sim::WorldConfig world;
   world.starvationGrace = 30'000'000;
   Restart(world);
-  StartWith(kPlatformWindows);
+  StartWith(DialogContext::kPlatformFloatingOption);
   for (const std::size_t size : {0u, 1u, 2u, 300u}) {
     SpyItem* spy = KeySpy();
     const std::string characters(size, 'x');
@@ -129,7 +129,7 @@ TEST_F(DialogWindowHandlerTest, TextOfAnySizeIsDispatchedCharacterByCharacter) {
 }
 
 TEST_F(DialogWindowHandlerTest, KeyCodesBeyondTheKeyboardAreNoKey) {
-  StartWith(kPlatformWindows);
+  StartWith(DialogContext::kPlatformFloatingOption);
   SpyItem* spy = KeySpy();
   EXPECT_EQ(SendText("a", {300}), noErr);
   ASSERT_EQ(spy->tracked.size(), 1u);
@@ -137,7 +137,7 @@ TEST_F(DialogWindowHandlerTest, KeyCodesBeyondTheKeyboardAreNoKey) {
 }
 
 TEST_F(DialogWindowHandlerTest, ShortOrMissingKeyCodesAnswerTheirError) {
-  StartWith(kPlatformWindows);
+  StartWith(DialogContext::kPlatformFloatingOption);
   SpyItem* spy = KeySpy();
   EXPECT_EQ(SendText("ab", {0x26}), errAECoercionFail);
   EXPECT_EQ(SendText("ab", {}), eventParameterNotFoundErr);
@@ -145,7 +145,7 @@ TEST_F(DialogWindowHandlerTest, ShortOrMissingKeyCodesAnswerTheirError) {
 }
 
 TEST_F(DialogWindowHandlerTest, AFailureInsideAnswersNotHandledAndIsRecorded) {
-  StartWith(kPlatformWindows);
+  StartWith(DialogContext::kPlatformFloatingOption);
   SpyItem* spy = KeySpy();
   spy->throwOnTrack = true;
   EXPECT_EQ(SendText("a", {0}), eventNotHandledErr);
@@ -154,8 +154,8 @@ TEST_F(DialogWindowHandlerTest, AFailureInsideAnswersNotHandledAndIsRecorded) {
 
 // A content click becomes a classic mouse-down at the global point with the current modifiers.
 TEST_F(DialogWindowHandlerTest, ContentClickArrivesAsGlobalMouseDown) {
-  StartWith(kPlatformWindows);
-  RecordingMacDialog* dialog = New(kFloating);
+  StartWith(DialogContext::kPlatformFloatingOption);
+  RecordingMacDialog* dialog = New(kPaletteStyle);
   dialog->Show(true);
   sim::SetModifiers(shiftKey);
   const Point where{73, 61};
@@ -168,7 +168,7 @@ TEST_F(DialogWindowHandlerTest, ContentClickArrivesAsGlobalMouseDown) {
 }
 
 TEST_F(DialogWindowHandlerTest, PopupStyleLeavesClicksToTheStandardHandler) {
-  StartWith(kPlatformWindows);
+  StartWith(DialogContext::kPlatformFloatingOption);
   RecordingMacDialog* popup = New(ZEKDialog::kPopupStyle);
   popup->Show(true);
   const EventRecord marker{nullEvent, 0, 4242, {0, 0}, 0};
@@ -179,8 +179,8 @@ TEST_F(DialogWindowHandlerTest, PopupStyleLeavesClicksToTheStandardHandler) {
 
 // Nothing snaps yet: a user drag's proposed bounds come back as they were.
 TEST_F(DialogWindowHandlerTest, SnappingHandlerWritesTheBoundsBack) {
-  StartWith(kPlatformWindows);
-  RecordingMacDialog* dialog = New(kFloating);
+  StartWith(DialogContext::kPlatformFloatingOption);
+  RecordingMacDialog* dialog = New(kPaletteStyle);
   const Rect proposed{100, 200, 180, 320};
   Event event(kEventClassWindow, kEventWindowBoundsChanging);
   event.Set(kEventParamAttributes, typeUInt32, UInt32{1});
@@ -200,8 +200,8 @@ TEST_F(DialogWindowHandlerTest, SnappingHandlerWritesTheBoundsBack) {
 
 // Floating dialogs carry the snapping handler until they go; documents have none.
 TEST_F(DialogWindowHandlerTest, SnappingHandlerIsInstalledForFloatingDialogsOnly) {
-  StartWith(kPlatformWindows);
-  RecordingMacDialog* floating = New(kFloating);
+  StartWith(DialogContext::kPlatformFloatingOption);
+  RecordingMacDialog* floating = New(kPaletteStyle);
   RecordingMacDialog* document = New(ZEKDialog::kHostWindowStyle + 1);
   EXPECT_EQ(sim::InstalledEventHandlers(GetWindowEventTarget(floating->GetWindowRef())) -
                 sim::InstalledEventHandlers(GetWindowEventTarget(document->GetWindowRef())),

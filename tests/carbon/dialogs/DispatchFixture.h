@@ -11,6 +11,7 @@
 #include "DialogFixture.h"
 #include "TestModelItem.h"
 #include "carbon/dialogs/ButtonPress.h"
+#include "carbon/dialogs/DialogContext.h"
 #include "carbon/dialogs/LastEventRecord.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKTracker.h"
@@ -50,8 +51,6 @@ class SpyItem : public TestModelItem, public ButtonPress {
 
 class DispatchFixture : public DialogFixture {
  protected:
-  static constexpr uint32_t kPlatformWindows = 0x1000;
-
   void SetUp() override {
     DialogFixture::SetUp();
     ZEKItemFactory::Model().Register(SpyItem::kType, &SpyItem::Make);

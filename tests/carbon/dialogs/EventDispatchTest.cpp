@@ -27,8 +27,8 @@ EventRecord Record(EventKind what, uintptr_t message = 0, Point where = {0, 0},
 }
 
 TEST_F(EventDispatchTest, RecordsThatConcernNoDialogAreLeftToTheHost) {
-  StartWith(kPlatformWindows);
-  RecordingMacDialog* dialog = New(kFloating);
+  StartWith(DialogContext::kPlatformFloatingOption);
+  RecordingMacDialog* dialog = New(kPaletteStyle);
   dialog->Show(true);
   const auto window = reinterpret_cast<uintptr_t>(dialog->GetWindowRef());
   int foreign = 0;
@@ -55,8 +55,8 @@ TEST_F(EventDispatchTest, RecordsThatConcernNoDialogAreLeftToTheHost) {
 }
 
 TEST_F(EventDispatchTest, OnlyTheSpaceBarKeyUpReachesTheActiveDialog) {
-  StartWith(kPlatformWindows);
-  RecordingMacDialog* dialog = Active(kFloating);
+  StartWith(DialogContext::kPlatformFloatingOption);
+  RecordingMacDialog* dialog = Active(kPaletteStyle);
   SpyItem* field = AddField(*dialog, 1);
   field->SetMask(field->GetMask() | ActionToMask(-9));
   field->Activate(true);
@@ -72,8 +72,8 @@ TEST_F(EventDispatchTest, OnlyTheSpaceBarKeyUpReachesTheActiveDialog) {
 
 // Tab moves over the items without the focus bit, both ways, wrapping at either end.
 TEST_F(EventDispatchTest, TabAndShiftTabWrapOverFocusItems) {
-  StartWith(kPlatformWindows);
-  RecordingMacDialog* dialog = Active(kModal);
+  StartWith(DialogContext::kPlatformFloatingOption);
+  RecordingMacDialog* dialog = Active(kModalStyle);
   SpyItem* first = AddField(*dialog, 1);
   SpyItem* skipped = AddField(*dialog, 2);
   skipped->SetMask(skipped->GetMask() & ~SpyItem::kFocusMask);
@@ -92,8 +92,8 @@ TEST_F(EventDispatchTest, TabAndShiftTabWrapOverFocusItems) {
 }
 
 TEST_F(EventDispatchTest, AFocusItemThatRefusesKeepsTheFocus) {
-  StartWith(kPlatformWindows);
-  RecordingMacDialog* dialog = Active(kModal);
+  StartWith(DialogContext::kPlatformFloatingOption);
+  RecordingMacDialog* dialog = Active(kModalStyle);
   SpyItem* stubborn = AddField(*dialog, 1);
   SpyItem* other = AddField(*dialog, 2);
   stubborn->Activate(true);
@@ -106,7 +106,7 @@ TEST_F(EventDispatchTest, AFocusItemThatRefusesKeepsTheFocus) {
 
 // Return, Enter and Escape in a modal dialog press the default or the cancel button.
 TEST_F(EventDispatchTest, DefaultAndCancelKeysPressTheirButtons) {
-  StartWith(kPlatformWindows);
+  StartWith(DialogContext::kPlatformFloatingOption);
   const struct {
     const char* name;
     EventRecord key;
@@ -123,7 +123,7 @@ TEST_F(EventDispatchTest, DefaultAndCancelKeysPressTheirButtons) {
       {"Escape without a cancel button", Key(keyDown, 0x35, 0x1B), false, 0, {0x35}, {}},
   };
   for (const auto& c : cases) {
-    RecordingMacDialog* dialog = Active(kModal);
+    RecordingMacDialog* dialog = Active(kModalStyle);
     dialog->SetOptions(dialog->GetOptions() | c.dialogOptions);
     SpyItem* ok = AddButton(*dialog, 1, "OK");
     SpyItem* cancel = AddButton(*dialog, 2, "Cancel");
@@ -136,8 +136,8 @@ TEST_F(EventDispatchTest, DefaultAndCancelKeysPressTheirButtons) {
 }
 
 TEST_F(EventDispatchTest, DisabledDefaultButtonIsNotPressed) {
-  StartWith(kPlatformWindows);
-  RecordingMacDialog* dialog = Active(kModal);
+  StartWith(DialogContext::kPlatformFloatingOption);
+  RecordingMacDialog* dialog = Active(kModalStyle);
   SpyItem* ok = AddButton(*dialog, 1, "OK");
   ok->Enable(false);
   DispatchEventRecord(Key(keyDown, 0x24, '\r'));
@@ -147,7 +147,7 @@ TEST_F(EventDispatchTest, DisabledDefaultButtonIsNotPressed) {
 // A letter presses the first push button whose title starts with it in upper case, only while
 // a focus item that takes no typing has the focus.
 TEST_F(EventDispatchTest, ButtonLettersPressTheButtonTitledWithThem) {
-  StartWith(kPlatformWindows);
+  StartWith(DialogContext::kPlatformFloatingOption);
   const struct {
     const char* name;
     const char* focusType;  // null: no focus item
@@ -158,7 +158,7 @@ TEST_F(EventDispatchTest, ButtonLettersPressTheButtonTitledWithThem) {
       {"no focus item", nullptr, false},
   };
   for (const auto& c : cases) {
-    RecordingMacDialog* dialog = Active(kModal);
+    RecordingMacDialog* dialog = Active(kModalStyle);
     dialog->SetButtonKeysEnabled(true);
     SpyItem* lower = AddButton(*dialog, 3, "cut");
     SpyItem* upper = AddButton(*dialog, 4, "Cancel");
@@ -178,10 +178,10 @@ TEST_F(EventDispatchTest, ButtonLettersPressTheButtonTitledWithThem) {
 
 // Frame clicks tracked over the script's mouse.
 TEST_F(EventDispatchTest, CloseBoxSendsCloseHitOnlyWhenReleasedInside) {
-  StartWith(kPlatformWindows);
+  StartWith(DialogContext::kPlatformFloatingOption);
   SendStarted();  // floating windows show only once the host started
   for (const bool inside : {true, false}) {
-    RecordingMacDialog* dialog = New(kFloating);
+    RecordingMacDialog* dialog = New(kPaletteStyle);
     dialog->Show(true);
     BelowTheMenuBar(*dialog);
     const Rect box = RegionBoundsOf(dialog->GetWindowRef(), kWindowCloseBoxRgn);
@@ -202,9 +202,9 @@ TEST_F(EventDispatchTest, CloseBoxSendsCloseHitOnlyWhenReleasedInside) {
 }
 
 TEST_F(EventDispatchTest, ZoomBoxSendsZoomHit) {
-  StartWith(kPlatformWindows);
+  StartWith(DialogContext::kPlatformFloatingOption);
   SendStarted();  // floating windows show only once the host started
-  RecordingMacDialog* dialog = New(kResizable);
+  RecordingMacDialog* dialog = New(kResizablePaletteStyle);
   dialog->Show(true);
   BelowTheMenuBar(*dialog);
   const Point down = Center(RegionBoundsOf(dialog->GetWindowRef(), kWindowZoomBoxRgn));
@@ -219,9 +219,9 @@ TEST_F(EventDispatchTest, ZoomBoxSendsZoomHit) {
 }
 
 TEST_F(EventDispatchTest, PlainDragMovesTheWindowAndSaysSo) {
-  StartWith(kPlatformWindows);
+  StartWith(DialogContext::kPlatformFloatingOption);
   SendStarted();  // floating windows show only once the host started
-  RecordingMacDialog* dialog = New(kFloating);
+  RecordingMacDialog* dialog = New(kPaletteStyle);
   dialog->Show(true);
   BelowTheMenuBar(*dialog);
   Rect before{};

@@ -10,6 +10,8 @@
 #include <sim/QuickDraw.h>
 
 #include "DialogFixture.h"
+#include "carbon/dialogs/DialogContext.h"
+#include "carbon/dialogs/DialogStyle.h"
 #include "carbon/windows/PortSaver.h"
 #include "model/dialogs/ZEKItemFactory.h"
 
@@ -47,11 +49,10 @@ class PaintItem : public TestModelItem {
   void ClearNeedsUpdate() override { Log().push_back("clear " + std::to_string(GetID())); }
 };
 
+// The tests start with the platform's own floating windows: they are about the dialog, not the
+// palette frame.
 class DialogBehaviourTest : public DialogFixture {
  protected:
-  // The platform's own floating windows: these tests are about the dialog, not the palette frame.
-  static constexpr uint32_t kPlatformWindows = 0x1000;
-
   void SetUp() override {
     DialogFixture::SetUp();
     ZEKItemFactory::Model().Register(PaintItem::kType, &PaintItem::Make);
@@ -63,8 +64,8 @@ class DialogBehaviourTest : public DialogFixture {
 };
 
 TEST_F(DialogBehaviourTest, BoundsChangesSendTheirNotifiersOnce) {
-  StartWith(kPlatformWindows);
-  RecordingMacDialog* dialog = New(kResizable);
+  StartWith(DialogContext::kPlatformFloatingOption);
+  RecordingMacDialog* dialog = New(kResizablePaletteStyle);
   dialog->notifiers.clear();
   const ZEKRect bounds = dialog->GetBoundsRect();
   dialog->SetBoundsRect(bounds);
@@ -90,8 +91,8 @@ TEST_F(DialogBehaviourTest, BoundsChangesSendTheirNotifiersOnce) {
 }
 
 TEST_F(DialogBehaviourTest, WithoutAWindowGeometryIsTheStoredRectangle) {
-  StartWith(kPlatformWindows);
-  RecordingMacDialog dialog(client(), 0, kFloating, {}, 0, 0);
+  StartWith(DialogContext::kPlatformFloatingOption);
+  RecordingMacDialog dialog(client(), 0, kPaletteStyle, {}, 0, 0);
   dialog.SetBoundsRect({10, 20, 110, 220});
   dialog.Size(50, 40);
   EXPECT_EQ(dialog.GetBoundsRect().bottom, 50);
@@ -101,15 +102,15 @@ TEST_F(DialogBehaviourTest, WithoutAWindowGeometryIsTheStoredRectangle) {
 }
 
 TEST_F(DialogBehaviourTest, ActivationIsRefusedBehindAModalAndForADockingPalette) {
-  StartWith(kPlatformWindows);
-  RecordingMacDialog* docking = New(13);
+  StartWith(DialogContext::kPlatformFloatingOption);
+  RecordingMacDialog* docking = New(kDockingPaletteStyle);
   docking->notifiers.clear();
   EXPECT_EQ(docking->Activate(true), 0);
   EXPECT_FALSE(docking->IsActive());
   EXPECT_TRUE(docking->notifiers.empty());
 
-  RecordingMacDialog* palette = New(kFloating);
-  RecordingMacDialog* modal = New(kModal);
+  RecordingMacDialog* palette = New(kPaletteStyle);
+  RecordingMacDialog* modal = New(kModalStyle);
   modal->Show(true);
   ASSERT_TRUE(modal->IsVisible());
   palette->notifiers.clear();
@@ -119,8 +120,8 @@ TEST_F(DialogBehaviourTest, ActivationIsRefusedBehindAModalAndForADockingPalette
 }
 
 TEST_F(DialogBehaviourTest, PalettesShowOnlyOnceTheHostStarted) {
-  StartWith(kPlatformWindows);
-  RecordingMacDialog* palette = New(kFloating);
+  StartWith(DialogContext::kPlatformFloatingOption);
+  RecordingMacDialog* palette = New(kPaletteStyle);
   palette->Show(true);
   EXPECT_FALSE(palette->IsVisible());
   EXPECT_FALSE(IsWindowVisible(palette->GetWindowRef()));
@@ -132,8 +133,8 @@ TEST_F(DialogBehaviourTest, PalettesShowOnlyOnceTheHostStarted) {
 }
 
 TEST_F(DialogBehaviourTest, HiddenDialogIgnoresInvalidationAndErasing) {
-  StartWith(kPlatformWindows);
-  RecordingMacDialog* dialog = New(kFloating);
+  StartWith(DialogContext::kPlatformFloatingOption);
+  RecordingMacDialog* dialog = New(kPaletteStyle);
   WindowRef window = dialog->GetWindowRef();
   CGrafPtr port = GetWindowPort(window);
   const uint32_t before = sim::PortPixel(port, 5, 5);
@@ -147,9 +148,9 @@ TEST_F(DialogBehaviourTest, HiddenDialogIgnoresInvalidationAndErasing) {
 }
 
 TEST_F(DialogBehaviourTest, UpdateErasesPendingAreaAndDrawsItemsLastToFirst) {
-  StartWith(kPlatformWindows | 0x8);
+  StartWith(DialogContext::kPlatformFloatingOption | 0x8);
   SendStarted();
-  RecordingMacDialog* dialog = New(kFloating);
+  RecordingMacDialog* dialog = New(kPaletteStyle);
   dialog->Show(true);
   ASSERT_TRUE(dialog->IsVisible());
   AddPaintItem(*dialog, 1, {20, 20, 60, 60});
@@ -197,9 +198,9 @@ TEST_F(DialogBehaviourTest, UpdateErasesPendingAreaAndDrawsItemsLastToFirst) {
 
 // Regions come from the pool: once it is warm, an update makes none (a NewRgn would fail here).
 TEST_F(DialogBehaviourTest, AWarmUpdateMakesNoRegion) {
-  StartWith(kPlatformWindows);
+  StartWith(DialogContext::kPlatformFloatingOption);
   SendStarted();
-  RecordingMacDialog* dialog = New(kFloating);
+  RecordingMacDialog* dialog = New(kPaletteStyle);
   dialog->Show(true);
   AddPaintItem(*dialog, 1, {20, 20, 60, 60});
   dialog->Invalidate();

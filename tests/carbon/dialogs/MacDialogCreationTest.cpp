@@ -83,7 +83,7 @@ TEST_F(DialogCreationTest, EachStyleGetsItsWindowHandlersAndSystemItems) {
 
 TEST_F(DialogCreationTest, ResizablePaletteWithoutResourcesUsesTheDefaults) {
   StartWith();
-  RecordingMacDialog* dialog = New(kResizable);
+  RecordingMacDialog* dialog = New(kResizablePaletteStyle);
   WindowRef window = dialog->GetWindowRef();
   Rect content;
   GetWindowContentBounds(window, content);
@@ -132,16 +132,16 @@ TEST_F(DialogCreationTest, ModalKindWithoutAClassGivesOutOfMemory) {
 
 TEST_F(DialogCreationTest, ResourceFailuresAreReportedWithTheirIDs) {
   StartWith();
-  EXPECT_EQ(CreateError(kFloating, 300), kx::FourCCErr("DLOG"));
+  EXPECT_EQ(CreateError(kPaletteStyle, 300), kx::FourCCErr("DLOG"));
   EXPECT_EQ(LastLoadError(), std::make_pair(kx::FourCCErr("DLOG"), 300));
 
   AddResource(kx::FourCC("DLOG"), 301, DialogRecord(40, 40, 140, 240, 302, "Hello"));
-  EXPECT_EQ(CreateError(kFloating, 301), kx::FourCCErr("DITL"));
+  EXPECT_EQ(CreateError(kPaletteStyle, 301), kx::FourCCErr("DITL"));
   EXPECT_EQ(LastLoadError(), std::make_pair(kx::FourCCErr("DITL"), 302));
 
   // IDs outside 16 bits never name a resource.
   for (int32_t id : {32768, -32769, INT32_MIN, INT32_MAX}) {
-    EXPECT_EQ(CreateError(kFloating, id), kx::FourCCErr("DLOG")) << id;
+    EXPECT_EQ(CreateError(kPaletteStyle, id), kx::FourCCErr("DLOG")) << id;
     EXPECT_EQ(LastLoadError(), std::make_pair(kx::FourCCErr("DLOG"), id));
   }
   EXPECT_EQ(ZEKDialogList::Global().Count(), 0);
@@ -151,7 +151,7 @@ TEST_F(DialogCreationTest, DialogResourceGivesBoundsAndTitle) {
   StartWith();
   AddResource(kx::FourCC("DLOG"), 400, DialogRecord(60, 70, 160, 270, 401, "From resource"));
   AddResource(kx::FourCC("DITL"), 401, EmptyItemList());
-  RecordingMacDialog* dialog = New(kFloating, 400);
+  RecordingMacDialog* dialog = New(kPaletteStyle, 400);
   ASSERT_NE(dialog, nullptr);
   Rect content;
   GetWindowContentBounds(dialog->GetWindowRef(), content);
@@ -164,7 +164,7 @@ TEST_F(DialogCreationTest, EmptyDialogHandleIsAParameterError) {
   StartWith();
   AddResource(kx::FourCC("DLOG"), 500, DialogRecord(60, 70, 160, 270, 501, "x"));
   SetResLoad(false);
-  const KXErr error = CreateError(kFloating, 500);
+  const KXErr error = CreateError(kPaletteStyle, 500);
   SetResLoad(true);
   EXPECT_EQ(error, kx::FourCCErr("Parm"));
 }
@@ -199,7 +199,7 @@ TEST_F(DialogCreationTest, InvertedAndExtremeBoundsMakeAWindowOfNoNegativeSize) 
                         Case{-32768, -32768, -32760, -32760}}) {
     SCOPED_TRACE(id);
     AddResource(kx::FourCC("DLOG"), id, DialogRecord(c.top, c.left, c.bottom, c.right, 601, "x"));
-    RecordingMacDialog* dialog = New(kFloating, id++);
+    RecordingMacDialog* dialog = New(kPaletteStyle, id++);
     ASSERT_NE(dialog, nullptr);
     const ZEKRect local = dialog->GetLocalRect();
     EXPECT_GE(local.right - local.left, 0);

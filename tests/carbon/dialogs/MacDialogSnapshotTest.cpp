@@ -30,7 +30,7 @@ using DialogSnapshotTest = DialogFixture;
 TEST_F(DialogSnapshotTest, ResizablePaletteMatchesItsGoldenImage) {
   StartWith();
   SendStarted();
-  RecordingMacDialog* dialog = New(kResizable);
+  RecordingMacDialog* dialog = New(kResizablePaletteStyle);
   dialog->SetDrawProc(&DrawSample);
   dialog->Show(true);
   ASSERT_TRUE(dialog->IsVisible());

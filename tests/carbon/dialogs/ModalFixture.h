@@ -63,7 +63,7 @@ class ModalFixture : public DispatchFixture {
     (*reinterpret_cast<Build*>(dialog->GetUserData()))(*dialog);
     return 0;
   }
-  int32_t RunModal(Build& build, int32_t style = kModal) {
+  int32_t RunModal(Build& build, int32_t style = kModalStyle) {
     return MacDialog::RunModal(client(), "Modal", 0, style, &BuildItems,
                                reinterpret_cast<uintptr_t>(&build), 0);
   }

@@ -23,7 +23,7 @@ class PopupModalRunTest : public ModalFixture {
   void SetUp() override {
     ModalFixture::SetUp();
     StartWith();
-    opener = Active(kFloating);
+    opener = Active(kPaletteStyle);
     opener->SetBoundsRect({200, 300, 300, 500});
     opener->Show(true);
     popupItem = AddSpy(*opener, 1);

@@ -19,7 +19,7 @@ constexpr uint32_t kDarkRedCode = 16;
 using MacDrawerPixels = DrawingFixture;
 
 TEST_F(MacDrawerPixels, ARaisedRectangleTwoPixelsHighIsTwoLines) {
-  MacDrawer drawer(world(), kBounds, 0, false, false, false);
+  MacDrawer drawer(world(), kBounds, 0, false, DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
   drawer.SetColor(kDarkRedCode);
   drawer.FillRect(drawer.GetBoundsRect());
   drawer.DrawRaisedRect({10, 10, 12, 50});
@@ -41,7 +41,7 @@ TEST_F(MacDrawerPixels, ArrowsFillHalfTheirSmallerSideInRows) {
   };
   for (const Case& c : {Case{{0, 0, 9, 9}, 5}, Case{{20, 30, 24, 40}, 2}}) {
     Paint({0, 0, 40, 60}, kWhiteRGB);
-    MacDrawer drawer(world(), kBounds, 0, false, false, false);
+    MacDrawer drawer(world(), kBounds, 0, false, DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
     drawer.SetColor(0);
     drawer.DrawDownArrow(c.rect);
     EXPECT_EQ(LinesWith(kBlackRGB), c.rows);
@@ -49,7 +49,7 @@ TEST_F(MacDrawerPixels, ArrowsFillHalfTheirSmallerSideInRows) {
 }
 
 TEST_F(MacDrawerPixels, TruncatedTextStaysInsideItsRectangleAndTheColourReadsBackPacked) {
-  MacDrawer drawer(world(), kBounds, 0, false, false, false);
+  MacDrawer drawer(world(), kBounds, 0, false, DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
   drawer.SetColor(kDarkRedCode);
   const ZEKRect rect{5, 8, 30, 48};
   drawer.DrawTextInRect(ZEKString("A text far too long for forty pixels"), rect, 0);
@@ -76,7 +76,7 @@ TEST_F(MacDrawerPixels, TruncatedTextStaysInsideItsRectangleAndTheColourReadsBac
 }
 
 TEST_F(MacDrawerPixels, WrappedHeightCountsTheLinesOfTheThemeText) {
-  MacDrawer drawer(world(), kBounds, 0, false, false, false);
+  MacDrawer drawer(world(), kBounds, 0, false, DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
   ZEKFontMetrics metrics{};
   drawer.GetFontMetrics(metrics);
   const ZEKString text("one two three four five six");
@@ -92,7 +92,7 @@ TEST_F(MacDrawerPixels, WrappedHeightCountsTheLinesOfTheThemeText) {
 TEST_F(MacDrawerPixels, PolygonClipsAreSampled) {
   const ZEKPoint triangle[] = {{0, 0}, {0, 40}, {40, 0}};
   const ZEKPoint square[] = {{30, 40}, {30, 50}, {38, 50}, {38, 40}};
-  MacDrawer drawer(world(), kBounds, 0, false, false, false);
+  MacDrawer drawer(world(), kBounds, 0, false, DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
   drawer.SetColor(0);
   drawer.ClipPolygon(triangle, 3);
   drawer.UnionClipPolygon(square, 4);
@@ -113,7 +113,7 @@ TEST_F(MacDrawerPixels, PolygonClipsAreSampled) {
 
 TEST_F(MacDrawerPixels, PolygonsWithoutPointsDrawNothingAndClipEverything) {
   const ZEKPoint points[] = {{0, 0}, {0, 40}, {40, 0}};
-  MacDrawer drawer(world(), kBounds, 0, false, false, false);
+  MacDrawer drawer(world(), kBounds, 0, false, DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
   drawer.SetColor(0);
   for (int32_t count : {0, -1}) {
     drawer.DrawPolygon(points, count);
@@ -132,7 +132,7 @@ TEST_F(MacDrawerPixels, PolygonsWithoutPointsDrawNothingAndClipEverything) {
 
 TEST_F(MacDrawerPixels, FillingTheBoundsAfterSetOriginCoversExactlyTheBounds) {
   const ZEKRect bounds{10, 10, 30, 40};
-  MacDrawer drawer(world(), bounds, 0, false, false, false);
+  MacDrawer drawer(world(), bounds, 0, false, DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
   drawer.ClipRect({-100, -100, 200, 200});
   drawer.SetOrigin({5, -7});
   drawer.SetColor(0);
@@ -151,12 +151,13 @@ TEST_F(MacDrawerPixels, KeepPortLeavesTheClipAloneAndLimitClipStaysInsideIt) {
   const Rect small{0, 0, 10, 10};
   ClipRect(&small);
   {
-    MacDrawer drawer(world(), kBounds, 0, false, true, false);
+    MacDrawer drawer(world(), kBounds, 0, false, DrawerPort::kKeepCurrent, DrawerClip::kAnywhere);
     EXPECT_TRUE(ReadState(world()).clip == small);
   }
   EXPECT_TRUE(ReadState(world()).clip == small);
   {
-    MacDrawer drawer(world(), kBounds, 0, false, false, true);
+    MacDrawer drawer(world(), kBounds, 0, false, DrawerPort::kMakeCurrent,
+                     DrawerClip::kInsidePortClip);
     drawer.ClipRect({0, 0, 40, 60});
     drawer.SetColor(0);
     drawer.FillRect(drawer.GetBoundsRect());
@@ -172,7 +173,8 @@ TEST_F(MacDrawerPixels, PortStateIsTheSameBeforeAndAfterADrawer) {
   GrafPtr other = CreateNewPort();
   SetPort(other);
   {
-    MacDrawer drawer(world(), {5, 5, 35, 55}, 5, false, false, false);
+    MacDrawer drawer(world(), {5, 5, 35, 55}, 5, false, DrawerPort::kMakeCurrent,
+                     DrawerClip::kAnywhere);
     EXPECT_EQ(CurrentPort(), world());
     drawer.SetColor(3);
     drawer.SetDrawMode(1);
@@ -189,7 +191,7 @@ TEST_F(MacDrawerPixels, PortStateIsTheSameBeforeAndAfterADrawer) {
 }
 
 TEST_F(MacDrawerPixels, ColourAndModeCallsChangeOnlyWhatTheyName) {
-  MacDrawer drawer(world(), kBounds, 0, false, false, false);
+  MacDrawer drawer(world(), kBounds, 0, false, DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
   const SInt32 penMode = GetPortPenMode(world());
   const short textMode = GetPortTextMode(world());
   drawer.SetDrawMode(7);

@@ -19,7 +19,8 @@ class EdgeItemEraseTest : public ContextFixture {
     Start();
     ZEKItemFactory::Model().Register("ZEK Edge Probe Type", &ProbeItem::Make);
     ZEKDialog::SetFactory(&CreateMacDialog);
-    dialog_ = static_cast<MacDialog*>(ZEKDialog::Create(client(), "Erase", 0, 0, {}, 0, 0));
+    dialog_ =
+        static_cast<MacDialog*>(ZEKDialog::Create(client(), "Erase", 0, kModalStyle, {}, 0, 0));
     dialog_->Show(true);
     ASSERT_TRUE(dialog_->IsVisible());
     item_ = static_cast<ProbeItem*>(

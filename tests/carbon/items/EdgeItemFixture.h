@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <DialogStyles.h>
 #include <TestModelDialog.h>
 #include <gtest/gtest.h>
 #include <mac/MacWindows.h>
@@ -68,7 +69,8 @@ class EdgeItemFixture : public ContextFixture {
       ZEKItemFactory::Model().Register(type, &ProbeItem::Make);
     }
     ZEKDialog::SetFactory(&EdgeTestDialog::Make);
-    dialog_ = static_cast<EdgeTestDialog*>(ZEKDialog::Create(client(), "Edge", 1000, 2, {}, 0, 0));
+    dialog_ = static_cast<EdgeTestDialog*>(
+        ZEKDialog::Create(client(), "Edge", 1000, kPaletteStyle, {}, 0, 0));
     dialog_->SetBoundsRect(kDialogBounds);
     const Rect global{kDialogBounds.top, kDialogBounds.left, kDialogBounds.bottom,
                       kDialogBounds.right};

@@ -179,7 +179,7 @@ TEST_F(MacControlTest, ClickAndSimulatedClickEndTheRunWithTheButtonsID) {
 
 TEST_F(MacControlTest, ValuesReachTheControlCutTo16Bits) {
   StartWith();
-  RecordingMacDialog* dialog = New(kFloating);
+  RecordingMacDialog* dialog = New(kPaletteStyle);
   MacControl* box = Add(*dialog, 3, kCheck, "Box");
   box->SetFloatValue(40000.0f);
   EXPECT_EQ(box->GetFloatValue(), 40000.0f);
@@ -192,7 +192,7 @@ TEST_F(MacControlTest, ValuesReachTheControlCutTo16Bits) {
 TEST_F(MacControlTest, SmallFontDialogsGetSmallBoxesAndRadioButtons) {
   StartWith();
   ASSERT_GE(ZEKContext::Get()->GetSystemVersion(), 0x1000u);
-  RecordingMacDialog* dialog = New(kFloating);
+  RecordingMacDialog* dialog = New(kPaletteStyle);
   dialog->SetFont(2);
   EXPECT_TRUE(sim::HasDataTag(Add(*dialog, 1, kCheck, "Box")->GetControl(), kControlSizeTag));
   EXPECT_TRUE(sim::HasDataTag(Add(*dialog, 2, kRadio, "One")->GetControl(), kControlSizeTag));
@@ -203,7 +203,7 @@ TEST_F(MacControlTest, SmallFontDialogsGetSmallBoxesAndRadioButtons) {
 
 TEST_F(MacControlTest, NewBoundsMoveTheControlWithoutABoundsNotifier) {
   StartWith();
-  RecordingMacDialog* dialog = New(kFloating);
+  RecordingMacDialog* dialog = New(kPaletteStyle);
   MacControl* button = Add(*dialog, 1, kPush, "OK");
   button->SetBoundsRect({40, 50, 60, 130});
   const Rect bounds = sim::Control(button->GetControl())->bounds;
@@ -220,7 +220,7 @@ TEST_F(MacControlTest, UnknownCheckBoxShowsTheMixedValueOfTheAppearance) {
   for (const Case c : {Case{true, 2}, Case{false, -1}}) {
     SCOPED_TRACE(c.appearance);
     ZEKContext::Get()->SetAppearanceFlag(c.appearance);
-    RecordingMacDialog* dialog = New(kFloating);
+    RecordingMacDialog* dialog = New(kPaletteStyle);
     MacControl* box = Add(*dialog, 3, kCheck, "Box");
     box->SetKnown(false);
     EXPECT_EQ(sim::Control(box->GetControl())->value, c.mixed);
@@ -236,7 +236,7 @@ TEST_F(MacControlTest, UnknownCheckBoxShowsTheMixedValueOfTheAppearance) {
 
 TEST_F(MacControlTest, RadioButtonTurnsOffOnlyItsAdjacentRadioNeighbours) {
   StartWith();
-  RecordingMacDialog* dialog = New(kFloating);
+  RecordingMacDialog* dialog = New(kPaletteStyle);
   MacControl* one = Add(*dialog, 1, kRadio, "One");
   MacControl* two = Add(*dialog, 2, kRadio, "Two");
   Add(*dialog, 3, kCheck, "Stop");
@@ -258,7 +258,7 @@ TEST_F(MacControlTest, RadioButtonTurnsOffOnlyItsAdjacentRadioNeighbours) {
 
 TEST_F(MacControlTest, ItemsWithoutAWindowMakeNoControl) {
   StartWith();
-  RecordingMacDialog* dialog = New(kFloating);
+  RecordingMacDialog* dialog = New(kPaletteStyle);
   MacTextPushButton orphan(nullptr, 1, {0, 0, 20, 80}, {}, 0, 0);
   EXPECT_EQ(orphan.DefaultInit(), kx::FourCCErr("PARM"));
   EXPECT_EQ(orphan.GetControl(), nullptr);

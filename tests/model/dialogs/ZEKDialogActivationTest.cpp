@@ -23,7 +23,9 @@ TEST_F(ZEKDialogActivationTest, ActivatingDeactivatesThePreviousDialog) {
     int32_t style;
     bool lastNonFloating;
   };
-  for (const Case c : {Case{2, true}, Case{0, true}, Case{9, false}, Case{0x10000, false}}) {
+  for (const Case c :
+       {Case{kPaletteStyle, true}, Case{kModalStyle, true},
+        Case{ZEKDialog::kPopupModalStyle, false}, Case{ZEKDialog::kHostWindowStyle, false}}) {
     SCOPED_TRACE(c.style);
     TestModelDialog& first = NewDialog("A");
     TestModelDialog& second = NewDialog("B", c.style);
@@ -43,8 +45,8 @@ TEST_F(ZEKDialogActivationTest, ActivatingDeactivatesThePreviousDialog) {
 }
 
 TEST_F(ZEKDialogActivationTest, PopupStyleNeverActivatesAndHostStyleDeactivatesSilently) {
-  TestModelDialog& popup = NewDialog("Popup", 6);
-  TestModelDialog& host = NewDialog("Host", 0x10000);
+  TestModelDialog& popup = NewDialog("Popup", ZEKDialog::kPopupStyle);
+  TestModelDialog& host = NewDialog("Host", ZEKDialog::kHostWindowStyle);
   TestModelDialog::Take();
 
   EXPECT_EQ(popup.Activate(true), 0);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <DialogStyles.h>
 #include <TestModelDialog.h>
 #include <TestModelItem.h>
 
@@ -46,8 +47,6 @@ class ZEKDialogFixture : public ModelFixture {
  protected:
   static constexpr const char* kItemType = "ZEK Dialog Test Type";
   static constexpr const char* kPushButtonType = "ZEK Text Push Button Type";
-  static constexpr int32_t kPaletteStyle = 2;
-  static constexpr int32_t kModalStyle = 0;
 
   void SetUp() override {
     ModelFixture::SetUp();

@@ -175,7 +175,8 @@ TEST_F(ZEKDialogLifecycleTest, ADestroyedModalDialogHandsTheActivationOnWhenItCa
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TestModelDialog& next = NewDialog("Next", c.next == Next::PopupModal ? 9 : kPaletteStyle);
+    TestModelDialog& next =
+        NewDialog("Next", c.next == Next::PopupModal ? ZEKDialog::kPopupModalStyle : kPaletteStyle);
     TestModelDialog& dialog = NewDialog("Modal", c.style);
     if (c.next == Next::WindowBehind) {
       dialog.SetDialogWindowBehind(true);
@@ -232,9 +233,9 @@ TEST_F(ZEKDialogLifecycleTest, FontsResizeStepsRomanInputAndTitles) {
   EXPECT_EQ(palette.GetHorizontalIncrement(), 5);
   EXPECT_EQ(palette.GetVerticalIncrement(), 5);
 
-  palette.SetOptions(0x20);
+  palette.SetOptions(ZEKDialog::kForcesRomanInput);
   EXPECT_TRUE(palette.IsRomanInputForced());
-  palette.SetOptions(0x20 | ZEKBase::kRomanInputExempt);
+  palette.SetOptions(ZEKDialog::kForcesRomanInput | ZEKBase::kRomanInputExempt);
   EXPECT_FALSE(palette.IsRomanInputForced());
 
   TestModelDialog::Take();

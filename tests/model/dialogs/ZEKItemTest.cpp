@@ -95,7 +95,8 @@ TEST_F(ZEKItemTest, TheRolloverItemIsForgottenWhenItGoes) {
 }
 
 TEST_F(ZEKItemTest, ItemsOfADialogWithOption0x10StartHiddenWithoutARefresh) {
-  ZEKDialog& hiding = *TestModelDialog::New(client(), "Hiding", kPaletteStyle, {}, 0x10);
+  ZEKDialog& hiding =
+      *TestModelDialog::New(client(), "Hiding", kPaletteStyle, {}, ZEKItem::kDialogHidesItems);
   TestModelItem hidden(&hiding, 1);
   EXPECT_FALSE(hidden.IsVisible());
   EXPECT_TRUE(hidden.Log().empty());
@@ -237,7 +238,8 @@ TEST_F(ZEKItemTest, RomanInputIsForcedForPasswordsUnlessExemptElseAsTheDialogSay
       {kItemType, 0, true, false},
       {kItemType, 0, false, true},
   };
-  ZEKDialog& roman = *TestModelDialog::New(client(), "Roman", kPaletteStyle, {}, 0x20);
+  ZEKDialog& roman =
+      *TestModelDialog::New(client(), "Roman", kPaletteStyle, {}, ZEKDialog::kForcesRomanInput);
   for (const Case& c : cases) {
     TestModelItem item(&roman, 9, c.type);
     item.SetItemStyle(c.style);
