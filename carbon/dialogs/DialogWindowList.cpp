@@ -6,8 +6,10 @@ ZEKDialog* FindDialogByWindow(WindowRef window) {
   return ZEKDialogList::Global().FindByWindow(window);
 }
 
-ZEKDialog* FindAdjacentDialog(WindowRef window, bool forward, bool singleStep) {
-  if (forward) {
+ZEKDialog* FindAdjacentDialog(WindowRef window, ZEKDialog::WindowSide side,
+                              ZEKDialog::WindowReach reach) {
+  const bool singleStep = reach == ZEKDialog::WindowReach::kNextWindowOnly;
+  if (side == ZEKDialog::WindowSide::kBehind) {
     for (WindowRef w = window != nullptr ? GetNextWindow(window) : GetWindowList(); w != nullptr;
          w = GetNextWindow(w)) {
       if (ZEKDialog* dialog = FindDialogByWindow(w)) return dialog;
@@ -25,14 +27,16 @@ ZEKDialog* FindAdjacentDialog(WindowRef window, bool forward, bool singleStep) {
 }
 
 ZEKDialog* GetFrontmostDialog() {
-  return FindAdjacentDialog(nullptr, true, false);
+  return FindAdjacentDialog(nullptr, ZEKDialog::WindowSide::kBehind,
+                            ZEKDialog::WindowReach::kNearestDialog);
 }
 
 ZEKDialog* GetBackmostDialog() {
-  return FindAdjacentDialog(nullptr, false, false);
+  return FindAdjacentDialog(nullptr, ZEKDialog::WindowSide::kInFront,
+                            ZEKDialog::WindowReach::kNearestDialog);
 }
 
-ZEKDialog* MacDialog::GetAdjacentDialog(bool forward, bool singleStep) {
+ZEKDialog* MacDialog::GetAdjacentDialog(WindowSide side, WindowReach reach) {
   WindowRef window = GetWindowRef();
-  return window != nullptr ? FindAdjacentDialog(window, forward, singleStep) : nullptr;
+  return window != nullptr ? FindAdjacentDialog(window, side, reach) : nullptr;
 }

@@ -197,7 +197,9 @@ MacDialog::~MacDialog() {
 }
 
 KXErr MacDialog::InstallEventHandlers() {
-  const KXErr result = CreateWindowAndItems(true, GetID() != 0);
+  const KXErr result =
+      CreateWindowAndItems(WindowCreation::kWithWindow,
+                           GetID() != 0 ? ResourceUse::kDialogResources : ResourceUse::kDefaults);
   WindowRef window = GetWindowRef();
   if (window == nullptr) return result;
   const bool hostWindow = GetDialogStyle() == kHostWindowStyle;
@@ -220,7 +222,9 @@ KXErr MacDialog::InstallEventHandlers() {
   return result;
 }
 
-KXErr MacDialog::CreateWindowAndItems(bool createWindow, bool loadResources) {
+KXErr MacDialog::CreateWindowAndItems(WindowCreation window, ResourceUse resourceUse) {
+  const bool createWindow = window == WindowCreation::kWithWindow;
+  const bool loadResources = resourceUse == ResourceUse::kDialogResources;
   const PluginResourceScope pluginResources(GetPluginRef());
   DialogResources resources;
   if (!createWindow || loadResources) {

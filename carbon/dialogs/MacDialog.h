@@ -60,11 +60,11 @@ class MacDialog : public ZEKDialog {
   void SetWindowVisible(bool visible) override;
   // 0, 'DLOG' or 'DITL' for a missing resource, '!MEM' without a window, '!itm' for an item not
   // made; each recorded as the context's last load error.
-  KXErr CreateWindowAndItems(bool createWindow, bool loadResources) override;
+  KXErr CreateWindowAndItems(WindowCreation window, ResourceUse resources) override;
   // Whether the group bounds lie outside the screen they are on; screen gets the main screen's
   // rectangle, then the one of that screen.
   bool IsOffScreen(ZEKRect& screen) override;
-  ZEKDialog* GetAdjacentDialog(bool forward, bool singleStep) override;
+  ZEKDialog* GetAdjacentDialog(WindowSide side, WindowReach reach) override;
   ZEKRect GetGroupBoundsRect() const override;
   ZEKDialog* GetNextInGroup(bool forward) override;
 
@@ -160,6 +160,7 @@ ZEKDialog* FindDialogByWindow(WindowRef window);
 // Walks the window list front to back: forward, the first dialog after the window (from the
 // front for null); backward, the last dialog before it (the backmost for null), null when the
 // window is the front one or not in the list. A single step looks at one window only.
-ZEKDialog* FindAdjacentDialog(WindowRef window, bool forward, bool singleStep);
+ZEKDialog* FindAdjacentDialog(WindowRef window, ZEKDialog::WindowSide side,
+                              ZEKDialog::WindowReach reach);
 ZEKDialog* GetFrontmostDialog();
 ZEKDialog* GetBackmostDialog();

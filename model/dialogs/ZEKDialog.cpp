@@ -280,7 +280,7 @@ void ZEKDialog::Destroy() {
   ZEKDialog* next = nullptr;
   std::function<void()> refreshBehind;
   if (modalKind_) {
-    next = GetAdjacentDialog(true, true);
+    next = GetAdjacentDialog(WindowSide::kBehind, WindowReach::kNextWindowOnly);
     if (next == nullptr) {
       refreshBehind = RefresherOfWindowBehind();
     } else if (next->GetDialogStyle() == kPopupModalStyle) {

@@ -119,7 +119,9 @@ class ZEKDialog : public ZEKBase {
   virtual ZEKItem* GetFocusItem() const { return focusItem_; }
   virtual void SetFocusItem(ZEKItem* item) { focusItem_ = item; }
   // Platform: the window and the items of the platform dialog resources; an error code.
-  virtual KXErr CreateWindowAndItems(bool first, bool second) = 0;
+  enum class WindowCreation : uint8_t { kItemsOnly, kWithWindow };
+  enum class ResourceUse : uint8_t { kDefaults, kDialogResources };
+  virtual KXErr CreateWindowAndItems(WindowCreation window, ResourceUse resources) = 0;
   virtual void SetDialogStyle(int32_t style) { style_ = style; }
   virtual void SetMinWidth(int32_t width) { minWidth_ = width; }
   virtual int32_t GetMinWidth() const { return minWidth_; }
@@ -149,8 +151,11 @@ class ZEKDialog : public ZEKBase {
   virtual void SetDefaultItemID(int32_t id);
   virtual void SetCancelItemID(int32_t id) { cancelItemID_ = id; }
   virtual void SetDefaultButtonID(int32_t id) { defaultButtonID_ = id; }
-  // Platform: the dialog next to this one in the window order, or null.
-  virtual ZEKDialog* GetAdjacentDialog(bool first, bool second) = 0;
+  // Platform: the dialog next to this one in the window order, or null: behind it or in front
+  // of it, in the window right next to it only or in the nearest that is a dialog.
+  enum class WindowSide : uint8_t { kInFront, kBehind };
+  enum class WindowReach : uint8_t { kNearestDialog, kNextWindowOnly };
+  virtual ZEKDialog* GetAdjacentDialog(WindowSide side, WindowReach reach) = 0;
   virtual int32_t RunEventLoopDefault() { return RunEventLoop(0, 0); }
   virtual bool ContainsItem(ZEKItem* item);
   virtual void SetModalDone() { modalDone_ = true; }

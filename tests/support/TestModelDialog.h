@@ -78,11 +78,11 @@ class TestModelDialog : public ZEKDialog {
   void SetWindowVisible(bool visible) override {
     Record(visible ? "SetWindowVisible 1" : "SetWindowVisible 0");
   }
-  KXErr CreateWindowAndItems(bool, bool) override {
+  KXErr CreateWindowAndItems(WindowCreation, ResourceUse) override {
     Record("CreateWindowAndItems");
     return 0;
   }
-  ZEKDialog* GetAdjacentDialog(bool, bool) override { return adjacent_; }
+  ZEKDialog* GetAdjacentDialog(WindowSide, WindowReach) override { return adjacent_; }
   ZEKRect GetGroupBoundsRect() const override {
     return hasGroupBounds_ ? groupBounds_ : GetBoundsRect();
   }
