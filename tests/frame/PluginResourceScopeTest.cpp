@@ -1,5 +1,5 @@
 // PluginResourceScope on each of its three ways to a plug-in's resources, nested, and without the
-// host's chain suite; HostPortHolder and the global token around the host's token procedures.
+// host's chain suite.
 #include <set>
 #include <string>
 #include <vector>
@@ -8,9 +8,8 @@
 #include <kx/kx_suites.h>
 #include <kxhost/Host.h>
 
-#include "carbon/windows/HostPortHolder.h"
+#include "ResourceContextFixture.h"
 #include "frame/PluginResourceScope.h"
-#include "tests/carbon/windows/ContextFixture.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ const ScopePath kPaths[] = {
      HostCall::kGetAccessInfo},
 };
 
-class PluginResourceScopeTest : public ContextFixture {
+class PluginResourceScopeTest : public ResourceContextFixture {
  protected:
   void StartWith(const ScopePath& path, AccessInfoMode mode = AccessInfoMode::kBothChains) {
     host().HostInit().nullCallbacks = path.nullCallbacks;
@@ -155,40 +154,6 @@ TEST_F(PluginResourceScopeTest, AHostFailureLeavesTheChain) {
     EXPECT_EQ(OpenTokensAndScopes(), 0);
     Restart();
   }
-}
-
-class HostPortHolderTest : public ContextFixture {};
-
-TEST_F(HostPortHolderTest, TokensAreMadeAndReleasedInPairs) {
-  Start();
-  const uint64_t makes = host().Calls(HostCall::kMakeToken);
-  const uint64_t releases = host().Calls(HostCall::kReleaseToken);
-  {
-    HostPortHolder outer(client());
-    HostPortHolder inner(client());
-    EXPECT_EQ(host().Calls(HostCall::kMakeToken), makes + 2);
-  }
-  EXPECT_EQ(host().Calls(HostCall::kReleaseToken), releases + 2);
-  AcquireGlobalHostPort(client());
-  AcquireGlobalHostPort(plugin());
-  EXPECT_EQ(host().Calls(HostCall::kMakeToken), makes + 3) << "one global token";
-  ReleaseGlobalHostPort();
-  ReleaseGlobalHostPort();
-  EXPECT_EQ(host().Calls(HostCall::kReleaseToken), releases + 3);
-  EXPECT_EQ(OpenTokensAndScopes(), 0);
-}
-
-// Without the make procedure no token is taken, but the release procedure still gets the empty
-// token the holder has (the host tolerates it); the global token is neither taken nor released.
-TEST_F(HostPortHolderTest, WithoutTheMakeProcedureTheEmptyTokenIsReleased) {
-  host().HostInit().nullCallbacks = {HostCallback::kMakeToken};
-  Start();
-  { HostPortHolder holder(client()); }
-  EXPECT_EQ(host().Calls(HostCall::kReleaseToken), 1u);
-  AcquireGlobalHostPort(client());
-  ReleaseGlobalHostPort();
-  EXPECT_EQ(host().Calls(HostCall::kReleaseToken), 1u);
-  EXPECT_TRUE(host().Violations().empty());
 }
 
 }  // namespace
