@@ -6,66 +6,23 @@
 #include <zek/ZEKDialogSuite.h>
 #include <zek/zek_types.h>
 
+#include "handles/CommonTargetSlots.h"
 #include "handles/RefTarget.h"
-
-class ZEKBase;
-class ZEKDrawer;
-class ZEKTracker;
 
 namespace ZEKSpace {
 
 class ItemRefTarget;
-class NotifierRefTarget;
 
-// The operations of a dialog handle in slot order, after the callback slots:
-// X(how, Result, Name, (parameters), (argument names)). how is Same when the object-model
-// adapter passes the arguments on to the dialog's operation of that name, Proc when it does so
-// and hands back the procedure as the plug-in gave it, Own when it has a body of its own.
+// The operations of a dialog handle, after the callback slots: those it shares with item
+// handles, then its own (X as in ZEK_COMMON_TARGET_SLOTS).
 #define ZEK_DIALOG_TARGET_SLOTS(X)                                                            \
-  X(Same, void, Destroy, (), ())                                                              \
+  ZEK_COMMON_TARGET_SLOTS(X, Dialog)                                                          \
   X(Own, ZEKItemRef, CreateItemGroupFromResource,                                             \
     (KXPluginRef plugin, const void* data, int32_t id, ZEKUserData first, ZEKUserData second, \
      uint32_t options),                                                                       \
     (plugin, data, id, first, second, options))                                               \
   X(Own, int32_t, RunModal, (), ())                                                           \
-  X(Same, void, DefaultDraw, (ZEKDrawer & drawer), (&drawer))                                 \
-  X(Same, bool, DefaultTrack, (ZEKTracker * tracker), (tracker))                              \
-  X(Own, void, DefaultNotify, (NotifierRefTarget & notifier), (notifier))                     \
-  X(Same, void, SetDrawProc, (ZEKDialogDrawProc proc), (proc))                                \
-  X(Proc, ZEKDialogDrawProc, GetDrawProc, (), ())                                             \
-  X(Same, void, SetTrackProc, (ZEKDialogTrackProc proc), (proc))                              \
-  X(Proc, ZEKDialogTrackProc, GetTrackProc, (), ())                                           \
-  X(Same, void, SetMask, (uint32_t mask), (mask))                                             \
-  X(Same, uint32_t, GetMask, (), ())                                                          \
-  X(Same, void, SetNotifyProc, (ZEKDialogNotifyProc proc), (proc))                            \
-  X(Proc, ZEKDialogNotifyProc, GetNotifyProc, (), ())                                         \
-  X(Same, void, SetNotifierData, (uintptr_t data), (data))                                    \
-  X(Same, uintptr_t, GetNotifierData, (), ())                                                 \
-  X(Same, uint32_t, CreateTimer,                                                              \
-    (uint32_t delayMs, uint32_t abortMask, ZEKTimerProc proc, ZEKTimerAbortProc abortProc),   \
-    (delayMs, abortMask, proc, abortProc))                                                    \
-  X(Same, void, AbortTimer, (uint32_t timer), (timer))                                        \
-  X(Same, void, SetDestroyProc, (ZEKDialogDestroyProc proc), (proc))                          \
-  X(Proc, ZEKDialogDestroyProc, GetDestroyProc, (), ())                                       \
-  X(Same, void, SetUserData, (uintptr_t data), (data))                                        \
-  X(Same, uintptr_t, GetUserData, (), ())                                                     \
-  X(Same, int32_t, GetID, (), ())                                                             \
-  X(Same, void, Show, (bool show), (show))                                                    \
-  X(Same, bool, IsVisible, (), ())                                                            \
-  X(Same, void, Enable, (bool enable), (enable))                                              \
-  X(Same, bool, IsEnabled, (), ())                                                            \
   X(Same, int32_t, Activate, (bool activate), (activate))                                     \
-  X(Same, bool, IsActive, (), ())                                                             \
-  X(Same, void, SetLocalRect, (const ZEKRect& rect), (rect))                                  \
-  X(Same, ZEKRect, GetLocalRect, (), ())                                                      \
-  X(Same, void, SetBoundsRect, (const ZEKRect& rect), (rect))                                 \
-  X(Same, ZEKRect, GetBoundsRect, (), ())                                                     \
-  X(Same, void, Move, (int16_t h, int16_t v), (h, v))                                         \
-  X(Same, void, Size, (int16_t width, int16_t height), (width, height))                       \
-  X(Same, void, LocalToScreenPoint, (ZEKPoint & point), (point))                              \
-  X(Same, void, ScreenToLocalPoint, (ZEKPoint & point), (point))                              \
-  X(Same, void, LocalToScreenRect, (ZEKRect & rect), (rect))                                  \
-  X(Same, void, ScreenToLocalRect, (ZEKRect & rect), (rect))                                  \
   X(Same, void, SetMinWidth, (int32_t width), (width))                                        \
   X(Same, int32_t, GetMinWidth, (), ())                                                       \
   X(Same, void, SetMinHeight, (int32_t height), (height))                                     \
@@ -78,23 +35,8 @@ class NotifierRefTarget;
   X(Same, int32_t, GetHorizontalIncrement, (), ())                                            \
   X(Same, void, SetVerticalIncrement, (int32_t step), (step))                                 \
   X(Same, int32_t, GetVerticalIncrement, (), ())                                              \
-  X(Same, void, Invalidate, (), ())                                                           \
-  X(Same, void, InvalidateRect, (const ZEKRect& rect), (rect))                                \
-  X(Same, void, Update, (), ())                                                               \
   X(Same, void, SetUpdateEnabled, (bool enabled), (enabled))                                  \
   X(Same, bool, IsUpdateEnabled, (), ())                                                      \
-  X(Same, bool, SetCursorID, (uintptr_t plugin, int32_t cursorID), (plugin, cursorID))        \
-  X(Same, void, GetCursorID, (uintptr_t & plugin, int32_t & cursorID), (plugin, cursorID))    \
-  X(Own, void, SetText, (const char* text), (text))                                           \
-  X(Own, void, SetTextW, (const char16_t* text), (text))                                      \
-  X(Own, void, GetText, (char* buffer, int32_t length), (buffer, length))                     \
-  X(Own, void, GetTextW, (char16_t* buffer, int32_t length), (buffer, length))                \
-  X(Own, int32_t, GetTextLength, (), ())                                                      \
-  X(Same, int32_t, GetFont, (), ())                                                           \
-  X(Same, void, SetFont, (int32_t font), (font))                                              \
-  X(Same, void, SendNotify, (const char* type), (type))                                       \
-  X(Same, KXPluginRef, GetPluginRef, (), ())                                                  \
-  X(Same, OpaqueWindowPtr*, GetWindowRef, (), ())                                             \
   X(Own, void, SetDialogName, (const char* name), (name))                                     \
   X(Own, const char*, GetDialogName, (), ())                                                  \
   X(Same, void, SetDialogStyle, (int32_t style), (style))                                     \
@@ -127,15 +69,12 @@ class NotifierRefTarget;
   X(Own, void, ApplyTabOrder, (), ())                                                         \
   X(Own, void, ClearTabOrder, (), ())                                                         \
   X(Own, ZEKItemRef, GetFirstItem, (), ())                                                    \
-  X(Own, ZEKItemRef, GetLastItem, (), ())                                                     \
-  X(Own, ZEKBase*, GetModelObject, (), ())
+  X(Own, ZEKItemRef, GetLastItem, (), ())
 
 // The dialog handle interface behind which both back ends sit.
 class DialogRefTarget : public KindRefTarget<HandleKind::Dialog, ZEKDialogRef> {
  public:
-#define ZEK_DIALOG_TARGET_PURE(how, Result, Name, Params, Args) virtual Result Name Params = 0;
-  ZEK_DIALOG_TARGET_SLOTS(ZEK_DIALOG_TARGET_PURE)
-#undef ZEK_DIALOG_TARGET_PURE
+  ZEK_DIALOG_TARGET_SLOTS(ZEK_TARGET_PURE)
 };
 
 }  // namespace ZEKSpace

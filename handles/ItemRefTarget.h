@@ -6,83 +6,28 @@
 #include <zek/ZEKItemSuite.h>
 #include <zek/zek_types.h>
 
+#include "handles/CommonTargetSlots.h"
 #include "handles/RefTarget.h"
 
-class ZEKBase;
-class ZEKDrawer;
 class ZEKDialog;
 class ZEKItem;
-class ZEKTracker;
-struct OpaqueWindowPtr;
 
 namespace ZEKSpace {
 
 class DialogRefTarget;
 class ItemRefTarget;
-class NotifierRefTarget;
 
-// The operations of an item handle in slot order, after the callback slots:
-// X(how, Result, Name, (parameters), (argument names)). how is Same where the object-model
-// adapter passes the arguments on to the item's operation of that name and returns its result,
-// Own where it has a body of its own. Booleans are 0 or 1 by here; coordinates are 16-bit.
+// The operations of an item handle, after the callback slots: those it shares with dialog
+// handles, then its own (X as in ZEK_COMMON_TARGET_SLOTS). Booleans are 0 or 1 by here;
+// coordinates are 16-bit.
 #define ZEK_ITEM_TARGET_SLOTS(X)                                                                \
-  X(Same, void, Destroy, (), ())                                                                \
+  ZEK_COMMON_TARGET_SLOTS(X, Item)                                                              \
   X(Own, void, AddItem, (ItemRefTarget & member), (member))                                     \
   X(Own, void, RemoveItem, (ItemRefTarget & member), (member))                                  \
-  X(Same, void, DefaultDraw, (ZEKDrawer & drawer), (&drawer))                                   \
-  X(Same, bool, DefaultTrack, (ZEKTracker * tracker), (tracker))                                \
-  X(Own, void, DefaultNotify, (NotifierRefTarget & notifier), (notifier))                       \
-  X(Same, void, SetDrawProc, (ZEKItemDrawProc proc), (proc))                                    \
-  X(Own, ZEKItemDrawProc, GetDrawProc, (), ())                                                  \
-  X(Same, void, SetTrackProc, (ZEKItemTrackProc proc), (proc))                                  \
-  X(Own, ZEKItemTrackProc, GetTrackProc, (), ())                                                \
-  X(Same, void, SetMask, (uint32_t mask), (mask))                                               \
-  X(Same, uint32_t, GetMask, (), ())                                                            \
-  X(Same, void, SetNotifyProc, (ZEKItemNotifyProc proc), (proc))                                \
-  X(Own, ZEKItemNotifyProc, GetNotifyProc, (), ())                                              \
-  X(Same, void, SetNotifierData, (uintptr_t data), (data))                                      \
-  X(Same, uintptr_t, GetNotifierData, (), ())                                                   \
-  X(Same, uint32_t, CreateTimer,                                                                \
-    (uint32_t delayMs, uint32_t abortMask, ZEKItemTimerProc proc, ZEKItemTimerAbortProc abort), \
-    (delayMs, abortMask, proc, abort))                                                          \
-  X(Same, void, AbortTimer, (uint32_t timer), (timer))                                          \
-  X(Same, void, SetDestroyProc, (ZEKItemDestroyProc proc), (proc))                              \
-  X(Own, ZEKItemDestroyProc, GetDestroyProc, (), ())                                            \
-  X(Same, void, SetUserData, (uintptr_t data), (data))                                          \
-  X(Same, uintptr_t, GetUserData, (), ())                                                       \
-  X(Same, int32_t, GetID, (), ())                                                               \
-  X(Own, ZEKBase*, GetModelObject, (), ())                                                      \
   X(Own, ZEKDialogRef, GetDialog, (), ())                                                       \
   X(Own, ZEKListRef, GetList, (), ())                                                           \
   X(Own, ZEKHierarchyListRef, GetHierarchyList, (), ())                                         \
-  X(Same, void, Show, (bool show), (show))                                                      \
-  X(Same, bool, IsVisible, (), ())                                                              \
-  X(Same, void, Enable, (bool enable), (enable))                                                \
-  X(Same, bool, IsEnabled, (), ())                                                              \
   X(Same, void, Activate, (bool activate), (activate))                                          \
-  X(Same, bool, IsActive, (), ())                                                               \
-  X(Same, void, SetLocalRect, (const ZEKRect& rect), (rect))                                    \
-  X(Same, ZEKRect, GetLocalRect, (), ())                                                        \
-  X(Same, void, SetBoundsRect, (const ZEKRect& rect), (rect))                                   \
-  X(Same, ZEKRect, GetBoundsRect, (), ())                                                       \
-  X(Same, void, Move, (int16_t h, int16_t v), (h, v))                                           \
-  X(Same, void, Size, (int16_t width, int16_t height), (width, height))                         \
-  X(Same, void, LocalToScreenPoint, (ZEKPoint & point), (point))                                \
-  X(Same, void, ScreenToLocalPoint, (ZEKPoint & point), (point))                                \
-  X(Same, void, LocalToScreenRect, (ZEKRect & rect), (rect))                                    \
-  X(Same, void, ScreenToLocalRect, (ZEKRect & rect), (rect))                                    \
-  X(Same, void, Invalidate, (), ())                                                             \
-  X(Same, void, InvalidateRect, (const ZEKRect& rect), (rect))                                  \
-  X(Same, void, Update, (), ())                                                                 \
-  X(Same, bool, SetCursorID, (uintptr_t plugin, int32_t cursor), (plugin, cursor))              \
-  X(Same, void, GetCursorID, (uintptr_t & plugin, int32_t & cursor), (plugin, cursor))          \
-  X(Own, void, SetText, (const char* text), (text))                                             \
-  X(Own, void, SetTextW, (const char16_t* text), (text))                                        \
-  X(Own, void, GetText, (char* buffer, int32_t length), (buffer, length))                       \
-  X(Own, void, GetTextW, (char16_t* buffer, int32_t length), (buffer, length))                  \
-  X(Own, int32_t, GetTextLength, (), ())                                                        \
-  X(Same, int32_t, GetFont, (), ())                                                             \
-  X(Same, void, SetFont, (int32_t font), (font))                                                \
   X(Same, void, GetBestSize, (ZEKPoint & size), (size))                                         \
   ZEK_ITEM_TARGET_PICTURE_ID_SLOTS(X, )                                                         \
   ZEK_ITEM_TARGET_PICTURE_ID_SLOTS(X, Selected)                                                 \
@@ -120,13 +65,10 @@ class NotifierRefTarget;
   X(Own, bool, DefaultTextToFloatW, (const char16_t* text, float* value), (text, value))        \
   X(Same, bool, GetLastParseFlag, (), ())                                                       \
   X(Same, void, SetPluginRef, (KXPluginRef plugin), (plugin))                                   \
-  X(Same, KXPluginRef, GetPluginRef, (), ())                                                    \
-  X(Same, void, SendNotify, (const char* type), (type))                                         \
   X(Same, void, SetItemType, (const char* type), (type))                                        \
   X(Same, const char*, GetItemType, (), ())                                                     \
   X(Same, void, SetItemStyle, (int32_t style), (style))                                         \
   X(Same, int32_t, GetItemStyle, (), ())                                                        \
-  X(Same, OpaqueWindowPtr*, GetWindowRef, (), ())                                               \
   X(Own, ZEKItemRef, GetChildItem, (int32_t childID), (childID))                                \
   X(Same, void, SetKnown, (bool known), (known))                                                \
   X(Same, bool, IsKnown, (), ())                                                                \
@@ -198,9 +140,7 @@ class NotifierRefTarget;
 // handle and the notifier ask of an item.
 class ItemRefTarget : public KindRefTarget<HandleKind::Item, ZEKItemRef> {
  public:
-#define ZEK_ITEM_TARGET_PURE(how, Result, Name, Params, Args) virtual Result Name Params = 0;
-  ZEK_ITEM_TARGET_SLOTS(ZEK_ITEM_TARGET_PURE)
-#undef ZEK_ITEM_TARGET_PURE
+  ZEK_ITEM_TARGET_SLOTS(ZEK_TARGET_PURE)
 };
 
 }  // namespace ZEKSpace

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "frame/ErrorCodes.h"
-#include "frame/KXErrException.h"
 #include "handles/ItemRefTarget.h"
+#include "handles/RefusingTarget.h"
 
 namespace ZEKSpace {
 
@@ -10,18 +9,7 @@ namespace ZEKSpace {
 // belongs to no back end. Test doubles derive from it and add the callback slots.
 class RefusingItemTarget : public ItemRefTarget {
  public:
-#define ZEK_ITEM_TARGET_REFUSE(how, Result, Name, Params, Args) \
-  Result Name Params override {                                 \
-    Refuse Args;                                                \
-  }
-  ZEK_ITEM_TARGET_SLOTS(ZEK_ITEM_TARGET_REFUSE)
-#undef ZEK_ITEM_TARGET_REFUSE
-
- private:
-  template <typename... Ignored>
-  [[noreturn]] static void Refuse(const Ignored&...) {
-    throw Tessel::KXErrException(kErrParameter);
-  }
+  ZEK_ITEM_TARGET_SLOTS(ZEK_REFUSING_TARGET_SLOT)
 };
 
 }  // namespace ZEKSpace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include <kx/kx_abi.h>
 
 #include "frame/ErrorBoundary.h"
@@ -11,6 +13,22 @@ namespace ZEKSpace {
 
 // The bodies of suite entry functions run through one of these: each opens a boundary scope and
 // keeps every exception inside the entry.
+
+// The neutral result of an entry as its master list gives it (none for an entry without a
+// result, which gets an empty marker).
+struct NoResult {};
+template <typename R, typename... V>
+constexpr auto NeutralOf(V... value) {
+  if constexpr (std::is_void_v<R>) {
+    return NoResult{};
+  } else if constexpr (std::is_pointer_v<R>) {
+    return R{};
+  } else {
+    R result{};
+    ((result = static_cast<R>(value)), ...);
+    return result;
+  }
+}
 
 // Entries with a result: body's result, or neutral when it throws.
 template <typename Result, typename Body>
@@ -48,3 +66,8 @@ T* RequirePointer(T* pointer) {
 }
 
 }  // namespace ZEKSpace
+
+// One constant per entry of a master list, named after the entry and holding its neutral result;
+// each suite expands its list into a namespace of its own: XNeutral::Name.
+#define ZEK_SUITE_NEUTRAL(Name, Result, Params, neutral) \
+  inline constexpr auto Name = ::ZEKSpace::NeutralOf<Result>(neutral);

@@ -28,22 +28,10 @@ int32_t DialogAdapter::PopupModal(KXPluginRef plugin, const char* name, int32_t 
   return ZEKModalRunner::Get().RunStyleNineModal(plugin, name, id, init, userData);
 }
 
-// The operations the dialog has under the same name; procedures go back as the plug-in gave them.
-#define ZEK_DIALOG_ADAPTER_FORWARD_Same(Result, Name, Params, Args) \
-  Result DialogAdapter::Name Params {                               \
-    return Object().Name Args;                                      \
-  }
-#define ZEK_DIALOG_ADAPTER_FORWARD_Proc(Result, Name, Params, Args) \
-  Result DialogAdapter::Name Params {                               \
-    return Object().Name Args.Get<ZEKDialogRef>();                  \
-  }
-#define ZEK_DIALOG_ADAPTER_FORWARD_Own(Result, Name, Params, Args)
-#define ZEK_DIALOG_ADAPTER_FORWARD(how, ...) ZEK_DIALOG_ADAPTER_FORWARD_##how(__VA_ARGS__)
+// The operations the dialog has under the same name.
+#define ZEK_DIALOG_ADAPTER_FORWARD(...) ZEK_ADAPTER_FORWARD(DialogAdapter, __VA_ARGS__)
 ZEK_DIALOG_TARGET_SLOTS(ZEK_DIALOG_ADAPTER_FORWARD)
 #undef ZEK_DIALOG_ADAPTER_FORWARD
-#undef ZEK_DIALOG_ADAPTER_FORWARD_Own
-#undef ZEK_DIALOG_ADAPTER_FORWARD_Proc
-#undef ZEK_DIALOG_ADAPTER_FORWARD_Same
 
 // Item groups from platform dialog resources come with the item group kind.
 ZEKItemRef DialogAdapter::CreateItemGroupFromResource(KXPluginRef, const void*, int32_t,

@@ -27,9 +27,7 @@ class DialogAdapter final : public ObjectModelAdapter<DialogRefTarget, ZEKDialog
   // The wrapped dialog; 'Parm' once retired.
   ZEKDialog* GetDialog() const { return &Object(); }
 
-#define ZEK_DIALOG_ADAPTER_OVERRIDE(how, Result, Name, Params, Args) Result Name Params override;
-  ZEK_DIALOG_TARGET_SLOTS(ZEK_DIALOG_ADAPTER_OVERRIDE)
-#undef ZEK_DIALOG_ADAPTER_OVERRIDE
+  ZEK_DIALOG_TARGET_SLOTS(ZEK_TARGET_OVERRIDE)
 };
 
 }  // namespace ZEKSpace

@@ -11,14 +11,14 @@ namespace {
 
 ZEKDialogRef CreateDialog(KXPluginRef plugin, const char* name, int32_t id, int32_t style,
                           ZEKDialogInitProc init, ZEKUserData userData, uint32_t options) {
-  return EntryResult(N::Create(), [&] {
+  return EntryResult(N::Create, [&] {
     return DialogAdapter::Create(plugin, name, id, style, init, ToWord(userData), options);
   });
 }
 
 int32_t RunNewModal(KXPluginRef plugin, const char* name, int32_t id, int32_t style,
                     ZEKDialogInitProc init, ZEKUserData userData, uint32_t options) {
-  return EntryResult(N::Modal(), [&] {
+  return EntryResult(N::Modal, [&] {
     return DialogAdapter::Modal(plugin, name, id, style, init, ToWord(userData), options);
   });
 }
@@ -48,7 +48,7 @@ ZEKDialogRef ZEKDialogSuite_CreateWithoutOptions(KXPluginRef plugin, const char*
 // Toolkit dialogs come with the toolkit back end.
 ZEKDialogRef ZEKDialogSuite_CreateRYXDialog(KXPluginRef, const char*, int32_t, int32_t,
                                             ZEKDialogInitProc, ZEKUserData, uint32_t) {
-  return EntryResult(N::CreateRYXDialog(), []() -> ZEKDialogRef { NotBuiltYet(); });
+  return EntryResult(N::CreateRYXDialog, []() -> ZEKDialogRef { NotBuiltYet(); });
 }
 
 int32_t ZEKDialogSuite_Modal(KXPluginRef plugin, const char* name, int32_t id, int32_t style,
@@ -69,13 +69,13 @@ int32_t ZEKDialogSuite_ModalWithoutOptions(KXPluginRef plugin, const char* name,
 
 int32_t ZEKDialogSuite_PopupModal(KXPluginRef plugin, const char* name, int32_t id,
                                   ZEKDialogInitProc init, ZEKUserData userData) {
-  return EntryResult(N::PopupModal(), [&] {
+  return EntryResult(N::PopupModal, [&] {
     return DialogAdapter::PopupModal(plugin, name, id, init, ToWord(userData));
   });
 }
 
 int32_t ZEKDialogSuite_RunModal(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::RunModal(), [](DialogRefTarget& d) { return d.RunModal(); });
+  return OnDialog(dialog, N::RunModal, [](DialogRefTarget& d) { return d.RunModal(); });
 }
 
 KXErr ZEKDialogSuite_RegisterItemType(KXPluginRef plugin, const char* type) {

@@ -27,16 +27,6 @@ inline ZEKUserData FromWord(uintptr_t word) {
   return static_cast<ZEKUserData>(word);
 }
 
-// Each entry's neutral result, from the master list: DialogNeutral::Name().
-namespace DialogNeutral {
-#define ZEK_DIALOG_NEUTRAL(Name, Result, Params, neutral) \
-  inline Result Name() {                                  \
-    return neutral;                                       \
-  }
-ZEK_DIALOG_ALL_ENTRIES(ZEK_DIALOG_NEUTRAL)
-#undef ZEK_DIALOG_NEUTRAL
-}  // namespace DialogNeutral
-
 // Runs op on the handle object behind the dialog handle inside the entry boundary; the neutral
 // result when the handle does not verify or op throws.
 template <typename Result, typename Op>

@@ -11,7 +11,7 @@ namespace {
 ZEKItemRef CreateItemIn(ZEKDialogRef dialog, int32_t itemID, const char* type,
                         const ZEKRect* bounds, ZEKItemInitProc init, ZEKUserData userData,
                         uint32_t options) {
-  return OnDialog(dialog, N::CreateItem(), [&](DialogRefTarget& d) {
+  return OnDialog(dialog, N::CreateItem, [&](DialogRefTarget& d) {
     return d.CreateItem(itemID, RequirePointer(type), *RequirePointer(bounds), init,
                         ToWord(userData), options);
   });
@@ -40,7 +40,7 @@ KXErr GetEndItem(ZEKDialogRef dialog, ZEKItemRef* item, Query query) {
 extern "C" {
 
 ZEKItemRef ZEKDialogSuite_GetItem(ZEKDialogRef dialog, int32_t itemID) {
-  return OnDialog(dialog, N::GetItem(), [&](DialogRefTarget& d) { return d.GetItem(itemID); });
+  return OnDialog(dialog, N::GetItem, [&](DialogRefTarget& d) { return d.GetItem(itemID); });
 }
 
 ZEKItemRef ZEKDialogSuite_CreateItem(ZEKDialogRef dialog, int32_t itemID, const char* type,
@@ -59,7 +59,7 @@ ZEKItemRef ZEKDialogSuite_CreateItemInGroup(ZEKDialogRef dialog, ZEKItemRef grou
                                             const char* type, const ZEKRect* bounds,
                                             ZEKItemInitProc init, ZEKUserData userData,
                                             uint32_t options) {
-  return OnDialog(dialog, N::CreateItemInGroup(), [&](DialogRefTarget& d) {
+  return OnDialog(dialog, N::CreateItemInGroup, [&](DialogRefTarget& d) {
     return d.CreateItemInGroup(*VerifyItemRef(group), itemID, RequirePointer(type),
                                *RequirePointer(bounds), init, ToWord(userData), options);
   });
@@ -69,7 +69,7 @@ ZEKItemRef ZEKDialogSuite_CreateItemGroupFromResource(ZEKDialogRef dialog, KXPlu
                                                       const void* data, int32_t id,
                                                       ZEKUserData first, ZEKUserData second,
                                                       uint32_t options) {
-  return OnDialog(dialog, N::CreateItemGroupFromResource(), [&](DialogRefTarget& d) {
+  return OnDialog(dialog, N::CreateItemGroupFromResource, [&](DialogRefTarget& d) {
     return d.CreateItemGroupFromResource(RequirePointer(plugin), RequirePointer(data), id, first,
                                          second, options);
   });
@@ -80,12 +80,12 @@ void ZEKDialogSuite_DestroyItem(ZEKDialogRef dialog, ZEKItemRef item) {
 }
 
 ZEKItemRef ZEKDialogSuite_GetNextItem(ZEKDialogRef dialog, ZEKItemRef item) {
-  return OnDialog(dialog, N::GetNextItem(),
+  return OnDialog(dialog, N::GetNextItem,
                   [&](DialogRefTarget& d) { return d.GetNextItem(VerifyItemRefOrNull(item)); });
 }
 
 ZEKItemRef ZEKDialogSuite_GetPreviousItem(ZEKDialogRef dialog, ZEKItemRef item) {
-  return OnDialog(dialog, N::GetPreviousItem(),
+  return OnDialog(dialog, N::GetPreviousItem,
                   [&](DialogRefTarget& d) { return d.GetPreviousItem(VerifyItemRefOrNull(item)); });
 }
 

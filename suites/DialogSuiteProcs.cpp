@@ -19,7 +19,7 @@ void ZEKDialogSuite_SetDrawProc(ZEKDialogRef dialog, ZEKDialogDrawProc proc) {
 }
 
 ZEKDialogDrawProc ZEKDialogSuite_GetDrawProc(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetDrawProc(), [](DialogRefTarget& d) { return d.GetDrawProc(); });
+  return OnDialog(dialog, N::GetDrawProc, [](DialogRefTarget& d) { return d.GetDrawProc(); });
 }
 
 void ZEKDialogSuite_DefaultDraw(ZEKDialogRef dialog, ZEKDrawerRef drawer) {
@@ -31,11 +31,11 @@ void ZEKDialogSuite_SetTrackProc(ZEKDialogRef dialog, ZEKDialogTrackProc proc) {
 }
 
 ZEKDialogTrackProc ZEKDialogSuite_GetTrackProc(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetTrackProc(), [](DialogRefTarget& d) { return d.GetTrackProc(); });
+  return OnDialog(dialog, N::GetTrackProc, [](DialogRefTarget& d) { return d.GetTrackProc(); });
 }
 
 ZEKBool ZEKDialogSuite_DefaultTrack(ZEKDialogRef dialog, ZEKTrackerRef tracker) {
-  return OnDialog(dialog, N::DefaultTrack(), [&](DialogRefTarget& d) {
+  return OnDialog(dialog, N::DefaultTrack, [&](DialogRefTarget& d) {
     return ToBool(d.DefaultTrack(VerifyTrackerRef<ZEKTracker>(tracker)));
   });
 }
@@ -45,7 +45,7 @@ void ZEKDialogSuite_SetMask(ZEKDialogRef dialog, uint32_t mask) {
 }
 
 uint32_t ZEKDialogSuite_GetMask(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetMask(), [](DialogRefTarget& d) { return d.GetMask(); });
+  return OnDialog(dialog, N::GetMask, [](DialogRefTarget& d) { return d.GetMask(); });
 }
 
 void ZEKDialogSuite_SetNotifyProc(ZEKDialogRef dialog, ZEKDialogNotifyProc proc) {
@@ -53,7 +53,7 @@ void ZEKDialogSuite_SetNotifyProc(ZEKDialogRef dialog, ZEKDialogNotifyProc proc)
 }
 
 ZEKDialogNotifyProc ZEKDialogSuite_GetNotifyProc(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetNotifyProc(), [](DialogRefTarget& d) { return d.GetNotifyProc(); });
+  return OnDialog(dialog, N::GetNotifyProc, [](DialogRefTarget& d) { return d.GetNotifyProc(); });
 }
 
 void ZEKDialogSuite_DefaultNotify(ZEKDialogRef dialog, ZEKNotifierRef notifier) {
@@ -69,7 +69,7 @@ void ZEKDialogSuite_SetNotifierData(ZEKDialogRef dialog, ZEKUserData data) {
 }
 
 ZEKUserData ZEKDialogSuite_GetNotifierData(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetNotifierData(),
+  return OnDialog(dialog, N::GetNotifierData,
                   [](DialogRefTarget& d) { return FromWord(d.GetNotifierData()); });
 }
 
@@ -78,13 +78,12 @@ void ZEKDialogSuite_SetDestroyProc(ZEKDialogRef dialog, ZEKDialogDestroyProc pro
 }
 
 ZEKDialogDestroyProc ZEKDialogSuite_GetDestroyProc(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetDestroyProc(),
-                  [](DialogRefTarget& d) { return d.GetDestroyProc(); });
+  return OnDialog(dialog, N::GetDestroyProc, [](DialogRefTarget& d) { return d.GetDestroyProc(); });
 }
 
 uint32_t ZEKDialogSuite_CreateTimer(ZEKDialogRef dialog, uint32_t delayMs, uint32_t abortMask,
                                     ZEKTimerProc proc, ZEKTimerAbortProc abortProc) {
-  return OnDialog(dialog, N::CreateTimer(), [&](DialogRefTarget& d) {
+  return OnDialog(dialog, N::CreateTimer, [&](DialogRefTarget& d) {
     return d.CreateTimer(delayMs, abortMask, proc, abortProc);
   });
 }
@@ -98,14 +97,14 @@ void ZEKDialogSuite_SetUserData(ZEKDialogRef dialog, ZEKUserData data) {
 }
 
 ZEKUserData ZEKDialogSuite_GetUserData(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetUserData(),
+  return OnDialog(dialog, N::GetUserData,
                   [](DialogRefTarget& d) { return FromWord(d.GetUserData()); });
 }
 
 // Three slots kept free by the oldest table; they still answer.
 void ZEKDialogSuite_ReservedNoOp85(void) {}
 int32_t ZEKDialogSuite_ReservedReturnZero86(void) {
-  return N::ReservedReturnZero86();
+  return N::ReservedReturnZero86;
 }
 void ZEKDialogSuite_ReservedNoOp87(void) {}
 

@@ -9,7 +9,7 @@ namespace N = ZEKSpace::DialogNeutral;
 extern "C" {
 
 const char* ZEKDialogSuite_GetDialogName(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetDialogName(), [](DialogRefTarget& d) { return d.GetDialogName(); });
+  return OnDialog(dialog, N::GetDialogName, [](DialogRefTarget& d) { return d.GetDialogName(); });
 }
 
 void ZEKDialogSuite_SetDialogName(ZEKDialogRef dialog, const char* name) {
@@ -17,19 +17,19 @@ void ZEKDialogSuite_SetDialogName(ZEKDialogRef dialog, const char* name) {
 }
 
 int32_t ZEKDialogSuite_GetID(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetID(), [](DialogRefTarget& d) { return d.GetID(); });
+  return OnDialog(dialog, N::GetID, [](DialogRefTarget& d) { return d.GetID(); });
 }
 
 KXPluginRef ZEKDialogSuite_GetPluginRef(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetPluginRef(), [](DialogRefTarget& d) { return d.GetPluginRef(); });
+  return OnDialog(dialog, N::GetPluginRef, [](DialogRefTarget& d) { return d.GetPluginRef(); });
 }
 
 OpaqueWindowPtr* ZEKDialogSuite_GetWindowRef(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetWindowRef(), [](DialogRefTarget& d) { return d.GetWindowRef(); });
+  return OnDialog(dialog, N::GetWindowRef, [](DialogRefTarget& d) { return d.GetWindowRef(); });
 }
 
 ZEKDialogRef ZEKDialogSuite_Validate(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::Validate(), [&](DialogRefTarget&) { return dialog; });
+  return OnDialog(dialog, N::Validate, [&](DialogRefTarget&) { return dialog; });
 }
 
 void ZEKDialogSuite_SetDialogStyle(ZEKDialogRef dialog, int32_t style) {
@@ -37,8 +37,7 @@ void ZEKDialogSuite_SetDialogStyle(ZEKDialogRef dialog, int32_t style) {
 }
 
 int32_t ZEKDialogSuite_GetDialogStyle(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetDialogStyle(),
-                  [](DialogRefTarget& d) { return d.GetDialogStyle(); });
+  return OnDialog(dialog, N::GetDialogStyle, [](DialogRefTarget& d) { return d.GetDialogStyle(); });
 }
 
 void ZEKDialogSuite_Show(ZEKDialogRef dialog, ZEKBool show) {
@@ -46,7 +45,7 @@ void ZEKDialogSuite_Show(ZEKDialogRef dialog, ZEKBool show) {
 }
 
 ZEKBool ZEKDialogSuite_IsVisible(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::IsVisible(), [](DialogRefTarget& d) { return ToBool(d.IsVisible()); });
+  return OnDialog(dialog, N::IsVisible, [](DialogRefTarget& d) { return ToBool(d.IsVisible()); });
 }
 
 void ZEKDialogSuite_Enable(ZEKDialogRef dialog, ZEKBool enable) {
@@ -54,7 +53,7 @@ void ZEKDialogSuite_Enable(ZEKDialogRef dialog, ZEKBool enable) {
 }
 
 ZEKBool ZEKDialogSuite_IsEnabled(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::IsEnabled(), [](DialogRefTarget& d) { return ToBool(d.IsEnabled()); });
+  return OnDialog(dialog, N::IsEnabled, [](DialogRefTarget& d) { return ToBool(d.IsEnabled()); });
 }
 
 void ZEKDialogSuite_Activate(ZEKDialogRef dialog, ZEKBool activate) {
@@ -62,11 +61,11 @@ void ZEKDialogSuite_Activate(ZEKDialogRef dialog, ZEKBool activate) {
 }
 
 ZEKBool ZEKDialogSuite_IsActive(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::IsActive(), [](DialogRefTarget& d) { return ToBool(d.IsActive()); });
+  return OnDialog(dialog, N::IsActive, [](DialogRefTarget& d) { return ToBool(d.IsActive()); });
 }
 
 ZEKBool ZEKDialogSuite_SetCursorID(ZEKDialogRef dialog, KXPluginRef plugin, int32_t cursorID) {
-  return OnDialog(dialog, N::SetCursorID(), [&](DialogRefTarget& d) {
+  return OnDialog(dialog, N::SetCursorID, [&](DialogRefTarget& d) {
     return ToBool(d.SetCursorID(reinterpret_cast<uintptr_t>(plugin), cursorID));
   });
 }
@@ -85,7 +84,7 @@ void ZEKDialogSuite_SetFont(ZEKDialogRef dialog, int32_t font) {
 }
 
 int32_t ZEKDialogSuite_GetFont(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetFont(), [](DialogRefTarget& d) { return d.GetFont(); });
+  return OnDialog(dialog, N::GetFont, [](DialogRefTarget& d) { return d.GetFont(); });
 }
 
 void ZEKDialogSuite_SetMinWidth(ZEKDialogRef dialog, int32_t width) {
@@ -93,7 +92,7 @@ void ZEKDialogSuite_SetMinWidth(ZEKDialogRef dialog, int32_t width) {
 }
 
 int32_t ZEKDialogSuite_GetMinWidth(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetMinWidth(), [](DialogRefTarget& d) { return d.GetMinWidth(); });
+  return OnDialog(dialog, N::GetMinWidth, [](DialogRefTarget& d) { return d.GetMinWidth(); });
 }
 
 void ZEKDialogSuite_SetMinHeight(ZEKDialogRef dialog, int32_t height) {
@@ -101,7 +100,7 @@ void ZEKDialogSuite_SetMinHeight(ZEKDialogRef dialog, int32_t height) {
 }
 
 int32_t ZEKDialogSuite_GetMinHeight(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetMinHeight(), [](DialogRefTarget& d) { return d.GetMinHeight(); });
+  return OnDialog(dialog, N::GetMinHeight, [](DialogRefTarget& d) { return d.GetMinHeight(); });
 }
 
 void ZEKDialogSuite_SetMaxWidth(ZEKDialogRef dialog, int32_t width) {
@@ -109,7 +108,7 @@ void ZEKDialogSuite_SetMaxWidth(ZEKDialogRef dialog, int32_t width) {
 }
 
 int32_t ZEKDialogSuite_GetMaxWidth(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetMaxWidth(), [](DialogRefTarget& d) { return d.GetMaxWidth(); });
+  return OnDialog(dialog, N::GetMaxWidth, [](DialogRefTarget& d) { return d.GetMaxWidth(); });
 }
 
 void ZEKDialogSuite_SetMaxHeight(ZEKDialogRef dialog, int32_t height) {
@@ -117,7 +116,7 @@ void ZEKDialogSuite_SetMaxHeight(ZEKDialogRef dialog, int32_t height) {
 }
 
 int32_t ZEKDialogSuite_GetMaxHeight(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetMaxHeight(), [](DialogRefTarget& d) { return d.GetMaxHeight(); });
+  return OnDialog(dialog, N::GetMaxHeight, [](DialogRefTarget& d) { return d.GetMaxHeight(); });
 }
 
 void ZEKDialogSuite_SetHorizontalIncrement(ZEKDialogRef dialog, int32_t step) {
@@ -125,7 +124,7 @@ void ZEKDialogSuite_SetHorizontalIncrement(ZEKDialogRef dialog, int32_t step) {
 }
 
 int32_t ZEKDialogSuite_GetHorizontalIncrement(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetHorizontalIncrement(),
+  return OnDialog(dialog, N::GetHorizontalIncrement,
                   [](DialogRefTarget& d) { return d.GetHorizontalIncrement(); });
 }
 
@@ -134,7 +133,7 @@ void ZEKDialogSuite_SetVerticalIncrement(ZEKDialogRef dialog, int32_t step) {
 }
 
 int32_t ZEKDialogSuite_GetVerticalIncrement(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetVerticalIncrement(),
+  return OnDialog(dialog, N::GetVerticalIncrement,
                   [](DialogRefTarget& d) { return d.GetVerticalIncrement(); });
 }
 
@@ -147,7 +146,7 @@ void ZEKDialogSuite_SetDefaultItemID(ZEKDialogRef dialog, int32_t itemID) {
 }
 
 int32_t ZEKDialogSuite_GetDefaultItemID(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetDefaultItemID(),
+  return OnDialog(dialog, N::GetDefaultItemID,
                   [](DialogRefTarget& d) { return d.GetDefaultItemID(); });
 }
 
@@ -156,12 +155,12 @@ void ZEKDialogSuite_SetCancelItemID(ZEKDialogRef dialog, int32_t itemID) {
 }
 
 int32_t ZEKDialogSuite_GetCancelItemID(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetCancelItemID(),
+  return OnDialog(dialog, N::GetCancelItemID,
                   [](DialogRefTarget& d) { return d.GetCancelItemID(); });
 }
 
 ZEKBool ZEKDialogSuite_EndModal(ZEKDialogRef dialog, int32_t itemID, ZEKBool force) {
-  return OnDialog(dialog, N::EndModal(),
+  return OnDialog(dialog, N::EndModal,
                   [&](DialogRefTarget& d) { return ToBool(d.EndModal(itemID, IsTrue(force))); });
 }
 
@@ -170,12 +169,12 @@ void ZEKDialogSuite_LoadToolTips(ZEKDialogRef dialog, int32_t stringListID) {
 }
 
 ZEKBool ZEKDialogSuite_IsCollapsed(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::IsCollapsed(),
+  return OnDialog(dialog, N::IsCollapsed,
                   [](DialogRefTarget& d) { return ToBool(d.IsCollapsed()); });
 }
 
 ZEKBool ZEKDialogSuite_IsTemporarilyHidden(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::IsTemporarilyHidden(),
+  return OnDialog(dialog, N::IsTemporarilyHidden,
                   [](DialogRefTarget& d) { return ToBool(d.IsTemporarilyHidden()); });
 }
 
@@ -184,7 +183,7 @@ void ZEKDialogSuite_SetUpdateEnabled(ZEKDialogRef dialog, ZEKBool enabled) {
 }
 
 ZEKBool ZEKDialogSuite_IsUpdateEnabled(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::IsUpdateEnabled(),
+  return OnDialog(dialog, N::IsUpdateEnabled,
                   [](DialogRefTarget& d) { return ToBool(d.IsUpdateEnabled()); });
 }
 
@@ -193,12 +192,12 @@ void ZEKDialogSuite_SetForcedOnScreen(ZEKDialogRef dialog, ZEKBool forced) {
 }
 
 ZEKBool ZEKDialogSuite_IsForcedOnScreen(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::IsForcedOnScreen(),
+  return OnDialog(dialog, N::IsForcedOnScreen,
                   [](DialogRefTarget& d) { return ToBool(d.IsForcedOnScreen()); });
 }
 
 int32_t ZEKDialogSuite_ProcessEvents(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::ProcessEvents(), [](DialogRefTarget& d) { return d.ProcessEvents(); });
+  return OnDialog(dialog, N::ProcessEvents, [](DialogRefTarget& d) { return d.ProcessEvents(); });
 }
 
 }  // extern "C"

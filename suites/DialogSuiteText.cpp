@@ -33,11 +33,11 @@ void ZEKDialogSuite_GetTextW(ZEKDialogRef dialog, char16_t* buffer, int32_t leng
 
 // Two slots over one length: each has its own function so every slot has its own address.
 int32_t ZEKDialogSuite_GetTextLength(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetTextLength(), TextLength);
+  return OnDialog(dialog, N::GetTextLength, TextLength);
 }
 
 int32_t ZEKDialogSuite_GetTextLengthW(ZEKDialogRef dialog) {
-  return OnDialog(dialog, N::GetTextLengthW(), TextLength);
+  return OnDialog(dialog, N::GetTextLengthW, TextLength);
 }
 
 }  // extern "C"

@@ -16,9 +16,9 @@ std::unordered_set<const ZEKDrawer*>& CreatedDrawers() {
   return drawers;
 }
 
-ZEKDrawerRef CreateOn(OpaqueGrafPtr* port, const ZEKRect* rect, int32_t font,
-                      bool forceRoman) noexcept {
-  return EntryResult<ZEKDrawerRef>(nullptr, [&] {
+ZEKDrawerRef CreateOn(OpaqueGrafPtr* port, const ZEKRect* rect, int32_t font, bool forceRoman,
+                      ZEKDrawerRef neutral) noexcept {
+  return EntryResult(neutral, [&] {
     RequirePointer(port);
     const ZEKRect& bounds = *RequirePointer(rect);
     auto& created = CreatedDrawers();
@@ -34,12 +34,12 @@ ZEKDrawerRef CreateOn(OpaqueGrafPtr* port, const ZEKRect* rect, int32_t font,
 extern "C" {
 
 ZEKDrawerRef ZEKDrawerSuite_CreateDefault(OpaqueGrafPtr* port, const ZEKRect* rect, int32_t font) {
-  return CreateOn(port, rect, font, false);
+  return CreateOn(port, rect, font, false, DrawerNeutral::CreateDefault);
 }
 
 ZEKDrawerRef ZEKDrawerSuite_Create(OpaqueGrafPtr* port, const ZEKRect* rect, int32_t font,
                                    uint32_t options) {
-  return CreateOn(port, rect, font, options != 0);
+  return CreateOn(port, rect, font, options != 0, DrawerNeutral::Create);
 }
 
 void ZEKDrawerSuite_Destroy(ZEKDrawerRef drawer) {
@@ -50,12 +50,12 @@ void ZEKDrawerSuite_Destroy(ZEKDrawerRef drawer) {
 }
 
 OpaqueGrafPtr* ZEKDrawerSuite_GetPortOfWindow(OpaqueWindowPtr* window) {
-  return EntryResult<OpaqueGrafPtr*>(
-      nullptr, [&] { return ZEKDrawerMaker::Get().GetWindowPort(RequirePointer(window)); });
+  return EntryResult(DrawerNeutral::GetPortOfWindow,
+                     [&] { return ZEKDrawerMaker::Get().GetWindowPort(RequirePointer(window)); });
 }
 
 void* ZEKDrawerSuite_PassThroughHandle(void* first, void* second) {
-  return first != nullptr && second != nullptr ? first : nullptr;
+  return first != nullptr && second != nullptr ? first : DrawerNeutral::PassThroughHandle;
 }
 
 void ZEKDrawerSuite_NotImplemented(void*, void*) {}

@@ -5,6 +5,7 @@
 #include "handles/SuiteEntry.h"
 #include "handles/Verify.h"
 #include "model/drawing/ZEKDrawer.h"
+#include "suites/DrawerSuite.h"
 
 namespace ZEKSpace {
 
@@ -17,10 +18,10 @@ void OnDrawer(ZEKDrawerRef drawer, Op op) noexcept {
   EntryVoid([&] { op(DrawerOf(drawer)); });
 }
 
-// op's result on the verified drawer; 0 when anything fails.
+// op's result on the verified drawer; neutral when anything fails.
 template <typename Result, typename Op>
-Result ReadDrawer(ZEKDrawerRef drawer, Op op) noexcept {
-  return EntryResult<Result>(Result{}, [&] { return static_cast<Result>(op(DrawerOf(drawer))); });
+Result ReadDrawer(ZEKDrawerRef drawer, Result neutral, Op op) noexcept {
+  return EntryResult(neutral, [&] { return static_cast<Result>(op(DrawerOf(drawer))); });
 }
 
 // An out record is zeroed once the drawer and the pointer pass, then op fills it; a failing

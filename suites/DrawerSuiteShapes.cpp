@@ -25,7 +25,7 @@ void NoObject() {}
 extern "C" {
 
 OpaqueGrafPtr* ZEKDrawerSuite_GetPort(ZEKDrawerRef drawer) {
-  return ReadDrawer<OpaqueGrafPtr*>(drawer, [](ZEKDrawer& d) { return d.GetPort(); });
+  return ReadDrawer(drawer, DrawerNeutral::GetPort, [](ZEKDrawer& d) { return d.GetPort(); });
 }
 
 void ZEKDrawerSuite_Clear(ZEKDrawerRef drawer) {
@@ -91,7 +91,7 @@ void ZEKDrawerSuite_SetRGBColor(ZEKDrawerRef drawer, const ZEKRGBColor* color) {
 }
 
 uint32_t ZEKDrawerSuite_GetColor(ZEKDrawerRef drawer) {
-  return ReadDrawer<uint32_t>(drawer, [](ZEKDrawer& d) { return d.GetColor(); });
+  return ReadDrawer(drawer, DrawerNeutral::GetColor, [](ZEKDrawer& d) { return d.GetColor(); });
 }
 
 void ZEKDrawerSuite_SetColor(ZEKDrawerRef drawer, uint32_t code) {
@@ -99,7 +99,8 @@ void ZEKDrawerSuite_SetColor(ZEKDrawerRef drawer, uint32_t code) {
 }
 
 int32_t ZEKDrawerSuite_GetDrawMode(ZEKDrawerRef drawer) {
-  return ReadDrawer<int32_t>(drawer, [](ZEKDrawer& d) { return d.GetDrawMode(); });
+  return ReadDrawer(drawer, DrawerNeutral::GetDrawMode,
+                    [](ZEKDrawer& d) { return d.GetDrawMode(); });
 }
 
 void ZEKDrawerSuite_SetDrawMode(ZEKDrawerRef drawer, int32_t mode) {
@@ -107,7 +108,7 @@ void ZEKDrawerSuite_SetDrawMode(ZEKDrawerRef drawer, int32_t mode) {
 }
 
 int32_t ZEKDrawerSuite_GetFont(ZEKDrawerRef drawer) {
-  return ReadDrawer<int32_t>(drawer, [](ZEKDrawer& d) { return d.GetFont(); });
+  return ReadDrawer(drawer, DrawerNeutral::GetFont, [](ZEKDrawer& d) { return d.GetFont(); });
 }
 
 void ZEKDrawerSuite_SetFont(ZEKDrawerRef drawer, int32_t font) {
@@ -179,7 +180,8 @@ void ZEKDrawerSuite_GetUpdateRect(ZEKDrawerRef drawer, ZEKRect* rect) {
 }
 
 KGMPort ZEKDrawerSuite_GetManagerPort(ZEKDrawerRef drawer) {
-  return ReadDrawer<KGMPort>(drawer, [](ZEKDrawer& d) { return d.GetManagerPort(); });
+  return ReadDrawer(drawer, DrawerNeutral::GetManagerPort,
+                    [](ZEKDrawer& d) { return d.GetManagerPort(); });
 }
 
 void ZEKDrawerSuite_DrawPixelMap(ZEKDrawerRef drawer, const ZEKPixelMap* pixels,

@@ -13,8 +13,8 @@ ZEKString TextOf(const Char* text) {
 }
 
 template <typename Char>
-int32_t WidthOf(ZEKDrawerRef drawer, const Char* text) noexcept {
-  return ReadDrawer<int32_t>(drawer, [&](ZEKDrawer& d) { return d.GetTextWidth(TextOf(text)); });
+int32_t WidthOf(ZEKDrawerRef drawer, const Char* text, int32_t neutral) noexcept {
+  return ReadDrawer(drawer, neutral, [&](ZEKDrawer& d) { return d.GetTextWidth(TextOf(text)); });
 }
 
 template <typename Char>
@@ -37,8 +37,9 @@ void DrawWrapped(ZEKDrawerRef drawer, const ZEKRect* rect, const Char* text) noe
 
 // Only the low 16 bits of the width count, as a signed value.
 template <typename Char>
-int32_t WrappedHeightOf(ZEKDrawerRef drawer, int32_t width, const Char* text) noexcept {
-  return ReadDrawer<int32_t>(drawer, [&](ZEKDrawer& d) {
+int32_t WrappedHeightOf(ZEKDrawerRef drawer, int32_t width, const Char* text,
+                        int32_t neutral) noexcept {
+  return ReadDrawer(drawer, neutral, [&](ZEKDrawer& d) {
     return d.GetWrappedTextHeight(static_cast<int16_t>(width), TextOf(text));
   });
 }
@@ -50,11 +51,11 @@ constexpr int32_t kLeft = 0, kCentered = 1, kRight = 2;
 extern "C" {
 
 int32_t ZEKDrawerSuite_GetTextWidth(ZEKDrawerRef drawer, const char* text) {
-  return WidthOf(drawer, text);
+  return WidthOf(drawer, text, DrawerNeutral::GetTextWidth);
 }
 
 int32_t ZEKDrawerSuite_GetTextWidthUnicode(ZEKDrawerRef drawer, const char16_t* text) {
-  return WidthOf(drawer, text);
+  return WidthOf(drawer, text, DrawerNeutral::GetTextWidthUnicode);
 }
 
 void ZEKDrawerSuite_GetFontMetrics(ZEKDrawerRef drawer, ZEKFontMetrics* metrics) {
@@ -107,12 +108,12 @@ void ZEKDrawerSuite_DrawTextWrappedUnicode(ZEKDrawerRef drawer, const ZEKRect* r
 }
 
 int32_t ZEKDrawerSuite_GetWrappedTextHeight(ZEKDrawerRef drawer, int32_t width, const char* text) {
-  return WrappedHeightOf(drawer, width, text);
+  return WrappedHeightOf(drawer, width, text, DrawerNeutral::GetWrappedTextHeight);
 }
 
 int32_t ZEKDrawerSuite_GetWrappedTextHeightUnicode(ZEKDrawerRef drawer, int32_t width,
                                                    const char16_t* text) {
-  return WrappedHeightOf(drawer, width, text);
+  return WrappedHeightOf(drawer, width, text, DrawerNeutral::GetWrappedTextHeightUnicode);
 }
 
 }  // extern "C"

@@ -65,12 +65,12 @@ void ZEKHostSuite_SetPortCreatedProc(ZEKPortCreatedProc proc) {
 }
 
 ZEKPortCreatedProc ZEKHostSuite_GetPortCreatedProc(void) {
-  return EntryResult<ZEKPortCreatedProc>(nullptr,
-                                         [] { return HostSuiteContext().GetPortCreatedProc(); });
+  return EntryResult(HostNeutral::GetPortCreatedProc,
+                     [] { return HostSuiteContext().GetPortCreatedProc(); });
 }
 
 ZEKBool ZEKHostSuite_IsModalLoopRunning(void) {
-  return EntryResult<ZEKBool>(0, [] {
+  return EntryResult(HostNeutral::IsModalLoopRunning, [] {
     const ZEKTracker* tracker = GetCurrentTracker();
     const bool tracking = tracker != nullptr && tracker->GetObject() != nullptr;
     return static_cast<ZEKBool>(tracking || HostSuiteContext().IsModalLoopRunning());
@@ -82,8 +82,8 @@ void ZEKHostSuite_SetScreenRectProc(ZEKScreenRectProc proc) {
 }
 
 ZEKScreenRectProc ZEKHostSuite_GetScreenRectProc(void) {
-  return EntryResult<ZEKScreenRectProc>(nullptr,
-                                        [] { return HostSuiteContext().GetScreenRectProc(); });
+  return EntryResult(HostNeutral::GetScreenRectProc,
+                     [] { return HostSuiteContext().GetScreenRectProc(); });
 }
 
 void ZEKHostSuite_SetHostInfo(const ZEKHostPortProcs* info) {
@@ -146,27 +146,20 @@ void ZEKHostSuite_GetLanguageCode(char* buffer) {
 void ZEKHostSuite_Reserved(void) {}
 
 int32_t ZEKHostSuite_ReturnZero(void) {
-  return 0;
+  return HostNeutral::ReturnZero;
 }
 
 ZEKBool ZEKHostSuite_IsLanguageDialogKey(char character) {
-  return EntryResult<ZEKBool>(
-      0, [&] { return static_cast<ZEKBool>(HostSuiteContext().IsLanguageDialogKey(character)); });
+  return EntryResult(HostNeutral::IsLanguageDialogKey, [&] {
+    return static_cast<ZEKBool>(HostSuiteContext().IsLanguageDialogKey(character));
+  });
 }
 
 ZEKBool ZEKHostSuite_CanHostHandleKeys(void) {
-  return EntryResult<ZEKBool>(0, [] {
+  return EntryResult(HostNeutral::CanHostHandleKeys, [] {
     HostSuiteContext();  // none before start-up and after shutdown
     return static_cast<ZEKBool>(ZEKDialog::CanHostHandleKeys());
   });
 }
 
 }  // extern "C"
-
-#define ZEK_HOST_ADDRESS(Name, Result, Params, neutral) &ZEKHostSuite_##Name,
-#define ZEK_HOST_DEFINE_TABLE(version, count)                      \
-  constinit const ZEKHostSuite##version kZEKHostSuite##version = { \
-      ZEK_HOST_V##version(ZEK_HOST_ADDRESS)};
-ZEK_HOST_VERSIONS(ZEK_HOST_DEFINE_TABLE)
-#undef ZEK_HOST_DEFINE_TABLE
-#undef ZEK_HOST_ADDRESS

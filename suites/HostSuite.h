@@ -1,15 +1,9 @@
-// The host suite's entry functions and its published tables.
+// The host suite's entry functions, its published tables, its slot table and each entry's
+// neutral result, all from its master list.
 #pragma once
 
 #include <zek/ZEKHostSuite.h>
 
-extern "C" {
-#define ZEK_HOST_ENTRY_PROTOTYPE(Name, Result, Params, neutral) Result ZEKHostSuite_##Name Params;
-ZEK_HOST_ALL_ENTRIES(ZEK_HOST_ENTRY_PROTOTYPE)
-#undef ZEK_HOST_ENTRY_PROTOTYPE
-}
-
-#define ZEK_HOST_DECLARE_TABLE(version, count) \
-  extern const ZEKHostSuite##version kZEKHostSuite##version;
-ZEK_HOST_VERSIONS(ZEK_HOST_DECLARE_TABLE)
-#undef ZEK_HOST_DECLARE_TABLE
+#define ZEK_SUITE_LIST ZEK_HOST
+#define ZEK_SUITE_NAME Host
+#include "handles/SuiteTables.h"

@@ -27,18 +27,10 @@ ZEKDialogRef DialogHandleOf(const ZEKDialog* dialog) {
 
 ItemAdapter::~ItemAdapter() = default;
 
-// The operations the item has under the same name; a status the item answers where the handle
-// has none (Activate) is dropped.
-#define ZEK_ITEM_ADAPTER_FORWARD_Same(Result, Name, Params, Args) \
-  Result ItemAdapter::Name Params {                               \
-    return static_cast<Result>(Object().Name Args);               \
-  }
-#define ZEK_ITEM_ADAPTER_FORWARD_Own(Result, Name, Params, Args)
-#define ZEK_ITEM_ADAPTER_FORWARD(how, ...) ZEK_ITEM_ADAPTER_FORWARD_##how(__VA_ARGS__)
+// The operations the item has under the same name.
+#define ZEK_ITEM_ADAPTER_FORWARD(...) ZEK_ADAPTER_FORWARD(ItemAdapter, __VA_ARGS__)
 ZEK_ITEM_TARGET_SLOTS(ZEK_ITEM_ADAPTER_FORWARD)
 #undef ZEK_ITEM_ADAPTER_FORWARD
-#undef ZEK_ITEM_ADAPTER_FORWARD_Own
-#undef ZEK_ITEM_ADAPTER_FORWARD_Same
 
 void ItemAdapter::AddItem(ItemRefTarget& member) {
   member.AttachToGroup(Object());
@@ -51,17 +43,6 @@ void ItemAdapter::RemoveItem(ItemRefTarget& member) {
 void ItemAdapter::DefaultNotify(NotifierRefTarget& notifier) {
   notifier.DefaultNotifyItem(Object());
 }
-
-// The plug-in's procedures as it gave them.
-#define ZEK_ITEM_ADAPTER_PROC_GETTER(Name, Proc) \
-  Proc ItemAdapter::Name() {                     \
-    return Object().Name().Get<ZEKItemRef>();    \
-  }
-ZEK_ITEM_ADAPTER_PROC_GETTER(GetDrawProc, ZEKItemDrawProc)
-ZEK_ITEM_ADAPTER_PROC_GETTER(GetTrackProc, ZEKItemTrackProc)
-ZEK_ITEM_ADAPTER_PROC_GETTER(GetNotifyProc, ZEKItemNotifyProc)
-ZEK_ITEM_ADAPTER_PROC_GETTER(GetDestroyProc, ZEKItemDestroyProc)
-#undef ZEK_ITEM_ADAPTER_PROC_GETTER
 
 ZEKBase* ItemAdapter::GetModelObject() {
   ZEKItem& item = Object();

@@ -18,9 +18,7 @@ class ItemAdapter final : public ObjectModelAdapter<ItemRefTarget, ZEKItem> {
   // The wrapped item; 'Parm' once retired.
   ZEKItem* GetItem() const { return &Object(); }
 
-#define ZEK_ITEM_ADAPTER_OVERRIDE(how, Result, Name, Params, Args) Result Name Params override;
-  ZEK_ITEM_TARGET_SLOTS(ZEK_ITEM_ADAPTER_OVERRIDE)
-#undef ZEK_ITEM_ADAPTER_OVERRIDE
+  ZEK_ITEM_TARGET_SLOTS(ZEK_TARGET_OVERRIDE)
 
  private:
   // The object the colour operations go to.

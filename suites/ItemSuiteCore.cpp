@@ -54,69 +54,69 @@ void GetRecord(ZEKItemRef item, Record* out, Get get) {
 
 extern "C" {
 
-ZEKItemRef ZEKItemEntry_Create(ZEKDialogRef dialog, int32_t id, const char* type,
+ZEKItemRef ZEKItemSuite_Create(ZEKDialogRef dialog, int32_t id, const char* type,
                                const ZEKRect* bounds, ZEKItemInitProc init, ZEKUserData userData,
                                uint32_t options) {
   ZEK_ITEM_RESULT(Create, CreateItem(dialog, id, type, bounds, init, userData, options));
 }
-ZEKItemRef ZEKItemEntry_CreateWithoutOptions(ZEKDialogRef dialog, int32_t id, const char* type,
+ZEKItemRef ZEKItemSuite_CreateWithoutOptions(ZEKDialogRef dialog, int32_t id, const char* type,
                                              const ZEKRect* bounds, ZEKItemInitProc init,
                                              ZEKUserData userData) {
   ZEK_ITEM_RESULT(CreateWithoutOptions, CreateItem(dialog, id, type, bounds, init, userData, 0));
 }
-void ZEKItemEntry_Destroy(ZEKItemRef item) {
+void ZEKItemSuite_Destroy(ZEKItemRef item) {
   ZEK_ITEM_VOID(ItemOf(item).Destroy());
 }
 
 ZEK_ITEM_PAIR(SetDrawProc, GetDrawProc, ZEKItemDrawProc)
-void ZEKItemEntry_DefaultDraw(ZEKItemRef item, ZEKDrawerRef drawer) {
+void ZEKItemSuite_DefaultDraw(ZEKItemRef item, ZEKDrawerRef drawer) {
   ZEK_ITEM_VOID(ItemRefTarget& target = ItemOf(item);
                 target.DefaultDraw(*VerifyDrawerRef<ZEKDrawer>(drawer)));
 }
 ZEK_ITEM_PAIR(SetTrackProc, GetTrackProc, ZEKItemTrackProc)
-ZEKBool ZEKItemEntry_DefaultTrack(ZEKItemRef item, ZEKTrackerRef tracker) {
+ZEKBool ZEKItemSuite_DefaultTrack(ZEKItemRef item, ZEKTrackerRef tracker) {
   ZEK_ITEM_RESULT(DefaultTrack,
                   ToBool(ItemOf(item).DefaultTrack(VerifyTrackerRef<ZEKTracker>(tracker))));
 }
 ZEK_ITEM_PAIR(SetMask, GetMask, uint32_t)
 ZEK_ITEM_PAIR(SetNotifyProc, GetNotifyProc, ZEKItemNotifyProc)
-void ZEKItemEntry_DefaultNotify(ZEKItemRef item, ZEKNotifierRef notifier) {
+void ZEKItemSuite_DefaultNotify(ZEKItemRef item, ZEKNotifierRef notifier) {
   ZEK_ITEM_VOID(ItemOf(item).DefaultNotify(*VerifyNotifierRef(notifier)));
 }
-void ZEKItemEntry_SendNotify(ZEKItemRef item, const char* type) {
+void ZEKItemSuite_SendNotify(ZEKItemRef item, const char* type) {
   ZEK_ITEM_VOID(ItemOf(item).SendNotify(RequirePointer(type)));
 }
 ZEK_ITEM_WORD_PAIR(SetNotifierData, GetNotifierData)
 ZEK_ITEM_PAIR(SetDestroyProc, GetDestroyProc, ZEKItemDestroyProc)
-uint32_t ZEKItemEntry_CreateTimer(ZEKItemRef item, uint32_t delayMs, uint32_t abortMask,
+uint32_t ZEKItemSuite_CreateTimer(ZEKItemRef item, uint32_t delayMs, uint32_t abortMask,
                                   ZEKItemTimerProc proc, ZEKItemTimerAbortProc abortProc) {
   ZEK_ITEM_RESULT(CreateTimer, ItemOf(item).CreateTimer(delayMs, abortMask, proc, abortProc));
 }
-void ZEKItemEntry_AbortTimer(ZEKItemRef item, uint32_t timer) {
+void ZEKItemSuite_AbortTimer(ZEKItemRef item, uint32_t timer) {
   ZEK_ITEM_VOID(ItemOf(item).AbortTimer(timer));
 }
 ZEK_ITEM_WORD_PAIR(SetUserData, GetUserData)
 
-int32_t ZEKItemEntry_GetID(ZEKItemRef item) {
+int32_t ZEKItemSuite_GetID(ZEKItemRef item) {
   ZEK_ITEM_RESULT(GetID, ItemOf(item).GetID());
 }
-ZEKDialogRef ZEKItemEntry_GetDialog(ZEKItemRef item) {
+ZEKDialogRef ZEKItemSuite_GetDialog(ZEKItemRef item) {
   ZEK_ITEM_RESULT(GetDialog, ItemOf(item).GetDialog());
 }
-struct OpaqueWindowPtr* ZEKItemEntry_GetWindowRef(ZEKItemRef item) {
+struct OpaqueWindowPtr* ZEKItemSuite_GetWindowRef(ZEKItemRef item) {
   ZEK_ITEM_RESULT(GetWindowRef, ItemOf(item).GetWindowRef());
 }
-ZEKListRef ZEKItemEntry_GetList(ZEKItemRef item) {
+ZEKListRef ZEKItemSuite_GetList(ZEKItemRef item) {
   ZEK_ITEM_RESULT(GetList, ItemOf(item).GetList());
 }
-ZEKItemRef ZEKItemEntry_GetChildItem(ZEKItemRef item, int32_t childID) {
+ZEKItemRef ZEKItemSuite_GetChildItem(ZEKItemRef item, int32_t childID) {
   ZEK_ITEM_RESULT(GetChildItem, ItemOf(item).GetChildItem(childID));
 }
 ZEK_ITEM_PAIR(SetPluginRef, GetPluginRef, KXPluginRef)
-void ZEKItemEntry_SetItemType(ZEKItemRef item, const char* type) {
+void ZEKItemSuite_SetItemType(ZEKItemRef item, const char* type) {
   ZEK_ITEM_VOID(ItemOf(item).SetItemType(RequirePointer(type)));
 }
-const char* ZEKItemEntry_GetItemType(ZEKItemRef item) {
+const char* ZEKItemSuite_GetItemType(ZEKItemRef item) {
   ZEK_ITEM_RESULT(GetItemType, ItemOf(item).GetItemType());
 }
 ZEK_ITEM_PAIR(SetItemStyle, GetItemStyle, int32_t)
@@ -126,67 +126,67 @@ ZEK_ITEM_BOOL_PAIR(Enable, IsEnabled)
 ZEK_ITEM_BOOL_PAIR(Activate, IsActive)
 ZEK_ITEM_BOOL_PAIR(SetKnown, IsKnown)
 
-void ZEKItemEntry_SetLocalRect(ZEKItemRef item, const ZEKRect* rect) {
+void ZEKItemSuite_SetLocalRect(ZEKItemRef item, const ZEKRect* rect) {
   ZEK_ITEM_VOID(ItemOf(item).SetLocalRect(*RequirePointer(rect)));
 }
-void ZEKItemEntry_GetLocalRect(ZEKItemRef item, ZEKRect* rect) {
+void ZEKItemSuite_GetLocalRect(ZEKItemRef item, ZEKRect* rect) {
   ZEK_ITEM_VOID(GetRecord(item, rect, [](ItemRefTarget& t, ZEKRect& r) { r = t.GetLocalRect(); }));
 }
-void ZEKItemEntry_SetBoundsRect(ZEKItemRef item, const ZEKRect* rect) {
+void ZEKItemSuite_SetBoundsRect(ZEKItemRef item, const ZEKRect* rect) {
   ZEK_ITEM_VOID(ItemOf(item).SetBoundsRect(*RequirePointer(rect)));
 }
-void ZEKItemEntry_GetBoundsRect(ZEKItemRef item, ZEKRect* rect) {
+void ZEKItemSuite_GetBoundsRect(ZEKItemRef item, ZEKRect* rect) {
   ZEK_ITEM_VOID(GetRecord(item, rect, [](ItemRefTarget& t, ZEKRect& r) { r = t.GetBoundsRect(); }));
 }
-void ZEKItemEntry_GetBestSize(ZEKItemRef item, ZEKPoint* size) {
+void ZEKItemSuite_GetBestSize(ZEKItemRef item, ZEKPoint* size) {
   ZEK_ITEM_VOID(GetRecord(item, size, [](ItemRefTarget& t, ZEKPoint& p) { t.GetBestSize(p); }));
 }
 // Coordinates are 16-bit where they are stored; wider arguments wrap as 16-bit ones would.
-void ZEKItemEntry_Move(ZEKItemRef item, int32_t h, int32_t v) {
+void ZEKItemSuite_Move(ZEKItemRef item, int32_t h, int32_t v) {
   ZEK_ITEM_VOID(ItemOf(item).Move(static_cast<int16_t>(h), static_cast<int16_t>(v)));
 }
-void ZEKItemEntry_Size(ZEKItemRef item, int32_t width, int32_t height) {
+void ZEKItemSuite_Size(ZEKItemRef item, int32_t width, int32_t height) {
   ZEK_ITEM_VOID(ItemOf(item).Size(static_cast<int16_t>(width), static_cast<int16_t>(height)));
 }
-void ZEKItemEntry_LocalToScreenPoint(ZEKItemRef item, ZEKPoint* point) {
+void ZEKItemSuite_LocalToScreenPoint(ZEKItemRef item, ZEKPoint* point) {
   ZEK_ITEM_VOID(ItemOf(item).LocalToScreenPoint(*RequirePointer(point)));
 }
-void ZEKItemEntry_ScreenToLocalPoint(ZEKItemRef item, ZEKPoint* point) {
+void ZEKItemSuite_ScreenToLocalPoint(ZEKItemRef item, ZEKPoint* point) {
   ZEK_ITEM_VOID(ItemOf(item).ScreenToLocalPoint(*RequirePointer(point)));
 }
-void ZEKItemEntry_LocalToScreenRect(ZEKItemRef item, ZEKRect* rect) {
+void ZEKItemSuite_LocalToScreenRect(ZEKItemRef item, ZEKRect* rect) {
   ZEK_ITEM_VOID(ItemOf(item).LocalToScreenRect(*RequirePointer(rect)));
 }
-void ZEKItemEntry_ScreenToLocalRect(ZEKItemRef item, ZEKRect* rect) {
+void ZEKItemSuite_ScreenToLocalRect(ZEKItemRef item, ZEKRect* rect) {
   ZEK_ITEM_VOID(ItemOf(item).ScreenToLocalRect(*RequirePointer(rect)));
 }
-void ZEKItemEntry_Invalidate(ZEKItemRef item) {
+void ZEKItemSuite_Invalidate(ZEKItemRef item) {
   ZEK_ITEM_VOID(ItemOf(item).Invalidate());
 }
-void ZEKItemEntry_InvalidateRect(ZEKItemRef item, const ZEKRect* rect) {
+void ZEKItemSuite_InvalidateRect(ZEKItemRef item, const ZEKRect* rect) {
   ZEK_ITEM_VOID(ItemOf(item).InvalidateRect(*RequirePointer(rect)));
 }
-void ZEKItemEntry_Update(ZEKItemRef item) {
+void ZEKItemSuite_Update(ZEKItemRef item) {
   ZEK_ITEM_VOID(ItemOf(item).Update());
 }
 
-ZEKBool ZEKItemEntry_SetCursorID(ZEKItemRef item, KXPluginRef plugin, int32_t cursor) {
+ZEKBool ZEKItemSuite_SetCursorID(ZEKItemRef item, KXPluginRef plugin, int32_t cursor) {
   ZEK_ITEM_RESULT(SetCursorID,
                   ToBool(ItemOf(item).SetCursorID(reinterpret_cast<uintptr_t>(plugin), cursor)));
 }
-void ZEKItemEntry_GetCursorID(ZEKItemRef item, KXPluginRef* plugin, int32_t* cursor,
+void ZEKItemSuite_GetCursorID(ZEKItemRef item, KXPluginRef* plugin, int32_t* cursor,
                               const char** name) {
   ZEK_ITEM_VOID(GetCursor(item, plugin, cursor); if (name != nullptr)* name = nullptr);
 }
-void ZEKItemEntry_GetCursorIDWithoutName(ZEKItemRef item, KXPluginRef* plugin, int32_t* cursor) {
+void ZEKItemSuite_GetCursorIDWithoutName(ZEKItemRef item, KXPluginRef* plugin, int32_t* cursor) {
   ZEK_ITEM_VOID(GetCursor(item, plugin, cursor));
 }
 
 #define ZEK_ITEM_PICTURE_ENTRIES(Prefix)                                                      \
-  void ZEKItemEntry_Set##Prefix##PictureID(ZEKItemRef item, int32_t id, const char* name) {   \
+  void ZEKItemSuite_Set##Prefix##PictureID(ZEKItemRef item, int32_t id, const char* name) {   \
     ZEK_ITEM_VOID(ItemOf(item).Set##Prefix##PictureID(id, name));                             \
   }                                                                                           \
-  void ZEKItemEntry_Get##Prefix##PictureID(ZEKItemRef item, int32_t* id, const char** name) { \
+  void ZEKItemSuite_Get##Prefix##PictureID(ZEKItemRef item, int32_t* id, const char** name) { \
     ZEK_ITEM_VOID(GetPicture(item, &ItemRefTarget::Get##Prefix##PictureID, id, name));        \
   }
 ZEK_ITEM_PICTURE_ENTRIES()
@@ -196,10 +196,10 @@ ZEK_ITEM_PICTURE_ENTRIES(Rollover)
 #undef ZEK_ITEM_PICTURE_ENTRIES
 
 #define ZEK_ITEM_PICTURE_WITHOUT_NAME_ENTRIES(Prefix)                                     \
-  void ZEKItemEntry_Set##Prefix##PictureIDWithoutName(ZEKItemRef item, int32_t id) {      \
+  void ZEKItemSuite_Set##Prefix##PictureIDWithoutName(ZEKItemRef item, int32_t id) {      \
     ZEK_ITEM_VOID(ItemOf(item).Set##Prefix##PictureID(id, nullptr));                      \
   }                                                                                       \
-  int32_t ZEKItemEntry_Get##Prefix##PictureIDWithoutName(ZEKItemRef item) {               \
+  int32_t ZEKItemSuite_Get##Prefix##PictureIDWithoutName(ZEKItemRef item) {               \
     ZEK_ITEM_RESULT(Get##Prefix##PictureIDWithoutName,                                    \
                     GetPictureWithoutName(item, &ItemRefTarget::Get##Prefix##PictureID)); \
   }

@@ -6,22 +6,22 @@ using namespace ZEKSpace;
 
 extern "C" {
 
-ZEKHierarchyListRef ZEKItemEntry_GetHierarchyList(ZEKItemRef item) {
+ZEKHierarchyListRef ZEKItemSuite_GetHierarchyList(ZEKItemRef item) {
   ZEK_ITEM_RESULT(GetHierarchyList, ItemOf(item).GetHierarchyList());
 }
 
-void ZEKItemEntry_AddItem(ZEKItemRef group, ZEKItemRef member) {
+void ZEKItemSuite_AddItem(ZEKItemRef group, ZEKItemRef member) {
   ZEK_ITEM_VOID(ItemOf(group).AddItem(ItemOf(member)));
 }
-void ZEKItemEntry_RemoveItem(ZEKItemRef group, ZEKItemRef member) {
+void ZEKItemSuite_RemoveItem(ZEKItemRef group, ZEKItemRef member) {
   ZEK_ITEM_VOID(ItemOf(group).RemoveItem(ItemOf(member)));
 }
 
 #define ZEK_ITEM_ICON_ENTRIES(Prefix)                                           \
-  void ZEKItemEntry_Set##Prefix##Picture(ZEKItemRef item, ZEKIconRef icon) {    \
+  void ZEKItemSuite_Set##Prefix##Picture(ZEKItemRef item, ZEKIconRef icon) {    \
     ZEK_ITEM_VOID(ItemOf(item).Set##Prefix##Picture(icon));                     \
   }                                                                             \
-  ZEKIconRef ZEKItemEntry_Get##Prefix##Picture(ZEKItemRef item) {               \
+  ZEKIconRef ZEKItemSuite_Get##Prefix##Picture(ZEKItemRef item) {               \
     ZEK_ITEM_RESULT(Get##Prefix##Picture, ItemOf(item).Get##Prefix##Picture()); \
   }
 ZEK_ITEM_ICON_ENTRIES()
@@ -30,39 +30,39 @@ ZEK_ITEM_ICON_ENTRIES(Disabled)
 ZEK_ITEM_ICON_ENTRIES(Rollover)
 #undef ZEK_ITEM_ICON_ENTRIES
 
-void ZEKItemEntry_SetOwnerDialog(ZEKItemRef item, ZEKUserData word, ZEKDialogRef dialog) {
+void ZEKItemSuite_SetOwnerDialog(ZEKItemRef item, ZEKUserData word, ZEKDialogRef dialog) {
   ZEK_ITEM_VOID(ItemOf(item).SetOwnerDialog(ToWord(word), VerifyDialogRefOrNull(dialog)));
 }
-ZEKDialogRef ZEKItemEntry_GetOwnerDialog(ZEKItemRef item) {
+ZEKDialogRef ZEKItemSuite_GetOwnerDialog(ZEKItemRef item) {
   ZEK_ITEM_RESULT(GetOwnerDialog, ItemOf(item).GetOwnerDialog());
 }
 
-void ZEKItemEntry_SetRomanInputExempt(ZEKItemRef item, ZEKBool exempt) {
+void ZEKItemSuite_SetRomanInputExempt(ZEKItemRef item, ZEKBool exempt) {
   ZEK_ITEM_VOID(ItemOf(item).SetRomanInputExempt(IsTrue(exempt)));
 }
-void ZEKItemEntry_SetTextOptionFlag(ZEKItemRef item, ZEKBool flag) {
+void ZEKItemSuite_SetTextOptionFlag(ZEKItemRef item, ZEKBool flag) {
   ZEK_ITEM_VOID(ItemOf(item).SetTextOptionFlag(IsTrue(flag)));
 }
 
-KXErr ZEKItemEntry_SetNextItem(ZEKItemRef item, ZEKItemRef next) {
+KXErr ZEKItemSuite_SetNextItem(ZEKItemRef item, ZEKItemRef next) {
   return EntryError([&] { ItemOf(item).SetNextItem(VerifyItemRefOrNull(next)); });
 }
-KXErr ZEKItemEntry_SetAsFirstItem(ZEKItemRef item) {
+KXErr ZEKItemSuite_SetAsFirstItem(ZEKItemRef item) {
   return EntryError([&] { ItemOf(item).SetAsFirstItem(); });
 }
 // A move the item list refuses is the entry's error.
-KXErr ZEKItemEntry_MoveAfter(ZEKItemRef item, ZEKItemRef other) {
+KXErr ZEKItemSuite_MoveAfter(ZEKItemRef item, ZEKItemRef other) {
   return EntryError([&] { RequireSuccess(ItemOf(item).MoveAfter(VerifyItemRefOrNull(other))); });
 }
 
 // Kept in old tables so their callers find a function; they do nothing.
-void ZEKItemEntry_RetiredNoOpA(void) {}
-int32_t ZEKItemEntry_RetiredReturnZero(void) {
-  return 0;
+void ZEKItemSuite_RetiredNoOpA(void) {}
+int32_t ZEKItemSuite_RetiredReturnZero(void) {
+  return ItemNeutral::RetiredReturnZero;
 }
-void ZEKItemEntry_RetiredNoOpB(void) {}
-int32_t ZEKItemEntry_V4Reserved(void) {
-  return 0;
+void ZEKItemSuite_RetiredNoOpB(void) {}
+int32_t ZEKItemSuite_V4Reserved(void) {
+  return ItemNeutral::V4Reserved;
 }
 
 }  // extern "C"

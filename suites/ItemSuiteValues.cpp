@@ -33,26 +33,26 @@ ZEK_ITEM_BOOL_PAIR(SetEditFlag, GetEditFlag)
 ZEK_ITEM_PAIR(SetForeColor, GetForeColor, int32_t)
 ZEK_ITEM_PAIR(SetBackColor, GetBackColor, int32_t)
 
-ZEKBool ZEKItemEntry_GetLastParseFlag(ZEKItemRef item) {
+ZEKBool ZEKItemSuite_GetLastParseFlag(ZEKItemRef item) {
   ZEK_ITEM_RESULT(GetLastParseFlag, ToBool(ItemOf(item).GetLastParseFlag()));
 }
 
 // The default conversions always leave the unit to the item's own show-units flag.
-ZEKBool ZEKItemEntry_DefaultFloatToText(ZEKItemRef item, float value, char* buffer,
+ZEKBool ZEKItemSuite_DefaultFloatToText(ZEKItemRef item, float value, char* buffer,
                                         int32_t length) {
   ZEK_ITEM_RESULT(DefaultFloatToText, ToBool(ItemOf(item).DefaultFloatToText(
                                           value, RequirePointer(buffer), length, false)));
 }
-ZEKBool ZEKItemEntry_DefaultFloatToTextW(ZEKItemRef item, float value, char16_t* buffer,
+ZEKBool ZEKItemSuite_DefaultFloatToTextW(ZEKItemRef item, float value, char16_t* buffer,
                                          int32_t length) {
   ZEK_ITEM_RESULT(DefaultFloatToTextW, ToBool(ItemOf(item).DefaultFloatToTextW(
                                            value, RequirePointer(buffer), length, false)));
 }
-ZEKBool ZEKItemEntry_DefaultTextToFloat(ZEKItemRef item, const char* text, float* value) {
+ZEKBool ZEKItemSuite_DefaultTextToFloat(ZEKItemRef item, const char* text, float* value) {
   ZEK_ITEM_RESULT(DefaultTextToFloat, ToBool(ItemOf(item).DefaultTextToFloat(
                                           RequirePointer(text), RequirePointer(value))));
 }
-ZEKBool ZEKItemEntry_DefaultTextToFloatW(ZEKItemRef item, const char16_t* text, float* value) {
+ZEKBool ZEKItemSuite_DefaultTextToFloatW(ZEKItemRef item, const char16_t* text, float* value) {
   ZEK_ITEM_RESULT(DefaultTextToFloatW, ToBool(ItemOf(item).DefaultTextToFloatW(
                                            RequirePointer(text), RequirePointer(value))));
 }

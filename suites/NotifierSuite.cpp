@@ -17,16 +17,17 @@ constexpr uint32_t kMaxTypeBuffer = 16384;
 extern "C" {
 
 ZEKItemRef ZEKNotifierSuite_GetItem(ZEKNotifierRef notifier) {
-  return EntryResult<ZEKItemRef>(nullptr, [&] { return VerifyNotifierRef(notifier)->GetItem(); });
+  return EntryResult(NotifierNeutral::GetItem,
+                     [&] { return VerifyNotifierRef(notifier)->GetItem(); });
 }
 
 ZEKDialogRef ZEKNotifierSuite_GetDialog(ZEKNotifierRef notifier) {
-  return EntryResult<ZEKDialogRef>(nullptr,
-                                   [&] { return VerifyNotifierRef(notifier)->GetDialog(); });
+  return EntryResult(NotifierNeutral::GetDialog,
+                     [&] { return VerifyNotifierRef(notifier)->GetDialog(); });
 }
 
 ZEKBool ZEKNotifierSuite_IsNotifierType(ZEKNotifierRef notifier, const char* type) {
-  return EntryResult<ZEKBool>(0, [&]() -> ZEKBool {
+  return EntryResult(NotifierNeutral::IsNotifierType, [&]() -> ZEKBool {
     NotifierRefTarget* target = VerifyNotifierRef(notifier);
     return type != nullptr && target->IsNotifierType(type) ? 1 : 0;
   });
@@ -52,18 +53,3 @@ void ZEKNotifierSuite_SkipNextClipboardOperation(ZEKNotifierRef notifier, ZEKBoo
 }
 
 }  // extern "C"
-
-#define ZEK_NOTIFIER_ADDRESS(Name, Result, Params, neutral) &ZEKNotifierSuite_##Name,
-constinit const ZEKNotifierSuite1 kZEKNotifierSuite1 = {ZEK_NOTIFIER_V1(ZEK_NOTIFIER_ADDRESS)};
-constinit const ZEKNotifierSuite2 kZEKNotifierSuite2 = {ZEK_NOTIFIER_V2(ZEK_NOTIFIER_ADDRESS)};
-#undef ZEK_NOTIFIER_ADDRESS
-
-namespace ZEKSpace {
-
-#define ZEK_NOTIFIER_SLOT(Name, Result, Params, neutral) \
-  {#Name, reinterpret_cast<const void*>(&ZEKNotifierSuite_##Name)},
-const NotifierSuiteSlot kNotifierSuiteSlots[] = {ZEK_NOTIFIER_ALL_ENTRIES(ZEK_NOTIFIER_SLOT)};
-#undef ZEK_NOTIFIER_SLOT
-const int kNotifierSuiteSlotCount = sizeof kNotifierSuiteSlots / sizeof kNotifierSuiteSlots[0];
-
-}  // namespace ZEKSpace

@@ -26,3 +26,19 @@ class ObjectModelAdapter : public ModelAdapter<Interface, Model> {
 };
 
 }  // namespace ZEKSpace
+
+// The definition of an object-model adapter's slot (X as in ZEK_COMMON_TARGET_SLOTS, after the
+// adapter's class): Same and Proc slots go to the object's operation of that name, Proc slots
+// handing back the procedure as the plug-in gave it; Own slots the adapter writes itself. A
+// status the object answers where the handle has none (an item's Activate) is dropped.
+#define ZEK_ADAPTER_FORWARD(Adapter, how, Result, Name, Params, Args) \
+  ZEK_ADAPTER_FORWARD_##how(Adapter, Result, Name, Params, Args)
+#define ZEK_ADAPTER_FORWARD_Same(Adapter, Result, Name, Params, Args) \
+  Result Adapter::Name Params {                                       \
+    return static_cast<Result>(Object().Name Args);                   \
+  }
+#define ZEK_ADAPTER_FORWARD_Proc(Adapter, Result, Name, Params, Args) \
+  Result Adapter::Name Params {                                       \
+    return Object().Name Args.Get<Handle>();                          \
+  }
+#define ZEK_ADAPTER_FORWARD_Own(Adapter, Result, Name, Params, Args)

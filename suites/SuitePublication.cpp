@@ -2,17 +2,16 @@
 //   X(table type, suite name, version)
 // The providers below are constructed in this order, so start-up publishes in it and shutdown
 // withdraws in reverse. A suite's rows join the list together with its functions; each row's
-// table is defined as k<table type> by the suite's own source file. The platform half of the host
-// suite publishes its rows after these (carbon/dialogs/HostSuiteMac.cpp): the platform layer's
-// objects are linked after this layer's.
-#include <zek/ZEKDialogSuite.h>
-#include <zek/ZEKDrawerSuite.h>
-#include <zek/ZEKHostSuite.h>
-#include <zek/ZEKItemSuite.h>
-#include <zek/ZEKNotifierSuite.h>
-#include <zek/ZEKTrackerSuite.h>
-
+// table is k<table type>, made in the suite's header (handles/SuiteTables.h). The platform half
+// of the host suite publishes its rows after these (carbon/dialogs/HostSuiteMac.cpp): the
+// platform layer's objects are linked after this layer's.
 #include "frame/SuiteProviderCore.h"
+#include "suites/DialogSuiteEntries.h"
+#include "suites/DrawerSuite.h"
+#include "suites/HostSuite.h"
+#include "suites/ItemSuiteEntries.h"
+#include "suites/NotifierSuite.h"
+#include "suites/TrackerSuite.h"
 
 #define ZEK_PUBLISHED_SUITES(X)                 \
   X(ZEKDialogSuite2, "ZEK Dialog Suite", 2)     \
@@ -44,9 +43,6 @@
   X(ZEKNotifierSuite1, "ZEK Notifier Suite", 1) \
   X(ZEKNotifierSuite2, "ZEK Notifier Suite", 2) \
   X(ZEKTrackerSuite1, "ZEK Tracker Suite", 1)
-
-#define ZEK_DECLARE_SUITE_TABLE(Type, name, version) extern const Type k##Type;
-ZEK_PUBLISHED_SUITES(ZEK_DECLARE_SUITE_TABLE)
 
 namespace {
 #define ZEK_DEFINE_SUITE_PROVIDER(Type, name, version) \

@@ -22,10 +22,10 @@ uint32_t ModifiersOf(ZEKTrackerRef tracker) {
                            : ZEKPlatformServices::Get().GetCurrentModifiers();
 }
 
-// Runs read on the verified tracker; 0 when it does not verify.
+// Runs read on the verified tracker; neutral when it does not verify.
 template <typename Result, typename Reader>
-Result Read(ZEKTrackerRef tracker, Reader read) noexcept {
-  return EntryResult<Result>(0, [&] { return static_cast<Result>(read(TrackerOf(tracker))); });
+Result Read(ZEKTrackerRef tracker, Result neutral, Reader read) noexcept {
+  return EntryResult(neutral, [&] { return static_cast<Result>(read(TrackerOf(tracker))); });
 }
 
 }  // namespace
@@ -44,24 +44,26 @@ void ZEKTrackerSuite_GetPoint(ZEKTrackerRef tracker, ZEKPoint* point) {
 }
 
 int32_t ZEKTrackerSuite_GetAction(ZEKTrackerRef tracker) {
-  return Read<int32_t>(tracker, [](const ZEKTracker& t) { return t.GetAction(); });
+  return Read(tracker, TrackerNeutral::GetAction,
+              [](const ZEKTracker& t) { return t.GetAction(); });
 }
 
 uint32_t ZEKTrackerSuite_GetModifiers(ZEKTrackerRef tracker) {
-  return EntryResult<uint32_t>(0, [&] { return ModifiersOf(tracker); });
+  return EntryResult(TrackerNeutral::GetModifiers, [&] { return ModifiersOf(tracker); });
 }
 
 ZEKBool ZEKTrackerSuite_TestAction(ZEKTrackerRef tracker, int32_t action) {
-  return Read<ZEKBool>(tracker, [&](const ZEKTracker& t) { return ToBool(t.TestAction(action)); });
+  return Read(tracker, TrackerNeutral::TestAction,
+              [&](const ZEKTracker& t) { return ToBool(t.TestAction(action)); });
 }
 
 ZEKBool ZEKTrackerSuite_TestModifier(ZEKTrackerRef tracker, uint32_t modifiers) {
-  return EntryResult<ZEKBool>(
-      0, [&] { return ToBool((ModifiersOf(tracker) & modifiers) == modifiers); });
+  return EntryResult(TrackerNeutral::TestModifier,
+                     [&] { return ToBool((ModifiersOf(tracker) & modifiers) == modifiers); });
 }
 
 uint32_t ZEKTrackerSuite_GetTime(ZEKTrackerRef tracker) {
-  return Read<uint32_t>(tracker, [](const ZEKTracker& t) { return t.GetTime(); });
+  return Read(tracker, TrackerNeutral::GetTime, [](const ZEKTracker& t) { return t.GetTime(); });
 }
 
 void ZEKTrackerSuite_Abort(ZEKTrackerRef tracker) {
@@ -69,26 +71,25 @@ void ZEKTrackerSuite_Abort(ZEKTrackerRef tracker) {
 }
 
 uint8_t ZEKTrackerSuite_GetMouseState(ZEKTrackerRef tracker) {
-  return Read<uint8_t>(tracker, [](const ZEKTracker& t) { return t.GetMouseState(); });
+  return Read(tracker, TrackerNeutral::GetMouseState,
+              [](const ZEKTracker& t) { return t.GetMouseState(); });
 }
 
 ZEKTrackerRef ZEKTrackerSuite_UnusedEntry8(ZEKTrackerRef tracker) {
-  return EntryResult<ZEKTrackerRef>(nullptr, [&] {
+  return EntryResult(TrackerNeutral::UnusedEntry8, [&] {
     TrackerOf(tracker);
     return tracker;
   });
 }
 
 uint16_t ZEKTrackerSuite_GetVirtualKey(ZEKTrackerRef tracker) {
-  return Read<uint16_t>(tracker, [](const ZEKTracker& t) { return t.GetVirtualKey(); });
+  return Read(tracker, TrackerNeutral::GetVirtualKey,
+              [](const ZEKTracker& t) { return t.GetVirtualKey(); });
 }
 
 uint16_t ZEKTrackerSuite_GetCharacter(ZEKTrackerRef tracker) {
-  return Read<uint16_t>(tracker, [](const ZEKTracker& t) { return t.GetCharacter(); });
+  return Read(tracker, TrackerNeutral::GetCharacter,
+              [](const ZEKTracker& t) { return t.GetCharacter(); });
 }
 
 }  // extern "C"
-
-#define ZEK_TRACKER_ADDRESS(Name, Result, Params, neutral) &ZEKTrackerSuite_##Name,
-constinit const ZEKTrackerSuite1 kZEKTrackerSuite1 = {ZEK_TRACKER_V1(ZEK_TRACKER_ADDRESS)};
-#undef ZEK_TRACKER_ADDRESS

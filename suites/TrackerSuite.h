@@ -1,13 +1,9 @@
-// The tracker suite's entry functions and its published table.
+// The tracker suite's entry functions, its published tables, its slot table and each entry's
+// neutral result, all from its master list.
 #pragma once
 
 #include <zek/ZEKTrackerSuite.h>
 
-extern "C" {
-#define ZEK_TRACKER_ENTRY_PROTOTYPE(Name, Result, Params, neutral) \
-  Result ZEKTrackerSuite_##Name Params;
-ZEK_TRACKER_V1(ZEK_TRACKER_ENTRY_PROTOTYPE)
-#undef ZEK_TRACKER_ENTRY_PROTOTYPE
-}
-
-extern const ZEKTrackerSuite1 kZEKTrackerSuite1;
+#define ZEK_SUITE_LIST ZEK_TRACKER
+#define ZEK_SUITE_NAME Tracker
+#include "handles/SuiteTables.h"

@@ -13,6 +13,11 @@
 #include "frame/SuiteProviderCore.h"
 #include "handles/SuiteEntry.h"
 
+// Each entry's neutral result, from the master list.
+namespace ZEKSpace::MacHostNeutral {
+ZEK_MAC_HOST_ALL_ENTRIES(ZEK_SUITE_NEUTRAL)
+}  // namespace ZEKSpace::MacHostNeutral
+
 using namespace ZEKSpace;
 
 namespace {
@@ -57,7 +62,7 @@ bool FilterEvent(ZEKContext& context, const EventRecord& event) {
 extern "C" {
 
 ZEKBool ZEKMacHostSuite_FilterEvent(const EventRecord* event) {
-  return EntryResult<ZEKBool>(0, [&] {
+  return EntryResult(MacHostNeutral::FilterEvent, [&] {
     return static_cast<ZEKBool>(event != nullptr && FilterEvent(HostSuiteContext(), *event));
   });
 }
@@ -67,8 +72,8 @@ void ZEKMacHostSuite_SetHostEventProc(ZEKHostEventProc proc) {
 }
 
 ZEKHostEventProc ZEKMacHostSuite_GetHostEventProc(void) {
-  return EntryResult<ZEKHostEventProc>(nullptr,
-                                       [] { return HostSuiteContext().GetHostEventProc(); });
+  return EntryResult(MacHostNeutral::GetHostEventProc,
+                     [] { return HostSuiteContext().GetHostEventProc(); });
 }
 
 void ZEKMacHostSuite_SuspendFloatingWindows(uint8_t activate) {
@@ -80,8 +85,8 @@ void ZEKMacHostSuite_SetWindowLayerProc(ZEKWindowLayerProc proc) {
 }
 
 ZEKWindowLayerProc ZEKMacHostSuite_GetWindowLayerProc(void) {
-  return EntryResult<ZEKWindowLayerProc>(nullptr,
-                                         [] { return HostSuiteContext().GetWindowLayerProc(); });
+  return EntryResult(MacHostNeutral::GetWindowLayerProc,
+                     [] { return HostSuiteContext().GetWindowLayerProc(); });
 }
 
 }  // extern "C"

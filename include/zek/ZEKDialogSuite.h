@@ -32,24 +32,10 @@ typedef void (*ZEKDialogDestroyProc)(ZEKDialogRef dialog);
 
 #include <zek/detail/ZEKDialogSuite.entries.h>
 
-/* One procedure type per entry: ZEKDialogEntry_<name>. */
-#define ZEK_DIALOG_ENTRY_TYPE(Name, Result, Params, neutral) \
-  typedef Result(*ZEKDialogEntry_##Name) Params;
-ZEK_DIALOG_ALL_ENTRIES(ZEK_DIALOG_ENTRY_TYPE)
-#undef ZEK_DIALOG_ENTRY_TYPE
-
-#define ZEK_DIALOG_MEMBER(Name, Result, Params, neutral) ZEKDialogEntry_##Name Name;
-#define ZEK_DIALOG_TABLE(version, count)     \
-  typedef struct ZEKDialogSuite##version {   \
-    ZEK_DIALOG_V##version(ZEK_DIALOG_MEMBER) \
-  } ZEKDialogSuite##version;
-ZEK_DIALOG_VERSIONS(ZEK_DIALOG_TABLE)
-#undef ZEK_DIALOG_TABLE
-#undef ZEK_DIALOG_MEMBER
-
-#define ZEK_DIALOG_SIZE(version, count) KX_TABLE_SIZE(ZEKDialogSuite##version, count);
-ZEK_DIALOG_VERSIONS(ZEK_DIALOG_SIZE)
-#undef ZEK_DIALOG_SIZE
+/* One procedure type per entry, ZEKDialogEntry_<name>, and one table type per version. */
+#define ZEK_SUITE_LIST ZEK_DIALOG
+#define ZEK_SUITE_NAME Dialog
+#include <zek/detail/ZEKSuiteTypes.h>
 
 /* The slots the old tables are known by. */
 KX_SLOT(ZEKDialogSuite2, ModalWithoutName, 1);

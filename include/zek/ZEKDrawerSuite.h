@@ -28,24 +28,10 @@ typedef int32_t ZEKIconState;
 
 #include <zek/detail/ZEKDrawerSuite.entries.h>
 
-/* One procedure type per entry: ZEKDrawerEntry_<name>. */
-#define ZEK_DRAWER_ENTRY_TYPE(Name, Result, Params, neutral) \
-  typedef Result(*ZEKDrawerEntry_##Name) Params;
-ZEK_DRAWER_ALL_ENTRIES(ZEK_DRAWER_ENTRY_TYPE)
-#undef ZEK_DRAWER_ENTRY_TYPE
-
-#define ZEK_DRAWER_MEMBER(Name, Result, Params, neutral) ZEKDrawerEntry_##Name Name;
-#define ZEK_DRAWER_TABLE(version, count)     \
-  typedef struct ZEKDrawerSuite##version {   \
-    ZEK_DRAWER_V##version(ZEK_DRAWER_MEMBER) \
-  } ZEKDrawerSuite##version;
-ZEK_DRAWER_VERSIONS(ZEK_DRAWER_TABLE)
-#undef ZEK_DRAWER_TABLE
-#undef ZEK_DRAWER_MEMBER
-
-#define ZEK_DRAWER_SIZE(version, count) KX_TABLE_SIZE(ZEKDrawerSuite##version, count);
-ZEK_DRAWER_VERSIONS(ZEK_DRAWER_SIZE)
-#undef ZEK_DRAWER_SIZE
+/* One procedure type per entry, ZEKDrawerEntry_<name>, and one table type per version. */
+#define ZEK_SUITE_LIST ZEK_DRAWER
+#define ZEK_SUITE_NAME Drawer
+#include <zek/detail/ZEKSuiteTypes.h>
 
 /* The slots that moved between versions. */
 KX_SLOT(ZEKDrawerSuite3, GetTextWidth, 44);

@@ -38,24 +38,10 @@ typedef struct ZEKDefaultItemRecord {
 
 #include <zek/detail/ZEKHostSuite.entries.h>
 
-/* One procedure type per entry: ZEKHostEntry_<name>. */
-#define ZEK_HOST_ENTRY_TYPE(Name, Result, Params, neutral) \
-  typedef Result(*ZEKHostEntry_##Name) Params;
-ZEK_HOST_ALL_ENTRIES(ZEK_HOST_ENTRY_TYPE)
-#undef ZEK_HOST_ENTRY_TYPE
-
-#define ZEK_HOST_MEMBER(Name, Result, Params, neutral) ZEKHostEntry_##Name Name;
-#define ZEK_HOST_TABLE(version, count)   \
-  typedef struct ZEKHostSuite##version { \
-    ZEK_HOST_V##version(ZEK_HOST_MEMBER) \
-  } ZEKHostSuite##version;
-ZEK_HOST_VERSIONS(ZEK_HOST_TABLE)
-#undef ZEK_HOST_TABLE
-#undef ZEK_HOST_MEMBER
-
-#define ZEK_HOST_SIZE(version, count) KX_TABLE_SIZE(ZEKHostSuite##version, count);
-ZEK_HOST_VERSIONS(ZEK_HOST_SIZE)
-#undef ZEK_HOST_SIZE
+/* One procedure type per entry, ZEKHostEntry_<name>, and one table type per version. */
+#define ZEK_SUITE_LIST ZEK_HOST
+#define ZEK_SUITE_NAME Host
+#include <zek/detail/ZEKSuiteTypes.h>
 
 KX_STATIC_ASSERT(offsetof(ZEKDefaultItemRecord, precision) == 12, "four 32-bit values");
 KX_STATIC_ASSERT(offsetof(ZEKDefaultItemRecord, allowUnits) == 16, "then two bytes");

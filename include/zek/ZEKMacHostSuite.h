@@ -17,24 +17,10 @@ extern "C" {
 
 #include <zek/detail/ZEKMacHostSuite.entries.h>
 
-/* One procedure type per entry: ZEKMacHostEntry_<name>. */
-#define ZEK_MAC_HOST_ENTRY_TYPE(Name, Result, Params, neutral) \
-  typedef Result(*ZEKMacHostEntry_##Name) Params;
-ZEK_MAC_HOST_ALL_ENTRIES(ZEK_MAC_HOST_ENTRY_TYPE)
-#undef ZEK_MAC_HOST_ENTRY_TYPE
-
-#define ZEK_MAC_HOST_MEMBER(Name, Result, Params, neutral) ZEKMacHostEntry_##Name Name;
-#define ZEK_MAC_HOST_TABLE(version, count)       \
-  typedef struct ZEKMacHostSuite##version {      \
-    ZEK_MAC_HOST_V##version(ZEK_MAC_HOST_MEMBER) \
-  } ZEKMacHostSuite##version;
-ZEK_MAC_HOST_VERSIONS(ZEK_MAC_HOST_TABLE)
-#undef ZEK_MAC_HOST_TABLE
-#undef ZEK_MAC_HOST_MEMBER
-
-#define ZEK_MAC_HOST_SIZE(version, count) KX_TABLE_SIZE(ZEKMacHostSuite##version, count);
-ZEK_MAC_HOST_VERSIONS(ZEK_MAC_HOST_SIZE)
-#undef ZEK_MAC_HOST_SIZE
+/* One procedure type per entry, ZEKMacHostEntry_<name>, and one table type per version. */
+#define ZEK_SUITE_LIST ZEK_MAC_HOST
+#define ZEK_SUITE_NAME MacHost
+#include <zek/detail/ZEKSuiteTypes.h>
 
 KX_SLOT(ZEKMacHostSuite2, SetWindowLayerProc, 4);
 

@@ -14,23 +14,10 @@ extern "C" {
 
 #include <zek/detail/ZEKNotifierSuite.entries.h>
 
-/* One procedure type per entry: ZEKNotifierEntry_<name>. */
-#define ZEK_NOTIFIER_ENTRY_TYPE(Name, Result, Params, neutral) \
-  typedef Result(*ZEKNotifierEntry_##Name) Params;
-ZEK_NOTIFIER_ALL_ENTRIES(ZEK_NOTIFIER_ENTRY_TYPE)
-#undef ZEK_NOTIFIER_ENTRY_TYPE
-
-#define ZEK_NOTIFIER_MEMBER(Name, Result, Params, neutral) ZEKNotifierEntry_##Name Name;
-typedef struct ZEKNotifierSuite1 {
-  ZEK_NOTIFIER_V1(ZEK_NOTIFIER_MEMBER)
-} ZEKNotifierSuite1;
-typedef struct ZEKNotifierSuite2 {
-  ZEK_NOTIFIER_V2(ZEK_NOTIFIER_MEMBER)
-} ZEKNotifierSuite2;
-#undef ZEK_NOTIFIER_MEMBER
-
-KX_TABLE_SIZE(ZEKNotifierSuite1, 4);
-KX_TABLE_SIZE(ZEKNotifierSuite2, 5);
+/* One procedure type per entry, ZEKNotifierEntry_<name>, and one table type per version. */
+#define ZEK_SUITE_LIST ZEK_NOTIFIER
+#define ZEK_SUITE_NAME Notifier
+#include <zek/detail/ZEKSuiteTypes.h>
 
 #ifdef __cplusplus
 } /* extern "C" */

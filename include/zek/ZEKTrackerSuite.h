@@ -15,19 +15,10 @@ extern "C" {
 
 #include <zek/detail/ZEKTrackerSuite.entries.h>
 
-/* One procedure type per entry: ZEKTrackerEntry_<name>. */
-#define ZEK_TRACKER_ENTRY_TYPE(Name, Result, Params, neutral) \
-  typedef Result(*ZEKTrackerEntry_##Name) Params;
-ZEK_TRACKER_V1(ZEK_TRACKER_ENTRY_TYPE)
-#undef ZEK_TRACKER_ENTRY_TYPE
-
-#define ZEK_TRACKER_MEMBER(Name, Result, Params, neutral) ZEKTrackerEntry_##Name Name;
-typedef struct ZEKTrackerSuite1 {
-  ZEK_TRACKER_V1(ZEK_TRACKER_MEMBER)
-} ZEKTrackerSuite1;
-#undef ZEK_TRACKER_MEMBER
-
-KX_TABLE_SIZE(ZEKTrackerSuite1, 11);
+/* One procedure type per entry, ZEKTrackerEntry_<name>, and one table type per version. */
+#define ZEK_SUITE_LIST ZEK_TRACKER
+#define ZEK_SUITE_NAME Tracker
+#include <zek/detail/ZEKSuiteTypes.h>
 
 #ifdef __cplusplus
 } /* extern "C" */

@@ -43,27 +43,27 @@ constexpr ZEKRect kZeroRect{};
 // one, except that Validate answers validated (the handle itself when it verifies). Creators that
 // take no dialog handle are left out, apart from the code entries.
 template <typename R>
-void SweepSlot(R (*entry)(), ZEKDialogRef, ZEKDialogRef, const char*, R (*)()) {
+void SweepSlot(R (*entry)(), ZEKDialogRef, ZEKDialogRef, const char*, const auto&) {
   entry();
 }
 template <typename R, typename First, typename... Rest>
 void SweepSlot(R (*entry)(First, Rest...), ZEKDialogRef handle, ZEKDialogRef validated,
-               const char* name, R (*neutral)()) {
+               const char* name, const auto& neutral) {
   if constexpr (std::is_same_v<First, ZEKDialogRef>) {
     if constexpr (std::is_void_v<R>) {
       entry(handle, Rest{}...);
     } else if constexpr (std::is_same_v<decltype(entry), decltype(&ZEKDialogSuite_Validate)>) {
-      EXPECT_EQ(entry(handle), entry == &ZEKDialogSuite_Validate ? validated : neutral()) << name;
+      EXPECT_EQ(entry(handle), entry == &ZEKDialogSuite_Validate ? validated : neutral) << name;
     } else {
-      EXPECT_EQ(entry(handle, Rest{}...), neutral()) << name;
+      EXPECT_EQ(entry(handle, Rest{}...), neutral) << name;
     }
   } else if constexpr (std::is_same_v<R, KXErr>) {
-    EXPECT_EQ(entry(First{}, Rest{}...), neutral()) << name;
+    EXPECT_EQ(entry(First{}, Rest{}...), neutral) << name;
   }
 }
 
 #define ZEK_SWEEP_SLOT(Name, Result, Params, neutral) \
-  SweepSlot(suite->Name, handle, validated, #Name, &ZEKSpace::DialogNeutral::Name);
+  SweepSlot(suite->Name, handle, validated, #Name, ZEKSpace::DialogNeutral::Name);
 template <typename Suite>
 void SweepVersion(const Suite* suite, ZEKDialogRef handle, ZEKDialogRef validated) {
   if constexpr (std::is_same_v<Suite, ZEKDialogSuite2>) {
@@ -164,7 +164,7 @@ TEST_F(DialogSuiteTest, PublishedBlocksMatchTheGoldenLayout) {
     for (std::size_t i = 0; i < slots.size(); ++i) {
       EXPECT_NE(slots[i], nullptr) << i;
       EXPECT_NE(slots[i], host().Undefined(plugin())) << i;
-      EXPECT_EQ(EntryNameOf(ZEKSpace::kDialogSuiteEntryNames, slots[i]), names[i]) << "slot " << i;
+      EXPECT_EQ(EntryNameOf(ZEKSpace::kDialogSuiteSlots, slots[i]), names[i]) << "slot " << i;
       distinct.insert(slots[i]);
     }
     EXPECT_EQ(distinct.size(), slots.size());

@@ -193,7 +193,7 @@ TEST_F(DrawerSuiteTest, PublishedBlocksMatchTheGoldenLayout) {
     std::set<KXProc> distinct;
     for (std::size_t i = 0; i < slots.size(); ++i) {
       EXPECT_NE(slots[i], host().Undefined(plugin())) << i;
-      EXPECT_EQ(EntryNameOf(ZEKSpace::kDrawerSuiteEntryNames, slots[i]), names[i]) << "slot " << i;
+      EXPECT_EQ(EntryNameOf(ZEKSpace::kDrawerSuiteSlots, slots[i]), names[i]) << "slot " << i;
       distinct.insert(slots[i]);
     }
     EXPECT_EQ(distinct.size(), slots.size());
@@ -207,9 +207,9 @@ TEST_F(DrawerSuiteTest, TheTextWidthsMoveWithTheUnicodeEntries) {
   const auto slotOf = [](const void* table, std::size_t index) {
     return static_cast<const KXProc*>(table)[index];
   };
-  EXPECT_EQ(EntryNameOf(ZEKSpace::kDrawerSuiteEntryNames, slotOf(v3, 44)), "GetTextWidth");
-  EXPECT_EQ(EntryNameOf(ZEKSpace::kDrawerSuiteEntryNames, slotOf(v3, 45)), "GetFontMetrics");
-  EXPECT_EQ(EntryNameOf(ZEKSpace::kDrawerSuiteEntryNames, slotOf(v4, 45)), "GetTextWidthUnicode");
+  EXPECT_EQ(EntryNameOf(ZEKSpace::kDrawerSuiteSlots, slotOf(v3, 44)), "GetTextWidth");
+  EXPECT_EQ(EntryNameOf(ZEKSpace::kDrawerSuiteSlots, slotOf(v3, 45)), "GetFontMetrics");
+  EXPECT_EQ(EntryNameOf(ZEKSpace::kDrawerSuiteSlots, slotOf(v4, 45)), "GetTextWidthUnicode");
   const KXProc unicode = reinterpret_cast<KXProc>(&ZEKDrawerSuite_GetTextWidthUnicode);
   for (const auto& [table, count] : {std::pair<const void*, std::size_t>{v2, 58}, {v3, 63}}) {
     for (std::size_t i = 0; i < count; ++i)

@@ -48,13 +48,9 @@ ZEKDialog& ModelDialogOf(ZEKDialogRef dialog) {
   return *static_cast<ZEKSpace::DialogAdapter*>(ZEKSpace::VerifyDialogRef(dialog))->GetDialog();
 }
 
-// Every entry's address under its name.
-const std::map<const void*, std::string>& EntryNames() {
-#define ZEK_NAME_ROW(Name, Result, Params, neutral) \
-  {reinterpret_cast<const void*>(&ZEKItemEntry_##Name), #Name},
-  static const std::map<const void*, std::string> names = {ZEK_ITEM_ALL_ENTRIES(ZEK_NAME_ROW)};
-#undef ZEK_NAME_ROW
-  return names;
+// The master-list name of an entry's address; "(unknown)" for none.
+std::string NameOf(const void* address) {
+  return EntryNameOf(ZEKSpace::kItemSuiteSlots, address);
 }
 
 // The arguments a sweep passes: handles of each kind, and one guard area for every other
@@ -105,10 +101,9 @@ void ExpectNeutral(R (*entry)(A...), const SweepArguments& a, const std::string&
 
 template <typename Suite>
 void Sweep(const Suite* suite, const SweepArguments& a) {
-  const auto& names = EntryNames();
   const auto* slots = reinterpret_cast<const void* const*>(suite);
   for (size_t i = 0; i < sizeof(Suite) / sizeof(void*); ++i) {
-    ASSERT_TRUE(names.count(slots[i])) << i;
+    ASSERT_NE(NameOf(slots[i]), "(unknown)") << i;
   }
 #define ZEK_SWEEP_SLOT(Name, Result, Params, neutral) ExpectNeutral(suite->Name, a, #Name);
   if constexpr (std::is_same_v<Suite, ZEKItemSuite3>) {
@@ -176,7 +171,6 @@ class ItemSuiteTest : public SuiteClientFixture {
 
 TEST_F(ItemSuiteTest, EveryVersionMatchesItsLayoutSlotBySlot) {
   const auto golden = ReadSuiteLayout("item_suite_layout.txt");
-  const auto& names = EntryNames();
   ASSERT_EQ(golden.size(), kVersions.size());
   for (int32_t version : kVersions) {
     const auto slots = host().PublishedSlots(ZEK_ITEM_SUITE, version);
@@ -189,9 +183,9 @@ TEST_F(ItemSuiteTest, EveryVersionMatchesItsLayoutSlotBySlot) {
       ASSERT_NE(address, nullptr);
       EXPECT_NE(slots[i], host().Undefined(plugin()));
       EXPECT_EQ(address, table[i]) << version << "[" << i << "]";
-      const auto name = names.find(address);
-      ASSERT_NE(name, names.end()) << version << "[" << i << "]";
-      EXPECT_EQ(name->second, expected[i]) << version << "[" << i << "]";
+      const std::string name = NameOf(address);
+      ASSERT_NE(name, "(unknown)") << version << "[" << i << "]";
+      EXPECT_EQ(name, expected[i]) << version << "[" << i << "]";
       distinct.insert(address);
     }
     EXPECT_EQ(distinct.size(), slots.size()) << "version " << version;
@@ -216,22 +210,21 @@ TEST_F(ItemSuiteTest, GoldenLayoutAgreesWithTheSinceColumn) {
 
 TEST_F(ItemSuiteTest, OldTablesKeepTheirOwnOrder) {
   EXPECT_EQ(reinterpret_cast<const void*>(Suite<ZEKItemSuite3>(3)->Update),
-            reinterpret_cast<const void*>(&ZEKItemEntry_Update));
+            reinterpret_cast<const void*>(&ZEKItemSuite_Update));
   const auto* slots3 = static_cast<const void* const*>(suites_.at(3));
   const auto* slots4 = static_cast<const void* const*>(suites_.at(4));
   const auto* slots6 = static_cast<const void* const*>(suites_.at(6));
   const auto* slots10 = static_cast<const void* const*>(suites_.at(10));
-  const auto& names = EntryNames();
-  EXPECT_EQ(names.at(slots3[53]), "Update");
-  EXPECT_EQ(names.at(slots4[53]), "InvalidateRect");
-  EXPECT_EQ(names.at(slots4[54]), "Update");
-  EXPECT_EQ(names.at(slots4[127]), "V4Reserved");
-  EXPECT_EQ(names.at(slots3[122]), "RetiredNoOpA");
-  EXPECT_EQ(names.at(slots4[125]), "RetiredNoOpB");
-  EXPECT_EQ(names.at(slots6[131]), "RetiredNoOpA");
-  EXPECT_EQ(names.at(slots6[133]), "RetiredNoOpB");
-  EXPECT_EQ(names.at(slots10[104]), "SetIntMax");
-  EXPECT_EQ(names.at(slots10[106]), "SetFloatMin");
+  EXPECT_EQ(NameOf(slots3[53]), "Update");
+  EXPECT_EQ(NameOf(slots4[53]), "InvalidateRect");
+  EXPECT_EQ(NameOf(slots4[54]), "Update");
+  EXPECT_EQ(NameOf(slots4[127]), "V4Reserved");
+  EXPECT_EQ(NameOf(slots3[122]), "RetiredNoOpA");
+  EXPECT_EQ(NameOf(slots4[125]), "RetiredNoOpB");
+  EXPECT_EQ(NameOf(slots6[131]), "RetiredNoOpA");
+  EXPECT_EQ(NameOf(slots6[133]), "RetiredNoOpB");
+  EXPECT_EQ(NameOf(slots10[104]), "SetIntMax");
+  EXPECT_EQ(NameOf(slots10[106]), "SetFloatMin");
   EXPECT_NE(slots10[67], slots10[68]);
   EXPECT_NE(slots10[79], slots10[80]);
 }

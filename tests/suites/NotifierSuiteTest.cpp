@@ -13,6 +13,7 @@
 #include <TestModelItem.h>
 #include <gtest/gtest.h>
 
+#include "SuiteLayout.h"
 #include "handles/DialogAdapterMap.h"
 #include "handles/ItemAdapterMap.h"
 #include "model/dialogs/ZEKDialogList.h"
@@ -166,14 +167,7 @@ TEST_F(NotifierSuiteTest, PublishedBlocksHoldTheMasterListEntriesInTableOrder) {
     EXPECT_EQ(v.acquired, static_cast<const void*>(slots.data()));
     EXPECT_EQ(std::memcmp(slots.data(), v.table, slots.size_bytes()), 0);
     for (std::size_t i = 0; i < slots.size(); ++i) {
-      const void* address = reinterpret_cast<const void*>(slots[i]);
-      std::string name = "(unknown)";
-      for (int e = 0; e < ZEKSpace::kNotifierSuiteSlotCount; ++e) {
-        if (ZEKSpace::kNotifierSuiteSlots[e].address == address) {
-          name = ZEKSpace::kNotifierSuiteSlots[e].name;
-        }
-      }
-      EXPECT_EQ(name, v.names[i]) << "slot " << i;
+      EXPECT_EQ(EntryNameOf(ZEKSpace::kNotifierSuiteSlots, slots[i]), v.names[i]) << "slot " << i;
     }
   }
   const void* missing = nullptr;

@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "handles/SuiteSlot.h"
 
 // version -> slot names, from the golden file of that name.
 inline std::map<int32_t, std::vector<std::string>> ReadSuiteLayout(const char* fileName) {
@@ -31,12 +34,12 @@ inline std::map<int32_t, std::vector<std::string>> ReadSuiteLayout(const char* f
   return layout;
 }
 
-// The name under which a {name, address} table lists the address; "(unknown)" for none.
-template <typename Names, typename Address>
-std::string EntryNameOf(const Names& names, Address address) {
-  for (const auto& entry : names) {
-    if (reinterpret_cast<const void*>(entry.address) == reinterpret_cast<const void*>(address)) {
-      return std::string(entry.name);
+// The name under which a suite's slot table lists the address; "(unknown)" for none.
+template <typename Address>
+std::string EntryNameOf(std::span<const ZEKSpace::SuiteSlot> slots, Address address) {
+  for (const ZEKSpace::SuiteSlot& slot : slots) {
+    if (reinterpret_cast<const void*>(slot.address) == reinterpret_cast<const void*>(address)) {
+      return std::string(slot.name);
     }
   }
   return "(unknown)";

@@ -1,6 +1,6 @@
-/* Every distinct entry of the item suite, once: X(Name, Result, (parameters), neutral result).
-   The version tables in ZEKItemSuite.h are ordered runs of these. No include guard: it is an
-   X-macro list, expanded once per use. */
+/* Every distinct entry of the item suite, once: X(Name, Result, (parameters), neutral result),
+   and the table of each version, an ordered run of these. No include guard: it is an X-macro
+   list, expanded once per use. */
 
 /* Newest table, in its order. */
 #define ZEK_ITEM_R0(X)                                                         \
@@ -209,16 +209,66 @@
   X(RetiredNoOpB, void, (void), )
 #define ZEK_ITEM_V4_RESERVED(X) X(V4Reserved, int32_t, (void), 0)
 
+/* Runs of the newer tables that the version 3 to 5 tables carry without the UTF-16 entries. */
+#define ZEK_ITEM_NARROW(X) \
+  ZEK_ITEM_R63(X)          \
+  ZEK_ITEM_R65(X)          \
+  ZEK_ITEM_R67(X)          \
+  ZEK_ITEM_R69_75(X)       \
+  ZEK_ITEM_R77(X) ZEK_ITEM_R79(X) ZEK_ITEM_R81_122(X) ZEK_ITEM_R124_126(X) ZEK_ITEM_R128_130(X)
+/* Version 10's entries 0 to 130. */
+#define ZEK_ITEM_R0_130(X)                                                                \
+  ZEK_ITEM_R0(X)                                                                          \
+  ZEK_ITEM_R1_52(X)                                                                       \
+  ZEK_ITEM_R53(X)                                                                         \
+  ZEK_ITEM_R54_55(X)                                                                      \
+  ZEK_ITEM_R56_62(X)                                                                      \
+  ZEK_ITEM_R63(X)                                                                         \
+  ZEK_ITEM_R64(X)                                                                         \
+  ZEK_ITEM_R65(X)                                                                         \
+  ZEK_ITEM_R66(X) ZEK_ITEM_R67(X) ZEK_ITEM_R68(X) ZEK_ITEM_R69_75(X) ZEK_ITEM_R76(X)      \
+      ZEK_ITEM_R77(X) ZEK_ITEM_R78(X) ZEK_ITEM_R79(X) ZEK_ITEM_R80(X) ZEK_ITEM_R81_122(X) \
+          ZEK_ITEM_R123(X) ZEK_ITEM_R124_126(X) ZEK_ITEM_R127(X) ZEK_ITEM_R128_130(X)
+
 /* Every entry exactly once. */
-#define ZEK_ITEM_ALL_ENTRIES(X)                                                                   \
-  ZEK_ITEM_R0(X)                                                                                  \
-  ZEK_ITEM_R1_52(X)                                                                               \
-  ZEK_ITEM_R53(X)                                                                                 \
-  ZEK_ITEM_R54_55(X) ZEK_ITEM_R56_62(X) ZEK_ITEM_R63(X) ZEK_ITEM_R64(X) ZEK_ITEM_R65(X)           \
-      ZEK_ITEM_R66(X) ZEK_ITEM_R67(X) ZEK_ITEM_R68(X) ZEK_ITEM_R69_75(X) ZEK_ITEM_R76(X)          \
-          ZEK_ITEM_R77(X) ZEK_ITEM_R78(X) ZEK_ITEM_R79(X) ZEK_ITEM_R80(X) ZEK_ITEM_R81_122(X)     \
-              ZEK_ITEM_R123(X) ZEK_ITEM_R124_126(X) ZEK_ITEM_R127(X) ZEK_ITEM_R128_130(X)         \
-                  ZEK_ITEM_R131(X) ZEK_ITEM_R132_141(X) ZEK_ITEM_R142_145(X) ZEK_ITEM_R146_153(X) \
-                      ZEK_ITEM_R154(X) ZEK_ITEM_R155_156(X) ZEK_ITEM_R157_159(X) ZEK_ITEM_R160(X) \
-                          ZEK_ITEM_CWO(X) ZEK_ITEM_OLD_IDS(X) ZEK_ITEM_RETIRED(X)                 \
-                              ZEK_ITEM_V4_RESERVED(X)
+#define ZEK_ITEM_ALL_ENTRIES(X)                                                   \
+  ZEK_ITEM_R0_130(X)                                                              \
+  ZEK_ITEM_R131(X)                                                                \
+  ZEK_ITEM_R132_141(X) ZEK_ITEM_R142_145(X) ZEK_ITEM_R146_153(X) ZEK_ITEM_R154(X) \
+      ZEK_ITEM_R155_156(X) ZEK_ITEM_R157_159(X) ZEK_ITEM_R160(X) ZEK_ITEM_CWO(X)  \
+          ZEK_ITEM_OLD_IDS(X) ZEK_ITEM_RETIRED(X) ZEK_ITEM_V4_RESERVED(X)
+
+/* The tables of each version. */
+#define ZEK_ITEM_V3(X) \
+  ZEK_ITEM_CWO(X)      \
+  ZEK_ITEM_R1_52(X) ZEK_ITEM_R54_55(X) ZEK_ITEM_OLD_IDS(X) ZEK_ITEM_NARROW(X) ZEK_ITEM_RETIRED(X)
+#define ZEK_ITEM_V4(X) \
+  ZEK_ITEM_CWO(X)      \
+  ZEK_ITEM_R1_52(X)    \
+  ZEK_ITEM_R53(X)      \
+  ZEK_ITEM_R54_55(X)   \
+  ZEK_ITEM_OLD_IDS(X)  \
+  ZEK_ITEM_NARROW(X) ZEK_ITEM_RETIRED(X) ZEK_ITEM_R131(X) ZEK_ITEM_V4_RESERVED(X)
+#define ZEK_ITEM_V5(X) \
+  ZEK_ITEM_R0(X)       \
+  ZEK_ITEM_R1_52(X)    \
+  ZEK_ITEM_R53(X)      \
+  ZEK_ITEM_R54_55(X)   \
+  ZEK_ITEM_R56_62(X) ZEK_ITEM_NARROW(X) ZEK_ITEM_RETIRED(X) ZEK_ITEM_R131(X) ZEK_ITEM_R132_141(X)
+#define ZEK_ITEM_V6(X) \
+  ZEK_ITEM_R0_130(X)   \
+  ZEK_ITEM_RETIRED(X)  \
+  ZEK_ITEM_R131(X) ZEK_ITEM_R132_141(X) ZEK_ITEM_R155_156(X) ZEK_ITEM_R142_145(X)
+#define ZEK_ITEM_V7(X) ZEK_ITEM_V6(X) ZEK_ITEM_R146_153(X)
+#define ZEK_ITEM_V8(X) ZEK_ITEM_V7(X) ZEK_ITEM_R154(X)
+#define ZEK_ITEM_V9(X) \
+  ZEK_ITEM_R0_130(X)   \
+  ZEK_ITEM_R131(X)     \
+  ZEK_ITEM_R132_141(X) \
+  ZEK_ITEM_R142_145(X) \
+  ZEK_ITEM_R146_153(X) ZEK_ITEM_R154(X) ZEK_ITEM_R155_156(X) ZEK_ITEM_R157_159(X)
+#define ZEK_ITEM_V10(X) ZEK_ITEM_V9(X) ZEK_ITEM_R160(X)
+
+/* Every version with its entry count: X(version, count). */
+#define ZEK_ITEM_VERSIONS(X) \
+  X(3, 125) X(4, 128) X(5, 137) X(6, 151) X(7, 159) X(8, 160) X(9, 160) X(10, 161)

@@ -13,3 +13,6 @@
 #define ZEK_NOTIFIER_V1(X) ZEK_NOTIFIER_V1_ENTRIES(X)
 #define ZEK_NOTIFIER_V2(X) ZEK_NOTIFIER_V1_ENTRIES(X) ZEK_NOTIFIER_V2_ENTRIES(X)
 #define ZEK_NOTIFIER_ALL_ENTRIES(X) ZEK_NOTIFIER_V2(X)
+
+/* Every version with its entry count: X(version, count). */
+#define ZEK_NOTIFIER_VERSIONS(X) X(1, 4) X(2, 5)

@@ -13,3 +13,8 @@
   X(UnusedEntry8, ZEKTrackerRef, (ZEKTrackerRef tracker), 0)               \
   X(GetVirtualKey, uint16_t, (ZEKTrackerRef tracker), 0)                   \
   X(GetCharacter, uint16_t, (ZEKTrackerRef tracker), 0)
+
+#define ZEK_TRACKER_ALL_ENTRIES(X) ZEK_TRACKER_V1(X)
+
+/* Every version with its entry count: X(version, count). */
+#define ZEK_TRACKER_VERSIONS(X) X(1, 11)
