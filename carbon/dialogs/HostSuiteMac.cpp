@@ -13,11 +13,6 @@
 #include "frame/SuiteProviderCore.h"
 #include "handles/SuiteEntry.h"
 
-// Each entry's neutral result, from the master list.
-namespace ZEKSpace::MacHostNeutral {
-ZEK_MAC_HOST_ALL_ENTRIES(ZEK_SUITE_NEUTRAL)
-}  // namespace ZEKSpace::MacHostNeutral
-
 using namespace ZEKSpace;
 
 namespace {
@@ -90,14 +85,6 @@ ZEKWindowLayerProc ZEKMacHostSuite_GetWindowLayerProc(void) {
 }
 
 }  // extern "C"
-
-#define ZEK_MAC_HOST_ADDRESS(Name, Result, Params, neutral) &ZEKMacHostSuite_##Name,
-#define ZEK_MAC_HOST_DEFINE_TABLE(version, count)                        \
-  constinit const ZEKMacHostSuite##version kZEKMacHostSuite##version = { \
-      ZEK_MAC_HOST_V##version(ZEK_MAC_HOST_ADDRESS)};
-ZEK_MAC_HOST_VERSIONS(ZEK_MAC_HOST_DEFINE_TABLE)
-#undef ZEK_MAC_HOST_DEFINE_TABLE
-#undef ZEK_MAC_HOST_ADDRESS
 
 // Published after every suite of the suites layer, whose objects are linked before these.
 namespace {

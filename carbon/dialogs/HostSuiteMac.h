@@ -1,16 +1,9 @@
-// The Mac host suite's entry functions and its published tables.
+// The Mac host suite's entry functions, its published tables, its slot table and each entry's
+// neutral result, all from its master list.
 #pragma once
 
 #include <zek/ZEKMacHostSuite.h>
 
-extern "C" {
-#define ZEK_MAC_HOST_ENTRY_PROTOTYPE(Name, Result, Params, neutral) \
-  Result ZEKMacHostSuite_##Name Params;
-ZEK_MAC_HOST_ALL_ENTRIES(ZEK_MAC_HOST_ENTRY_PROTOTYPE)
-#undef ZEK_MAC_HOST_ENTRY_PROTOTYPE
-}
-
-#define ZEK_MAC_HOST_DECLARE_TABLE(version, count) \
-  extern const ZEKMacHostSuite##version kZEKMacHostSuite##version;
-ZEK_MAC_HOST_VERSIONS(ZEK_MAC_HOST_DECLARE_TABLE)
-#undef ZEK_MAC_HOST_DECLARE_TABLE
+#define ZEK_SUITE_LIST ZEK_MAC_HOST
+#define ZEK_SUITE_NAME MacHost
+#include "handles/SuiteTables.h"
