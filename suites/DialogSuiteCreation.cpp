@@ -1,4 +1,5 @@
 // The dialog suite's creators and modal runs, old forms included; and the custom item types.
+#include "handles/PluginText.h"
 #include "model/dialogs/ZEKCustomItemList.h"
 #include "suites/DialogAdapter.h"
 #include "suites/DialogSuiteEntries.h"
@@ -12,14 +13,18 @@ namespace {
 ZEKDialogRef CreateDialog(KXPluginRef plugin, const char* name, int32_t id, int32_t style,
                           ZEKDialogInitProc init, ZEKUserData userData, uint32_t options) {
   return EntryResult(N::Create, [&] {
-    return DialogAdapter::Create(plugin, name, id, style, init, ToWord(userData), options);
+    const PluginText given(name);
+    return DialogAdapter::Create(plugin, given.Get(), id, style, init, ToWord(userData), options);
   });
 }
 
+// The run deactivates the active dialog before it makes the new one, and that runs plug-in
+// procedures: the name is copied before.
 int32_t RunNewModal(KXPluginRef plugin, const char* name, int32_t id, int32_t style,
                     ZEKDialogInitProc init, ZEKUserData userData, uint32_t options) {
   return EntryResult(N::Modal, [&] {
-    return DialogAdapter::Modal(plugin, name, id, style, init, ToWord(userData), options);
+    const PluginText given(name);
+    return DialogAdapter::Modal(plugin, given.Get(), id, style, init, ToWord(userData), options);
   });
 }
 
@@ -27,7 +32,8 @@ int32_t RunNewModal(KXPluginRef plugin, const char* name, int32_t id, int32_t st
 // list's codes.
 KXErr ChangeItemType(KXPluginRef plugin, const char* type,
                      void (*change)(KXPluginRef, const char*)) {
-  return EntryError([&] { change(RequirePointer(plugin), RequirePointer(type)); });
+  return EntryError(
+      [&] { change(RequirePointer(plugin), RequirePointer(PluginText(type).Get())); });
 }
 
 }  // namespace
@@ -70,7 +76,8 @@ int32_t ZEKDialogSuite_ModalWithoutOptions(KXPluginRef plugin, const char* name,
 int32_t ZEKDialogSuite_PopupModal(KXPluginRef plugin, const char* name, int32_t id,
                                   ZEKDialogInitProc init, ZEKUserData userData) {
   return EntryResult(N::PopupModal, [&] {
-    return DialogAdapter::PopupModal(plugin, name, id, init, ToWord(userData));
+    const PluginText given(name);
+    return DialogAdapter::PopupModal(plugin, given.Get(), id, init, ToWord(userData));
   });
 }
 

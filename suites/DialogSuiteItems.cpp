@@ -1,4 +1,5 @@
 // The dialog suite's items: finding, creating, destroying and ordering them.
+#include "handles/PluginText.h"
 #include "handles/Verify.h"
 #include "suites/DialogSuiteEntries.h"
 #include "suites/DialogSuiteEntry.h"
@@ -12,8 +13,8 @@ ZEKItemRef CreateItemIn(ZEKDialogRef dialog, int32_t itemID, const char* type,
                         const ZEKRect* bounds, ZEKItemInitProc init, ZEKUserData userData,
                         uint32_t options) {
   return OnDialog(dialog, N::CreateItem, [&](DialogRefTarget& d) {
-    return d.CreateItem(itemID, RequirePointer(type), *RequirePointer(bounds), init,
-                        ToWord(userData), options);
+    return d.CreateItem(itemID, PluginText(RequirePointer(type)).Get(), *RequirePointer(bounds),
+                        init, ToWord(userData), options);
   });
 }
 
@@ -60,8 +61,9 @@ ZEKItemRef ZEKDialogSuite_CreateItemInGroup(ZEKDialogRef dialog, ZEKItemRef grou
                                             ZEKItemInitProc init, ZEKUserData userData,
                                             uint32_t options) {
   return OnDialog(dialog, N::CreateItemInGroup, [&](DialogRefTarget& d) {
-    return d.CreateItemInGroup(*VerifyItemRef(group), itemID, RequirePointer(type),
-                               *RequirePointer(bounds), init, ToWord(userData), options);
+    return d.CreateItemInGroup(*VerifyItemRef(group), itemID,
+                               PluginText(RequirePointer(type)).Get(), *RequirePointer(bounds),
+                               init, ToWord(userData), options);
   });
 }
 

@@ -1,5 +1,7 @@
 // The dialog suite's procedures, default behaviours, notifications, timers and data words.
+#include "handles/PluginText.h"
 #include "handles/Verify.h"
+#include "model/dialogs/ZEKNotifier.h"
 #include "model/dialogs/ZEKTracker.h"
 #include "model/drawing/ZEKDrawer.h"
 #include "suites/DialogSuiteEntries.h"
@@ -61,7 +63,9 @@ void ZEKDialogSuite_DefaultNotify(ZEKDialogRef dialog, ZEKNotifierRef notifier) 
 }
 
 void ZEKDialogSuite_SendNotify(ZEKDialogRef dialog, const char* type) {
-  OnDialog(dialog, [&](DialogRefTarget& d) { d.SendNotify(RequirePointer(type)); });
+  OnDialog(dialog, [&](DialogRefTarget& d) {
+    d.SendNotify(PluginText(RequirePointer(type), ZEKNotifier::kMaxTypeLength).Get());
+  });
 }
 
 void ZEKDialogSuite_SetNotifierData(ZEKDialogRef dialog, ZEKUserData data) {

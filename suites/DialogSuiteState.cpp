@@ -1,5 +1,6 @@
 // The dialog suite's queries and settings of one dialog: identity, style, visibility, cursor,
 // font, size limits, default and cancel items, the modal end and the event loop.
+#include "handles/PluginText.h"
 #include "suites/DialogSuiteEntries.h"
 #include "suites/DialogSuiteEntry.h"
 
@@ -13,7 +14,7 @@ const char* ZEKDialogSuite_GetDialogName(ZEKDialogRef dialog) {
 }
 
 void ZEKDialogSuite_SetDialogName(ZEKDialogRef dialog, const char* name) {
-  OnDialog(dialog, [&](DialogRefTarget& d) { d.SetDialogName(name); });
+  OnDialog(dialog, [&](DialogRefTarget& d) { d.SetDialogName(PluginText(name).Get()); });
 }
 
 int32_t ZEKDialogSuite_GetID(ZEKDialogRef dialog) {

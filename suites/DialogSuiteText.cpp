@@ -1,4 +1,5 @@
 // The dialog suite's text: set from 8-bit or UTF-16 strings, copied out into bounded buffers.
+#include "handles/PluginText.h"
 #include "suites/DialogSuiteEntries.h"
 #include "suites/DialogSuiteEntry.h"
 
@@ -16,11 +17,11 @@ int32_t TextLength(DialogRefTarget& dialog) {
 extern "C" {
 
 void ZEKDialogSuite_SetText(ZEKDialogRef dialog, const char* text) {
-  OnDialog(dialog, [&](DialogRefTarget& d) { d.SetText(RequirePointer(text)); });
+  OnDialog(dialog, [&](DialogRefTarget& d) { d.SetText(PluginText(RequirePointer(text)).Get()); });
 }
 
 void ZEKDialogSuite_SetTextW(ZEKDialogRef dialog, const char16_t* text) {
-  OnDialog(dialog, [&](DialogRefTarget& d) { d.SetTextW(RequirePointer(text)); });
+  OnDialog(dialog, [&](DialogRefTarget& d) { d.SetTextW(PluginText(RequirePointer(text)).Get()); });
 }
 
 void ZEKDialogSuite_GetText(ZEKDialogRef dialog, char* buffer, int32_t length) {

@@ -1,5 +1,6 @@
 // The drawer suite's text entries: 8-bit texts in the default script and UTF-16 texts, each
 // wrapped in a ZEKString for the drawer.
+#include "handles/PluginText.h"
 #include "suites/DrawerSuite.h"
 #include "suites/DrawerSuiteEntry.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 template <typename Char>
 ZEKString TextOf(const Char* text) {
-  return ZEKString(RequirePointer(text));
+  return ZEKString(PluginText(RequirePointer(text)).Get());
 }
 
 template <typename Char>

@@ -3,6 +3,7 @@
 #include "suites/HostSuite.h"
 
 #include "frame/HostSuiteContext.h"
+#include "handles/PluginText.h"
 #include "handles/SuiteEntry.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKTracker.h"
@@ -53,7 +54,9 @@ void GetHostStringAs(Unit* buffer, int16_t size) noexcept {
 // The host string becomes the text, in the default script when it is 8-bit.
 template <typename Unit>
 void SetHostStringTo(const Unit* text) noexcept {
-  WithPointer(text, [](ZEKContext& c, const Unit* in) { c.SetHostString(ZEKString(in)); });
+  WithPointer(text, [](ZEKContext& c, const Unit* in) {
+    c.SetHostString(ZEKString(PluginText(in).Get()));
+  });
 }
 
 }  // namespace
@@ -132,7 +135,9 @@ void ZEKHostSuite_GetDefaultItemInfo(ZEKDefaultItemRecord* record) {
 }
 
 void ZEKHostSuite_SetLanguageCode(const char* code) {
-  WithPointer(code, [](ZEKContext& c, const char* in) { c.SetLanguageCode(ZEKString(in)); });
+  WithPointer(code, [](ZEKContext& c, const char* in) {
+    c.SetLanguageCode(ZEKString(PluginText(in).Get()));
+  });
 }
 
 void ZEKHostSuite_GetLanguageCode(char* buffer) {

@@ -2,6 +2,8 @@
 #include <kx/kx_abi.h>
 
 #include "handles/DialogRefTarget.h"
+#include "handles/PluginText.h"
+#include "model/dialogs/ZEKNotifier.h"
 #include "model/dialogs/ZEKTracker.h"
 #include "model/drawing/ZEKDrawer.h"
 #include "suites/ItemSuiteEntries.h"
@@ -13,9 +15,9 @@ namespace {
 ZEKItemRef CreateItem(ZEKDialogRef dialog, int32_t id, const char* type, const ZEKRect* bounds,
                       ZEKItemInitProc init, ZEKUserData userData, uint32_t options) {
   DialogRefTarget& target = *VerifyDialogRef(dialog);
-  RequirePointer(type);
+  const PluginText given(RequirePointer(type));
   return RequirePointer(
-      target.CreateItem(id, type, *RequirePointer(bounds), init, ToWord(userData), options));
+      target.CreateItem(id, given.Get(), *RequirePointer(bounds), init, ToWord(userData), options));
 }
 
 void GetCursor(ZEKItemRef item, KXPluginRef* plugin, int32_t* cursor) {
@@ -84,7 +86,8 @@ void ZEKItemSuite_DefaultNotify(ZEKItemRef item, ZEKNotifierRef notifier) {
   ZEK_ITEM_VOID(ItemOf(item).DefaultNotify(*VerifyNotifierRef(notifier)));
 }
 void ZEKItemSuite_SendNotify(ZEKItemRef item, const char* type) {
-  ZEK_ITEM_VOID(ItemOf(item).SendNotify(RequirePointer(type)));
+  ZEK_ITEM_VOID(
+      ItemOf(item).SendNotify(PluginText(RequirePointer(type), ZEKNotifier::kMaxTypeLength).Get()));
 }
 ZEK_ITEM_WORD_PAIR(SetNotifierData, GetNotifierData)
 ZEK_ITEM_PAIR(SetDestroyProc, GetDestroyProc, ZEKItemDestroyProc)
@@ -114,7 +117,7 @@ ZEKItemRef ZEKItemSuite_GetChildItem(ZEKItemRef item, int32_t childID) {
 }
 ZEK_ITEM_PAIR(SetPluginRef, GetPluginRef, KXPluginRef)
 void ZEKItemSuite_SetItemType(ZEKItemRef item, const char* type) {
-  ZEK_ITEM_VOID(ItemOf(item).SetItemType(RequirePointer(type)));
+  ZEK_ITEM_VOID(ItemOf(item).SetItemType(PluginText(RequirePointer(type)).Get()));
 }
 const char* ZEKItemSuite_GetItemType(ZEKItemRef item) {
   ZEK_ITEM_RESULT(GetItemType, ItemOf(item).GetItemType());
@@ -184,7 +187,7 @@ void ZEKItemSuite_GetCursorIDWithoutName(ZEKItemRef item, KXPluginRef* plugin, i
 
 #define ZEK_ITEM_PICTURE_ENTRIES(Prefix)                                                      \
   void ZEKItemSuite_Set##Prefix##PictureID(ZEKItemRef item, int32_t id, const char* name) {   \
-    ZEK_ITEM_VOID(ItemOf(item).Set##Prefix##PictureID(id, name));                             \
+    ZEK_ITEM_VOID(ItemOf(item).Set##Prefix##PictureID(id, PluginText(name).Get()));           \
   }                                                                                           \
   void ZEKItemSuite_Get##Prefix##PictureID(ZEKItemRef item, int32_t* id, const char** name) { \
     ZEK_ITEM_VOID(GetPicture(item, &ItemRefTarget::Get##Prefix##PictureID, id, name));        \

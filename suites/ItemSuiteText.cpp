@@ -1,4 +1,5 @@
 // Item suite entries: the item's text and tool tip in both forms, its font and tip display.
+#include "handles/PluginText.h"
 #include "suites/ItemSuiteEntries.h"
 
 using namespace ZEKSpace;
@@ -7,10 +8,10 @@ extern "C" {
 
 // A null tip text clears the tip.
 void ZEKItemSuite_SetTipString(ZEKItemRef item, const char* text) {
-  ZEK_ITEM_VOID(ItemOf(item).SetTipString(text));
+  ZEK_ITEM_VOID(ItemOf(item).SetTipString(PluginText(text).Get()));
 }
 void ZEKItemSuite_SetTipStringW(ZEKItemRef item, const char16_t* text) {
-  ZEK_ITEM_VOID(ItemOf(item).SetTipStringW(text));
+  ZEK_ITEM_VOID(ItemOf(item).SetTipStringW(PluginText(text).Get()));
 }
 void ZEKItemSuite_GetTipString(ZEKItemRef item, char* buffer, int32_t length) {
   ZEK_ITEM_VOID(ItemOf(item).GetTipString(RequirePointer(buffer), length));
@@ -35,10 +36,10 @@ void ZEKItemSuite_HideToolTip(ZEKItemRef item) {
 ZEK_ITEM_PAIR(SetFont, GetFont, int32_t)
 
 void ZEKItemSuite_SetText(ZEKItemRef item, const char* text) {
-  ZEK_ITEM_VOID(ItemOf(item).SetText(RequirePointer(text)));
+  ZEK_ITEM_VOID(ItemOf(item).SetText(PluginText(RequirePointer(text)).Get()));
 }
 void ZEKItemSuite_SetTextW(ZEKItemRef item, const char16_t* text) {
-  ZEK_ITEM_VOID(ItemOf(item).SetTextW(RequirePointer(text)));
+  ZEK_ITEM_VOID(ItemOf(item).SetTextW(PluginText(RequirePointer(text)).Get()));
 }
 void ZEKItemSuite_GetText(ZEKItemRef item, char* buffer, int32_t length) {
   ZEK_ITEM_VOID(ItemOf(item).GetText(RequirePointer(buffer), length));

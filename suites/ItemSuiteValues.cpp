@@ -1,5 +1,6 @@
 // Item suite entries: justification, units, precision, the value with its limits and
 // increments, and numeric text.
+#include "handles/PluginText.h"
 #include "suites/ItemSuiteEntries.h"
 
 using namespace ZEKSpace;
@@ -49,12 +50,14 @@ ZEKBool ZEKItemSuite_DefaultFloatToTextW(ZEKItemRef item, float value, char16_t*
                                            value, RequirePointer(buffer), length, false)));
 }
 ZEKBool ZEKItemSuite_DefaultTextToFloat(ZEKItemRef item, const char* text, float* value) {
-  ZEK_ITEM_RESULT(DefaultTextToFloat, ToBool(ItemOf(item).DefaultTextToFloat(
-                                          RequirePointer(text), RequirePointer(value))));
+  ZEK_ITEM_RESULT(DefaultTextToFloat,
+                  ToBool(ItemOf(item).DefaultTextToFloat(PluginText(RequirePointer(text)).Get(),
+                                                         RequirePointer(value))));
 }
 ZEKBool ZEKItemSuite_DefaultTextToFloatW(ZEKItemRef item, const char16_t* text, float* value) {
-  ZEK_ITEM_RESULT(DefaultTextToFloatW, ToBool(ItemOf(item).DefaultTextToFloatW(
-                                           RequirePointer(text), RequirePointer(value))));
+  ZEK_ITEM_RESULT(DefaultTextToFloatW,
+                  ToBool(ItemOf(item).DefaultTextToFloatW(PluginText(RequirePointer(text)).Get(),
+                                                          RequirePointer(value))));
 }
 
 }  // extern "C"

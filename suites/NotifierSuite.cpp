@@ -2,8 +2,10 @@
 
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
+#include "handles/PluginText.h"
 #include "handles/SuiteEntry.h"
 #include "handles/Verify.h"
+#include "model/dialogs/ZEKNotifier.h"
 
 using namespace ZEKSpace;
 
@@ -29,7 +31,9 @@ ZEKDialogRef ZEKNotifierSuite_GetDialog(ZEKNotifierRef notifier) {
 ZEKBool ZEKNotifierSuite_IsNotifierType(ZEKNotifierRef notifier, const char* type) {
   return EntryResult(NotifierNeutral::IsNotifierType, [&]() -> ZEKBool {
     NotifierRefTarget* target = VerifyNotifierRef(notifier);
-    return type != nullptr && target->IsNotifierType(type) ? 1 : 0;
+    // One unit past the longest stored type is enough to tell an over-long text from every type.
+    const PluginText given(type, ZEKNotifier::kTypeSize);
+    return type != nullptr && target->IsNotifierType(given.Get()) ? 1 : 0;
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "frame/NoCopy.h"
@@ -32,6 +33,7 @@ inline constexpr const char* kHideGroupNotifier = "ZEK Hide Group Notifier";
 class ZEKNotifier : public Tessel::Verifiable, public Tessel::NoCopy {
  public:
   static constexpr uint32_t kTypeSize = 256;
+  static constexpr std::size_t kMaxTypeLength = kTypeSize - 1;
 
   // Either object may be null. A null type is "ZEK User Changed Notifier"; longer types are cut
   // to 255 characters.
