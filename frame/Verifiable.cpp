@@ -2,12 +2,14 @@
 
 #include <unordered_set>
 
+#include "frame/Lasting.h"
+
 namespace Tessel {
 namespace {
 
 std::unordered_set<const Verifiable*>& LiveObjects() {
-  static std::unordered_set<const Verifiable*> live;
-  return live;
+  static Lasting<std::unordered_set<const Verifiable*>> live(TeardownRank::Tables);
+  return *live;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "frame/ZEKContext.h"
 
 #include <clocale>
+#include <optional>
 #include <string>
 
 #include <mac/MacMemory.h>
@@ -10,6 +11,7 @@
 #include "frame/ExtensibleHostProvidedSuite.h"
 #include "frame/GestaltValue.h"
 #include "frame/KXErrException.h"
+#include "frame/Lasting.h"
 #include "frame/Plugin.h"
 #include "frame/RegionLanguageCode.h"
 #include "frame/ZEKContextListener.h"
@@ -39,11 +41,18 @@ char ReadDecimalSeparator() {
   return (*format)[0];
 }
 
+// From Create to Destroy, off the heap: a module closed without "Shutdown" leaves nothing behind
+// that nothing reaches.
+std::optional<ExtensibleHostProvidedSuite>& HostInitAccessor() {
+  static Tessel::NeverDestroyed<std::optional<ExtensibleHostProvidedSuite>> accessor;
+  return *accessor;
+}
+
 }  // namespace
 
 void ZEKContext::Create(bool flag) {
   if (instance_ != nullptr) return;
-  new ExtensibleHostProvidedSuite();  // it is the instance until Destroy
+  HostInitAccessor().emplace();  // it is the instance until Destroy
   // A refusal only leaves the later rows unacquired; their users go without.
   AcquireHostSuites(kFrameworkRows, kFrameworkRowCount, true);
   AcquireHostSuites(kUnicodeRow, 1, true);
@@ -60,7 +69,7 @@ void ZEKContext::Destroy() {
   ReleaseHostSuites(kDrawingRows, kDrawingRowCount);
   ReleaseHostSuites(kUnicodeRow, 1);
   ReleaseHostSuites(kFrameworkRows, kFrameworkRowCount);
-  delete ExtensibleHostProvidedSuite::GetInstance();
+  HostInitAccessor().reset();
   ZEKPlugin::ClearOwnBasicSuite();
 }
 

@@ -8,6 +8,7 @@
 
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
+#include "frame/Lasting.h"
 #include "frame/NoCopy.h"
 #include "handles/BoundaryScope.h"
 #include "handles/RetiredHandleLists.h"
@@ -21,14 +22,17 @@ enum class RetirePolicy { Deferred, OneDeep };
 
 // Maps objects to the handle objects plug-ins hold for them. Removing (or replacing) a mapping
 // retires the handle object: it fails verification at once, and its storage lasts until it is
-// safe to delete it. Built on first use, destroyed at process exit.
+// safe to delete it. Built on first use and never destroyed; the teardown at exit or unload
+// deletes its handle objects, those of what lives in dialogs first.
 template <typename Key, typename Handle, FlushRank kRank = FlushRank::Child,
           RetirePolicy kPolicy = RetirePolicy::Deferred>
 class AdapterRegistry final : public RetiredHandleList, public Tessel::NoCopy {
  public:
   static AdapterRegistry& Instance() {
-    static AdapterRegistry registry;
-    return registry;
+    static Tessel::Lasting<AdapterRegistry> registry(kRank == FlushRank::Child
+                                                         ? Tessel::TeardownRank::ChildHandles
+                                                         : Tessel::TeardownRank::DialogHandles);
+    return *registry;
   }
 
   // Maps object to handle; an earlier mapping of the object is retired. A null handle is 'Parm'.
@@ -71,6 +75,7 @@ class AdapterRegistry final : public RetiredHandleList, public Tessel::NoCopy {
   void DeleteAllRetired() noexcept override { retired_.clear(); }
 
  private:
+  friend class Tessel::NeverDestroyed<AdapterRegistry>;
   AdapterRegistry() { RetiredHandleLists::Enlist(*this, kRank); }
   ~AdapterRegistry() { RetiredHandleLists::Delist(*this); }
 

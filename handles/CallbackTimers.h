@@ -10,8 +10,6 @@ class CallbackTarget;
 struct CallbackTimerHooks {
   // Removes the target's pending timers.
   void (*removeTimersOf)(const CallbackTarget* target) noexcept;
-  // Builds the table, so that it outlives the registries built after it.
-  void (*buildTable)();
 };
 
 class CallbackTimers {
@@ -20,9 +18,6 @@ class CallbackTimers {
 
   static void RemoveTimersOf(const CallbackTarget* target) noexcept {
     if (hooks_ != nullptr) hooks_->removeTimersOf(target);
-  }
-  static void BuildTable() {
-    if (hooks_ != nullptr) hooks_->buildTable();
   }
 
  private:

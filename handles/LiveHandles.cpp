@@ -2,13 +2,15 @@
 
 #include <cassert>
 
+#include "frame/Lasting.h"
+
 namespace ZEKSpace {
 
 // Constant-initialized, so handles registered during static initialization find it ready.
 constinit LiveHandles::Storage LiveHandles::storage_;
 
 void LiveHandles::Register(const void* address, HandleKind kind) {
-  FreeAtExit();
+  FreeAtTeardown();
   [[maybe_unused]] bool inserted = storage_.table.Insert(address, kind);
   assert(inserted);
 }
@@ -18,18 +20,17 @@ void LiveHandles::Unregister(const void* address) noexcept {
 }
 
 std::size_t LiveHandles::Count() noexcept {
-  FreeAtExit();
   return storage_.table.Count();
 }
 
-// Built on the first registration or count, like a table made on first use: registries count
-// before they are built, so this is destroyed after them and after the handle objects they
-// delete, and frees the storage at exit or when the module is unloaded.
-void LiveHandles::FreeAtExit() noexcept {
-  struct Release {
-    ~Release() { storage_.table.Clear(); }
+// Enlisted on the first registration, with the tables the teardown frees after every handle
+// object is gone.
+void LiveHandles::FreeAtTeardown() {
+  struct Release final : Tessel::TeardownStep {
+    Release() : TeardownStep(Tessel::TeardownRank::Tables) { Enlist(); }
+    void Free() noexcept override { storage_.table.Clear(); }
   };
-  static const Release release;
+  static Release release;
 }
 
 }  // namespace ZEKSpace

@@ -24,7 +24,7 @@ class LiveHandles {
 
  private:
   // Never destroyed, so lookups need no guard and handle objects torn down at exit can still
-  // unregister. FreeAtExit arranges for its storage to be freed instead.
+  // unregister. FreeAtTeardown arranges for its storage to be freed instead.
   union Storage {
     constexpr Storage() : table() {}
     ~Storage() {}
@@ -32,7 +32,7 @@ class LiveHandles {
   };
   static Storage storage_;
 
-  static void FreeAtExit() noexcept;
+  static void FreeAtTeardown();
 };
 
 }  // namespace ZEKSpace

@@ -4,9 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "frame/Verifiable.h"
-#include "handles/CallbackTimers.h"
-#include "handles/LiveHandles.h"
+#include "frame/Lasting.h"
 
 namespace ZEKSpace {
 namespace {
@@ -15,16 +13,13 @@ namespace {
 using Ranks = std::array<std::vector<RetiredHandleList*>, 2>;
 
 Ranks& Lists() {
-  static Ranks lists;
-  return lists;
+  static Tessel::Lasting<Ranks> lists(Tessel::TeardownRank::Tables);
+  return *lists;
 }
 
 }  // namespace
 
 void RetiredHandleLists::Enlist(RetiredHandleList& list, FlushRank rank) {
-  LiveHandles::Count();
-  Tessel::Verifiable::LiveCount();
-  CallbackTimers::BuildTable();
   Lists()[static_cast<std::size_t>(rank)].push_back(&list);
 }
 

@@ -19,8 +19,6 @@ class RetiredHandleList {
 // handle object, so a flush with nothing retired costs one test.
 class RetiredHandleLists {
  public:
-  // Also builds the tables that handle objects leave when they are deleted, so those outlive
-  // every registry at exit.
   static void Enlist(RetiredHandleList& list, FlushRank rank);
   static void Delist(RetiredHandleList& list) noexcept;
   static void NoteRetired() noexcept { pending_ = true; }

@@ -3,6 +3,7 @@
 // its stack.
 #include <unordered_set>
 
+#include "frame/Lasting.h"
 #include "model/drawing/ZEKDrawerMaker.h"
 #include "suites/DrawerSuite.h"
 #include "suites/DrawerSuiteEntry.h"
@@ -12,8 +13,9 @@ using namespace ZEKSpace;
 namespace {
 
 std::unordered_set<const ZEKDrawer*>& CreatedDrawers() {
-  static std::unordered_set<const ZEKDrawer*> drawers;
-  return drawers;
+  static Tessel::Lasting<std::unordered_set<const ZEKDrawer*>> drawers(
+      Tessel::TeardownRank::Tables);
+  return *drawers;
 }
 
 ZEKDrawerRef CreateOn(OpaqueGrafPtr* port, const ZEKRect* rect, int32_t font, bool forceRoman,

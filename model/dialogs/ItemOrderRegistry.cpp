@@ -4,12 +4,13 @@
 
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
+#include "frame/Lasting.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKItemList.h"
 
 ItemOrderRegistry& ItemOrderRegistry::Instance() {
-  static ItemOrderRegistry registry;
-  return registry;
+  static Tessel::Lasting<ItemOrderRegistry> registry(Tessel::TeardownRank::Tables);
+  return *registry;
 }
 
 void ItemOrderRegistry::Add(ZEKItem* item, ZEKItem* next) {

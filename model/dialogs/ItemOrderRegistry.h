@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <unordered_map>
 
+#include "frame/Lasting.h"
 #include "frame/NoCopy.h"
 
 class ZEKItem;
@@ -36,6 +37,7 @@ class ItemOrderRegistry : public Tessel::NoCopy {
   std::size_t LinkCount() const { return links_.size(); }
 
  private:
+  friend class Tessel::NeverDestroyed<ItemOrderRegistry>;
   ItemOrderRegistry() = default;
 
   ZEKItem* first_ = nullptr;

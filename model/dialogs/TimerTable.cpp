@@ -8,6 +8,7 @@
 
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
+#include "frame/Lasting.h"
 #include "handles/CallbackTarget.h"
 #include "handles/CallbackTimers.h"
 #include "model/dialogs/TickClock.h"
@@ -74,11 +75,10 @@ struct Table {
   }
 };
 
-// Built before any handle registry (they enlist it first), so it is destroyed after them and
-// handle objects deleted at exit or unload still take their timers out.
+// Never destroyed, so handle objects deleted at exit or unload still take their timers out.
 Table& Timers() {
-  static Table table;
-  return table;
+  static Tessel::Lasting<Table> table(Tessel::TeardownRank::Tables);
+  return *table;
 }
 
 // A copy of the record taken out of the table; null when the id is not pending.
@@ -235,7 +235,6 @@ namespace {
 
 constexpr ZEKSpace::CallbackTimerHooks kCallbackTimerHooks{
     [](const ZEKSpace::CallbackTarget* target) noexcept { TimerTable::RemoveTimersOf(target); },
-    [] { Timers(); },
 };
 
 // Installed when the module loads, before any handle registry is built.

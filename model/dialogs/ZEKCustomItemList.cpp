@@ -11,6 +11,7 @@
 
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
+#include "frame/Lasting.h"
 #include "frame/ListMemory.h"
 #include "frame/NoCopy.h"
 #include "frame/ZEKHostSuites.h"
@@ -26,8 +27,8 @@ namespace {
 constexpr char kReservedPrefix[] = "ZEK";
 
 std::unique_ptr<ZEKCustomItemList>& GlobalSlot() {
-  static std::unique_ptr<ZEKCustomItemList> list;
-  return list;
+  static Tessel::Lasting<std::unique_ptr<ZEKCustomItemList>> list(Tessel::TeardownRank::Tables);
+  return *list;
 }
 
 void ThrowIfFailed(KXErr status) {
@@ -67,8 +68,8 @@ class BuildingType : public Tessel::NoCopy {
 
  private:
   static std::vector<std::string>& Names() {
-    static std::vector<std::string> names;
-    return names;
+    static Tessel::Lasting<std::vector<std::string>> names(Tessel::TeardownRank::Tables);
+    return *names;
   }
 };
 

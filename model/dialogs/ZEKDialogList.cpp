@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "frame/Lasting.h"
 #include "model/dialogs/ZEKDialog.h"
 
 namespace {
@@ -14,8 +15,8 @@ bool HasName(const ZEKDialog& dialog, const char* name) {
 }  // namespace
 
 ZEKDialogList& ZEKDialogList::Global() {
-  static ZEKDialogList list;
-  return list;
+  static Tessel::Lasting<ZEKDialogList> list(Tessel::TeardownRank::Dialogs);
+  return *list;
 }
 
 ZEKDialogList::~ZEKDialogList() {

@@ -12,7 +12,8 @@ struct OpaqueWindowPtr;
 // another or redraws a window. Lookups keep the caller's walk over the list.
 class ZEKDialogList : public List<ZEKDialog*> {
  public:
-  // The process's list.
+  // The process's list, never destroyed; the teardown at exit or unload deletes the dialogs still
+  // in it.
   static ZEKDialogList& Global();
 
   ZEKDialogList() = default;

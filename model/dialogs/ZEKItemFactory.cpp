@@ -1,8 +1,10 @@
 #include "model/dialogs/ZEKItemFactory.h"
 
+#include "frame/Lasting.h"
+
 ZEKItemFactory& ZEKItemFactory::Model() {
-  static ZEKItemFactory factory;
-  return factory;
+  static Tessel::Lasting<ZEKItemFactory> factory(Tessel::TeardownRank::Tables);
+  return *factory;
 }
 
 bool ZEKItemFactory::Register(const char* typeName, Constructor constructor) {
