@@ -1,5 +1,7 @@
 // Fill, erase and copy throughput of 1000 x 1000 32-bit pixels against a plain memset of the same
-// bytes: the raster goes row by row over spans, so it should reach at least half of memset.
+// bytes. Fills of whole tiles and copies of untouched ones only mark the tiles, so they leave
+// memset far behind; a copy of drawn pixels goes row by row within tiles and should reach at least
+// a quarter of memset.
 #include <cstring>
 #include <vector>
 
@@ -64,9 +66,18 @@ void BM_EraseRect(benchmark::State& state) {
 }
 BENCHMARK(BM_EraseRect);
 
-void BM_CopyBits(benchmark::State& state) {
+// A fresh source is untouched; a drawn one is grey all over, so every row is copied byte by byte.
+enum class Source { kFresh, kDrawn };
+
+void CopySquare(benchmark::State& state, Source kind) {
   Canvas canvas;
   GWorldPtr source = NewSquare();
+  if (kind == Source::kDrawn) {
+    SetGWorld(source, nullptr);
+    Pattern gray;
+    FillRect(&kSquare, GetQDGlobalsGray(&gray));
+    SetGWorld(canvas.World(), nullptr);
+  }
   const BitMap* from = GetPortBitMapForCopyBits(source);
   const BitMap* to = GetPortBitMapForCopyBits(canvas.World());
   for (auto _ : state)
@@ -74,6 +85,15 @@ void BM_CopyBits(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kBytes);
   DisposeGWorld(source);
 }
+
+void BM_CopyBits(benchmark::State& state) {
+  CopySquare(state, Source::kFresh);
+}
 BENCHMARK(BM_CopyBits);
+
+void BM_CopyBitsOfDrawnPixels(benchmark::State& state) {
+  CopySquare(state, Source::kDrawn);
+}
+BENCHMARK(BM_CopyBitsOfDrawnPixels);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/Records.h"
 #include "qd/Device.h"
+#include "qd/PixelStore.h"
 #include "qd/Ports.h"
 #include "qd/QDState.h"
 
@@ -36,6 +37,15 @@ int IgnoredPortSwitches() {
 uint32_t PortPixel(CGrafPtr port, short h, short v) {
   OpaqueGrafPtr* record = qd::VerifyPort(port, "sim::PortPixel");
   return record == nullptr ? 0 : qd::LocalPixel(*record, h, v);
+}
+
+PixelBytes HeldPixelBytes() {
+  const qd::PixelStore::HeldBytes held = qd::PixelStore::AllBytes();
+  return {held.now, held.peak};
+}
+
+void ResetPixelBytesPeak() {
+  qd::PixelStore::ResetPeakBytes();
 }
 
 }  // namespace sim

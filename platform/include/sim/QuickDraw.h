@@ -24,4 +24,14 @@ int IgnoredPortSwitches();
 // The port's pixel at local (h, v) as 0xAARRGGBB; 0 outside its bounds or for a bad port.
 uint32_t PortPixel(CGrafPtr port, short h, short v);
 
+// The bytes that the pixel stores of all ports and windows hold now, with the few megabytes of
+// released pixels kept for reuse, and the most they held since ResetPixelBytesPeak. A store holds
+// bytes only for the parts drawn into.
+struct PixelBytes {
+  uint64_t now;
+  uint64_t peak;
+};
+PixelBytes HeldPixelBytes();
+void ResetPixelBytesPeak();
+
 }  // namespace sim

@@ -1,7 +1,7 @@
 // Copying pixels between the pixel maps of ports, nearest-neighbour scaled, in the source modes.
-// Rectangles are in each map's local coordinates. Unscaled copies at the same depth move whole
-// rows; everything else goes pixel by pixel through ARGB.
-#include <cstring>
+// Rectangles are in each map's local coordinates. Unscaled copies at the same depth move bytes, in
+// pieces that lie within the tiles of both stores; everything else goes pixel by pixel through
+// ARGB.
 #include <optional>
 
 #include "core/Arguments.h"
@@ -49,15 +49,8 @@ struct Mapping {
 };
 
 void CopyRowsUnscaled(const Mapping& src, const Mapping& dst, const Rect& box, int dh, int dv) {
-  const int bytesPerPixel = dst.store->Depth() / 8;
-  const auto count = static_cast<std::size_t>(box.right - box.left) * bytesPerPixel;
-  for (int y = box.top; y < box.bottom; ++y) {
-    const uint8_t* from = src.store->Bytes() + src.StoreY(y + dv) * src.store->RowBytes() +
-                          src.StoreX(box.left + dh) * bytesPerPixel;
-    uint8_t* to = dst.store->Bytes() + dst.StoreY(y) * dst.store->RowBytes() +
-                  dst.StoreX(box.left) * bytesPerPixel;
-    std::memcpy(to, from, count);
-  }
+  dst.store->CopyBox(*src.store, dst.StoreX(box.left), dst.StoreY(box.top), dst.StoreX(box.right),
+                     dst.StoreY(box.bottom), src.StoreX(box.left + dh), src.StoreY(box.top + dv));
 }
 
 // Pixel by pixel; destination pixels whose source falls outside the source's reach stay.

@@ -4,13 +4,12 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <utility>
 
 namespace qd {
 
 namespace {
-
-constexpr uint8_t kNewByte = 0xCD;
 
 // The 8-bit palette: 216 cube colours (index r*36 + g*6 + b over six levels), then 40 greys
 // strictly between black and white.
@@ -85,15 +84,120 @@ long RowBytesOf(int width, int depth) {
   return (long{width} * depth + 31) / 32 * 4;
 }
 
-// Fills count copies of the first unit bytes at p by doubling, so long spans run at memcpy speed.
-void Replicate(uint8_t* p, std::size_t unit, std::size_t count) {
-  std::size_t filled = unit;
-  const std::size_t total = unit * count;
-  while (filled < total) {
-    const std::size_t chunk = std::min(filled, total - filled);
+constexpr int kTileShift = 6;
+constexpr int kTileSide = 1 << kTileShift;
+constexpr int kTileMask = kTileSide - 1;
+constexpr uint32_t kRGBBits = 0x00FFFFFFu;
+
+int TilesFor(int size) {
+  return (size + kTileMask) >> kTileShift;
+}
+
+// The first column or row of the next tile.
+int NextTileEdge(int at) {
+  return (at | kTileMask) + 1;
+}
+
+long TileStride(int depth) {
+  return long{kTileSide} * depth / 8;
+}
+
+std::size_t TileBytes(int depth) {
+  return static_cast<std::size_t>(TileStride(depth)) * kTileSide;
+}
+
+// Fills count bytes at p with four bytes repeated, starting at the byte phase of them, doubling
+// what is written so long runs go at memcpy speed.
+void Repeat(uint8_t* p, std::size_t count, const std::array<uint8_t, 4>& unit, std::size_t phase) {
+  std::size_t filled = std::min(count, unit.size());
+  for (std::size_t i = 0; i < filled; ++i)
+    p[i] = unit[(phase + i) % unit.size()];
+  while (filled < count) {
+    const std::size_t chunk = std::min(filled - filled % unit.size(), count - filled);
     std::memcpy(p + filled, p, chunk);
     filled += chunk;
   }
+}
+
+// The pixel whose bytes start at p; x picks the bit of a 1-bit pixel.
+uint32_t Decode(const uint8_t* p, int x, int depth) {
+  switch (depth) {
+    case 32:
+      return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    case 16:
+      return Unpack555(static_cast<uint16_t>(p[0] << 8 | p[1]));
+    case 8:
+      return PaletteColor(p[0]);
+    default:
+      return p[0] >> (7 - x % 8) & 1 ? Opaque(0, 0, 0) : Opaque(0xFF, 0xFF, 0xFF);
+  }
+}
+
+// The four bytes that a run of pixels in one colour repeats.
+std::array<uint8_t, 4> Encode(uint32_t argb, int depth) {
+  switch (depth) {
+    case 32:
+      return {static_cast<uint8_t>(argb >> 24), static_cast<uint8_t>(argb >> 16),
+              static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb)};
+    case 16: {
+      const uint16_t packed = Pack555(argb);
+      const auto high = static_cast<uint8_t>(packed >> 8);
+      const auto low = static_cast<uint8_t>(packed);
+      return {high, low, high, low};
+    }
+    case 8: {
+      const uint8_t index = PaletteIndex(argb);
+      return {index, index, index, index};
+    }
+    default: {
+      const uint8_t bits = IsDark(argb) ? 0xFF : 0;
+      return {bits, bits, bits, bits};
+    }
+  }
+}
+
+PixelStore::HeldBytes allBytes{0, 0};
+
+void Count(long long change) {
+  allBytes.now = static_cast<uint64_t>(static_cast<long long>(allBytes.now) + change);
+  allBytes.peak = std::max(allBytes.peak, allBytes.now);
+}
+
+// Bytes of released tiles, kept up to a limit for the next tiles of their size: a window that
+// shrinks and grows again reuses them instead of asking the system for fresh pages.
+class SpareTiles {
+ public:
+  std::unique_ptr<uint8_t[]> Take(std::size_t size) {
+    std::vector<std::unique_ptr<uint8_t[]>>& kept = kept_[size];
+    if (kept.empty()) return std::make_unique_for_overwrite<uint8_t[]>(size);
+    std::unique_ptr<uint8_t[]> bytes = std::move(kept.back());
+    kept.pop_back();
+    Keep(-static_cast<long long>(size));
+    return bytes;
+  }
+
+  void Give(std::size_t size, std::unique_ptr<uint8_t[]> bytes) {
+    if (keptBytes_ + size > kLimit) return;
+    kept_[size].push_back(std::move(bytes));
+    Keep(static_cast<long long>(size));
+  }
+
+ private:
+  static constexpr std::size_t kLimit = std::size_t{4} << 20;
+
+  void Keep(long long change) {
+    keptBytes_ = static_cast<std::size_t>(static_cast<long long>(keptBytes_) + change);
+    Count(change);
+  }
+
+  std::map<std::size_t, std::vector<std::unique_ptr<uint8_t[]>>> kept_;
+  std::size_t keptBytes_ = 0;
+};
+
+// Never destroyed: stores that live in static objects release their tiles at exit.
+SpareTiles& Spares() {
+  static SpareTiles& spares = *new SpareTiles;
+  return spares;
 }
 
 }  // namespace
@@ -103,74 +207,283 @@ PixelStore::PixelStore(int width, int height, int depth)
       height_(std::max(height, 0)),
       depth_(depth),
       rowBytes_(RowBytesOf(width_, depth)),
-      bytes_(static_cast<std::size_t>(rowBytes_) * height_, kNewByte) {}
+      tilesAcross_(TilesFor(width_)),
+      stride_(TileStride(depth)),
+      tiles_(static_cast<std::size_t>(tilesAcross_) * TilesFor(height_)) {
+  Account(static_cast<long long>(tiles_.size() * sizeof(Tile)));
+}
 
-uint32_t PixelStore::Get(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  const uint8_t* row = bytes_.data() + y * rowBytes_;
-  switch (depth_) {
-    case 32: {
-      const uint8_t* p = row + x * 4;
-      return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
-    }
-    case 16:
-      return Unpack555(static_cast<uint16_t>(row[x * 2] << 8 | row[x * 2 + 1]));
-    case 8:
-      return PaletteColor(row[x]);
-    default:
-      return row[x / 8] >> (7 - x % 8) & 1 ? Opaque(0, 0, 0) : Opaque(0xFF, 0xFF, 0xFF);
+PixelStore::PixelStore(const PixelStore& other)
+    : width_(other.width_),
+      height_(other.height_),
+      depth_(other.depth_),
+      rowBytes_(other.rowBytes_),
+      tilesAcross_(other.tilesAcross_),
+      stride_(TileStride(depth_)),
+      tiles_(other.tiles_.size()) {
+  Account(static_cast<long long>(tiles_.size() * sizeof(Tile)));
+  for (std::size_t i = 0; i < tiles_.size(); ++i) {
+    const Tile& from = other.tiles_[i];
+    tiles_[i].unit = from.unit;
+    if (from.bytes == nullptr) continue;
+    const int tileX = static_cast<int>(i % tilesAcross_);
+    const int tileY = static_cast<int>(i / tilesAcross_);
+    other.CopyOut(from, stride_, tileX, tileY, Writable(tiles_[i]));
   }
 }
 
+PixelStore::~PixelStore() {
+  Account(-static_cast<long long>(held_));
+}
+
+PixelStore::HeldBytes PixelStore::AllBytes() {
+  return allBytes;
+}
+
+void PixelStore::ResetPeakBytes() {
+  allBytes.peak = allBytes.now;
+}
+
+uint8_t* PixelStore::Bytes() {
+  if (!flat_) Flatten();
+  return block_.get();
+}
+
+uint32_t PixelStore::Get(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  const Tile& tile = TileAt(x, y);
+  const long offset = ByteOffset(x);
+  if (tile.bytes == nullptr) return Decode(tile.unit.data() + offset % 4, x, depth_);
+  return Decode(tile.bytes + (y & kTileMask) * stride_ + offset, x, depth_);
+}
+
 void PixelStore::Set(int x, int y, uint32_t argb) {
-  if (x >= 0 && y >= 0 && x < width_ && y < height_) FillSpan(y, x, x + 1, argb);
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  Tile& tile = TileAt(x, y);
+  const Unit unit = Encode(argb, depth_);
+  if (tile.bytes == nullptr && tile.unit == unit) return;
+  FillRows(Writable(tile), x, x + 1, y, y + 1, unit);
 }
 
 void PixelStore::FillSpan(int y, int left, int right, uint32_t argb) {
+  FillBox(left, y, right, y + 1, argb);
+}
+
+void PixelStore::FillBox(int left, int top, int right, int bottom, uint32_t argb) {
+  FillUnit(left, top, right, bottom, Encode(argb, depth_));
+}
+
+void PixelStore::FlipSpan(int y, int left, int right) {
   left = std::max(left, 0);
   right = std::min(right, width_);
-  if (y < 0 || y >= height_ || left >= right) return;
-  uint8_t* row = bytes_.data() + y * rowBytes_;
-  const auto count = static_cast<std::size_t>(right - left);
-  switch (depth_) {
-    case 32: {
-      uint8_t* p = row + left * 4;
-      const std::array<uint8_t, 4> pixel{
-          static_cast<uint8_t>(argb >> 24), static_cast<uint8_t>(argb >> 16),
-          static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb)};
-      std::memcpy(p, pixel.data(), 4);
-      Replicate(p, 4, count);
-      return;
+  if (y < 0 || y >= height_) return;
+  if (depth_ != 32) {
+    for (int x = left; x < right; ++x)
+      Set(x, y, (Get(x, y) ^ kRGBBits) | Opaque(0, 0, 0));
+    return;
+  }
+  for (int x = left; x < right;) {
+    const int end = std::min(right, NextTileEdge(x));
+    uint8_t* p = Writable(TileAt(x, y)) + (y & kTileMask) * stride_ + ByteOffset(x);
+    for (; x < end; ++x, p += 4) {
+      p[0] = 0xFF;
+      p[1] = static_cast<uint8_t>(~p[1]);
+      p[2] = static_cast<uint8_t>(~p[2]);
+      p[3] = static_cast<uint8_t>(~p[3]);
     }
-    case 16: {
-      uint8_t* p = row + left * 2;
-      const uint16_t packed = Pack555(argb);
-      p[0] = static_cast<uint8_t>(packed >> 8);
-      p[1] = static_cast<uint8_t>(packed);
-      Replicate(p, 2, count);
-      return;
-    }
-    case 8:
-      std::memset(row + left, PaletteIndex(argb), count);
-      return;
-    default: {
-      const bool dark = IsDark(argb);
-      for (int x = left; x < right; ++x) {
-        const auto bit = static_cast<uint8_t>(0x80 >> (x % 8));
-        row[x / 8] = static_cast<uint8_t>(dark ? row[x / 8] | bit : row[x / 8] & ~bit);
+  }
+}
+
+// Piece by piece, each inside one tile of either store: an untouched source piece is a fill.
+void PixelStore::CopyBox(const PixelStore& source, int left, int top, int right, int bottom,
+                         int sourceLeft, int sourceTop) {
+  const int dx = sourceLeft - left;
+  const int dy = sourceTop - top;
+  for (int y = top; y < bottom;) {
+    const int pieceBottom = std::min({bottom, NextTileEdge(y), NextTileEdge(y + dy) - dy});
+    for (int x = left; x < right;) {
+      const int pieceRight = std::min({right, NextTileEdge(x), NextTileEdge(x + dx) - dx});
+      const Tile& from = source.TileAt(x + dx, y + dy);
+      if (from.bytes == nullptr) {
+        FillUnit(x, y, pieceRight, pieceBottom, from.unit);
+      } else {
+        uint8_t* to = Writable(TileAt(x, y)) + (y & kTileMask) * stride_ + ByteOffset(x);
+        const uint8_t* in =
+            from.bytes + ((y + dy) & kTileMask) * source.stride_ + source.ByteOffset(x + dx);
+        const auto count = static_cast<std::size_t>(pieceRight - x) * depth_ / 8;
+        for (int row = y; row < pieceBottom; ++row, to += stride_, in += source.stride_)
+          std::memcpy(to, in, count);
       }
+      x = pieceRight;
     }
+    y = pieceBottom;
   }
 }
 
 void PixelStore::Resize(int width, int height) {
-  PixelStore resized(width, height, depth_);
-  const long keptBytes = std::min(rowBytes_, resized.rowBytes_);
-  for (int y = 0; keptBytes > 0 && y < std::min(height_, resized.height_); ++y) {
-    std::memcpy(resized.bytes_.data() + y * resized.rowBytes_, bytes_.data() + y * rowBytes_,
-                static_cast<std::size_t>(keptBytes));
+  if (flat_) Unflatten();
+  const int oldWidth = width_;
+  const int oldHeight = height_;
+  const int oldAcross = tilesAcross_;
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  rowBytes_ = RowBytesOf(width_, depth_);
+  tilesAcross_ = TilesFor(width_);
+  std::vector<Tile> tiles(static_cast<std::size_t>(tilesAcross_) * TilesFor(height_));
+  Account(static_cast<long long>(tiles.size() * sizeof(Tile)) -
+          static_cast<long long>(tiles_.size() * sizeof(Tile)));
+  const int keptDown = std::min(TilesFor(oldHeight), TilesFor(height_));
+  for (int tileY = 0; tileY < keptDown; ++tileY) {
+    for (int tileX = 0; tileX < std::min(oldAcross, tilesAcross_); ++tileX) {
+      tiles[static_cast<std::size_t>(tileY) * tilesAcross_ + tileX] =
+          std::move(tiles_[static_cast<std::size_t>(tileY) * oldAcross + tileX]);
+    }
   }
-  *this = std::move(resized);
+  for (Tile& dropped : tiles_)
+    Release(dropped);
+  tiles_ = std::move(tiles);
+  // Kept tiles may hold old pixels past the old edges.
+  FillUnit(oldWidth, 0, width_, height_, kNewUnit);
+  FillUnit(0, oldHeight, std::min(oldWidth, width_), height_, kNewUnit);
+}
+
+std::size_t PixelStore::TileIndex(int x, int y) const {
+  return static_cast<std::size_t>(y >> kTileShift) * tilesAcross_ + (x >> kTileShift);
+}
+
+int PixelStore::TileRows(int tileY) const {
+  return std::min(kTileSide, height_ - (tileY << kTileShift));
+}
+
+long PixelStore::TileRowBytes(int tileX) const {
+  return std::min(TileStride(depth_), rowBytes_ - ByteOffsetOfTile(tileX));
+}
+
+long PixelStore::ByteOffset(int x) const {
+  return long{x & kTileMask} * depth_ / 8;
+}
+
+long PixelStore::ByteOffsetOfTile(int tileX) const {
+  return (long{tileX} << kTileShift) * depth_ / 8;
+}
+
+uint8_t* PixelStore::Writable(Tile& tile) {
+  if (tile.bytes == nullptr) {
+    const std::size_t size = TileBytes(depth_);
+    tile.owned = Spares().Take(size);
+    tile.bytes = tile.owned.get();
+    Repeat(tile.bytes, size, tile.unit, 0);
+    Account(static_cast<long long>(size));
+  }
+  return tile.bytes;
+}
+
+void PixelStore::Release(Tile& tile) {
+  if (tile.owned != nullptr) {
+    Spares().Give(TileBytes(depth_), std::move(tile.owned));
+    Account(-static_cast<long long>(TileBytes(depth_)));
+  }
+  tile.bytes = nullptr;
+}
+
+void PixelStore::Account(long long change) {
+  held_ = static_cast<std::size_t>(static_cast<long long>(held_) + change);
+  Count(change);
+}
+
+void PixelStore::FillUnit(int left, int top, int right, int bottom, const Unit& unit) {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, width_);
+  bottom = std::min(bottom, height_);
+  if (left >= right || top >= bottom) return;
+  for (int tileY = top >> kTileShift; tileY <= (bottom - 1) >> kTileShift; ++tileY) {
+    const int tileTop = tileY << kTileShift;
+    const int from = std::max(top, tileTop);
+    const int to = std::min(bottom, tileTop + kTileSide);
+    for (int tileX = left >> kTileShift; tileX <= (right - 1) >> kTileShift; ++tileX) {
+      const int tileLeft = tileX << kTileShift;
+      const int runLeft = std::max(left, tileLeft);
+      const int runRight = std::min(right, tileLeft + kTileSide);
+      Tile& tile = tiles_[static_cast<std::size_t>(tileY) * tilesAcross_ + tileX];
+      const bool whole = runLeft == tileLeft &&
+                         runRight == std::min(width_, tileLeft + kTileSide) && from == tileTop &&
+                         to == tileTop + TileRows(tileY);
+      if (whole && !flat_) {
+        Release(tile);
+        tile.unit = unit;
+        continue;
+      }
+      if (tile.bytes == nullptr && tile.unit == unit) continue;
+      FillRows(Writable(tile), runLeft, runRight, from, to, unit);
+    }
+  }
+}
+
+// Whole bytes fill the first row and copy it; 1-bit rows are set bit by bit.
+void PixelStore::FillRows(uint8_t* tile, int left, int right, int top, int bottom,
+                          const Unit& unit) const {
+  if (depth_ >= 8) {
+    const long offset = ByteOffset(left);
+    const auto count = static_cast<std::size_t>(right - left) * depth_ / 8;
+    uint8_t* first = tile + (top & kTileMask) * stride_ + offset;
+    Repeat(first, count, unit, static_cast<std::size_t>(offset % 4));
+    for (int y = top + 1; y < bottom; ++y)
+      std::memcpy(tile + (y & kTileMask) * stride_ + offset, first, count);
+    return;
+  }
+  for (int y = top; y < bottom; ++y) {
+    uint8_t* row = tile + (y & kTileMask) * stride_;
+    for (int x = left; x < right; ++x) {
+      const long i = ByteOffset(x);
+      const auto bit = static_cast<uint8_t>(0x80 >> (x % 8));
+      row[i] = static_cast<uint8_t>((unit[i % 4] & bit) != 0 ? row[i] | bit : row[i] & ~bit);
+    }
+  }
+}
+
+void PixelStore::CopyOut(const Tile& tile, long stride, int tileX, int tileY, uint8_t* to) const {
+  const auto bytes = static_cast<std::size_t>(TileRowBytes(tileX));
+  for (int row = 0; row < TileRows(tileY); ++row) {
+    uint8_t* line = to + row * stride;
+    if (tile.bytes == nullptr) {
+      Repeat(line, bytes, tile.unit, 0);
+    } else {
+      std::memcpy(line, tile.bytes + row * stride_, bytes);
+    }
+  }
+}
+
+void PixelStore::Flatten() {
+  flat_ = true;
+  const std::size_t size = static_cast<std::size_t>(rowBytes_) * height_;
+  if (size == 0) return;
+  block_ = std::make_unique_for_overwrite<uint8_t[]>(size);
+  Account(static_cast<long long>(size));
+  for (std::size_t i = 0; i < tiles_.size(); ++i) {
+    const int tileX = static_cast<int>(i % tilesAcross_);
+    const int tileY = static_cast<int>(i / tilesAcross_);
+    uint8_t* origin =
+        block_.get() + long{tileY << kTileShift} * rowBytes_ + ByteOffsetOfTile(tileX);
+    CopyOut(tiles_[i], rowBytes_, tileX, tileY, origin);
+    Release(tiles_[i]);
+    tiles_[i].bytes = origin;
+  }
+  stride_ = rowBytes_;
+}
+
+// The copy is in tiles; swapping it in leaves the block to be freed with it.
+void PixelStore::Unflatten() {
+  PixelStore tiled(*this);
+  Swap(tiled);
+}
+
+void PixelStore::Swap(PixelStore& other) {
+  std::swap(stride_, other.stride_);
+  tiles_.swap(other.tiles_);
+  block_.swap(other.block_);
+  std::swap(flat_, other.flat_);
+  std::swap(held_, other.held_);
 }
 
 }  // namespace qd

@@ -1,6 +1,6 @@
 // The raster core: rows of local pixels, clipped, mapped into the port's store and written with an
-// ink. Solid rows become single spans of the store (PixelStore::FillSpan); patterned rows split
-// into runs of equal bits.
+// ink. Solid rows and boxes become single fills of the store (PixelStore::FillBox); patterned rows
+// split into runs of equal bits.
 #include "qd/Raster.h"
 
 #include <algorithm>
@@ -14,9 +14,6 @@
 namespace qd {
 
 namespace {
-
-constexpr uint32_t kOpaque = 0xFF000000u;
-constexpr uint32_t kRGBBits = 0x00FFFFFFu;
 
 RGBColor Halfway(const RGBColor& a, const RGBColor& b) {
   return {static_cast<UInt16>((a.red + b.red) / 2), static_cast<UInt16>((a.green + b.green) / 2),
@@ -35,31 +32,13 @@ Target TargetOf(OpaqueGrafPtr& port) {
   return {PixelsOf(port), port.storeOffset.h - bounds.left, port.storeOffset.v - bounds.top};
 }
 
-void FlipRun(PixelStore& store, int y, int left, int right) {
-  left = std::max(left, 0);
-  right = std::min(right, store.Width());
-  if (y < 0 || y >= store.Height()) return;
-  if (store.Depth() == 32) {
-    uint8_t* p = store.Bytes() + y * store.RowBytes() + left * 4;
-    for (int x = left; x < right; ++x, p += 4) {
-      p[0] = 0xFF;
-      p[1] = static_cast<uint8_t>(~p[1]);
-      p[2] = static_cast<uint8_t>(~p[2]);
-      p[3] = static_cast<uint8_t>(~p[3]);
-    }
-    return;
-  }
-  for (int x = left; x < right; ++x)
-    store.Set(x, y, (store.Get(x, y) ^ kRGBBits) | kOpaque);
-}
-
 void WriteRun(const Target& target, Action action, uint32_t color, int y, int left, int right) {
   switch (action) {
     case Action::kWrite:
       target.store->FillSpan(y + target.dy, left + target.dx, right + target.dx, color);
       return;
     case Action::kFlip:
-      FlipRun(*target.store, y + target.dy, left + target.dx, right + target.dx);
+      target.store->FlipSpan(y + target.dy, left + target.dx, right + target.dx);
       return;
     case Action::kSkip:
       return;
@@ -86,7 +65,7 @@ void DrawRow(const Target& target, const Ink& ink, int y, int left, int right) {
   }
 }
 
-// Whether every row of the ink writes one colour: a box then fills its first row and copies it.
+// Whether every row of the ink writes one colour: a box is then one fill of the store.
 bool IsSolidWrite(const Ink& ink) {
   const uint8_t bits = ink.bits.pat[0];
   for (const uint8_t row : ink.bits.pat) {
@@ -97,23 +76,14 @@ bool IsSolidWrite(const Ink& ink) {
 }
 
 void DrawBox(const Target& target, const Ink& ink, const Rect& box) {
-  PixelStore& store = *target.store;
-  const int left = std::max(box.left + target.dx, 0);
-  const int right = std::min(box.right + target.dx, store.Width());
-  const int top = std::max(box.top + target.dy, 0);
-  const int bottom = std::min(box.bottom + target.dy, store.Height());
-  if (store.Depth() < 8 || !IsSolidWrite(ink) || left >= right || top >= bottom) {
+  if (!IsSolidWrite(ink)) {
     for (int y = box.top; y < box.bottom; ++y)
       DrawRow(target, ink, y, box.left, box.right);
     return;
   }
-  store.FillSpan(top, left, right, ink.bits.pat[0] != 0 ? ink.setColor : ink.clearColor);
-  const long bytesPerPixel = store.Depth() / 8;
-  const uint8_t* first = store.Bytes() + top * store.RowBytes() + left * bytesPerPixel;
-  const auto count = static_cast<std::size_t>((right - left) * bytesPerPixel);
-  for (int y = top + 1; y < bottom; ++y) {
-    std::memcpy(store.Bytes() + y * store.RowBytes() + left * bytesPerPixel, first, count);
-  }
+  target.store->FillBox(box.left + target.dx, box.top + target.dy, box.right + target.dx,
+                        box.bottom + target.dy,
+                        ink.bits.pat[0] != 0 ? ink.setColor : ink.clearColor);
 }
 
 // The drawing clip when it is one rectangle (or empty), the common case, without building a region.
