@@ -20,7 +20,9 @@ void ItemIDCache::Reset() {
   generation_ = idGeneration_;
   range_.reset();
   indexState_ = IndexState::kUnbuilt;
-  index_.clear();
+  // Clearing visits every bucket, even of an empty index, and a list being emptied resets on
+  // every removal.
+  if (!index_.empty()) index_.clear();
 }
 
 void ItemIDCache::Refresh() {
