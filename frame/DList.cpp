@@ -170,6 +170,12 @@ void* DList::RemoveFirst() {
   return removed;
 }
 
+void DList::ReclaimFront() {
+  if (first_ - block_ <= count_) return;
+  std::copy(first_, first_ + count_, block_);
+  first_ = block_;
+}
+
 void DList::Clear() {
   ListMemory::Free(block_);
   count_ = 0;

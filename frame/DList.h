@@ -70,6 +70,10 @@ class DList : public Tessel::NoCopy {
   void* RemoveCurrent();
   // The freed slot stays in front for a later Prepend, so nothing moves.
   void* RemoveFirst();
+  // Once more slots lie free in front than the list holds, moves the elements to the start of
+  // the block, so that slots RemoveFirst freed serve appends rather than the list growing. The
+  // elements, the walk position and the capacity stay; not a change that calls Changed.
+  void ReclaimFront();
   // Frees the storage; not a change that calls Changed.
   void Clear();
 

@@ -515,6 +515,37 @@ TEST_F(DListTest, RemoveFirstThenPrependReusesTheFrontSlotWithoutMovingElements)
   EXPECT_EQ(Elements(list), (std::vector<void*>{E(7), E(2), E(3), E(4), E(5)}));
 }
 
+TEST_F(DListTest, ReclaimFrontMovesTheElementsOnceMostSlotsInFrontAreFree) {
+  struct Case {
+    int removedFirst;  // of 10 elements in 10 slots
+    int32_t reserved;
+    int32_t capacity;  // after reserving
+  };
+  const Case cases[] = {
+      {6, 6, 10},  // more free in front than held: the free slots come behind
+      {5, 1, 11},  // as many as held: they stay in front
+      {0, 1, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.removedFirst);
+    CountingList reclaimed;
+    Fill(reclaimed, 10);
+    for (int i = 0; i < c.removedFirst; ++i)
+      reclaimed.RemoveFirst();
+    const std::vector<void*> elements = Elements(reclaimed);
+    reclaimed.SetCursor(2);
+    const DList::Position position = reclaimed.SavePosition();
+    reclaimed.changes = 0;
+    reclaimed.ReclaimFront();
+    EXPECT_EQ(Elements(reclaimed), elements);
+    EXPECT_EQ(reclaimed.SavePosition().cursor, position.cursor);
+    EXPECT_EQ(reclaimed.SavePosition().iterationOffset, position.iterationOffset);
+    EXPECT_EQ(reclaimed.changes, 0);
+    ASSERT_EQ(reclaimed.Reserve(c.reserved), kErrNone);
+    EXPECT_EQ(reclaimed.Capacity(), c.capacity);
+  }
+}
+
 TEST_F(DListTest, FailedGrowthAnswersNoMemoryAndLeavesTheListAsItWas) {
   using Attempt = std::function<KXErr(DList&)>;
   const std::pair<const char*, Attempt> attempts[] = {
