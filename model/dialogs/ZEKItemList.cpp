@@ -31,7 +31,9 @@ ZEKItemList::~ZEKItemList() {
 }
 
 void ZEKItemList::Changed() {
-  if (!following_) ids_.Reset();
+  if (following_) return;
+  ids_.Reset();
+  positions_.Reset();
 }
 
 template <typename Change>
@@ -43,23 +45,25 @@ KXErr ZEKItemList::Following(Change change) {
 }
 
 template <typename Add>
-KXErr ZEKItemList::Adding(ZEKItem* item, Add add) {
+KXErr ZEKItemList::Adding(ZEKItem* item, int32_t index, Add add) {
   if (item == nullptr) return kErrToolkitParameter;
   const KXErr result = Following(add);
-  if (result == kErrNone) ids_.Added(*item, Count());
-  return result;
+  if (result != kErrNone) return result;
+  ids_.Added(*item, Count());
+  positions_.Added(*item, index, Count());
+  return kErrNone;
 }
 
 KXErr ZEKItemList::Append(ZEKItem* item) {
-  return Adding(item, [&] { return List::Append(item); });
+  return Adding(item, Count(), [&] { return List::Append(item); });
 }
 
 KXErr ZEKItemList::Prepend(ZEKItem* item) {
-  return Adding(item, [&] { return List::Prepend(item); });
+  return Adding(item, 0, [&] { return List::Prepend(item); });
 }
 
 KXErr ZEKItemList::InsertAt(int32_t position, ZEKItem* item) {
-  return Adding(item, [&] { return List::InsertAt(position, item); });
+  return Adding(item, position, [&] { return List::InsertAt(position, item); });
 }
 
 int32_t ZEKItemList::GetNextFreeID(bool negative) {
@@ -94,13 +98,16 @@ KXErr ZEKItemList::MoveItem(ZEKItem* item, int32_t position) {
   const int32_t index = IndexOf(item);
   if (index < 0) return kErrToolkitParameter;
   const Position saved = SavePosition();
+  const int32_t target = index < position ? position - 1 : position;
   const KXErr result = Following([&] {
     SetCursor(index);
     RemoveCurrent();
     // The slot just freed lies behind the last element, so inserting cannot fail.
-    return List::InsertAt(index < position ? position - 1 : position, item);
+    return List::InsertAt(target, item);
   });
   RestorePosition(saved);
+  positions_.Removed(*item, index);
+  positions_.Added(*item, target, count);
   return result;
 }
 
@@ -109,12 +116,19 @@ KXErr ZEKItemList::Remove(ZEKItem* item) {
   if (index < 0) return kErrNotFound;
   const Position saved = SavePosition();
   Following([&] {
-    SetCursor(index);
-    RemoveCurrent();
+    if (index == 0) {
+      // Nothing moves: the slot stays free in front until enough such slots are reclaimed.
+      RemoveFirst();
+      ReclaimFront();
+    } else {
+      SetCursor(index);
+      RemoveCurrent();
+    }
     return kErrNone;
   });
   RestorePosition(AfterRemoval(saved, index));
   ids_.Removed(*item);
+  positions_.Removed(*item, index);
   return kErrNone;
 }
 

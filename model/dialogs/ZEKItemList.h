@@ -7,6 +7,7 @@
 
 #include "frame/List.h"
 #include "model/dialogs/ItemIDCache.h"
+#include "model/dialogs/ItemPositions.h"
 
 class ZEKItem;
 
@@ -17,7 +18,8 @@ class ZEKItem;
 // Ids need not be unique or ordered, but normally item n has id n at index n - 1, and FindByID
 // starts there. The id range, and for long lists of unique ids an index, follow the items added,
 // removed and moved here; any other change of the list, or of an item's id (NoteIDChanged),
-// makes them be built again on next use.
+// makes them be built again on next use. So do the items' positions (ItemPositions), which spare
+// long lists the walk for an item's index.
 class ZEKItemList : public List<ZEKItem*> {
  public:
   ZEKItemList() = default;
@@ -34,6 +36,8 @@ class ZEKItemList : public List<ZEKItem*> {
   KXErr MoveItem(ZEKItem* item, int32_t position);
   // 0, or '!Fnd' when the item is not in the list.
   KXErr Remove(ZEKItem* item);
+  // The first index of the item, -1 when absent; the caller's walk is kept.
+  int32_t IndexOf(const ZEKItem* item) { return positions_.IndexOf(*this, item); }
   // Null for a null or absent item and at either end.
   ZEKItem* GetItemBefore(ZEKItem* item);
   ZEKItem* GetItemAfter(ZEKItem* item);
@@ -63,11 +67,13 @@ class ZEKItemList : public List<ZEKItem*> {
   // Runs a change of the list that the id cache is then told of (or needs not be).
   template <typename Change>
   KXErr Following(Change change);
+  // Add puts the item at the index.
   template <typename Add>
-  KXErr Adding(ZEKItem* item, Add add);
+  KXErr Adding(ZEKItem* item, int32_t index, Add add);
   ZEKItem* At(int32_t index) const { return static_cast<ZEKItem*>(*ElementAddress(index)); }
 
   ItemIDCache ids_;
+  ItemPositions positions_;
   bool following_ = false;
 };
 

@@ -1,7 +1,8 @@
-// The item list: moving, next free ids, lookup by id with bounded comparisons, neighbours, and a
-// caller's walk that survives every operation.
+// The item list: moving, next free ids, lookup by id with bounded comparisons, item indexes,
+// neighbours, and a caller's walk that survives every operation.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <numeric>
 #include <random>
@@ -193,6 +194,64 @@ TEST_F(ItemListTest, LongListsFindWhatTheWalkFindsAcrossEveryChange) {
   ASSERT_EQ(list.Remove(duplicate), kErrNone);
   delete duplicate;
   expectWalkResults("one duplicate left");
+}
+
+TEST_F(ItemListTest, LongListsGiveTheIndexTheWalkGivesAcrossEveryChange) {
+  ZEKItemList list;
+  for (int32_t id = 1; id <= 64; ++id)
+    ASSERT_EQ(list.Append(new TestModelItem(nullptr, id)), kErrNone);
+  TestModelItem stranger(nullptr, 99);
+  auto removeAt = [&list](int32_t index) {
+    ZEKItem* removed = At(list, index);
+    ASSERT_EQ(list.Remove(removed), kErrNone);
+    delete removed;
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"unchanged", [] {}},
+      {"appended", [&] { ASSERT_EQ(list.Append(new TestModelItem(nullptr, 65)), kErrNone); }},
+      {"prepended", [&] { ASSERT_EQ(list.Prepend(new TestModelItem(nullptr, 66)), kErrNone); }},
+      {"first removed", [&] { removeAt(0); }},
+      {"last removed", [&] { removeAt(list.Count() - 1); }},
+      {"removed inside", [&] { removeAt(30); }},
+      {"inserted inside",
+       [&] { ASSERT_EQ(list.InsertAt(10, new TestModelItem(nullptr, 67)), kErrNone); }},
+      {"moved back", [&] { ASSERT_EQ(list.MoveItem(At(list, 5), 50), kErrNone); }},
+      {"moved forward", [&] { ASSERT_EQ(list.MoveItem(At(list, 50), 0), kErrNone); }},
+      {"moved to the end", [&] { ASSERT_EQ(list.MoveItem(At(list, 0), list.Count()), kErrNone); }},
+      // The items the move pushed back sit one behind their ordinals, which must not pass for
+      // the new first item's.
+      {"moved forward, the first two removed, one prepended",
+       [&] {
+         ASSERT_EQ(list.MoveItem(At(list, 40), 1), kErrNone);
+         removeAt(0);
+         removeAt(0);
+         ASSERT_EQ(list.Prepend(new TestModelItem(nullptr, 68)), kErrNone);
+       }},
+      {"held twice", [&] { ASSERT_EQ(list.InsertAt(3, At(list, 40)), kErrNone); }},
+      {"held once again", [&] { ASSERT_EQ(list.Remove(At(list, 3)), kErrNone); }},
+      {"removed first by the plain list", [&] { delete list.RemoveFirst(); }},
+      {"emptied from the front to 40",
+       [&] {
+         while (list.Count() > 40)
+           removeAt(0);
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    // Rounds enough for the walks to build the positions and renumber stale ones.
+    for (int round = 0; round < 3; ++round) {
+      for (int32_t i = 0; i < list.Count(); ++i) {
+        ZEKItem* item = At(list, i);
+        ASSERT_EQ(list.IndexOf(item), static_cast<DList&>(list).IndexOf(item)) << i;
+      }
+      ASSERT_EQ(list.IndexOf(&stranger), -1);
+    }
+  }
 }
 
 TEST_F(ItemListTest, NeighboursAreNullAtTheEndsAndForStrangers) {
