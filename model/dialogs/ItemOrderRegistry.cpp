@@ -1,5 +1,6 @@
 #include "model/dialogs/ItemOrderRegistry.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "frame/ErrorCodes.h"
@@ -17,7 +18,18 @@ void ItemOrderRegistry::Add(ZEKItem* item, ZEKItem* next) {
   if (item == nullptr || next == nullptr || item == next) {
     throw Tessel::KXErrException(kErrToolkitParameter);
   }
-  links_[item] = next;
+  // The record of where the link comes from first: it goes again when the link cannot be had.
+  const auto from = linkedFrom_.emplace(next, item);
+  try {
+    const auto [link, added] = links_.try_emplace(item, next);
+    if (!added) {
+      DropLinkedFrom(item, link->second);
+      link->second = next;
+    }
+  } catch (...) {
+    linkedFrom_.erase(from);
+    throw;
+  }
   if (first_ == nullptr) first_ = item;
 }
 
@@ -42,13 +54,27 @@ void ItemOrderRegistry::Apply(ZEKDialog& dialog) {
 void ItemOrderRegistry::Clear() {
   first_ = nullptr;
   links_.clear();
+  linkedFrom_.clear();
 }
 
 void ItemOrderRegistry::Forget(const ZEKItem* item) {
   if (item == nullptr) return;
   if (first_ == item) first_ = nullptr;
-  links_.erase(item);
-  std::erase_if(links_, [item](const auto& link) { return link.second == item; });
+  if (const auto link = links_.find(item); link != links_.end()) {
+    DropLinkedFrom(item, link->second);
+    links_.erase(link);
+  }
+  const auto [begin, end] = linkedFrom_.equal_range(item);
+  for (auto from = begin; from != end; ++from)
+    links_.erase(from->second);
+  linkedFrom_.erase(begin, end);
+}
+
+void ItemOrderRegistry::DropLinkedFrom(const ZEKItem* item, const ZEKItem* next) {
+  const auto [begin, end] = linkedFrom_.equal_range(next);
+  const auto from =
+      std::find_if(begin, end, [item](const auto& entry) { return entry.second == item; });
+  if (from != end) linkedFrom_.erase(from);
 }
 
 ZEKItem* ItemOrderRegistry::GetNext(const ZEKItem* item) const {

@@ -40,6 +40,11 @@ class ItemOrderRegistry : public Tessel::NoCopy {
   friend class Tessel::NeverDestroyed<ItemOrderRegistry>;
   ItemOrderRegistry() = default;
 
+  // Drops the record that item links to next.
+  void DropLinkedFrom(const ZEKItem* item, const ZEKItem* next);
+
   ZEKItem* first_ = nullptr;
   std::unordered_map<const ZEKItem*, ZEKItem*> links_;
+  // Each next item to the items linked to it, so that forgetting an item searches no other links.
+  std::unordered_multimap<const ZEKItem*, const ZEKItem*> linkedFrom_;
 };

@@ -2,6 +2,7 @@
 #include "model/dialogs/ItemOrderRegistry.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -107,6 +108,34 @@ TEST_F(ItemOrderRegistryTest, DestroyedItemDropsEveryLinkItIsPartOf) {
   Item(9)->Destroy();
   EXPECT_EQ(registry().GetFirst(), nullptr);
   EXPECT_EQ(registry().LinkCount(), 0u);
+}
+
+TEST_F(ItemOrderRegistryTest, DestroyedItemDropsOnlyTheLinksItIsPartOfNow) {
+  using Links = std::vector<std::pair<int32_t, int32_t>>;
+  struct Case {
+    Links stated;  // in order; a later link of an item replaces its earlier one
+    int32_t destroyed;
+    Links left;
+  };
+  const Case cases[] = {
+      {{{7, 3}, {7, 4}}, 3, {{7, 4}}},         {{{7, 3}, {7, 4}}, 4, {}},
+      {{{7, 3}, {7, 4}, {7, 3}}, 4, {{7, 3}}}, {{{3, 9}, {4, 9}}, 9, {}},
+      {{{3, 9}, {4, 9}}, 3, {{4, 9}}},         {{{9, 7}, {7, 9}}, 7, {}},
+      {{{4, 3}, {3, 9}, {9, 7}}, 9, {{4, 3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.destroyed);
+    registry().Clear();
+    dialog_ = &NewDialog("Links");
+    for (int32_t id : {3, 4, 7, 9})
+      AddItem(*dialog_, id);
+    for (const auto& [from, to] : c.stated)
+      Link(from, to);
+    Item(c.destroyed)->Destroy();
+    EXPECT_EQ(registry().LinkCount(), c.left.size());
+    for (const auto& [from, to] : c.left)
+      EXPECT_EQ(registry().GetNext(Item(from)), Item(to)) << from;
+  }
 }
 
 TEST_F(ItemOrderRegistryTest, OtherDialogsItemKeepsItsPlaceButTakesAPosition) {
