@@ -2,7 +2,6 @@
 // never written past n, never ends on the first byte of a double-byte character and loses at
 // most that one byte.
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include <kxhost/UnicodeConverters.h>
 #include <sim/sim.h>
 
+#include "FuzzWorld.h"
 #include "frame/ScriptUtilities.h"
 #include "frame/ZEKString.h"
 #include "frame/ZEKStringEnvironment.h"
@@ -18,10 +18,6 @@ namespace {
 
 constexpr int16_t kJapanese = 1;
 constexpr char kGuard = 0x5A;
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
 
 bool EndsInFirstByte(const std::string& text) {
   return !text.empty() && GetCharByteKind(text.c_str(), static_cast<int16_t>(text.size() - 1),
