@@ -120,7 +120,6 @@ float TimecodeField(const char*& p) {
 }
 
 bool ScanTimecode(const char* text, float& value) {
-  value = 0.0f;
   const char* p = text;
   if (*p == '+') ++p;
   const bool negative = *p == '-';
