@@ -148,7 +148,8 @@ OSStatus GetEventParameter(EventRef inEvent, EventParamName inName, EventParamTy
   if (!data) return errAECoercionFail;
   if (outActualType != nullptr) *outActualType = inDesiredType;
   if (outActualSize != nullptr) *outActualSize = static_cast<UInt32>(data->size());
-  if (outData != nullptr) {
+  // An empty parameter has no bytes to copy (and memcpy may not be given its null data).
+  if (outData != nullptr && !data->empty()) {
     std::memcpy(outData, data->data(), std::min<std::size_t>(inBufferSize, data->size()));
   }
   return noErr;
