@@ -143,6 +143,8 @@ class MacDialog : public ZEKDialog {
   // Invalidated through InvalidateWindowRect and not erased yet; made on first use.
   RgnHandle pendingInvalid_ = nullptr;
   bool inUpdate_ = false;
+  // Set while the dialog draws, in an update of its own or of the platform.
+  bool redrawing_ = false;
   bool buttonKeysEnabled_ = false;
   // App-modal loops running for the window now.
   int32_t appModalRuns_ = 0;

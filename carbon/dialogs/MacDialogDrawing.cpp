@@ -54,6 +54,7 @@ CGrafPtr MacDialog::WindowPort() const {
 
 void MacDialog::Redraw() {
   if (GetWindowRef() == nullptr) return;
+  const UpdatingFlag drawing(redrawing_);
   MacDrawer drawer(WindowPort(), GetLocalRect(), GetFont(), IsRomanInputForced(),
                    DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
   Draw(&drawer);
@@ -92,7 +93,9 @@ void MacDialog::Update() {
   if (DialogContext::SystemVersion() >= DialogContext::kSystem10) {
     QDFlushPortBuffer(WindowPort(), nullptr);
   }
-  if (!IsUpdateEnabled() || !IsVisible()) return;
+  // Asked for while the dialog draws (by a draw procedure), the drawing under way is the update:
+  // a nested one would end the window's update early.
+  if (!IsUpdateEnabled() || !IsVisible() || redrawing_) return;
   const PortSaver port(WindowPort());
   const GDeviceSaver device(GetMainDevice());
   const UpdateScope update(window);
