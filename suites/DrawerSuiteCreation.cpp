@@ -3,6 +3,7 @@
 // its stack.
 #include <unordered_set>
 
+#include "frame/Initializer.h"
 #include "frame/Lasting.h"
 #include "model/drawing/ZEKDrawerMaker.h"
 #include "suites/DrawerSuite.h"
@@ -17,6 +18,24 @@ std::unordered_set<const ZEKDrawer*>& CreatedDrawers() {
       Tessel::TeardownRank::Tables);
   return *drawers;
 }
+
+// Drawers the plug-ins made and never destroyed go at shutdown, before the dialogs whose windows
+// they may draw in.
+class CreatedDrawersInitializer : public Tessel::Initializer {
+ public:
+  static constexpr int16_t kPriority = -101;
+  CreatedDrawersInitializer() : Initializer(kPriority) {}
+
+  void Startup() override {}
+  void Shutdown() override {
+    auto& created = CreatedDrawers();
+    for (const ZEKDrawer* drawer : created)
+      delete drawer;
+    created.clear();
+  }
+};
+
+CreatedDrawersInitializer gCreatedDrawers;
 
 ZEKDrawerRef CreateOn(OpaqueGrafPtr* port, const ZEKRect* rect, int32_t font, bool forceRoman,
                       ZEKDrawerRef neutral) noexcept {
