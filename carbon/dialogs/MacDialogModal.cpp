@@ -16,6 +16,7 @@
 #include "carbon/dialogs/ModalScopes.h"
 #include "carbon/windows/IdleTimer.h"
 #include "carbon/windows/MacRect.h"
+#include "handles/LiveHandles.h"
 #include "model/dialogs/Geometry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/RunEventLoopScope.h"
@@ -149,8 +150,11 @@ void PrepareRecord(const MacDialog& dialog, EventRecord& record) {
 // The dispatcher idles the active dialog; a loop's own dialog idles here when it is not that one.
 // The host sees every null record and the updates no dialog took.
 void DispatchModalRecord(MacDialog& dialog, const EventRecord& record) {
+  const ZEKSpace::CallbackTarget* handle = dialog.GetRef();
   const bool handled = DispatchEventRecord(record);
-  if (record.what == nullEvent && !dialog.IsActive()) dialog.Idle();
+  // What the record reached may have destroyed the dialog.
+  const bool alive = ZEKSpace::LiveHandles::Contains(handle);
+  if (record.what == nullEvent && alive && !dialog.IsActive()) dialog.Idle();
   if (record.what != nullEvent && (record.what != updateEvt || handled)) return;
   const ZEKContext* context = ZEKContext::Get();
   if (ZEKHostEventProc host = context != nullptr ? context->GetHostEventProc() : nullptr) {
@@ -170,12 +174,17 @@ ZEKItem* ActivateFirstItem(MacDialog& dialog) {
 class PopupLoop : public Tessel::NoCopy {
  public:
   PopupLoop(MacDialog& dialog, ZEKDialog* opener)
-      : dialog_(dialog), opener_(opener), openerHandle_(opener ? opener->GetRef() : nullptr) {}
+      : dialog_(dialog),
+        dialogHandle_(dialog.GetRef()),
+        opener_(opener),
+        openerHandle_(opener ? opener->GetRef() : nullptr) {}
 
+  // A run also ends when a procedure called meanwhile destroys its dialog.
   void Run() {
-    while (!dialog_.IsModalDone() && Turn()) {
+    while (DialogAlive() && !dialog_.IsModalDone() && Turn()) {
     }
   }
+  bool DialogAlive() const { return ZEKSpace::LiveHandles::Contains(dialogHandle_); }
   int32_t Result() const { return result_; }
   bool Suspended() const { return suspended_; }
   // The opener, unless it has gone meanwhile.
@@ -191,6 +200,7 @@ class PopupLoop : public Tessel::NoCopy {
     EventRecord record{};
     bool received = false;
     if (!Receive(record, received)) return true;
+    if (!DialogAlive()) return false;
     if (record.what == osEvt && (record.message >> 24) == kSuspendResumeMessage) {
       suspended_ = true;
       return false;
@@ -271,6 +281,7 @@ class PopupLoop : public Tessel::NoCopy {
   }
 
   MacDialog& dialog_;
+  const ZEKSpace::CallbackTarget* dialogHandle_;
   ZEKDialog* opener_;
   const ZEKSpace::CallbackTarget* openerHandle_;
   int32_t result_ = 1;
@@ -288,9 +299,11 @@ int32_t RunPopup(MacDialog& dialog) {
   const RunEventLoopScope popupScope;
   WithEnding([&loop] { loop.Run(); },
              [&] {
-               dialog.Hide();
+               const bool alive = loop.DialogAlive();
+               if (alive) dialog.Hide();
                ZEKDialog::SetActiveDialog(loop.Opener());
-               if (loop.Suspended() && DialogContext::SystemVersion() >= DialogContext::kSystem10) {
+               if (alive && loop.Suspended() &&
+                   DialogContext::SystemVersion() >= DialogContext::kSystem10) {
                  ShowHide(dialog.GetWindowRef(), false);
                }
              });
