@@ -29,6 +29,11 @@ bool IsSamePoint(ZEKPoint a, ZEKPoint b) {
   return a.v == b.v && a.h == b.h;
 }
 
+// The dialog, unless a track procedure called meanwhile destroyed it.
+ZEKDialog* StillListed(ZEKDialog* dialog) {
+  return dialog != nullptr && ZEKDialogList::Global().Contains(dialog) ? dialog : nullptr;
+}
+
 bool IsModalActive(const ZEKDialog* active) {
   return active != nullptr && active->IsModal();
 }
@@ -66,6 +71,7 @@ void TrackMouseEvent(MacTracker& tracker, ZEKDialog* dialog, const EventRecord& 
         return;
       }
       what = nullEvent;
+      dialog = StillListed(dialog);
     }
 
     ZEKPoint point = screen;
@@ -85,6 +91,8 @@ void TrackMouseEvent(MacTracker& tracker, ZEKDialog* dialog, const EventRecord& 
       if (ZEKVirtualBase* tracked = tracker.GetObject()) {
         tracker.hoverObject_ = tracked;
         tracker.LeaveObject(LocalPointOf(*tracked, screen), modifiers, time, true);
+        dialog = StillListed(dialog);
+        if (dialog == nullptr || (item != nullptr && !dialog->ContainsItem(item))) item = nullptr;
       } else if (under == nullptr) {
         tracker.hoverObject_ = nullptr;
       }
