@@ -15,6 +15,7 @@
 #include "carbon/windows/PortSaver.h"
 #include "carbon/windows/RegionHolder.h"
 #include "carbon/windows/UpdateScope.h"
+#include "handles/LiveHandles.h"
 #include "handles/Verify.h"
 #include "model/dialogs/Geometry.h"
 #include "model/dialogs/ZEKItem.h"
@@ -25,13 +26,19 @@ namespace {
 constexpr int32_t kDockingPaletteInset = 6;
 constexpr uint32_t kDockingPaletteColor = 17;
 
-// Clears the flag on every way out, so an update that throws is over all the same.
+// Clears the dialog's flag on every way out, so an update that throws is over all the same; a
+// dialog that a draw procedure destroyed meanwhile is left alone.
 class UpdatingFlag : public Tessel::NoCopy {
  public:
-  explicit UpdatingFlag(bool& flag) : flag_(flag) { flag_ = true; }
-  ~UpdatingFlag() { flag_ = false; }
+  UpdatingFlag(const MacDialog& dialog, bool& flag) : handle_(dialog.GetRef()), flag_(flag) {
+    flag_ = true;
+  }
+  ~UpdatingFlag() {
+    if (ZEKSpace::LiveHandles::Contains(handle_)) flag_ = false;
+  }
 
  private:
+  const ZEKSpace::CallbackTarget* handle_;
   bool& flag_;
 };
 
@@ -54,7 +61,7 @@ CGrafPtr MacDialog::WindowPort() const {
 
 void MacDialog::Redraw() {
   if (GetWindowRef() == nullptr) return;
-  const UpdatingFlag drawing(redrawing_);
+  const UpdatingFlag drawing(*this, redrawing_);
   MacDrawer drawer(WindowPort(), GetLocalRect(), GetFont(), IsRomanInputForced(),
                    DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
   Draw(&drawer);
@@ -98,8 +105,8 @@ void MacDialog::Update() {
   if (!IsUpdateEnabled() || !IsVisible() || redrawing_) return;
   const PortSaver port(WindowPort());
   const GDeviceSaver device(GetMainDevice());
-  const UpdateScope update(window);
-  const UpdatingFlag updating(inUpdate_);
+  const UpdateScope update(window, GetRef());
+  const UpdatingFlag updating(*this, inUpdate_);
   ErasePending();
   Redraw();
 }
