@@ -33,7 +33,9 @@ void HostContextScope::ReleaseTracking() noexcept {
 HostContextScope::Entered HostContextScope::Enter(KXPluginRef plugin) noexcept {
   const ZEKContext* context = ZEKContext::Get();
   if (context == nullptr) return {};
-  const ZEKHostRecord& record = context->GetHostRecord();
+  // A copy: the enter callback may replace the record, and the leave must be the one that pairs
+  // with the enter called.
+  const ZEKHostRecord record = context->GetHostRecord();
   // A context that could not be left again is not entered at all.
   if (record.enter == nullptr || record.leave == nullptr) return {};
   Entered entered{};
