@@ -74,6 +74,24 @@ void PenTo(Point to) {
   if (qd::IsRecording()) qd::RecordMove(to);
 }
 
+// A straight line cut to what of it can reach the port's bounds, its pen's block included: its
+// points outside cover no pixel inside, and a line may be far longer than any port. False when
+// none of it can.
+bool CutToBounds(SInt16& from, SInt16& to, int pen, int first, int end) {
+  if (pen <= 0 || end <= first) return false;
+  const int low = std::min(from, to), high = std::max(from, to);
+  if (high + pen - 1 < first || low >= end) return false;
+  from = static_cast<SInt16>(std::clamp<int>(from, first - pen + 1, end - 1));
+  to = static_cast<SInt16>(std::clamp<int>(to, first - pen + 1, end - 1));
+  return true;
+}
+
+bool CutToPort(Point& from, Point& to, Point penSize, const Rect& bounds) {
+  if (from.h == to.h) return CutToBounds(from.v, to.v, penSize.v, bounds.top, bounds.bottom);
+  if (from.v == to.v) return CutToBounds(from.h, to.h, penSize.h, bounds.left, bounds.right);
+  return true;
+}
+
 void LineFromPen(Point to) {
   OpaqueGrafPtr& port = qd::CurrentPort();
   qd::PortState& state = *port.state;
@@ -85,7 +103,9 @@ void LineFromPen(Point to) {
   }
   qd::LogDrawing("LineTo", port,
                  [&] { return qd::DescribePoint(from) + " -> " + qd::DescribePoint(to); });
-  const std::vector<qd::Span> spans = LineSpans(from, to, state.penSize);
+  Point start = from, end = to;
+  if (!CutToPort(start, end, state.penSize, state.bounds)) return;
+  const std::vector<qd::Span> spans = LineSpans(start, end, state.penSize);
   qd::DrawSpans(port, spans, qd::PenInk(state));
 }
 
