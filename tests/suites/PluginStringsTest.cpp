@@ -16,6 +16,7 @@
 #include <zek/ZEKDialogSuite.h>
 #include <zek/ZEKItemSuite.h>
 #include <zek/ZEKNotifierSuite.h>
+#include "HeldSuites.h"
 
 namespace {
 
@@ -45,18 +46,13 @@ class PluginStringsTest : public InProcessHostFixture {
     ASSERT_NE(dialog_, nullptr);
   }
   void BeforeFinish() override {
-    for (const auto& [name, version] : held_)
-      host().Basic(client_)->ReleaseSuite(name, version);
-    held_.clear();
+    held_.ReleaseAll(host(), client_);
     current_ = nullptr;
   }
 
   template <typename Suite>
   const Suite* Acquire(const char* name, int32_t version) {
-    const void* suite = nullptr;
-    EXPECT_EQ(host().Basic(client_)->AcquireSuite(name, version, &suite), 0) << name << version;
-    held_.emplace_back(name, version);
-    return static_cast<const Suite*>(suite);
+    return held_.Acquire<Suite>(host(), client_, name, version);
   }
 
   // The client's answer to "Create Custom Item": the buffer rewritten, then a push button.
@@ -141,7 +137,7 @@ class PluginStringsTest : public InProcessHostFixture {
 
  private:
   static inline PluginStringsTest* current_ = nullptr;
-  std::vector<std::pair<const char*, int32_t>> held_;
+  HeldSuites held_;
 };
 
 TEST_F(PluginStringsTest, ANotifierTypeAtItsCapIsKeptAndOneOverItIsCut) {

@@ -17,6 +17,7 @@
 #include <zek/ZEKDialogSuite.h>
 #include <zek/ZEKItemSuite.h>
 #include <zek/ZEKNotifierSuite.h>
+#include "HeldSuites.h"
 
 class ScenarioFixture : public InProcessHostFixture {
  public:  // procedures given to the suites reach the client through Current()
@@ -53,18 +54,13 @@ class ScenarioFixture : public InProcessHostFixture {
     notifiers = Acquire<ZEKNotifierSuite2>(ZEK_NOTIFIER_SUITE, 2);
   }
   void BeforeFinish() override {
-    for (const auto& [name, version] : held_)
-      host().Basic(client_)->ReleaseSuite(name.c_str(), version);
-    held_.clear();
+    held_.ReleaseAll(host(), client_);
     current_ = nullptr;
   }
 
   template <typename Suite>
   const Suite* Acquire(const char* name, int32_t version) {
-    const void* suite = nullptr;
-    EXPECT_EQ(host().Basic(client_)->AcquireSuite(name, version, &suite), 0) << name << version;
-    held_.emplace_back(name, version);
-    return static_cast<const Suite*>(suite);
+    return held_.Acquire<Suite>(host(), client_, name, version);
   }
 
   // Runs the preferences dialog modally through Modal; the script runs at the end of its init.
@@ -168,5 +164,5 @@ class ScenarioFixture : public InProcessHostFixture {
  private:
   static inline ScenarioFixture* current_ = nullptr;
   Script script_;
-  std::vector<std::pair<std::string, int32_t>> held_;
+  HeldSuites held_;
 };
