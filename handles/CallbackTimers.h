@@ -4,24 +4,21 @@ namespace ZEKSpace {
 
 class CallbackTarget;
 
-// How handle objects reach the object model's timer table, which installs these hooks when the
-// module loads and keeps them for the module's life: handle objects deleted at exit or unload
-// still take their timers out.
-struct CallbackTimerHooks {
-  // Removes the target's pending timers.
-  void (*removeTimersOf)(const CallbackTarget* target) noexcept;
-};
-
+// How handle objects reach the object model's timer table, which installs its remover when the
+// module loads and keeps it for the module's life: handle objects deleted at exit or unload still
+// take their timers out.
 class CallbackTimers {
  public:
-  static void Install(const CallbackTimerHooks* hooks) noexcept { hooks_ = hooks; }
+  using RemoveTimersOfProc = void (*)(const CallbackTarget* target) noexcept;
+
+  static void Install(RemoveTimersOfProc remove) noexcept { remove_ = remove; }
 
   static void RemoveTimersOf(const CallbackTarget* target) noexcept {
-    if (hooks_ != nullptr) hooks_->removeTimersOf(target);
+    if (remove_ != nullptr) remove_(target);
   }
 
  private:
-  static inline const CallbackTimerHooks* hooks_ = nullptr;
+  static inline RemoveTimersOfProc remove_ = nullptr;
 };
 
 }  // namespace ZEKSpace

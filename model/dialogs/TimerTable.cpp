@@ -233,13 +233,9 @@ std::size_t TimerTable::Count() {
 
 namespace {
 
-constexpr ZEKSpace::CallbackTimerHooks kCallbackTimerHooks{
-    [](const ZEKSpace::CallbackTarget* target) noexcept { TimerTable::RemoveTimersOf(target); },
-};
-
 // Installed when the module loads, before any handle registry is built.
-const struct CallbackTimerHooksInstaller {
-  CallbackTimerHooksInstaller() { ZEKSpace::CallbackTimers::Install(&kCallbackTimerHooks); }
-} gCallbackTimerHooksInstaller;
+const struct CallbackTimersInstaller {
+  CallbackTimersInstaller() { ZEKSpace::CallbackTimers::Install(&TimerTable::RemoveTimersOf); }
+} gCallbackTimersInstaller;
 
 }  // namespace
