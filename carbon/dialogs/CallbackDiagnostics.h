@@ -1,6 +1,6 @@
 #pragma once
 
-#include "carbon/windows/PlatformCallbackBoundary.h"
+#include "handles/PlatformCallbackBoundary.h"
 
 // What the dialog layer's platform callbacks swallowed at their boundary. A failure never
 // reaches the platform; it is handed to the hook (when one is set) and the callback answers its

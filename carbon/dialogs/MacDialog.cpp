@@ -36,7 +36,7 @@
 #include "frame/PluginResourceScope.h"
 #include "frame/ZEKHostSuites.h"
 #include "handles/LiveHandles.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKItem.h"
 

@@ -17,7 +17,7 @@
 #include "carbon/windows/UpdateScope.h"
 #include "handles/LiveHandles.h"
 #include "handles/Verify.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/drawing/ZEKDrawer.h"
 

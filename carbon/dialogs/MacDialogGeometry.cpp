@@ -13,7 +13,7 @@
 #include "carbon/windows/WindowLayer.h"
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 #include "model/dialogs/ToolTipOwner.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/dialogs/ZEKNotifier.h"

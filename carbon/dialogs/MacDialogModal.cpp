@@ -17,7 +17,7 @@
 #include "carbon/windows/IdleTimer.h"
 #include "carbon/windows/MacRect.h"
 #include "handles/LiveHandles.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/RunEventLoopScope.h"
 #include "model/dialogs/ZEKDialogList.h"

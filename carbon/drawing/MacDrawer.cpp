@@ -11,7 +11,7 @@
 #include "carbon/windows/PortSaver.h"
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 
 using ZEKGeometry::ClampToShort;
 

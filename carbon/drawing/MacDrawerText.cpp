@@ -11,7 +11,7 @@
 #include "frame/NoCopy.h"
 #include "frame/ZEKContext.h"
 #include "frame/ZEKStringCF.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 
 namespace {
 

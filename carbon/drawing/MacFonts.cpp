@@ -15,7 +15,7 @@
 #include "frame/ScriptUtilities.h"
 #include "frame/ZEKContext.h"
 #include "frame/ZEKString.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "frame/KXErrException.h"
 #include "frame/NoCopy.h"
 #include "frame/PluginResourceScope.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 
 namespace {
 

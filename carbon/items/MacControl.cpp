@@ -23,7 +23,7 @@
 #include "frame/ZEKString.h"
 #include "frame/ZEKStringCF.h"
 #include "handles/Verify.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKNotifier.h"
 #include "model/dialogs/ZEKTracker.h"

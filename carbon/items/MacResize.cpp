@@ -8,7 +8,7 @@
 #include "frame/KXErrException.h"
 #include "frame/ZEKContext.h"
 #include "handles/Verify.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKNotifier.h"

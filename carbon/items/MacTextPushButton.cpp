@@ -1,7 +1,7 @@
 #include "carbon/items/MacTextPushButton.h"
 
 #include "carbon/windows/MacRect.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKDialog.h"
 

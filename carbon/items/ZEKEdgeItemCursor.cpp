@@ -7,7 +7,7 @@
 #include "carbon/windows/MacPlatform.h"
 #include "carbon/windows/MacRect.h"
 #include "carbon/windows/ScreenBounds.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKNotifier.h"

@@ -5,7 +5,7 @@
 #include "carbon/windows/MacPlatform.h"
 #include "carbon/windows/MacPlatformState.h"
 #include "carbon/windows/MacThemeVariant.h"
-#include "carbon/windows/PlatformCallbackBoundary.h"
+#include "handles/PlatformCallbackBoundary.h"
 #include "frame/ErrorCodes.h"
 #include "frame/ZEKContext.h"
 #include "model/dialogs/ZEKDialog.h"

@@ -17,7 +17,7 @@
 #include "carbon/windows/PaletteDefinitionData.h"
 #include "carbon/windows/PaletteFrame.h"
 #include "carbon/windows/PaletteWindowGeometry.h"
-#include "carbon/windows/PlatformCallbackBoundary.h"
+#include "handles/PlatformCallbackBoundary.h"
 #include "carbon/windows/PortSaver.h"
 #include "model/dialogs/TrackerActions.h"
 #include "model/dialogs/ZEKDialog.h"

@@ -12,7 +12,7 @@
 #include "carbon/windows/RegionHolder.h"
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKDialogList.h"
 

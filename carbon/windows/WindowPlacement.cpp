@@ -10,7 +10,7 @@
 #include "frame/ErrorCodes.h"
 #include "frame/GestaltValue.h"
 #include "frame/KXErrException.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 #include "model/dialogs/ZEKDialogList.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "carbon/windows/ScreenBounds.h"
 #include "carbon/windows/WindowLayer.h"
 #include "frame/PluginResourceScope.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 
 namespace {
 

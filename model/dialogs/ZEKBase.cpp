@@ -5,7 +5,7 @@
 #include "frame/ZEKPlatformServices.h"
 #include "handles/NotifierRegistry.h"
 #include "handles/RefTargets.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 #include "model/dialogs/HostContextScope.h"
 #include "model/dialogs/TimerTable.h"
 #include "model/dialogs/ToolTipOwner.h"

@@ -14,7 +14,7 @@
 #include "frame/ZEKPlatformServices.h"
 #include "handles/DialogAdapterMap.h"
 #include "handles/LiveHandles.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ToolTipOwner.h"
 #include "model/dialogs/ZEKCustomItemList.h"

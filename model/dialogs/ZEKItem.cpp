@@ -5,7 +5,7 @@
 #include "frame/NoCopy.h"
 #include "frame/ZEKContext.h"
 #include "handles/ItemAdapterMap.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 #include "model/dialogs/ItemOrderRegistry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/MeasurementUnits.h"

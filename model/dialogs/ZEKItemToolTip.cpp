@@ -1,7 +1,7 @@
 // Tool tips of items: the text, and the one tool-tip window that shows it.
 #include "frame/ZEKContext.h"
 #include "handles/Verify.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ToolTipOwner.h"
 #include "model/dialogs/ToolTipTimers.h"

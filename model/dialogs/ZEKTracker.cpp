@@ -3,7 +3,7 @@
 #include "frame/NoCopy.h"
 #include "frame/ScriptUtilities.h"
 #include "frame/ZEKContext.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 #include "model/dialogs/HostContextScope.h"
 #include "model/dialogs/TimerTable.h"
 #include "model/dialogs/ZEKBase.h"

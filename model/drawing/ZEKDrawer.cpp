@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 #include "model/drawing/ZEKDrawerSavers.h"
 
 using ZEKGeometry::MakePoint;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "frame/ScriptUtilities.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 #include "model/drawing/TextLineBreaker.h"
 #include "model/drawing/ZEKDrawer.h"
 #include "model/drawing/ZEKDrawerSavers.h"

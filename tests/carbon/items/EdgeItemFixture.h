@@ -12,7 +12,7 @@
 #include <mac/MacWindows.h>
 
 #include "carbon/items/ZEKEdgeItem.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/dialogs/ZEKItemFactory.h"
 #include "tests/carbon/windows/ContextFixture.h"

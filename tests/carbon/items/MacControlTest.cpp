@@ -12,7 +12,7 @@
 #include "carbon/items/MacTextRadioButton.h"
 #include "carbon/windows/MacRect.h"
 #include "frame/ZEKContext.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "suites/NotifierAdapter.h"
 #include "tests/carbon/dialogs/ModalFixture.h"

@@ -8,7 +8,7 @@
 #include <mac/MacErrors.h>
 
 #include "carbon/windows/OSStatusException.h"
-#include "carbon/windows/PlatformCallbackBoundary.h"
+#include "handles/PlatformCallbackBoundary.h"
 #include "frame/ErrorBoundary.h"
 #include "frame/ErrorCodes.h"
 

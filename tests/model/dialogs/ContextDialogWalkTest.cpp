@@ -11,7 +11,7 @@
 #include "ZEKDialogFixture.h"
 #include "carbon/windows/MacPlatform.h"
 #include "frame/ZEKContext.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 
 namespace {
 

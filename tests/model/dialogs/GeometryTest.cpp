@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 
 using namespace ZEKGeometry;
 

@@ -14,7 +14,7 @@
 #include <kxhost/Host.h>
 #include <sim/sim.h>
 
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 #include "model/dialogs/HostContextScope.h"
 #include "model/dialogs/TickClock.h"
 #include "model/dialogs/TimerTable.h"

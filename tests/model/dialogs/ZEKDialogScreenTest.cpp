@@ -8,7 +8,7 @@
 
 #include "ZEKDialogFixture.h"
 #include "frame/ZEKContext.h"
-#include "model/dialogs/Geometry.h"
+#include "frame/Geometry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "suites/WideStrings.h"
+#include "frame/WideStrings.h"
 
 namespace ZEKSpace {
 namespace {
