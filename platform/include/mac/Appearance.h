@@ -99,7 +99,8 @@ struct ThemeWindowMetrics {
 };
 
 // Fonts: the family name (a Pascal string), size and style of a theme font in a script; font 200
-// and unknown fonts give paramErr. UseThemeFont makes it the current port's font.
+// and unknown fonts give paramErr. GetThemeFont can be made to fail (paramErr by default),
+// leaving the outputs untouched. UseThemeFont makes it the current port's font.
 OSStatus GetThemeFont(ThemeFontID inFontID, ScriptCode inScript, Str255 outFontName,
                       SInt16* outFontSize, Style* outStyle);
 OSStatus UseThemeFont(ThemeFontID inFontID, ScriptCode inScript);

@@ -1,6 +1,7 @@
 // Every platform service of the stand-in.
 #pragma once
 
+#include "mac/Accessibility.h"
 #include "mac/Appearance.h"
 #include "mac/AppleEvents.h"
 #include "mac/CarbonEvents.h"
@@ -11,6 +12,7 @@
 #include "mac/Files.h"
 #include "mac/Fonts.h"
 #include "mac/Gestalt.h"
+#include "mac/HIGeometry.h"
 #include "mac/MacErrors.h"
 #include "mac/MacMemory.h"
 #include "mac/MacTypes.h"

@@ -106,6 +106,13 @@ inline constexpr EventParamType typeWindowDefPartCode = FourCC("wdpt");
 inline constexpr EventParamType typeClickActivationResult = FourCC("clac");
 inline constexpr EventParamType typeEventRef = FourCC("evrf");
 inline constexpr EventParamType typeChar = FourCC("TEXT");
+inline constexpr EventParamType typeBoolean = FourCC("bool");  // one byte
+// Parameters of these types hold a reference to a CF object (null holds none): setting one
+// retains the object, replacing the parameter or the event going releases it. GetEventParameter
+// hands the reference back unretained.
+inline constexpr EventParamType typeCFStringRef = FourCC("cfst");
+inline constexpr EventParamType typeCFMutableArrayRef = FourCC("cfma");
+inline constexpr EventParamType typeCFTypeRef = FourCC("cfty");
 
 inline constexpr OSType kEventClassMouse = FourCC("mous");
 inline constexpr OSType kEventClassKeyboard = FourCC("keyb");
@@ -114,6 +121,7 @@ inline constexpr OSType kEventClassApplication = FourCC("appl");
 inline constexpr OSType kEventClassWindow = FourCC("wind");
 inline constexpr OSType kEventClassControl = FourCC("cntl");
 inline constexpr OSType kEventClassCommand = FourCC("cmds");
+inline constexpr OSType kEventClassAccessibility = FourCC("acce");
 
 // Window events the system sends and answers.
 inline constexpr UInt32 kEventWindowUpdate = 1;
@@ -126,7 +134,9 @@ inline constexpr UInt32 kEventWindowBoundsChanged = 27;
 inline constexpr UInt32 kEventWindowClickDragRgn = 32;
 inline constexpr UInt32 kEventWindowClickResizeRgn = 33;
 inline constexpr UInt32 kEventWindowClickContentRgn = 37;
+inline constexpr UInt32 kEventWindowCursorChange = 40;
 inline constexpr UInt32 kEventWindowClickStructureRgn = 42;
+inline constexpr UInt32 kEventWindowDragCompleted = 52;
 inline constexpr UInt32 kEventWindowClose = 72;
 inline constexpr UInt32 kEventWindowZoom = 75;
 inline constexpr UInt32 kEventWindowFocusAcquired = 200;
@@ -137,6 +147,30 @@ inline constexpr UInt32 kEventWindowGetRegion = 1002;
 inline constexpr UInt32 kEventWindowHitTest = 1003;
 inline constexpr UInt32 kEventWindowInit = 1004;
 inline constexpr UInt32 kEventWindowDispose = 1005;
+
+// 40 cursor change: 'mloc' (global) and 'kmod', sent to a visible window for each mouse-moved
+// event over its content, before the move itself is dispatched; nothing answers it by default.
+// 52 drag completed: sent once a user drag (DragWindow) that moved the window ends, after 27.
+
+// Accessibility requests, answered along the chain of the control they are sent to. By default a
+// control answers for itself (see mac/Accessibility.h): 21 appends "AXRole",
+// "AXRoleDescription" and "AXEnabled" to the 'atns' array; 22 answers those names in 'atvl' (the
+// role by kind: push and bevel buttons "AXButton", check boxes "AXCheckBox", radio buttons
+// "AXRadioButton", static text "AXStaticText", group boxes "AXGroup", scroll bars "AXScrollBar",
+// little arrows "AXIncrementor", progress bars "AXProgressIndicator", user panes and the rest
+// "AXUnknown"); 24 answers false in 'atst' for them; and 22, 23 and 24 answer
+// kAXErrorAttributeUnsupported for other names, as 23 does for every name. 1 and 2 are left to
+// handlers.
+inline constexpr UInt32 kEventAccessibleGetChildAtPoint = 1;
+inline constexpr UInt32 kEventAccessibleGetFocusedChild = 2;
+inline constexpr UInt32 kEventAccessibleGetAllAttributeNames = 21;
+inline constexpr UInt32 kEventAccessibleGetNamedAttribute = 22;
+inline constexpr UInt32 kEventAccessibleSetNamedAttribute = 23;
+inline constexpr UInt32 kEventAccessibleIsNamedAttributeSettable = 24;
+inline constexpr EventParamName kEventParamAccessibleAttributeNames = FourCC("atns");
+inline constexpr EventParamName kEventParamAccessibleAttributeName = FourCC("atnm");
+inline constexpr EventParamName kEventParamAccessibleAttributeValue = FourCC("atvl");
+inline constexpr EventParamName kEventParamAccessibleAttributeSettable = FourCC("atst");
 
 // Events: reference-counted, with typed parameters. Any event takes new parameters.
 OSStatus CreateEvent(CFAllocatorRef inAllocator, UInt32 inClassID, UInt32 kind, EventTime when,

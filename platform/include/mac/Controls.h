@@ -4,6 +4,7 @@
 // properties and font style; it draws through 'cntl' 4 and tracks over the scripted mouse.
 #pragma once
 
+#include "mac/Accessibility.h"
 #include "mac/CarbonEvents.h"
 #include "mac/Events.h"
 #include "mac/MacWindows.h"
@@ -23,6 +24,8 @@ inline constexpr OSStatus errDataNotSupported = -30583;
 inline constexpr OSStatus errUnknownControl = -30584;
 inline constexpr OSStatus errCouldntSetFocus = -30585;
 inline constexpr OSStatus errInvalidPartCode = -30588;
+inline constexpr OSStatus errControlIsNotEmbedder = -30590;
+inline constexpr OSStatus errCantEmbedIntoSelf = -30591;
 inline constexpr OSStatus errControlPropertyNotFound = -5603;
 
 struct ControlKind {
@@ -205,9 +208,10 @@ OSStatus CreateLittleArrowsControl(WindowRef window, const Rect* boundsRect, SIn
                                    SInt32 minimum, SInt32 maximum, SInt32 increment,
                                    ControlRef* outControl);
 
-// The hierarchy. Disposing a control disposes what it embeds; disposing a window disposes its
-// controls.
+// The hierarchy. Disposing a control disposes what it embeds, and a disposed default or cancel
+// button is no longer its window's; disposing a window disposes its controls.
 void DisposeControl(ControlRef theControl);
+// Can be made to fail (errControlIsNotEmbedder by default), leaving the hierarchy as it was.
 OSStatus EmbedControl(ControlRef inControl, ControlRef inContainer);
 OSStatus GetSuperControl(ControlRef inControl, ControlRef* outParent);
 OSStatus CountSubControls(ControlRef inControl, UInt16* outNumChildren);
@@ -261,10 +265,19 @@ OSErr GetControlData(ControlRef inControl, ControlPartCode inPart, ResType inTag
 OSErr GetControlDataSize(ControlRef inControl, ControlPartCode inPart, ResType inTagName,
                          Size* outMaxSize);
 OSErr SetControlFontStyle(ControlRef inControl, const ControlFontStyleRec* inStyle);
+// SetControlProperty can be made to fail (memFullErr by default), keeping the old value; a
+// missing property gives errControlPropertyNotFound.
 OSStatus SetControlProperty(ControlRef control, OSType propertyCreator, OSType propertyTag,
                             UInt32 propertySize, const void* propertyData);
 OSStatus GetControlProperty(ControlRef control, OSType propertyCreator, OSType propertyTag,
                             UInt32 bufferSize, UInt32* actualSize, void* propertyBuffer);
+OSStatus GetControlPropertySize(ControlRef control, OSType propertyCreator, OSType propertyTag,
+                                UInt32* size);
+OSStatus RemoveControlProperty(ControlRef control, OSType propertyCreator, OSType propertyTag);
+
+// True only for a live control; any other reference (null, disposed, foreign) answers false
+// without a report and is never read.
+Boolean IsValidControlHandle(ControlRef theControl);
 
 // Bounds, local to the window's content port. Moving a control moves what it embeds; each change
 // sends 'cntl' 154.
@@ -291,6 +304,15 @@ ControlPartCode TestControl(ControlRef theControl, Point testPoint);
 ControlPartCode TrackControl(ControlRef theControl, Point startPoint, ControlActionUPP actionProc);
 ControlPartCode HandleControlClick(ControlRef inControl, Point inWhere, EventModifiers inModifiers,
                                    ControlActionUPP inAction);
+
+// Sends 'cntl' 11 with 'mloc' (local) and 'kmod' to the control; outCursorWasSet (may be null)
+// is true when a handler answered noErr. The stand-in's controls set no cursor themselves.
+OSStatus HandleControlSetCursor(ControlRef control, Point localPoint, EventModifiers modifiers,
+                                Boolean* outCursorWasSet);
+
+// A per-window flag, off for a new window; the stand-in only keeps it.
+OSStatus SetAutomaticControlDragTrackingEnabledForWindow(WindowRef inWindow, Boolean inTracks);
+OSStatus IsAutomaticControlDragTrackingEnabledForWindow(WindowRef inWindow, Boolean* outTracks);
 
 // Keyboard focus, one control and part per window.
 OSStatus SetKeyboardFocus(WindowRef inWindow, ControlRef inControl, ControlFocusPart inPart);

@@ -6,6 +6,7 @@
 #include "mac/Appearance.h"
 #include "mac/CarbonEvents.h"
 #include "mac/CoreFoundation.h"
+#include "mac/HIGeometry.h"
 #include "mac/QuickDraw.h"
 
 typedef struct OpaqueWindowPtr* WindowRef;
@@ -88,12 +89,16 @@ inline constexpr WindowPartCode inStructure = 15;
 
 // Creation: invisible, at the front of the window's rank; an unknown class gives paramErr. A
 // custom window fails without its class. Attribute 0x2000000 installs the standard handler.
+// CreateNewWindow can be made to fail (memFullErr by default), leaving outWindow untouched.
 OSStatus CreateNewWindow(WindowClass windowClass, WindowAttributes attributes,
                          const Rect* contentBounds, WindowRef* outWindow);
 OSStatus CreateCustomWindow(const WindowDefSpec* def, WindowClass windowClass,
                             WindowAttributes attributes, const Rect* contentBounds,
                             WindowRef* outWindow);
 void DisposeWindow(WindowRef window);
+// True only for a live window; any other reference (null, disposed, foreign) answers false without
+// a report and is never read.
+Boolean IsValidWindowPtr(WindowRef possibleWindow);
 OSStatus CreateRootControl(WindowRef inWindow, ControlRef* outControl);
 OSStatus GetRootControl(WindowRef inWindow, ControlRef* outControl);
 
@@ -177,6 +182,23 @@ OSStatus ReleaseWindowGroup(WindowGroupRef inGroup);
 OSStatus SetWindowGroup(WindowRef inWindow, WindowGroupRef inNewGroup);
 WindowGroupRef GetWindowGroup(WindowRef inWindow);
 
+// The default and cancel buttons; null clears. The default button gets the push button's default
+// tag, so it draws its ring, and a button replaced as default loses it. The standard handler
+// presses the default button for Return and Enter and the cancel button for Escape and
+// Command-period when the button is visible and active: the pressed look is drawn and taken back
+// at once, then 'cntl' 1 (part kControlButtonPart) goes out from the button, and the key is
+// consumed. It reads the keys from the 'text' 2 events that reach it.
+OSStatus SetWindowDefaultButton(WindowRef inWindow, ControlRef inControl);
+OSStatus SetWindowCancelButton(WindowRef inWindow, ControlRef inControl);
+OSStatus GetWindowDefaultButton(WindowRef inWindow, ControlRef* outControl);
+OSStatus GetWindowCancelButton(WindowRef inWindow, ControlRef* outControl);
+
+// The content sizes the user may resize the window to: 64 x 64 up to 32767 x 32767 for a new
+// window. A null limit is left as it was.
+OSStatus SetWindowResizeLimits(WindowRef inWindow, const HISize* inMinLimits,
+                               const HISize* inMaxLimits);
+OSStatus GetWindowResizeLimits(WindowRef inWindow, HISize* outMinLimits, HISize* outMaxLimits);
+
 // Events reach a window through its target.
 EventTargetRef GetWindowEventTarget(WindowRef inWindow);
 
@@ -188,7 +210,8 @@ OSStatus GetAvailableWindowPositioningBounds(GDHandle inDevice, Rect* outAvailab
 WindowPartCode FindWindow(Point thePoint, WindowRef* window);
 
 // Frame tracking loops over the script's mouse. DragWindow sends 'wind' 26 on each move (handlers
-// may rewrite 'crct') and 27 at the end; the limit rectangle null or empty means the gray region.
+// may rewrite 'crct'), and 27 then 52 at the end when the window moved; the limit rectangle null
+// or empty means the gray region. The standard handler's resize keeps the window's resize limits.
 void DragWindow(WindowRef window, Point startPt, const Rect* boundsRect);
 // Highlight while the mouse is inside; true on a release inside.
 Boolean TrackGoAway(WindowRef window, Point thePt);

@@ -100,9 +100,13 @@ Boolean TestDeviceAttribute(GDHandle gdh, short attribute);
 GDHandle GetGDevice();
 void SetGDevice(GDHandle gd);
 
-// Ports. There is always a current port: the world's own port until another is set.
+// Ports. There is always a current port: the world's own port until another is set. SetPort
+// ignores a disposed port (and counts it, see sim/QuickDraw.h); null and foreign ones are misuse.
 void GetPort(GrafPtr* port);
 void SetPort(GrafPtr port);
+// True only for a live port (the world's own, a free port, a GWorld or a window's); any other
+// reference (null, disposed, foreign) answers false without a report and is never read.
+Boolean IsValidPort(CGrafPtr port);
 Rect* GetPortBounds(CGrafPtr port, Rect* rect);
 PixMapHandle GetPortPixMap(CGrafPtr port);
 short GetPixDepth(PixMapHandle pixMap);

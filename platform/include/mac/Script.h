@@ -1,5 +1,5 @@
-// Script Manager: script variables, byte types of double-byte text, font scripts, keyboards and
-// international resources.
+// Script Manager: script variables, byte types of double-byte text, font scripts, keyboards,
+// international resources and the application's text encoding.
 #pragma once
 
 #include "mac/MacTypes.h"
@@ -53,3 +53,10 @@ Handle GetIntlResource(short theID);
 // the high byte the event modifiers (Shift 0x0200 shifts). The layout has no dead keys, so the
 // state is set to 0.
 UInt32 KeyTranslate(const void* transData, UInt16 keycode, UInt32* state);
+
+// Text encodings number as Core Foundation's string encodings do.
+typedef UInt32 TextEncoding;
+inline constexpr TextEncoding kTextEncodingMacRoman = 0;
+// The encoding of the application's script: the system script's unless the world sets another
+// (sim::SetApplicationTextEncoding), which need not be one Core Foundation knows.
+TextEncoding GetApplicationTextEncoding();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "mac/Script.h"
 #include "world/KeyboardKeys.h"
 
 namespace sim {
@@ -23,5 +24,9 @@ void RemoveKeyboardLayoutCache();
 // Takes 'itl0' 0 out of the system file, so GetIntlResource(0) answers null; a handle already
 // given out reads empty.
 void RemoveIntlResource();
+
+// What GetApplicationTextEncoding answers from now on; any number, so a test can choose one that
+// Core Foundation does not know. Reset goes back to the system script's encoding.
+void SetApplicationTextEncoding(TextEncoding encoding);
 
 }  // namespace sim

@@ -23,6 +23,7 @@
 #include "sim/Windows.h"
 #include "sim/World.h"
 #include "world/Api.h"
+#include "world/MainBundleInfo.h"
 #include "world/Misuse.h"
 #include "world/ObjectKind.h"
 #include "world/WorldConfig.h"

@@ -9,6 +9,7 @@
 
 #include "mac/MacTypes.h"
 #include "world/Appearance.h"
+#include "world/MainBundleInfo.h"
 #include "world/ScreenConfig.h"
 
 namespace sim {
@@ -42,6 +43,8 @@ struct WorldConfig {
   Size memoryLimit = Size{1} << 28;
   // Where the world's files live; empty for a fresh temporary directory, removed with the world.
   std::filesystem::path fileRoot;
+  // The main bundle's info dictionary.
+  MainBundleInfo mainBundle;
 };
 
 }  // namespace sim

@@ -14,9 +14,6 @@ namespace controls {
 
 namespace {
 
-constexpr OSStatus errControlIsNotEmbedder = -30590;
-constexpr OSStatus errCantEmbedIntoSelf = -30591;
-
 bool Embeds(const OpaqueControlRef& control) {
   return IsRoot(control) || control.kind == kControlKindGroupBox ||
          (control.kind == kControlKindUserPane &&
@@ -66,8 +63,8 @@ OSStatus EmbedControl(ControlRef inControl, ControlRef inContainer) {
   OpaqueControlRef* container = controls::VerifyControl(inContainer, kApi);
   if (control == nullptr || container == nullptr) return errUnknownControl;
   if (controls::IsRoot(*control) || control->window != container->window) return paramErr;
-  if (controls::IsWithin(container, *control)) return controls::errCantEmbedIntoSelf;
-  if (!controls::Embeds(*container)) return controls::errControlIsNotEmbedder;
+  if (controls::IsWithin(container, *control)) return errCantEmbedIntoSelf;
+  if (!controls::Embeds(*container)) return errControlIsNotEmbedder;
   controls::Detach(*control);
   control->super = container;
   container->children.push_back(control);
