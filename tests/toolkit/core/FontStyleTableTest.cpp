@@ -72,4 +72,14 @@ TEST_F(FontStyleTableTest, TheMonospacedFontIsMonaco) {
   EXPECT_EQ(entry.monospace, 1);
 }
 
+// The presets are not added without the theme font, so the next lookup tries again.
+TEST_F(FontStyleTableTest, AnUnreadableThemeFontAddsNothing) {
+  sim::Fail(sim::Api::GetThemeFont);
+  uint32_t index = 5;
+  EXPECT_THROW(RYX::GetFontStyleIndex({StyleSmallFont()}, index), RYX::MacError);
+  EXPECT_EQ(index, 5u);
+  EXPECT_EQ(RYX::FontStyleTable::Count(), 0u);
+  EXPECT_EQ(Index({StyleSmallFont()}), 1u);
+}
+
 }  // namespace
