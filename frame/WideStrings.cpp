@@ -5,9 +5,10 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// The UTF-16 units of one character; returns how many (1 or 2).
+// The UTF-16 units of one character; returns how many (1 or 2). A surrogate stays one unit, so
+// text read unit by unit (a pair as two characters) is written back as it was.
 int EncodeUTF16(char32_t c, char16_t (&units)[2]) {
-  if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = kReplacement;
+  if (c > 0x10FFFF) c = kReplacement;
   if (c < 0x10000) {
     units[0] = static_cast<char16_t>(c);
     return 1;

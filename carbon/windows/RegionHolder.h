@@ -3,10 +3,7 @@
 #include <mac/QuickDraw.h>
 
 #include "frame/NoCopy.h"
-
-// A new region. A null region means the platform's memory is exhausted: that throws
-// std::bad_alloc, which a suite boundary answers with -148.
-RgnHandle NewRegionChecked();
+#include "frame/RegionPool.h"
 
 // Disposes the pooled regions that are free and clears their entries; regions still held keep
 // theirs. The platform shutdown calls it once.

@@ -26,7 +26,10 @@ const BufferCase kBufferCases[] = {
     {U"a\U0001F600b", 4, u"a\xD83D\xDE00", false},
     {U"\U0010FFFF", 3, u"\xDBFF\xDFFF", true},
     {U"\xFFFF", 2, u"\xFFFF", true},
-    {std::u32string{char32_t{0xD800}, char32_t{0x110000}}, 3, u"\xFFFD\xFFFD", true},
+    // Surrogates read unit by unit go back as they came; beyond U+10FFFF nothing is valid.
+    {std::u32string{char32_t{0xD83D}, char32_t{0xDE00}, char32_t{0x110000}}, 4,
+     u"\xD83D\xDE00\xFFFD", true},
+    {std::u32string{char32_t{0xDC00}, char32_t{0xD800}}, 3, u"\xDC00\xD800", true},
 };
 
 TEST(WideStringsTest, BufferCopiesAreAlwaysTerminatedAndReportCuts) {

@@ -69,7 +69,7 @@ class EventDispatcher : public Tessel::NoCopy {
 
   // Steps at this dispatcher; false when it or the target died on the way.
   bool RunEntries(Event& event, const LifeGuard* target, bool& handlerRan);
-  static uint32_t AddEntry(std::unique_ptr<PtrVector>& entries, std::unique_ptr<Entry> entry);
+  static uint32_t AddEntry(std::unique_ptr<PtrVector>& entries, Entry&& entry);
   void RemoveEntry(PtrVector* entries, uint32_t token) noexcept;
   // Frees the entries removed during walks once the last walk on this dispatcher ends.
   void EndWalk() noexcept;

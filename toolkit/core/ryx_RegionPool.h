@@ -11,8 +11,8 @@ void AcquireRegion(RgnHandle& region);
 // region is null after.
 void ReleaseRegion(RgnHandle& region) noexcept;
 
-// Disposes the free pooled regions and forgets the taken ones (released later, they are
-// disposed). The context's termination calls it; tests call it between worlds.
+// Disposes the free pooled regions; regions still taken keep their entries. The context's
+// termination calls it; tests call it between worlds.
 void DropRegionPool() noexcept;
 
 }  // namespace RYX

@@ -1,6 +1,14 @@
 #include "toolkit/core/ryx_WideString.h"
 
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include <mac/CoreFoundation.h>
+#include <mac/Script.h>
+
 #include "frame/WideStrings.h"
+#include "toolkit/core/ryx_CFStringHolder.h"
 
 namespace RYX {
 
