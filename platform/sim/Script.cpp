@@ -26,4 +26,8 @@ void RemoveIntlResource() {
   resources::RemoveResource(kSystemResFile, {FourCC("itl0"), 0});
 }
 
+void SetApplicationTextEncoding(TextEncoding encoding) {
+  core::TheWorld().script.applicationEncoding = encoding;
+}
+
 }  // namespace sim

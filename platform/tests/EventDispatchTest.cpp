@@ -351,4 +351,36 @@ TEST_F(EventParameterTest, EventsAreCountedAndNestedOnesHeld) {
   ASSERT_EQ(CreateEvent(nullptr, kEventClassMouse, 1, 0, 0, &event_), noErr);
 }
 
+// CF objects are held by their parameter until it is replaced or the event goes; reading one
+// does not retain it.
+TEST_F(EventParameterTest, CFParametersHoldTheirObjects) {
+  CFStringRef first = CFStringCreateWithCString(nullptr, "first", kCFStringEncodingASCII);
+  CFMutableArrayRef second = CFArrayCreateMutable(nullptr, 0, &kCFTypeArrayCallBacks);
+  for (const EventParamType type : {typeCFStringRef, typeCFTypeRef}) {
+    ASSERT_EQ(SetEventParameter(event_, FourCC("cfob"), type, sizeof first, &first), noErr);
+    EXPECT_EQ(CFGetRetainCount(first), 2);
+    CFTypeRef read = nullptr;
+    ASSERT_EQ(GetEventParameter(event_, FourCC("cfob"), type, nullptr, sizeof read, nullptr, &read),
+              noErr);
+    EXPECT_EQ(read, first);
+    EXPECT_EQ(CFGetRetainCount(first), 2);
+  }
+  ASSERT_EQ(
+      SetEventParameter(event_, FourCC("cfob"), typeCFMutableArrayRef, sizeof second, &second),
+      noErr);
+  EXPECT_EQ(CFGetRetainCount(first), 1);
+  EXPECT_EQ(CFGetRetainCount(second), 2);
+  const CFTypeRef none = nullptr;
+  ASSERT_EQ(SetEventParameter(event_, FourCC("null"), typeCFTypeRef, sizeof none, &none), noErr);
+  ReleaseEvent(event_);
+  EXPECT_EQ(CFGetRetainCount(second), 1);
+  CFRelease(second);
+  // A released object is refused.
+  CFRelease(first);
+  ASSERT_EQ(CreateEvent(nullptr, kEventClassMouse, 1, 0, 0, &event_), noErr);
+  sim::ExpectMisuse expect("CFRetain", "use after dispose");
+  EXPECT_EQ(SetEventParameter(event_, FourCC("cfob"), typeCFTypeRef, sizeof first, &first),
+            paramErr);
+}
+
 }  // namespace

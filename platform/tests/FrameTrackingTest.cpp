@@ -69,6 +69,33 @@ TEST_F(FrameTrackingTest, DragAppliesTheRewrittenBoundsAndMovesTheGroup) {
   EXPECT_TRUE(Bounds(member, kWindowContentRgn) == (Rect{120, 420, 170, 520}));
 }
 
+// 52 follows 27 only when the drag moved the window.
+TEST_F(FrameTrackingTest, DragCompletedFollowsADragThatMovedTheWindow) {
+  struct Case {
+    const char* name;
+    int dh;
+    std::vector<UInt32> kinds;
+  };
+  const Case cases[] = {
+      {"moved",
+       25,
+       {kEventWindowBoundsChanging, kEventWindowBoundsChanged, kEventWindowDragCompleted}},
+      {"left in place", 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowRef window = Make(kDocumentWindowClass, {100, 100, 200, 300});
+    EventSpy& spy = Watch(
+        window, {kEventWindowBoundsChanging, kEventWindowBoundsChanged, kEventWindowDragCompleted});
+    const Point start = PointIn(window, kWindowDragRgn);
+    sim::Input().MouseDown(start).MouseMove(Moved(start, c.dh, 0)).MouseUp(Moved(start, c.dh, 0));
+    sim::PumpUntilIdle();
+    EXPECT_EQ(spy.kinds, c.kinds);
+    EXPECT_EQ(Bounds(window, kWindowContentRgn).left, 100 + c.dh);
+    DisposeWindow(window);
+  }
+}
+
 // The box is inverted while the mouse is over it and restored when it leaves or is released; the
 // answer is where the button went up.
 TEST_F(FrameTrackingTest, TrackGoAwayAnswersWhetherReleasedInsideTheBox) {

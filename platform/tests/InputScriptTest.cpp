@@ -132,6 +132,38 @@ TEST_F(InputScriptTest, KeysAndTextReachTheUserFocusAsText) {
   EXPECT_EQ(text(spy.events[1]), u"\u65E5\u672C");
 }
 
+// A mouse move over a window's content asks that window for the cursor ('wind' 40) before the
+// move reaches it; moves over the frame and drags do not.
+TEST_F(InputScriptTest, MouseMovesOverContentAskTheWindowForTheCursor) {
+  WindowRef window = Make(kDocumentWindowClass, {100, 100, 200, 300});
+  WindowRef other = Make(kDocumentWindowClass, {300, 100, 400, 300});
+  const EventTypeSpec cursor{kEventClassWindow, kEventWindowCursorChange};
+  Spy& spy = Watch(GetWindowEventTarget(window), {cursor, {kEventClassMouse, kEventMouseMoved}});
+  Spy& otherSpy = Watch(GetWindowEventTarget(other), {cursor});
+  const Point content = CenterOf(window);
+  const Point titleBar{90, 200};
+  sim::Input()
+      .MouseMove(content)
+      .MouseMove(titleBar)
+      .MouseDown(content)
+      .MouseMove({120, 150})
+      .MouseUp({120, 150})
+      .MouseMove(CenterOf(other));
+  sim::PumpUntilIdle();
+
+  EXPECT_EQ(spy.seen.size(), 3u);
+  ASSERT_GE(spy.seen.size(), 2u);
+  EXPECT_EQ(spy.seen[0].eventClass, kEventClassWindow);
+  EXPECT_EQ(spy.seen[0].kind, kEventWindowCursorChange);
+  EXPECT_EQ(spy.seen[1].eventClass, kEventClassMouse);
+  const Point asked = Parameter<Point>(spy.events[0], kEventParamMouseLocation, typeQDPoint);
+  EXPECT_EQ(asked.h, content.h);
+  EXPECT_EQ(asked.v, content.v);
+  EXPECT_EQ(Parameter<UInt32>(spy.events[0], kEventParamKeyModifiers, typeUInt32), 0u);
+  EXPECT_EQ(Parameter<WindowRef>(spy.events[0], kEventParamDirectObject, typeWindowRef), window);
+  EXPECT_EQ(otherSpy.seen.size(), 1u);
+}
+
 // Deactivating the application hides the floating windows with a latent flag and puts another
 // process in front; activating shows them again. Each sends its 'appl' event.
 TEST_F(InputScriptTest, AppActivationStepsHideAndShowFloatingWindows) {

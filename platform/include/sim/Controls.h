@@ -50,25 +50,4 @@ Point CenterOf(ControlRef control, ControlPartCode part = kControlNoPart);
 // Appends a real mouse down and, one tick later, the up at the part's centre to the input script.
 void Click(ControlRef control, ControlPartCode part = kControlNoPart, UInt32 modifiers = 0);
 
-// Accessibility requests sent to the control's target as an assistive client sends them.
-// The names the control's chain appended to a fresh array (UTF-8), with the request's status.
-struct AccessibleNames {
-  OSStatus status;
-  std::vector<std::string> names;
-};
-AccessibleNames AccessibleAttributeNames(ControlRef control);
-// The attribute's value: its type, and its text or truth for a string or boolean.
-struct AccessibleValue {
-  OSStatus status;
-  CFTypeID type;     // 0 without a value
-  std::string text;  // a string's, UTF-8
-  bool truth;        // a boolean's
-};
-AccessibleValue AccessibleAttribute(ControlRef control, std::string_view name);
-struct AccessibleSettable {
-  OSStatus status;
-  bool settable;
-};
-AccessibleSettable IsAccessibleAttributeSettable(ControlRef control, std::string_view name);
-
 }  // namespace sim

@@ -2,6 +2,7 @@
 // the demo. Platform code never includes it.
 #pragma once
 
+#include "sim/Accessibility.h"
 #include "sim/Appearance.h"
 #include "sim/AppleEvents.h"
 #include "sim/Clock.h"

@@ -1,4 +1,5 @@
-// Bundles: only the stand-in's own Carbon.framework loads and exports functions.
+// Bundles: only the stand-in's own Carbon.framework loads and exports functions. The main bundle
+// and its info dictionary are the world's, made at first use from its main bundle info.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "cf/CFURL.h"
 #include "cf/ExportedFunctions.h"
 #include "core/FaultList.h"
+#include "core/Records.h"
 #include "core/Verify.h"
 #include "core/World.h"
 #include "files/FSRefs.h"
@@ -18,6 +20,40 @@ namespace {
 
 bool IsCarbonFramework(const OpaqueCFBundle::Payload& bundle) {
   return bundle.relative.lexically_normal() == files::kCarbonFramework;
+}
+
+const sim::MainBundleInfo& MainBundleInfo() {
+  const core::World& world = core::TheWorld();
+  return world.cf.mainBundleInfo ? *world.cf.mainBundleInfo : world.Config().mainBundle;
+}
+
+// The identifier's value as the info says, held by the dictionary alone; null for none.
+CFTypeRef NewIdentifierValue(const sim::MainBundleInfo& info) {
+  using Kind = sim::MainBundleInfo::Kind;
+  if (info.kind == Kind::kNonStringIdentifier) return CFRetain(kCFBooleanTrue);
+  if (info.kind != Kind::kIdentifier) return nullptr;
+  CFStringRef identifier = CFStringCreateWithBytes(
+      nullptr, reinterpret_cast<const UInt8*>(info.identifier.data()),
+      static_cast<CFIndex>(info.identifier.size()), kCFStringEncodingUTF8, false);
+  if (identifier != nullptr) cf::HoldByWorld(identifier);
+  return identifier;
+}
+
+CFDictionaryRef InfoDictionary() {
+  cf::CFState& state = core::TheWorld().cf;
+  const sim::MainBundleInfo& info = MainBundleInfo();
+  if (state.infoDictionary != nullptr || info.kind == sim::MainBundleInfo::Kind::kNoDictionary) {
+    return state.infoDictionary;
+  }
+  CFMutableDictionaryRef dictionary = CFDictionaryCreateMutable(
+      nullptr, 0, &kCFTypeDictionaryKeyCallBacks, &kCFTypeDictionaryValueCallBacks);
+  cf::HoldByWorld(dictionary);
+  if (CFTypeRef identifier = NewIdentifierValue(info)) {
+    CFDictionarySetValue(dictionary, kCFBundleIdentifierKey, identifier);
+    CFRelease(identifier);
+  }
+  state.infoDictionary = dictionary;
+  return dictionary;
 }
 
 }  // namespace
@@ -54,4 +90,21 @@ void* CFBundleGetFunctionPointerForName(CFBundleRef bundle, CFStringRef function
     return function.name == wanted && systemVersion >= function.sinceSystemVersion;
   });
   return found == functions.end() ? nullptr : found->address;
+}
+
+CFBundleRef CFBundleGetMainBundle() {
+  OpaqueCFBundle*& bundle = core::TheWorld().cf.mainBundle;
+  if (bundle == nullptr) {
+    bundle = core::AddRecord(std::make_unique<OpaqueCFBundle>(std::filesystem::path{}));
+    cf::HoldByWorld(bundle);
+  }
+  return bundle;
+}
+
+// Only the main bundle has an info dictionary.
+CFDictionaryRef CFBundleGetInfoDictionary(CFBundleRef bundle) {
+  const OpaqueCFBundle* record =
+      core::VerifyAs<OpaqueCFBundle>(bundle, "CFBundleGetInfoDictionary");
+  if (record == nullptr || record != core::TheWorld().cf.mainBundle) return nullptr;
+  return InfoDictionary();
 }

@@ -34,4 +34,13 @@ bool IsByteEncoding(CFStringEncoding encoding);
 
 std::string UTF8Of(const OpaqueCFString::Payload& string);
 
+// The text of the live string behind a reference; misuse of api otherwise.
+OpaqueCFString::Payload* VerifyString(CFStringRef theString, const char* api);
+
+// Whether the range lies within the string's length; misuse of api otherwise.
+bool CheckRange(CFStringRef theString, const OpaqueCFString::Payload& string, CFRange range,
+                const char* api);
+
+std::u16string ToUTF16(const std::vector<UniChar>& text);
+
 }  // namespace cf

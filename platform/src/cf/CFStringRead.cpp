@@ -10,27 +10,40 @@
 #include "core/World.h"
 #include "encodings/Encodings.h"
 
-namespace {
+namespace cf {
 
 OpaqueCFString::Payload* VerifyString(CFStringRef theString, const char* api) {
   OpaqueCFString* string = core::VerifyAs<OpaqueCFString>(theString, api);
   return string == nullptr ? nullptr : &*string->payload;
 }
 
-void ReportBadArgument(CFStringRef theString, const std::string& detail) {
-  core::ReportAbout("CFStringGetCharacters", core::kBadArgument, *theString, detail);
+bool CheckRange(CFStringRef theString, const OpaqueCFString::Payload& string, CFRange range,
+                const char* api) {
+  const auto length = static_cast<CFIndex>(string.text.size());
+  if (range.location >= 0 && range.length >= 0 && range.location <= length &&
+      range.length <= length - range.location) {
+    return true;
+  }
+  core::ReportAbout(api, core::kBadArgument, *theString,
+                    "range " + std::to_string(range.location) + "+" + std::to_string(range.length) +
+                        " outside length " + std::to_string(length));
+  return false;
 }
 
 std::u16string ToUTF16(const std::vector<UniChar>& text) {
   return {text.begin(), text.end()};
 }
 
+}  // namespace cf
+
+namespace {
+
 // The text as a C string in the encoding; nothing when a character does not map or the text
 // holds a zero character.
 std::optional<std::string> CStringOf(const std::vector<UniChar>& text, CFStringEncoding encoding) {
   if (!cf::IsByteEncoding(encoding)) return std::nullopt;
   if (std::find(text.begin(), text.end(), UniChar{0}) != text.end()) return std::nullopt;
-  encodings::Encoded encoded = encodings::Encode(ToUTF16(text), static_cast<int32_t>(encoding));
+  encodings::Encoded encoded = encodings::Encode(cf::ToUTF16(text), static_cast<int32_t>(encoding));
   if (encoded.unmappable != 0) return std::nullopt;
   return std::move(encoded.bytes);
 }
@@ -38,7 +51,7 @@ std::optional<std::string> CStringOf(const std::vector<UniChar>& text, CFStringE
 }  // namespace
 
 std::string cf::UTF8Of(const OpaqueCFString::Payload& string) {
-  return encodings::Encode(ToUTF16(string.text), encodings::kUTF8).bytes;
+  return encodings::Encode(cf::ToUTF16(string.text), encodings::kUTF8).bytes;
 }
 
 std::string OpaqueCFString::Summary() const {
@@ -47,37 +60,30 @@ std::string OpaqueCFString::Summary() const {
 }
 
 CFIndex CFStringGetLength(CFStringRef theString) {
-  const OpaqueCFString::Payload* string = VerifyString(theString, "CFStringGetLength");
+  const OpaqueCFString::Payload* string = cf::VerifyString(theString, "CFStringGetLength");
   return string == nullptr ? 0 : static_cast<CFIndex>(string->text.size());
 }
 
 const UniChar* CFStringGetCharactersPtr(CFStringRef theString) {
-  const OpaqueCFString::Payload* string = VerifyString(theString, "CFStringGetCharactersPtr");
+  const OpaqueCFString::Payload* string = cf::VerifyString(theString, "CFStringGetCharactersPtr");
   if (string == nullptr || !core::TheWorld().cf.directPointers) return nullptr;
   return string->text.data();
 }
 
 void CFStringGetCharacters(CFStringRef theString, CFRange range, UniChar* buffer) {
-  const OpaqueCFString::Payload* string = VerifyString(theString, "CFStringGetCharacters");
-  if (string == nullptr) return;
-  const auto length = static_cast<CFIndex>(string->text.size());
-  if (range.location < 0 || range.length < 0 || range.location > length ||
-      range.length > length - range.location) {
-    ReportBadArgument(theString, "range " + std::to_string(range.location) + "+" +
-                                     std::to_string(range.length) + " outside length " +
-                                     std::to_string(length));
-    return;
-  }
+  constexpr const char* kApi = "CFStringGetCharacters";
+  const OpaqueCFString::Payload* string = cf::VerifyString(theString, kApi);
+  if (string == nullptr || !cf::CheckRange(theString, *string, range, kApi)) return;
   if (range.length == 0) return;
   if (buffer == nullptr) {
-    ReportBadArgument(theString, "null buffer");
+    core::ReportAbout(kApi, core::kBadArgument, *theString, "null buffer");
     return;
   }
   std::copy_n(string->text.begin() + range.location, range.length, buffer);
 }
 
 const char* CFStringGetCStringPtr(CFStringRef theString, CFStringEncoding encoding) {
-  OpaqueCFString::Payload* string = VerifyString(theString, "CFStringGetCStringPtr");
+  OpaqueCFString::Payload* string = cf::VerifyString(theString, "CFStringGetCStringPtr");
   if (string == nullptr || !core::TheWorld().cf.directPointers) return nullptr;
   auto cached = string->cStrings.find(encoding);
   if (cached == string->cStrings.end()) {
@@ -88,7 +94,7 @@ const char* CFStringGetCStringPtr(CFStringRef theString, CFStringEncoding encodi
 
 Boolean CFStringGetCString(CFStringRef theString, char* buffer, CFIndex bufferSize,
                            CFStringEncoding encoding) {
-  const OpaqueCFString::Payload* string = VerifyString(theString, "CFStringGetCString");
+  const OpaqueCFString::Payload* string = cf::VerifyString(theString, "CFStringGetCString");
   if (string == nullptr || buffer == nullptr || bufferSize <= 0) return false;
   const std::optional<std::string> bytes = CStringOf(string->text, encoding);
   if (!bytes || static_cast<CFIndex>(bytes->size()) >= bufferSize) return false;
@@ -102,6 +108,10 @@ CFIndex CFStringGetMaximumSizeForEncoding(CFIndex length, CFStringEncoding encod
       static_cast<CFIndex>(encodings::MaxBytesPerUnit(static_cast<int32_t>(encoding)));
   if (length > std::numeric_limits<CFIndex>::max() / perUnit) return kCFNotFound;
   return length * perUnit;
+}
+
+Boolean CFStringIsEncodingAvailable(CFStringEncoding encoding) {
+  return encodings::IsKnownEncoding(static_cast<int32_t>(encoding));
 }
 
 CFStringEncoding CFStringGetSystemEncoding() {

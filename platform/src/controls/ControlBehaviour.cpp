@@ -1,5 +1,6 @@
 // What each kind does with its events when no handler took them: the end of every control's own
 // chain before its embedders.
+#include "controls/ControlAccessibility.h"
 #include "controls/ControlDrawing.h"
 #include "controls/ControlTracking.h"
 #include "events/EventParameters.h"
@@ -26,7 +27,11 @@ OSStatus Answer(EventRef event, ControlPartCode part) {
 
 OSStatus StandardControlBehaviour(void* owner, EventHandlerCallRef /*call*/, EventRef event) {
   auto* control = static_cast<OpaqueControlRef*>(owner);
-  if (!IsLive(control) || GetEventClass(event) != kEventClassControl) return eventNotHandledErr;
+  if (!IsLive(control)) return eventNotHandledErr;
+  if (GetEventClass(event) == kEventClassAccessibility) {
+    return AccessibilityDefault(*control, event);
+  }
+  if (GetEventClass(event) != kEventClassControl) return eventNotHandledErr;
   switch (GetEventKind(event)) {
     case kEventControlDraw:
       DrawLook(*control);

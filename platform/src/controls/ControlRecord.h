@@ -99,7 +99,8 @@ class ControlEvent : public events::ScopedEvent {
 
 OSStatus SendControlEvent(OpaqueControlRef& control, UInt32 kind);
 
-// The default of a control target: what each kind does with draw, track, click and focus events.
+// The default of a control target: what each kind does with draw, track, click and focus events
+// and with accessibility requests.
 OSStatus StandardControlBehaviour(void* control, EventHandlerCallRef call, EventRef event);
 
 }  // namespace controls

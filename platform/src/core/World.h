@@ -7,6 +7,7 @@
 
 #include "appearance/AppearanceState.h"
 #include "appleevents/AppleEventState.h"
+#include "cf/CFState.h"
 #include "core/FaultList.h"
 #include "core/MisuseLog.h"
 #include "core/Registry.h"
@@ -23,10 +24,6 @@
 #include "world/WorldConfig.h"
 
 namespace core {
-
-struct CFState {
-  bool directPointers = true;
-};
 
 class World {
  public:
@@ -47,7 +44,7 @@ class World {
   // Objects created since the checkpoint and still alive, kind by kind in serial order.
   std::vector<const Object*> LiveSinceCheckpoint() const;
 
-  CFState cf;
+  cf::CFState cf;
   qd::QDState qd;
   appearance::AppearanceState appearance;
   events::EventState events;

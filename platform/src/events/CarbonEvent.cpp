@@ -1,5 +1,5 @@
 // Events: creation, reference counting and their class, kind and time. Releasing an event below
-// zero is misuse; nested events held in parameters are released with it.
+// zero is misuse; nested events and CF objects held in parameters are released with it.
 #include "events/CarbonEvent.h"
 
 #include <memory>
@@ -51,7 +51,7 @@ void ReleaseEvent(EventRef inEvent) {
   auto* event = static_cast<OpaqueEventRef*>(
       core::Verify(inEvent, kinds, "ReleaseEvent", core::kOverRelease));
   if (event == nullptr || --event->retainCount > 0) return;
-  events::ReleaseNestedEvents(*event);
+  events::ReleaseHeldReferences(*event);
   core::DisposeRecord(*event);
 }
 

@@ -1,6 +1,7 @@
 // Event parameters of any size. Only QDPoint and HIPoint, and SInt32, UInt32 and SInt16, convert;
 // a value that does not fit the asked integer type does not convert. A typeEventRef parameter
-// retains its event until it is replaced or its holder goes.
+// retains its event, and a parameter of a CF type its object, until it is replaced or its holder
+// goes.
 #include "events/EventParameters.h"
 
 #include <algorithm>
@@ -86,10 +87,33 @@ std::optional<std::vector<uint8_t>> Converted(const OpaqueEventRef::Parameter& p
   return std::nullopt;
 }
 
-// The event a typeEventRef parameter holds, or null for any other parameter.
-EventRef NestedEvent(const OpaqueEventRef::Parameter& parameter) {
-  if (parameter.type != typeEventRef || parameter.bytes.size() != sizeof(EventRef)) return nullptr;
-  return ValueOf<EventRef>(parameter.bytes);
+bool HoldsCFObject(EventParamType type) {
+  return type == typeCFStringRef || type == typeCFMutableArrayRef || type == typeCFTypeRef;
+}
+
+// The event or CF object a parameter holds, or null for a parameter that holds none.
+void* HeldReference(const OpaqueEventRef::Parameter& parameter) {
+  const bool holds = parameter.type == typeEventRef || HoldsCFObject(parameter.type);
+  if (!holds || parameter.bytes.size() != sizeof(void*)) return nullptr;
+  return ValueOf<void*>(parameter.bytes);
+}
+
+// False when the parameter's reference could not be retained (a bad one, reported).
+bool RetainHeld(const OpaqueEventRef::Parameter& parameter) {
+  void* held = HeldReference(parameter);
+  if (held == nullptr) return true;
+  if (parameter.type == typeEventRef) return RetainEvent(static_cast<EventRef>(held)) != nullptr;
+  return CFRetain(held) != nullptr;
+}
+
+void ReleaseHeld(const OpaqueEventRef::Parameter& parameter) {
+  void* held = HeldReference(parameter);
+  if (held == nullptr) return;
+  if (parameter.type == typeEventRef) {
+    ReleaseEvent(static_cast<EventRef>(held));
+  } else {
+    CFRelease(held);
+  }
 }
 
 }  // namespace
@@ -103,13 +127,12 @@ std::string CodeText(UInt32 code) {
   return text + "'";
 }
 
-void ReleaseNestedEvents(OpaqueEventRef& event) {
+void ReleaseHeldReferences(OpaqueEventRef& event) {
   // Taken out first: a nested event may be this event's last holder of another.
   auto parameters = std::move(event.parameters);
   event.parameters.clear();
-  for (const auto& [name, parameter] : parameters) {
-    if (EventRef nested = NestedEvent(parameter)) ReleaseEvent(nested);
-  }
+  for (const auto& [name, parameter] : parameters)
+    ReleaseHeld(parameter);
 }
 
 }  // namespace events
@@ -122,17 +145,13 @@ OSStatus SetEventParameter(EventRef inEvent, EventParamName inName, EventParamTy
   if (inSize > 0 && !core::Given(inDataPtr, kApi)) return paramErr;
   const auto* bytes = static_cast<const uint8_t*>(inDataPtr);
   OpaqueEventRef::Parameter parameter{inType, std::vector<uint8_t>(bytes, bytes + inSize)};
-  if (EventRef nested = events::NestedEvent(parameter)) {
-    if (RetainEvent(nested) == nullptr) return paramErr;
-  }
+  if (!events::RetainHeld(parameter)) return paramErr;
   std::optional<OpaqueEventRef::Parameter> replaced;
   if (auto old = event->parameters.find(inName); old != event->parameters.end()) {
     replaced = std::move(old->second);
   }
   event->parameters[inName] = std::move(parameter);
-  if (replaced) {
-    if (EventRef nested = events::NestedEvent(*replaced)) ReleaseEvent(nested);
-  }
+  if (replaced) events::ReleaseHeld(*replaced);
   return noErr;
 }
 

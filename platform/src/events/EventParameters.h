@@ -1,5 +1,5 @@
-// Typed event parameters: the conversions GetEventParameter makes, and the nested events that
-// parameters hold.
+// Typed event parameters: the conversions GetEventParameter makes, and the nested events and CF
+// objects that parameters hold.
 #pragma once
 
 #include <string>
@@ -13,8 +13,8 @@ namespace events {
 // "'wind'", for reports.
 std::string CodeText(UInt32 code);
 
-// Releases the events that parameters of typeEventRef retained.
-void ReleaseNestedEvents(OpaqueEventRef& event);
+// Releases the events and CF objects that parameters of typeEventRef and the CF types retained.
+void ReleaseHeldReferences(OpaqueEventRef& event);
 
 // A parameter of the event, or the fallback when it cannot be read as that type.
 template <class T>

@@ -1,5 +1,6 @@
 // Routing through the dispatcher target. While an app-modal state is open, clicks in windows
-// other than its window and the floating ones are dropped, logged and beeped.
+// other than its window and the floating ones are dropped, logged and beeped. A mouse move over a
+// visible window's content first asks that window for the cursor ('wind' 40).
 #include "events/Routing.h"
 
 #include <memory>
@@ -9,10 +10,12 @@
 #include "core/Records.h"
 #include "events/CarbonEvent.h"
 #include "events/Dispatch.h"
+#include "events/EventParameters.h"
 #include "events/EventState.h"
 #include "mac/MacWindows.h"
 #include "mac/Sound.h"
 #include "window/UserFocus.h"
+#include "window/WindowEvents.h"
 #include "window/WindowGeometry.h"
 
 namespace events {
@@ -41,13 +44,25 @@ bool BlockedByAppModal(const OpaqueWindowPtr& window) {
   return !states.empty() && states.back() != &window && !window::IsFloating(window);
 }
 
+// 'wind' 40: the window under a mouse move over its content chooses the cursor.
+void AskForCursor(OpaqueWindowPtr& window, EventRef moved, Point where) {
+  window::WindowEvent ask(window, kEventWindowCursorChange);
+  ask.Set(kEventParamMouseLocation, typeQDPoint, where);
+  ask.Set(kEventParamKeyModifiers, typeUInt32,
+          ParameterOr<UInt32>(moved, kEventParamKeyModifiers, typeUInt32, 0));
+  ask.Send();
+}
+
 OSStatus RouteMouse(EventRef event) {
   Point where = State().input.mouse;
   GetEventParameter(event, kEventParamMouseLocation, typeQDPoint, nullptr, sizeof(where), nullptr,
                     &where);
   WindowRef found = nullptr;
-  FindWindow(where, &found);
+  const WindowPartCode part = FindWindow(where, &found);
   const UInt32 kind = GetEventKind(event);
+  if (kind == kEventMouseMoved && part == inContent && found->visible) {
+    AskForCursor(*found, event, where);
+  }
   const bool click = kind == kEventMouseDown || kind == kEventMouseUp;
   if (found != nullptr && click && BlockedByAppModal(*found)) {
     core::LogOp([&] {

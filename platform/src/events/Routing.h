@@ -1,6 +1,7 @@
 // The event dispatcher target: its standard handler sends mouse events to the window under the
-// mouse, keyboard, text and command events to the user-focus window, window events to their
-// window, and the rest to the application. A window's own chain ends in the application.
+// mouse (a move over a window's content after 'wind' 40 to it), keyboard, text and command events
+// to the user-focus window, window events to their window, and the rest to the application. A
+// window's own chain ends in the application.
 #pragma once
 
 #include "events/EventRecords.h"

@@ -2,6 +2,7 @@
 
 #include "core/World.h"
 #include "encodings/Encodings.h"
+#include "mac/CoreFoundation.h"
 #include "mac/Script.h"
 
 namespace {
@@ -76,4 +77,9 @@ long GetScriptVariable(short script, short selector) {
     default:  // smScriptKeys among them: every script types with 'KCHR' 0
       return 0;
   }
+}
+
+TextEncoding GetApplicationTextEncoding() {
+  const std::optional<TextEncoding>& chosen = core::TheWorld().script.applicationEncoding;
+  return chosen ? *chosen : CFStringGetSystemEncoding();
 }

@@ -1,5 +1,5 @@
 // The Script Manager's part of the world that calls change: the keyboard script, key-script
-// switching and the cached keyboard layout.
+// switching, the cached keyboard layout and the application's text encoding.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mac/MacTypes.h"
+#include "mac/Script.h"
 #include "script/KeyboardLayout.h"
 
 namespace script {
@@ -16,6 +17,8 @@ struct ScriptState {
   bool keyboardSwitching = true;
   // What GetScriptManagerVariable(smKCHRCache) points to; nothing once removed.
   std::optional<std::vector<uint8_t>> layoutCache = keyboard::Write(keyboard::USKeys());
+  // What sim::SetApplicationTextEncoding chose; the system script's encoding until then.
+  std::optional<TextEncoding> applicationEncoding;
 };
 
 }  // namespace script

@@ -128,7 +128,8 @@ void ResizeTrack(OpaqueWindowPtr& window, Point start) {
 
 // Each move proposes the content moved with the mouse from where the drag began; what the
 // handlers leave in 'crct' is applied with MoveWindow, so a group that moves together follows. A
-// mouse outside the limit leaves the window where it was.
+// mouse outside the limit leaves the window where it was. A drag that moved the window ends with
+// 27, then 52.
 void DragWindow(WindowRef inWindow, Point startPt, const Rect* boundsRect) {
   OpaqueWindowPtr* window = window::VerifyWindow(inWindow, "DragWindow");
   if (window == nullptr) return;
@@ -150,9 +151,9 @@ void DragWindow(WindowRef inWindow, Point startPt, const Rect* boundsRect) {
     if (!window::IsLive(window)) return;
     moved = true;
   }
-  if (moved) {
-    window::SendBoundsChanged(*window, window::kDragAttributes, original, window->content);
-  }
+  if (!moved) return;
+  window::SendBoundsChanged(*window, window::kDragAttributes, original, window->content);
+  if (window::IsLive(window)) window::SendWindowEvent(*window, kEventWindowDragCompleted);
 }
 
 Boolean TrackGoAway(WindowRef window, Point thePt) {
