@@ -208,6 +208,16 @@ TEST_F(ControlManagerTest, DataTagsFontStyleAndProperties) {
             noErr);
   EXPECT_EQ(readItem, item);
   EXPECT_EQ(propertySize, sizeof item);
+  propertySize = 0;
+  EXPECT_EQ(GetControlPropertySize(button, FourCC("ZEK "), FourCC("item"), &propertySize), noErr);
+  EXPECT_EQ(propertySize, sizeof item);
+  EXPECT_EQ(RemoveControlProperty(button, FourCC("ZEK "), FourCC("item")), noErr);
+  EXPECT_EQ(RemoveControlProperty(button, FourCC("ZEK "), FourCC("item")),
+            errControlPropertyNotFound);
+  EXPECT_EQ(GetControlPropertySize(button, FourCC("ZEK "), FourCC("item"), &propertySize),
+            errControlPropertyNotFound);
+  EXPECT_EQ(GetControlProperty(button, FourCC("ZEK "), FourCC("item"), 0, nullptr, nullptr),
+            errControlPropertyNotFound);
 }
 
 // The default ring makes a push button's structure 4 px larger; the switch can be turned off.

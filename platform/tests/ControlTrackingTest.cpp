@@ -183,5 +183,44 @@ TEST_F(ControlTrackingTest, StateChangesSendTheirEvents) {
   EXPECT_EQ(bounds.bottom, 50);
 }
 
+// 'cntl' 11 carries the local point and the modifiers; the cursor counts as set only when a handler
+// answers noErr, as the stand-in's controls set none themselves.
+TEST_F(ControlTrackingTest, SetCursorAsksTheControlsHandlers) {
+  ControlRef button = PushButton({10, 10, 30, 110});
+  ControlSpy& spy = Watch(button, {kEventControlSetCursor});
+  Point asked{};
+  for (const OSStatus answer : {eventNotHandledErr, OSStatus{noErr}}) {
+    spy.react = [&](EventRef event) {
+      asked = controls_test::Parameter<Point>(event, kEventParamMouseLocation, typeQDPoint);
+      return answer;
+    };
+    Boolean set = 2;
+    EXPECT_EQ(HandleControlSetCursor(button, {20, 40}, shiftKey, &set), noErr);
+    EXPECT_EQ(set != 0, answer == noErr);
+    EXPECT_EQ(asked.v, 20);
+    EXPECT_EQ(asked.h, 40);
+    EXPECT_EQ(spy.modifiers.back(), UInt32{shiftKey});
+  }
+  EXPECT_EQ(sim::CurrentCursor(), sim::ShownCursor{});
+  sim::ExpectMisuse stale("HandleControlSetCursor", "use after dispose");
+  DisposeControl(button);
+  EXPECT_EQ(HandleControlSetCursor(button, {20, 40}, 0, nullptr), errUnknownControl);
+}
+
+TEST_F(ControlTrackingTest, AutomaticDragTrackingIsKeptPerWindow) {
+  WindowRef other = MakeWindow({400, 100, 500, 300});
+  Boolean tracks = 2;
+  EXPECT_EQ(IsAutomaticControlDragTrackingEnabledForWindow(window_, &tracks), noErr);
+  EXPECT_FALSE(tracks);
+  EXPECT_EQ(SetAutomaticControlDragTrackingEnabledForWindow(window_, true), noErr);
+  EXPECT_EQ(IsAutomaticControlDragTrackingEnabledForWindow(window_, &tracks), noErr);
+  EXPECT_TRUE(tracks);
+  EXPECT_EQ(IsAutomaticControlDragTrackingEnabledForWindow(other, &tracks), noErr);
+  EXPECT_FALSE(tracks);
+  DisposeWindow(other);
+  sim::ExpectMisuse stale("SetAutomaticControlDragTrackingEnabledForWindow", "use after dispose");
+  EXPECT_EQ(SetAutomaticControlDragTrackingEnabledForWindow(other, true), errInvalidWindowRef);
+}
+
 }  // namespace
 }  // namespace controls_test

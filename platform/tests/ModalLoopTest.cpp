@@ -51,6 +51,44 @@ TEST_F(ModalLoopTest, QuitFromAHandlerAndTheApplicationLoop) {
   EXPECT_EQ(sim::PendingSteps(), 0u);
 }
 
+// A run whose window goes inside it returns cleanly: quit then disposed from a step, or closed by
+// its close box after a close handler quit the loop.
+TEST_F(ModalLoopTest, ARunWhoseWindowIsDisposedInsideItReturns) {
+  const Rect content{100, 100, 200, 300};
+  // Quits the loop and leaves the close to its default, which disposes the window.
+  EventHandlerUPP quitUpp = NewEventHandlerUPP([](EventHandlerCallRef, EventRef, void* window) {
+    QuitAppModalLoopForWindow(static_cast<WindowRef>(window));
+    return eventNotHandledErr;
+  });
+  for (const bool closeBox : {false, true}) {
+    WindowRef window = nullptr;
+    ASSERT_EQ(CreateNewWindow(kMovableModalWindowClass,
+                              kWindowStandardHandlerAttribute | kWindowCloseBoxAttribute, &content,
+                              &window),
+              noErr);
+    ShowWindow(window);
+    if (closeBox) {
+      // The handler goes with the window.
+      const EventTypeSpec close{kEventClassWindow, kEventWindowClose};
+      InstallEventHandler(GetWindowEventTarget(window), quitUpp, 1, &close, window, nullptr);
+      Rect box{};
+      GetWindowBounds(window, kWindowCloseBoxRgn, &box);
+      sim::Input().Click({static_cast<SInt16>((box.top + box.bottom) / 2),
+                          static_cast<SInt16>((box.left + box.right) / 2)});
+    } else {
+      sim::Input().Call([window] {
+        QuitAppModalLoopForWindow(window);
+        DisposeWindow(window);
+      });
+    }
+    EXPECT_EQ(RunAppModalLoopForWindow(window), noErr) << closeBox;
+    EXPECT_FALSE(IsValidWindowPtr(window)) << closeBox;
+    EXPECT_TRUE(sim::AppModalWindows().empty()) << closeBox;
+    sim::PumpUntilIdle();
+  }
+  DisposeEventHandlerUPP(quitUpp);
+}
+
 // Quitting a loop that is not running and ending a state that is not open are misuse.
 TEST_F(ModalLoopTest, UnbalancedQuitsAndEndsAreMisuse) {
   WindowRef window = Make(kMovableModalWindowClass, {100, 100, 200, 300});

@@ -116,6 +116,54 @@ TEST_F(StandardWindowHandlerTest, GrowClickResizesTheWindow) {
   EXPECT_EQ(content.bottom - content.top, 130);
 }
 
+// A user resize keeps to the window's limits; a new window allows 64 x 64 up to 32767 x 32767, and
+// a null limit is left as it was.
+TEST_F(StandardWindowHandlerTest, GrowClickKeepsToTheResizeLimits) {
+  WindowRef window = Make(kDocumentWindowClass, {100, 100, 200, 300},
+                          kWindowStandardHandlerAttribute | kWindowResizableAttribute);
+  HISize minimum{};
+  HISize maximum{};
+  ASSERT_EQ(GetWindowResizeLimits(window, &minimum, &maximum), noErr);
+  EXPECT_EQ(minimum.width, 64);
+  EXPECT_EQ(minimum.height, 64);
+  EXPECT_EQ(maximum.width, 32767);
+  EXPECT_EQ(maximum.height, 32767);
+
+  const HISize newMinimum{150, 90};
+  ASSERT_EQ(SetWindowResizeLimits(window, &newMinimum, nullptr), noErr);
+  const HISize newMaximum{260, 140};
+  ASSERT_EQ(SetWindowResizeLimits(window, nullptr, &newMaximum), noErr);
+  ASSERT_EQ(GetWindowResizeLimits(window, &minimum, &maximum), noErr);
+  EXPECT_EQ(minimum.width, 150);
+  EXPECT_EQ(maximum.height, 140);
+
+  const struct {
+    const char* name;
+    int dh;
+    int dv;
+    int width;
+    int height;
+  } cases[] = {{"shrunk past the minimum", -300, -300, 150, 90},
+               {"grown past the maximum", 300, 300, 260, 140},
+               {"within", -40, -20, 220, 120}};
+  for (const auto& c : cases) {
+    const Point grow = PointIn(window, kWindowGrowRgn);
+    sim::Input()
+        .MouseDown(grow)
+        .MouseMove(Moved(grow, c.dh, c.dv))
+        .MouseUp(Moved(grow, c.dh, c.dv));
+    sim::PumpUntilIdle();
+    const Rect content = Bounds(window, kWindowContentRgn);
+    EXPECT_EQ(content.right - content.left, c.width) << c.name;
+    EXPECT_EQ(content.bottom - content.top, c.height) << c.name;
+  }
+
+  const HISize negative{-1, 10};
+  EXPECT_EQ(SetWindowResizeLimits(window, &negative, nullptr), paramErr);
+  ASSERT_EQ(GetWindowResizeLimits(window, &minimum, nullptr), noErr);
+  EXPECT_EQ(minimum.width, 150);
+}
+
 // A custom window's class handler gets the click requests before the standard handler: taking 32
 // keeps the window where it is; the definition's own parts (253 on) are structure clicks.
 TEST_F(StandardWindowHandlerTest, CustomClassHandlerGetsTheClicksFirst) {

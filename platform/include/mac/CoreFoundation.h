@@ -87,14 +87,15 @@ inline constexpr CFComparisonResult kCFCompareLessThan = -1;
 inline constexpr CFComparisonResult kCFCompareEqualTo = 0;
 inline constexpr CFComparisonResult kCFCompareGreaterThan = 1;
 inline constexpr CFStringCompareFlags kCFCompareCaseInsensitive = 1;
-// Orders by UTF-16 unit; case-insensitive comparison folds the ASCII and Latin-1 letters only.
+// Orders by UTF-16 unit; case-insensitive comparison folds the ASCII and Latin-1 letters only. A
+// bad string is misuse and compares equal.
 CFComparisonResult CFStringCompare(CFStringRef theString1, CFStringRef theString2,
                                    CFStringCompareFlags compareOptions);
 // Converts the range's characters while they fit into maxBufLen bytes and answers how many it
 // converted; usedBufLen (may be null) gets the bytes. A character that does not map stops the
-// conversion with a lossByte of 0 and becomes the lossByte otherwise. A null buffer converts
-// nothing but reports the size. With isExternalRepresentation, UTF-16 starts with a byte-order
-// mark.
+// conversion with a lossByte of 0 and becomes the lossByte otherwise. Without a buffer
+// nothing is written and maxBufLen is no limit, so the count and the size are what would be. With
+// isExternalRepresentation, UTF-16 starts with a byte-order mark.
 CFIndex CFStringGetBytes(CFStringRef theString, CFRange range, CFStringEncoding encoding,
                          UInt8 lossByte, Boolean isExternalRepresentation, UInt8* buffer,
                          CFIndex maxBufLen, CFIndex* usedBufLen);
@@ -119,7 +120,7 @@ struct CFArrayCallBacks {
 extern const CFArrayCallBacks kCFTypeArrayCallBacks;
 
 // The capacity is a hint only. An index outside the array is misuse: null, or nothing done.
-// Appending to an array made by CFArrayCreate is misuse.
+// Changing an array made by CFArrayCreate is misuse.
 CFArrayRef CFArrayCreate(CFAllocatorRef allocator, const void** values, CFIndex numValues,
                          const CFArrayCallBacks* callBacks);
 CFMutableArrayRef CFArrayCreateMutable(CFAllocatorRef allocator, CFIndex capacity,

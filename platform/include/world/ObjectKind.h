@@ -15,13 +15,12 @@
 // Core Foundation's strings, booleans and containers.
 #define SIM_CF_KINDS(KIND) KIND(CFString) KIND(CFBoolean) KIND(CFArray) KIND(CFDictionary)
 // QuickDraw and Appearance.
-#define SIM_QUICKDRAW_KINDS(KIND)                                                  \
-  KIND(Port)                                                                       \
-  KIND(GWorld)                                                                     \
-  KIND(PixMap)                                                                     \
-  KIND(GDevice)                                                                    \
-  KIND(Region)                                                                     \
-  KIND(PixPat) KIND(Cursor) KIND(ThemeDrawingState) KIND(Collection) KIND(Polygon) \
+#define SIM_QUICKDRAW_KINDS(KIND)                                                               \
+  KIND(Port)                                                                                    \
+  KIND(GWorld)                                                                                  \
+  KIND(PixMap)                                                                                  \
+  KIND(GDevice)                                                                                 \
+  KIND(Region) KIND(PixPat) KIND(Cursor) KIND(ThemeDrawingState) KIND(Collection) KIND(Polygon) \
       KIND(WindowPort)
 // Carbon events: loops, timers, targets, handlers and their procedures.
 #define SIM_EVENT_KINDS(KIND) \

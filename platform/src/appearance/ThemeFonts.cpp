@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/Arguments.h"
+#include "core/FaultList.h"
 #include "core/World.h"
 #include "encodings/Encodings.h"
 #include "font/TextPainter.h"
@@ -67,6 +68,9 @@ std::optional<font::FontSpec> ThemeTextFontOf(ThemeFontID id) {
 OSStatus GetThemeFont(ThemeFontID inFontID, ScriptCode inScript, Str255 outFontName,
                       SInt16* outFontSize, Style* outStyle) {
   constexpr const char* kApi = "GetThemeFont";
+  if (const auto failure = core::InjectedFailure(sim::Api::GetThemeFont, paramErr)) {
+    return *failure;
+  }
   if (!core::Given(outFontName, kApi) || !core::Given(outFontSize, kApi) ||
       !core::Given(outStyle, kApi))
     return paramErr;

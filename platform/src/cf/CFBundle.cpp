@@ -27,7 +27,7 @@ const sim::MainBundleInfo& MainBundleInfo() {
   return world.cf.mainBundleInfo ? *world.cf.mainBundleInfo : world.Config().mainBundle;
 }
 
-// The identifier's value as the info says, held by the dictionary alone; null for none.
+// The identifier as the info says, a reference the caller releases; null for none.
 CFTypeRef NewIdentifierValue(const sim::MainBundleInfo& info) {
   using Kind = sim::MainBundleInfo::Kind;
   if (info.kind == Kind::kNonStringIdentifier) return CFRetain(kCFBooleanTrue);

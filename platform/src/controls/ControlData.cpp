@@ -8,6 +8,7 @@
 #include "controls/ControlText.h"
 #include "controls/ControlTracking.h"
 #include "core/Arguments.h"
+#include "core/FaultList.h"
 #include "mac/MacErrors.h"
 #include "qd/Region.h"
 
@@ -40,6 +41,17 @@ std::optional<std::vector<uint8_t>> Read(const OpaqueControlRef& control, Contro
   const auto found = control.data.find({part, tag});
   if (found == control.data.end()) return std::nullopt;
   return found->second;
+}
+
+// The bytes of a property of a live control, or the status that says why there are none.
+OSStatus FindProperty(ControlRef control, OSType creator, OSType tag, const char* api,
+                      const std::vector<uint8_t>*& bytes) {
+  const OpaqueControlRef* record = VerifyControl(control, api);
+  if (record == nullptr) return errUnknownControl;
+  const auto found = record->properties.find({creator, tag});
+  if (found == record->properties.end()) return errControlPropertyNotFound;
+  bytes = &found->second;
+  return noErr;
 }
 
 OSStatus Region(ControlRef inControl, ControlPartCode inPart, RgnHandle outRegion) {
@@ -137,6 +149,9 @@ OSStatus SetControlProperty(ControlRef control, OSType propertyCreator, OSType p
   OpaqueControlRef* record = controls::VerifyControl(control, kApi);
   if (record == nullptr) return errUnknownControl;
   if (propertySize > 0 && !core::Given(propertyData, kApi)) return paramErr;
+  if (const auto failure = core::InjectedFailure(sim::Api::SetControlProperty, memFullErr)) {
+    return *failure;
+  }
   record->properties[{propertyCreator, propertyTag}] =
       controls::BytesOf(propertyData, propertySize);
   return noErr;
@@ -144,17 +159,36 @@ OSStatus SetControlProperty(ControlRef control, OSType propertyCreator, OSType p
 
 OSStatus GetControlProperty(ControlRef control, OSType propertyCreator, OSType propertyTag,
                             UInt32 bufferSize, UInt32* actualSize, void* propertyBuffer) {
-  OpaqueControlRef* record = controls::VerifyControl(control, "GetControlProperty");
-  if (record == nullptr) return errUnknownControl;
-  const auto found = record->properties.find({propertyCreator, propertyTag});
-  if (found == record->properties.end()) return errControlPropertyNotFound;
-  const std::vector<uint8_t>& bytes = found->second;
+  const std::vector<uint8_t>* found = nullptr;
+  const OSStatus status =
+      controls::FindProperty(control, propertyCreator, propertyTag, "GetControlProperty", found);
+  if (status != noErr) return status;
+  const std::vector<uint8_t>& bytes = *found;
   if (propertyBuffer != nullptr) {
     std::copy_n(bytes.begin(), std::min<std::size_t>(bytes.size(), bufferSize),
                 static_cast<uint8_t*>(propertyBuffer));
   }
   if (actualSize != nullptr) *actualSize = static_cast<UInt32>(bytes.size());
   return noErr;
+}
+
+OSStatus GetControlPropertySize(ControlRef control, OSType propertyCreator, OSType propertyTag,
+                                UInt32* size) {
+  constexpr const char* kApi = "GetControlPropertySize";
+  const std::vector<uint8_t>* found = nullptr;
+  const OSStatus status =
+      controls::FindProperty(control, propertyCreator, propertyTag, kApi, found);
+  if (status != noErr) return status;
+  if (!core::Given(size, kApi)) return paramErr;
+  *size = static_cast<UInt32>(found->size());
+  return noErr;
+}
+
+OSStatus RemoveControlProperty(ControlRef control, OSType propertyCreator, OSType propertyTag) {
+  OpaqueControlRef* record = controls::VerifyControl(control, "RemoveControlProperty");
+  if (record == nullptr) return errUnknownControl;
+  return record->properties.erase({propertyCreator, propertyTag}) == 0 ? errControlPropertyNotFound
+                                                                       : noErr;
 }
 
 OSStatus GetControlKind(ControlRef inControl, ControlKind* outControlKind) {

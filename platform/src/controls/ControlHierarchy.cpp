@@ -6,6 +6,7 @@
 #include "controls/ControlDrawing.h"
 #include "controls/RootControl.h"
 #include "core/Arguments.h"
+#include "core/FaultList.h"
 #include "core/Records.h"
 #include "core/Verify.h"
 #include "mac/MacErrors.h"
@@ -57,6 +58,10 @@ void DisposeControl(ControlRef theControl) {
   core::DisposeRecord(*control);
 }
 
+Boolean IsValidControlHandle(ControlRef theControl) {
+  return controls::IsLive(theControl);
+}
+
 OSStatus EmbedControl(ControlRef inControl, ControlRef inContainer) {
   constexpr const char* kApi = "EmbedControl";
   OpaqueControlRef* control = controls::VerifyControl(inControl, kApi);
@@ -65,6 +70,9 @@ OSStatus EmbedControl(ControlRef inControl, ControlRef inContainer) {
   if (controls::IsRoot(*control) || control->window != container->window) return paramErr;
   if (controls::IsWithin(container, *control)) return errCantEmbedIntoSelf;
   if (!controls::Embeds(*container)) return errControlIsNotEmbedder;
+  if (const auto failure = core::InjectedFailure(sim::Api::EmbedControl, errControlIsNotEmbedder)) {
+    return *failure;
+  }
   controls::Detach(*control);
   control->super = container;
   container->children.push_back(control);

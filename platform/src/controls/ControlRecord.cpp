@@ -14,6 +14,10 @@ void OpaqueControlRef::DropPayload() {
     root->focus = nullptr;
     root->focusPart = kControlFocusNoPart;
   }
+  if (window != nullptr) {
+    if (window->defaultButton == this) window->defaultButton = nullptr;
+    if (window->cancelButton == this) window->cancelButton = nullptr;
+  }
   if (target != nullptr) {
     for (OpaqueEventHandlerRef* handler : target->handlers)
       core::DisposeRecord(*handler);

@@ -27,7 +27,8 @@ struct OpaqueControlRef final : core::Object {
       : Object(kKind), window(&window), kind(kind), bounds(bounds) {}
   // Controls belong to their window and are reported with it.
   bool CountsAsLeak() const override { return false; }
-  // Disposes what the control embeds and its event target too.
+  // Disposes what the control embeds and its event target too; its window no longer names it as
+  // focus, default or cancel button.
   void DropPayload() override;
 
   OpaqueWindowPtr* window;

@@ -115,6 +115,14 @@ Point LocalOf(const OpaqueWindowPtr& window, Point global) {
           qd::Saturate16(global.h - window.content.left + origin.h)};
 }
 
+// 'cntl' 1 from the control, up its chain.
+void SendHit(OpaqueControlRef& control, ControlPartCode part, UInt32 modifiers) {
+  ControlEvent hit(control, kEventControlHit);
+  hit.Set(kEventParamControlPart, typeControlPartCode, part);
+  hit.Set(kEventParamKeyModifiers, typeUInt32, modifiers);
+  hit.Send();
+}
+
 }  // namespace
 
 Rect ThumbOf(const OpaqueControlRef& c) {
@@ -178,11 +186,16 @@ OSStatus DefaultClick(OpaqueControlRef& control, EventRef event) {
       HandleControlClick(&control, LocalOf(*control.window, global),
                          static_cast<EventModifiers>(modifiers), kOwnAction);
   if (part == kControlNoPart || !IsLive(&control)) return noErr;
-  ControlEvent hit(control, kEventControlHit);
-  hit.Set(kEventParamControlPart, typeControlPartCode, part);
-  hit.Set(kEventParamKeyModifiers, typeUInt32, modifiers);
-  hit.Send();
+  SendHit(control, part, modifiers);
   return noErr;
+}
+
+void Press(OpaqueControlRef& control, UInt32 modifiers) {
+  for (const ControlPartCode hilite : {kControlButtonPart, kControlNoPart}) {
+    HiliteControl(&control, hilite);
+    if (!IsLive(&control)) return;
+  }
+  SendHit(control, kControlButtonPart, modifiers);
 }
 
 void ClickContent(OpaqueWindowPtr& window, Point global, UInt32 modifiers) {
@@ -240,6 +253,18 @@ ControlPartCode HandleControlClick(ControlRef inControl, Point inWhere, EventMod
   track.Set(kEventParamControlAction, typeControlActionUPP, inAction);
   track.Send();
   return track.Get(kEventParamControlPart, typeControlPartCode, kControlNoPart);
+}
+
+OSStatus HandleControlSetCursor(ControlRef control, Point localPoint, EventModifiers modifiers,
+                                Boolean* outCursorWasSet) {
+  OpaqueControlRef* record = controls::VerifyControl(control, "HandleControlSetCursor");
+  if (record == nullptr) return errUnknownControl;
+  controls::ControlEvent ask(*record, kEventControlSetCursor);
+  ask.Set(kEventParamMouseLocation, typeQDPoint, localPoint);
+  ask.Set(kEventParamKeyModifiers, typeUInt32, UInt32{modifiers});
+  const OSStatus answer = ask.Send();
+  if (outCursorWasSet != nullptr) *outCursorWasSet = answer == noErr;
+  return noErr;
 }
 
 ControlActionUPP NewControlActionUPP(ControlActionProcPtr userRoutine) {

@@ -19,6 +19,9 @@ Rect ThumbOf(const OpaqueControlRef& control);
 ControlPartCode Track(OpaqueControlRef& control, Point start, ControlActionUPP action);
 // The default of 'cntl' 13: HandleControlClick, then 'cntl' 1 from the control for a part.
 OSStatus DefaultClick(OpaqueControlRef& control, EventRef event);
+// What a click does to a push button, without the mouse: the pressed look drawn and taken back at
+// once, then 'cntl' 1 for kControlButtonPart from the control.
+void Press(OpaqueControlRef& control, UInt32 modifiers);
 // The default of 'wind' 37: FindControl at the click, then 'cntl' 13 to the control hit.
 void ClickContent(OpaqueWindowPtr& window, Point global, UInt32 modifiers);
 

@@ -92,6 +92,12 @@ void SetPort(GrafPtr port) {
   qd::MakeCurrent(port, "SetPort");
 }
 
+Boolean IsValidPort(CGrafPtr port) {
+  const core::Object* found = core::TheWorld().Find(port);
+  return found != nullptr && qd::IsPortKind(found->header.kind) &&
+         found->header.state == core::State::kLive;
+}
+
 Rect* GetPortBounds(CGrafPtr port, Rect* rect) {
   const OpaqueGrafPtr* record = qd::VerifyPort(port, "GetPortBounds");
   if (record != nullptr && core::Given(rect, "GetPortBounds")) *rect = record->state->bounds;

@@ -11,6 +11,7 @@
 #include "qd/Raster.h"
 #include "qd/RectMath.h"
 #include "window/PortScope.h"
+#include "window/ResizeLimits.h"
 #include "window/WindowCoordinates.h"
 #include "window/WindowEvents.h"
 #include "window/WindowGeometry.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr UInt32 kDragAttributes = kBoundsChangeUserDrag | kBoundsChangeOriginChanged;
 constexpr UInt32 kResizeAttributes = kBoundsChangeUserResize | kBoundsChangeSizeChanged;
-// {min height, min width, max height, max width}
-constexpr Rect kDefaultResizeLimits{64, 64, 0x7FFF, 0x7FFF};
 constexpr SInt16 kNoDefinitionPart = 0;
 
 // False once the button was released; where is then the mouse at the release.
@@ -112,7 +111,8 @@ int Limited(int value, int minimum, int maximum) {
 }  // namespace
 
 void ResizeTrack(OpaqueWindowPtr& window, Point start) {
-  const long size = GrowWindow(&window, start, &kDefaultResizeLimits);
+  const Rect limits = ResizeLimitsOf(window);
+  const long size = GrowWindow(&window, start, &limits);
   if (size == 0 || !IsLive(&window)) return;
   const Rect original = window.content;
   const Rect proposed = MakeRect(original.top, original.left, original.top + (size >> 16),

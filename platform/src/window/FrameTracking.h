@@ -6,8 +6,8 @@
 
 namespace window {
 
-// GrowWindow within the default limits, then 'wind' 26 ('attr' 2|4, handlers may rewrite 'crct'),
-// SizeWindow and 'wind' 27; nothing when the size stays.
+// GrowWindow within the window's resize limits, then 'wind' 26 ('attr' 2|4, handlers may rewrite
+// 'crct'), SizeWindow and 'wind' 27; nothing when the size stays.
 void ResizeTrack(OpaqueWindowPtr& window, Point start);
 
 }  // namespace window

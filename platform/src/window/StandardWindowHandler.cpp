@@ -2,6 +2,7 @@
 
 #include "controls/ControlDrawing.h"
 #include "controls/ControlTracking.h"
+#include "controls/WindowButtons.h"
 #include "events/EventParameters.h"
 #include "qd/Raster.h"
 #include "window/FrameTracking.h"
@@ -142,6 +143,10 @@ OSStatus StandardWindowBehaviour(void* owner, EventHandlerCallRef /*call*/, Even
   if (eventClass == kEventClassWindow) return WindowEventDefault(*window, event);
   if (eventClass == kEventClassMouse && GetEventKind(event) == kEventMouseDown) {
     return MouseDown(*window, event);
+  }
+  if (eventClass == kEventClassTextInput &&
+      GetEventKind(event) == kEventTextInputUnicodeForKeyEvent) {
+    return controls::PressButtonForKey(*window, event);
   }
   return eventNotHandledErr;
 }

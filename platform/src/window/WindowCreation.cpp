@@ -7,6 +7,7 @@
 #include "cf/CFString.h"
 #include "controls/RootControl.h"
 #include "core/Arguments.h"
+#include "core/FaultList.h"
 #include "core/Records.h"
 #include "events/CarbonEvent.h"
 #include "events/ToolboxClasses.h"
@@ -87,6 +88,9 @@ OSStatus Create(WindowClass windowClass, WindowAttributes attributes, const Rect
 
 OSStatus CreateNewWindow(WindowClass windowClass, WindowAttributes attributes,
                          const Rect* contentBounds, WindowRef* outWindow) {
+  if (const auto failure = core::InjectedFailure(sim::Api::CreateNewWindow, memFullErr)) {
+    return *failure;
+  }
   return window::Create(windowClass, attributes, contentBounds, nullptr, outWindow,
                         "CreateNewWindow");
 }
@@ -102,6 +106,10 @@ OSStatus CreateCustomWindow(const WindowDefSpec* def, WindowClass windowClass,
   auto* definition = core::VerifyAs<OpaqueToolboxObjectClassRef>(def->classRef, kApi);
   if (definition == nullptr) return errUnrecognizedWindowClass;
   return window::Create(windowClass, attributes, contentBounds, definition, outWindow, kApi);
+}
+
+Boolean IsValidWindowPtr(WindowRef possibleWindow) {
+  return window::IsLive(possibleWindow);
 }
 
 // What the window covered is exposed in the windows behind, and the new front window activates.

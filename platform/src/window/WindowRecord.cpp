@@ -18,6 +18,8 @@ void OpaqueWindowPtr::DropPayload() {
   group = nullptr;
   target = nullptr;
   rootControl = nullptr;
+  defaultButton = nullptr;
+  cancelButton = nullptr;
   definition = nullptr;
   regionCache.clear();
   regionsAsked.clear();

@@ -51,6 +51,13 @@ struct OpaqueWindowPtr final : core::Object {
   OpaqueWindowGroupRef* group = nullptr;  // retained
   OpaqueEventTargetRef* target = nullptr;
   OpaqueControlRef* rootControl = nullptr;
+  // Controls of the window, cleared when they go.
+  OpaqueControlRef* defaultButton = nullptr;
+  OpaqueControlRef* cancelButton = nullptr;
+  // The content sizes a user resize keeps to.
+  HISize minimumSize{64, 64};
+  HISize maximumSize{32767, 32767};
+  bool automaticDragTracking = false;
 
   // A custom definition's class, its features and its regions (global), asked once until the
   // window is reshaped, moved or sized; nothing cached means the definition has no such region.
