@@ -17,6 +17,7 @@ TEST(IDTest, EqualTextsAreOneIdentifierWhereverTheyAreMade) {
   EXPECT_EQ(RYX::ID(std::string("Style_").append("ModalWindow").c_str()), here);
   EXPECT_FALSE(here == RYX::Keys::StyleFloatingWindow());
   EXPECT_STREQ(here.GetText(), "Style_ModalWindow");
+  EXPECT_EQ(OtherUnitTitleKey(), RYX::ID("Text_VisualObjectTitle"));
 }
 
 // Ordered by first interning: a text first interned later orders after, whatever its letters.

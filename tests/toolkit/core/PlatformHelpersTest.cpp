@@ -6,12 +6,15 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <mac/MacErrors.h>
+#include <mac/MacWindows.h>
 #include <mac/QuickDraw.h>
 #include <sim/sim.h>
 #include <sim_gtest.h>
 
 #include "toolkit/core/ryx_ColorComponents.h"
 #include "toolkit/core/ryx_MacError.h"
+#include "toolkit/core/ryx_PortSaver.h"
 #include "toolkit/core/ryx_PtrVector.h"
 #include "toolkit/core/ryx_RegionPool.h"
 
@@ -136,6 +139,46 @@ TEST_F(RegionPoolTest, AFailedNewRegionThrowsAndChangesNothing) {
   for (RgnHandle& r : taken)
     RYX::ReleaseRegion(r);
   EXPECT_EQ(Regions(), 20u);
+}
+
+class PortSaverTest : public sim::SimTest {
+ protected:
+  static GrafPtr CurrentPort() {
+    GrafPtr port = nullptr;
+    GetPort(&port);
+    return port;
+  }
+};
+
+TEST_F(PortSaverTest, TheSavedPortComesBackUnlessItWasDisposed) {
+  const GrafPtr outer = CreateNewPort();
+  const GrafPtr inner = CreateNewPort();
+  SetPort(outer);
+  {
+    const RYX::PortSaver saver(inner);
+    EXPECT_EQ(CurrentPort(), inner);
+  }
+  EXPECT_EQ(CurrentPort(), outer);
+  {
+    const RYX::PortSaver saver(inner);
+    DisposePort(outer);
+  }
+  EXPECT_EQ(CurrentPort(), inner) << "the disposed port is not set again";
+  EXPECT_EQ(sim::IgnoredPortSwitches(), 0);
+  DisposePort(inner);
+}
+
+TEST_F(PortSaverTest, AWindowsPortIsSetForTheBlock) {
+  const GrafPtr before = CurrentPort();
+  const Rect bounds{50, 50, 150, 250};
+  WindowRef window = nullptr;
+  ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowNoAttributes, &bounds, &window), noErr);
+  {
+    const RYX::PortSaver saver(window);
+    EXPECT_EQ(CurrentPort(), GetWindowPort(window));
+  }
+  EXPECT_EQ(CurrentPort(), before);
+  DisposeWindow(window);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <mac/CoreFoundation.h>
 #include <sim/sim.h>
 #include <sim_gtest.h>
+#include <stdexcept>
 
 #include "toolkit/core/ryx_CFStringHolder.h"
 #include "toolkit/core/ryx_WideString.h"
@@ -123,6 +124,40 @@ TEST_F(CFStringHolderTest, TextsGoInAsUTF16AndComeOutUnitByUnit) {
     none.ToWideString(wide);
     EXPECT_EQ(wide, U"");
   }
+}
+
+class ApplicationTextTest : public sim::SimTest {
+ protected:
+  static std::u16string Converted(const std::string& bytes) {
+    std::u16string utf16 = u"old";
+    RYX::ApplicationTextToUTF16(bytes.data(), bytes.size(), utf16);
+    return utf16;
+  }
+};
+
+TEST_F(ApplicationTextTest, BytesOfTheApplicationsEncodingBecomeUTF16) {
+  EXPECT_EQ(Converted("caf\x8E"), u"caf\u00E9") << "MacRoman";
+  EXPECT_EQ(Converted(""), u"");
+  sim::SetApplicationTextEncoding(kCFStringEncodingUTF8);
+  EXPECT_EQ(Converted("a\xC3\xA9\xF0\x9F\x98\x80"), u"a\u00E9\xD83D\xDE00");
+  // Bytes that start no character each become '?'; the characters around them stay.
+  EXPECT_EQ(Converted("a\xFF\xFE"
+                      "b\xC3"),
+            u"a??b?");
+  EXPECT_EQ(Converted("\xE2\x82"
+                      "c"),
+            u"??c");
+}
+
+TEST_F(ApplicationTextTest, AnEncodingCoreFoundationLacksIsAnError) {
+  sim::SetApplicationTextEncoding(0x7777);
+  try {
+    Converted("abc");
+    ADD_FAILURE() << "converted";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Application encoding is not available");
+  }
+  EXPECT_EQ(Converted(""), u"") << "nothing to convert";
 }
 
 }  // namespace
