@@ -82,7 +82,8 @@ ControlRef ControlOf(const Item* item) {
 constexpr EventTypeSpec kHitEvents[] = {{kEventClassControl, kEventControlHit}};
 constexpr EventTypeSpec kDragEvents[] = {{kEventClassWindow, kEventWindowDragCompleted}};
 constexpr EventTypeSpec kBoundsEvents[] = {{kEventClassWindow, kEventWindowBoundsChanged}};
-constexpr EventTypeSpec kCloseEvents[] = {{kEventClassWindow, kEventWindowClose}};
+// The platform's close event, not the toolkit's kind of the same name.
+constexpr EventTypeSpec kCloseEvents[] = {{kEventClassWindow, ::kEventWindowClose}};
 constexpr EventTypeSpec kTextEvents[] = {{kEventClassTextInput, kEventTextInputUnicodeForKeyEvent}};
 constexpr EventTypeSpec kFocusEvents[] = {{kEventClassWindow, kEventWindowFocusRelinquish},
                                           {kEventClassWindow, kEventWindowFocusAcquired}};
@@ -172,7 +173,7 @@ void MacWindow::GetRect(ID key, Rect& rect) const {
 }
 
 bool MacWindow::IsVisible() const {
-  return IsWindowLatentVisible(window_.get(), nullptr);
+  return IsWindowVisible(window_.get()) || IsWindowLatentVisible(window_.get(), nullptr);
 }
 
 bool MacWindow::HasText(ID key) const {

@@ -20,9 +20,9 @@
 
 namespace {
 
+using RYX::Keys::TextVisualObjectTitle;
 using ::testing::ElementsAre;
 using ::testing::ThrowsMessage;
-using RYX::Keys::TextVisualObjectTitle;
 
 constexpr UInt16 kReturnKey = 0x24;
 constexpr UInt16 kEscapeKey = 0x35;
@@ -161,7 +161,8 @@ TEST_F(CommitTest, AClickIsExaminedOnceHoweverManyHandlersSeeIt) {
 TEST_F(PushButtonTest, AButtonHandlerEndsAModalRun) {
   RYX::Window modal(RYX::Keys::StyleModalWindow(), false, false);
   auto* done = new RYX::PushButton(modal.GetContentPane(), {10, 10, 30, 90}, U"Done");
-  done->AddHandler(RYX::kEventAction, FunctionHandler([&](RYX::Event&) { modal.SetVisible(false); }));
+  done->AddHandler(RYX::kEventAction,
+                   FunctionHandler([&](RYX::Event&) { modal.SetVisible(false); }));
   sim::Click(ControlOf(done));
   EXPECT_EQ(modal.SetVisible(true), 0);
   EXPECT_FALSE(modal.IsVisible());

@@ -18,11 +18,11 @@
 
 namespace {
 
-using ::testing::Contains;
-using ::testing::ThrowsMessage;
 using RYX::Keys::RectItemBoundsInParent;
 using RYX::Keys::RectItemBoundsInWindow;
 using RYX::Keys::TextVisualObjectTitle;
+using ::testing::Contains;
+using ::testing::ThrowsMessage;
 
 class PaneTest : public ToolkitWindowTest {
  protected:
@@ -177,7 +177,8 @@ TEST_F(PaneTest, TheContentPaneMovesUnderAnotherItemAndTheWindowGetsAFreshOne) {
 TEST_F(PaneTest, AFailedCreationLeavesTheParentAsItWas) {
   auto* parent = new RYX::Pane(&content(), {10, 10, 100, 100});
   int destroyed = 0;
-  parent->AddListener(RYX::kEventDestroy, FunctionListener([&](RYX::Event&) { ++destroyed; }));
+  const uint32_t listening =
+      parent->AddListener(RYX::kEventDestroy, FunctionListener([&](RYX::Event&) { ++destroyed; }));
   const std::size_t controls = sim::LiveControls();
   const std::size_t handlers = RYX::CarbonHandler::InstalledCount();
   const std::size_t objects = RYX::VisualObject::LiveCount();
@@ -196,6 +197,7 @@ TEST_F(PaneTest, AFailedCreationLeavesTheParentAsItWas) {
   EXPECT_THROW(new RYX::Pane(parent, {1, 1, 5, 5}), RYX::MacError) << "a later handler";
   EXPECT_EQ(RYX::CarbonHandler::InstalledCount(), handlers);
   EXPECT_EQ(destroyed, 0) << "no kind 40 for what never was";
+  parent->RemoveListener(listening);
   EXPECT_THROW(RYX::Pane(static_cast<RYX::Item*>(nullptr), Rect{}), std::invalid_argument);
 }
 
