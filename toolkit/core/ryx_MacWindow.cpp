@@ -18,6 +18,7 @@
 #include "toolkit/core/ryx_MacError.h"
 #include "toolkit/core/ryx_MacItem.h"
 #include "toolkit/core/ryx_PlatformTests.h"
+#include "toolkit/core/ryx_PointerProperty.h"
 #include "toolkit/core/ryx_PortSaver.h"
 #include "toolkit/core/ryx_Window.h"
 
@@ -93,14 +94,9 @@ constexpr EventTypeSpec kCursorEvents[] = {{kEventClassWindow, kEventWindowCurso
 
 MacWindow* MacWindow::FromWindowRef(WindowRef window) {
   if (!IsValidWindowPtr(window)) return nullptr;
-  MacWindow* object = nullptr;
-  UInt32 size = 0;
-  if (GetWindowProperty(window, kPropertyCreator, kPropertyTag, sizeof object, &size, &object) !=
-          noErr ||
-      size != sizeof object) {
-    return nullptr;
-  }
-  return object;
+  return ReadPointerProperty<MacWindow>([window](UInt32 capacity, UInt32* size, void* buffer) {
+    return GetWindowProperty(window, kPropertyCreator, kPropertyTag, capacity, size, buffer);
+  });
 }
 
 MacWindow::MacWindow(ID style, bool resizable, bool closeBox)

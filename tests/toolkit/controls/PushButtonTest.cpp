@@ -26,6 +26,7 @@ using ::testing::ThrowsMessage;
 
 constexpr UInt16 kReturnKey = 0x24;
 constexpr UInt16 kEscapeKey = 0x35;
+constexpr UInt16 kTabKey = 0x30;
 
 class PushButtonTest : public ControlWindowTest {
  protected:
@@ -156,6 +157,17 @@ TEST_F(CommitTest, AClickIsExaminedOnceHoweverManyHandlersSeeIt) {
   SendEventToEventTarget(click, GetControlEventTarget(control));
   ReleaseEvent(click);
   EXPECT_EQ(text_->commits, 1);
+}
+
+TEST_F(PushButtonTest, AmongButtonsAndPanesTabFindsNoFocusAndTheWindowTakesTheUserFocus) {
+  Button("OK");
+  Button("Cancel", 40);
+  EXPECT_EQ(window().MoveFocus(true), 2) << "the stand-in's buttons refuse the keyboard focus";
+  Press(kTabKey);
+  // A window chosen as the user focus keeps it when another comes to the front.
+  RYX::Window front(RYX::Keys::StyleDocumentWindow(), true, true);
+  front.SetVisible(true);
+  EXPECT_EQ(GetUserFocusWindow(), window().GetWindowRef());
 }
 
 TEST_F(PushButtonTest, AButtonHandlerEndsAModalRun) {
