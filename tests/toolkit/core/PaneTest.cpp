@@ -68,6 +68,15 @@ TEST_F(PaneTest, SettingTheSameRectangleDrawsNothing) {
   EXPECT_GT(Draws(*pane), draws);
 }
 
+TEST_F(PaneTest, InvalidatingAnyPartOfAControlInvalidatesAllOfIt) {
+  window().SetVisible(true);
+  auto* pane = new RYX::Pane(&content(), {10, 20, 60, 80});
+  sim::PumpUntilIdle();
+  ASSERT_EQ(sim::Windows().front().updateBounds, Rect{});
+  pane->InvalidateRect({1, 1, 2, 2});
+  EXPECT_EQ(sim::Windows().front().updateBounds, (Rect{10, 20, 60, 80}));
+}
+
 TEST_F(PaneTest, PointsConvertToGlobalAndBackOnAMovedWindow) {
   window().SetRect(RYX::Keys::RectWindowContentBounds(), {200, 300, 400, 600});
   auto* pane = new RYX::Pane(&content(), {10, 20, 60, 80});
