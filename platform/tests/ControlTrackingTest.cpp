@@ -13,11 +13,12 @@ class ControlTrackingTest : public ControlFixture {
 };
 
 // A content click finds the control and sends 'cntl' 13, whose default sends 'cntl' 51 (tracked
-// by the default loop) and then 'cntl' 1 with the part and modifiers. Nothing toggles a value.
+// by the default loop) and then 'cntl' 1 with the part and modifiers. A box made without
+// auto-toggle keeps its value.
 TEST_F(ControlTrackingTest, ContentClickSendsClickTrackThenHit) {
   ControlRef box = nullptr;
   const Rect bounds{50, 20, 70, 120};
-  ASSERT_EQ(CreateCheckBoxControl(window_, &bounds, CFSTR("Box"), 0, true, &box), noErr);
+  ASSERT_EQ(CreateCheckBoxControl(window_, &bounds, CFSTR("Box"), 0, false, &box), noErr);
   ControlSpy& spy = Watch(box, {kEventControlClick, kEventControlTrack, kEventControlHit});
   sim::Click(box, kControlCheckBoxPart, shiftKey);
   sim::PumpUntilIdle();
@@ -28,6 +29,44 @@ TEST_F(ControlTrackingTest, ContentClickSendsClickTrackThenHit) {
   EXPECT_EQ(spy.modifiers[2] & shiftKey, shiftKey);
   EXPECT_EQ(GetControl32BitValue(box), 0);
   EXPECT_EQ(GetControlHilite(box), kControlNoPart);
+}
+
+// Auto-toggling check boxes go from 0 to 1 and from anything else to 0, radio buttons to 1, before
+// the hit goes out.
+TEST_F(ControlTrackingTest, AutoTogglingControlsChangeTheirValueBeforeTheHit) {
+  struct Case {
+    const char* name;
+    bool radio;
+    SInt32 before;
+    SInt32 after;
+  };
+  const Case cases[] = {{"box off", false, 0, 1},
+                        {"box on", false, 1, 0},
+                        {"box mixed", false, 2, 0},
+                        {"radio off", true, 0, 1},
+                        {"radio on", true, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ControlRef control = nullptr;
+    const Rect bounds{50, 20, 70, 120};
+    if (c.radio) {
+      ASSERT_EQ(CreateRadioButtonControl(window_, &bounds, CFSTR("R"), c.before, true, &control),
+                noErr);
+    } else {
+      ASSERT_EQ(CreateCheckBoxControl(window_, &bounds, CFSTR("B"), c.before, true, &control),
+                noErr);
+    }
+    SInt32 atHit = -1;
+    ControlSpy& spy = Watch(control, {kEventControlHit});
+    spy.react = [&](EventRef) {
+      atHit = GetControl32BitValue(control);
+      return eventNotHandledErr;
+    };
+    sim::Click(control, kControlCheckBoxPart);
+    sim::PumpUntilIdle();
+    EXPECT_EQ(atHit, c.after);
+    DisposeControl(control);
+  }
 }
 
 // The part stays hilited while the mouse is inside; a release outside answers 0 and sends no hit.

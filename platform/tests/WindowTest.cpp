@@ -149,6 +149,32 @@ TEST_F(WindowTest, RegionCodesAndInjectedBoundsFailure) {
   EXPECT_TRUE(Same(untouched, Rect{1, 2, 3, 4}));
 }
 
+// Setting the content bounds sends 'wind' 27 with what changed, 4 the size and 8 the origin;
+// the same bounds again send nothing.
+TEST_F(WindowTest, SettingTheBoundsTellsTheWindowWhatChanged) {
+  WindowRef window = Make(kDocumentWindowClass, kContent);
+  static std::vector<UInt32> changes;
+  changes.clear();
+  EventHandlerUPP upp = NewEventHandlerUPP([](EventHandlerCallRef, EventRef event, void*) {
+    UInt32 attributes = 0;
+    GetEventParameter(event, kEventParamAttributes, typeUInt32, nullptr, sizeof attributes, nullptr,
+                      &attributes);
+    changes.push_back(attributes);
+    return eventNotHandledErr;
+  });
+  const EventTypeSpec type{kEventClassWindow, kEventWindowBoundsChanged};
+  EventHandlerRef handler = nullptr;
+  InstallEventHandler(GetWindowEventTarget(window), upp, 1, &type, nullptr, &handler);
+  const Rect moved{110, 120, 210, 320};
+  const Rect sized{110, 120, 230, 320};
+  const Rect both{0, 0, 50, 50};
+  for (const Rect& bounds : {moved, moved, sized, both})
+    SetWindowBounds(window, kWindowContentRgn, &bounds);
+  EXPECT_EQ(changes, (std::vector<UInt32>{8, 4, 12}));
+  RemoveEventHandler(handler);
+  DisposeEventHandlerUPP(upp);
+}
+
 // New windows go to the front of their rank; SendBehind ignores ranks.
 TEST_F(WindowTest, RanksOrderWindowsAndSendBehindIgnoresThem) {
   WindowRef doc1 = Make(kDocumentWindowClass, kContent);

@@ -11,19 +11,17 @@
 #include "toolkit/core/ryx_ControlImp.h"
 #include "toolkit/core/ryx_InvalidID.h"
 #include "toolkit/core/ryx_MacControl.h"
-#include "toolkit/core/ryx_MacError.h"
 
 class FocusPaneImp : public RYX::ControlImp {};
 
 class MacFocusPane final : public RYX::MacControl<FocusPaneImp> {
  public:
   MacFocusPane(RYX::MacItem& parent, const Rect& bounds) : MacControl(&parent, true) {
-    const Rect inWindow = ParentToWindowRect(bounds);
-    ControlRef control = nullptr;
-    RYX::CheckMacError(CreateUserPaneControl(parent.GetWindowRef(), &inWindow,
-                                             kControlSupportsEmbedding | kControlSupportsFocus,
-                                             &control));
-    AttachControl(control);
+    CreateControl(parent.GetWindowRef(), ParentToWindowRect(bounds),
+                  [](WindowRef window, const Rect* at, ControlRef* control) {
+                    return CreateUserPaneControl(
+                        window, at, kControlSupportsEmbedding | kControlSupportsFocus, control);
+                  });
   }
 };
 

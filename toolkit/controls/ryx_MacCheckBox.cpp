@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "toolkit/core/ryx_CFStringHolder.h"
-#include "toolkit/core/ryx_MacError.h"
 
 namespace RYX {
 
@@ -14,11 +13,11 @@ std::unique_ptr<CheckBoxImp> CheckBoxImp::Create(Item* parent, const Rect& bound
 
 MacCheckBox::MacCheckBox(MacItem& parent, const Rect& bounds, const WideString& title)
     : MacTitledControl(parent) {
-  const Rect inWindow = ParentToWindowRect(bounds);
-  ControlRef control = nullptr;
-  CheckMacError(CreateCheckBoxControl(parent.GetWindowRef(), &inWindow, CFStringHolder(title).Get(),
-                                      kControlCheckBoxUncheckedValue, true, &control));
-  AttachControl(control);
+  CreateControl(parent.GetWindowRef(), ParentToWindowRect(bounds),
+                [&](WindowRef window, const Rect* at, ControlRef* control) {
+                  return CreateCheckBoxControl(window, at, CFStringHolder(title).Get(),
+                                               kControlCheckBoxUncheckedValue, true, control);
+                });
 }
 
 void MacCheckBox::SetValue(int16_t value) {

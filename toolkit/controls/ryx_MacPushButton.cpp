@@ -1,7 +1,6 @@
 #include "toolkit/controls/ryx_MacPushButton.h"
 
 #include "toolkit/core/ryx_CFStringHolder.h"
-#include "toolkit/core/ryx_MacError.h"
 
 namespace RYX {
 
@@ -12,11 +11,10 @@ std::unique_ptr<PushButtonImp> PushButtonImp::Create(Item* parent, const Rect& b
 
 MacPushButton::MacPushButton(MacItem& parent, const Rect& bounds, const WideString& title)
     : MacTitledControl(parent) {
-  const Rect inWindow = ParentToWindowRect(bounds);
-  ControlRef control = nullptr;
-  CheckMacError(CreatePushButtonControl(parent.GetWindowRef(), &inWindow,
-                                        CFStringHolder(title).Get(), &control));
-  AttachControl(control);
+  CreateControl(parent.GetWindowRef(), ParentToWindowRect(bounds),
+                [&](WindowRef window, const Rect* at, ControlRef* control) {
+                  return CreatePushButtonControl(window, at, CFStringHolder(title).Get(), control);
+                });
 }
 
 }  // namespace RYX

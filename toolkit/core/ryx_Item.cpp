@@ -102,6 +102,8 @@ void Item::SetWindow(Window* window) {
   while (!pending.empty()) {
     Item* item = pending.back();
     pending.pop_back();
+    // The window it leaves keeps no button, focus or chain entry of it.
+    if (old != nullptr) old->ForgetItem(item);
     item->window_ = window;
     pending.insert(pending.end(), item->children_.begin(), item->children_.end());
   }

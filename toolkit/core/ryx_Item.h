@@ -103,7 +103,8 @@ class Item : public VisualObject, public EventDispatcher {
   void DestroyChildren();
   // Whether item is this item or lies below it.
   bool IsAncestorOf(const Item* item) const;
-  // Sets the window of the subtree; a change marks both windows' automatic chains stale.
+  // Sets the window of the subtree; the old window forgets the subtree's items, and both windows'
+  // automatic chains go stale.
   void SetWindow(Window* window);
   // Moves the subtree's entries from the source window's chain to the destination's, right after
   // newParent's nearest entry (or at the end). Two automatic chains are only marked stale.

@@ -15,6 +15,7 @@
 #include "toolkit/core/ryx_Keys.h"
 #include "toolkit/core/ryx_MacError.h"
 #include "toolkit/core/ryx_Pane.h"
+#include "toolkit/core/ryx_PointerProperty.h"
 #include "toolkit/core/ryx_PortSaver.h"
 #include "toolkit/core/ryx_RectMath.h"
 #include "toolkit/core/ryx_Window.h"
@@ -70,14 +71,9 @@ MacItem::~MacItem() {
 
 MacItem* MacItem::FromControl(ControlRef control) {
   if (!IsValidControlHandle(control)) return nullptr;
-  MacItem* item = nullptr;
-  UInt32 size = 0;
-  if (GetControlProperty(control, kPropertyCreator, kPropertyTag, sizeof item, &size, &item) !=
-          noErr ||
-      size != sizeof item) {
-    return nullptr;
-  }
-  return item;
+  return ReadPointerProperty<MacItem>([control](UInt32 capacity, UInt32* size, void* buffer) {
+    return GetControlProperty(control, kPropertyCreator, kPropertyTag, capacity, size, buffer);
+  });
 }
 
 void MacItem::AttachControl(ControlRef control) {

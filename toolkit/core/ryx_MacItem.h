@@ -11,6 +11,7 @@
 #include "toolkit/core/ryx_CarbonHandler.h"
 #include "toolkit/core/ryx_ID.h"
 #include "toolkit/core/ryx_LifeGuard.h"
+#include "toolkit/core/ryx_MacError.h"
 #include "toolkit/core/ryx_WideString.h"
 
 namespace RYX {
@@ -105,6 +106,14 @@ class MacItem : public Tessel::NoCopy {
   // parent is the parent item's platform part (null for a window's content pane).
   MacItem(MacItem* parent, bool visible);
 
+  // Makes the control with create(window, &bounds, &control), bounds in window coordinates, and
+  // adopts it; MacError when the platform refuses.
+  template <typename Create>
+  void CreateControl(WindowRef window, const Rect& bounds, Create&& create) {
+    ControlRef control = nullptr;
+    CheckMacError(create(window, &bounds, &control));
+    AttachControl(control);
+  }
   // Raises kind 40 for the owner while the control still exists; each platform control class's
   // destructor calls it. Nothing before an owner was set, so a failed construction raises none.
   void RaiseDestroyEvent() noexcept;

@@ -21,9 +21,9 @@ MacPane::MacPane(MacItem& parent, const Rect& bounds) : MacControl(&parent, true
 }
 
 void MacPane::MakeControl(WindowRef window, const Rect& bounds) {
-  ControlRef control = nullptr;
-  CheckMacError(CreateUserPaneControl(window, &bounds, kControlSupportsEmbedding, &control));
-  AttachControl(control);
+  CreateControl(window, bounds, [](WindowRef in, const Rect* at, ControlRef* control) {
+    return CreateUserPaneControl(in, at, kControlSupportsEmbedding, control);
+  });
   StoreAxAttribute(kAXRoleAttribute, kAXGroupRole);
   StoreAxAttribute(kAXRoleDescriptionAttribute, CFSTR("group"));
 }

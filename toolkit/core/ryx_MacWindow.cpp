@@ -18,6 +18,7 @@
 #include "toolkit/core/ryx_MacError.h"
 #include "toolkit/core/ryx_MacItem.h"
 #include "toolkit/core/ryx_PlatformTests.h"
+#include "toolkit/core/ryx_PointerProperty.h"
 #include "toolkit/core/ryx_PortSaver.h"
 #include "toolkit/core/ryx_Window.h"
 
@@ -82,7 +83,8 @@ ControlRef ControlOf(const Item* item) {
 constexpr EventTypeSpec kHitEvents[] = {{kEventClassControl, kEventControlHit}};
 constexpr EventTypeSpec kDragEvents[] = {{kEventClassWindow, kEventWindowDragCompleted}};
 constexpr EventTypeSpec kBoundsEvents[] = {{kEventClassWindow, kEventWindowBoundsChanged}};
-constexpr EventTypeSpec kCloseEvents[] = {{kEventClassWindow, kEventWindowClose}};
+// The platform's close event, not the toolkit's kind of the same name.
+constexpr EventTypeSpec kCloseEvents[] = {{kEventClassWindow, ::kEventWindowClose}};
 constexpr EventTypeSpec kTextEvents[] = {{kEventClassTextInput, kEventTextInputUnicodeForKeyEvent}};
 constexpr EventTypeSpec kFocusEvents[] = {{kEventClassWindow, kEventWindowFocusRelinquish},
                                           {kEventClassWindow, kEventWindowFocusAcquired}};
@@ -92,14 +94,9 @@ constexpr EventTypeSpec kCursorEvents[] = {{kEventClassWindow, kEventWindowCurso
 
 MacWindow* MacWindow::FromWindowRef(WindowRef window) {
   if (!IsValidWindowPtr(window)) return nullptr;
-  MacWindow* object = nullptr;
-  UInt32 size = 0;
-  if (GetWindowProperty(window, kPropertyCreator, kPropertyTag, sizeof object, &size, &object) !=
-          noErr ||
-      size != sizeof object) {
-    return nullptr;
-  }
-  return object;
+  return ReadPointerProperty<MacWindow>([window](UInt32 capacity, UInt32* size, void* buffer) {
+    return GetWindowProperty(window, kPropertyCreator, kPropertyTag, capacity, size, buffer);
+  });
 }
 
 MacWindow::MacWindow(ID style, bool resizable, bool closeBox)
@@ -172,7 +169,7 @@ void MacWindow::GetRect(ID key, Rect& rect) const {
 }
 
 bool MacWindow::IsVisible() const {
-  return IsWindowLatentVisible(window_.get(), nullptr);
+  return IsWindowVisible(window_.get()) || IsWindowLatentVisible(window_.get(), nullptr);
 }
 
 bool MacWindow::HasText(ID key) const {

@@ -168,8 +168,9 @@ inline constexpr EventParamType typeControlActionUPP = FourCC("caup");
 ControlActionUPP NewControlActionUPP(ControlActionProcPtr userRoutine);
 void DisposeControlActionUPP(ControlActionUPP userUPP);
 
-// Creation. Every call can be made to fail; a window without a root control gets one first. The
-// auto-toggle flags are kept for the caller's sake only: values change through the Set calls.
+// Creation. Every call can be made to fail; a window without a root control gets one first. A
+// click on an auto-toggling check box turns 0 into 1 and anything else into 0, on an
+// auto-toggling radio button into 1, before its hit goes out.
 ControlRef NewControl(WindowRef owningWindow, const Rect* boundsRect, ConstStr255Param controlTitle,
                       Boolean initiallyVisible, SInt16 initialValue, SInt16 minimumValue,
                       SInt16 maximumValue, SInt16 procID, SRefCon controlReference);
@@ -297,7 +298,7 @@ void UpdateControls(WindowRef inWindow, RgnHandle inUpdateRegion);
 
 // Hit testing and tracking, in the window's local coordinates. FindControl answers only active,
 // visible controls with a part under the point. An action of (ControlActionUPP)-1 means the
-// control's own. Tracking never changes a value.
+// control's own. Tracking itself never changes a value.
 ControlPartCode FindControl(Point testPoint, WindowRef theWindow, ControlRef* theControl);
 ControlRef FindControlUnderMouse(Point inWhere, WindowRef inWindow, ControlPartCode* outPart);
 ControlPartCode TestControl(ControlRef theControl, Point testPoint);

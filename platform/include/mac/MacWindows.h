@@ -142,6 +142,7 @@ Boolean IsWindowActive(WindowRef inWindow);
 void MoveWindow(WindowRef window, short hGlobal, short vGlobal, Boolean front);
 void SizeWindow(WindowRef window, short w, short h, Boolean fUpdate);
 OSStatus GetWindowBounds(WindowRef window, WindowRegionCode regionCode, Rect* globalBounds);
+// A change of the content bounds sends 'wind' 27 with 'attr' 4 (size changed) and 8 (moved).
 OSStatus SetWindowBounds(WindowRef window, WindowRegionCode regionCode, const Rect* globalBounds);
 OSStatus GetWindowRegion(WindowRef window, WindowRegionCode inRegionCode, RgnHandle ioWinRgn);
 Rect* GetWindowPortBounds(WindowRef window, Rect* bounds);

@@ -65,11 +65,12 @@ OSStatus Create(sim::Api api, const char* name, WindowRef window, const Rect* bo
 }
 
 OSStatus CreateTitled(sim::Api api, const char* name, WindowRef window, const Rect* bounds,
-                      OSType kind, CFStringRef title, const Values& values,
-                      ControlRef* outControl) {
+                      OSType kind, CFStringRef title, const Values& values, ControlRef* outControl,
+                      bool autoToggle = false) {
   return Create(api, name, window, bounds, kind, outControl, [&](OpaqueControlRef& control) {
     control.title = UnitsOf(title);
     SetValues(control, values);
+    control.autoToggle = autoToggle;
   });
 }
 
@@ -116,19 +117,19 @@ OSStatus CreatePushButtonControl(WindowRef window, const Rect* boundsRect, CFStr
 }
 
 OSStatus CreateCheckBoxControl(WindowRef window, const Rect* boundsRect, CFStringRef title,
-                               SInt32 initialValue, Boolean /*autoToggle*/,
-                               ControlRef* outControl) {
+                               SInt32 initialValue, Boolean autoToggle, ControlRef* outControl) {
   return controls::CreateTitled(sim::Api::CreateCheckBoxControl, "CreateCheckBoxControl", window,
                                 boundsRect, kControlKindCheckBox, title,
-                                {initialValue, 0, kControlCheckBoxMixedValue, 0}, outControl);
+                                {initialValue, 0, kControlCheckBoxMixedValue, 0}, outControl,
+                                autoToggle != 0);
 }
 
 OSStatus CreateRadioButtonControl(WindowRef window, const Rect* boundsRect, CFStringRef title,
-                                  SInt32 initialValue, Boolean /*autoToggle*/,
-                                  ControlRef* outControl) {
+                                  SInt32 initialValue, Boolean autoToggle, ControlRef* outControl) {
   return controls::CreateTitled(sim::Api::CreateRadioButtonControl, "CreateRadioButtonControl",
                                 window, boundsRect, kControlKindRadioButton, title,
-                                {initialValue, 0, kControlCheckBoxMixedValue, 0}, outControl);
+                                {initialValue, 0, kControlCheckBoxMixedValue, 0}, outControl,
+                                autoToggle != 0);
 }
 
 OSStatus CreateUserPaneControl(WindowRef window, const Rect* boundsRect, UInt32 features,

@@ -52,6 +52,8 @@ struct OpaqueControlRef final : core::Object {
   ControlFontStyleRec font{};
   UInt32 features = 0;
   UInt32 commandID = 0;
+  // Check boxes and radio buttons made to toggle when clicked.
+  bool autoToggle = false;
   int drawCount = 0;
   int idleCount = 0;
   // The root's own: the window's keyboard focus.

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <span>
 
+#include "controls/ControlDrawing.h"
 #include "controls/RootControl.h"
 #include "core/Arguments.h"
 #include "events/EventParameters.h"
@@ -109,6 +110,14 @@ ActionUpp* ActionOf(const OpaqueControlRef& control, ControlActionUPP action) {
   return ActionUpp::Verify(action, "TrackControl");
 }
 
+// A click on an auto-toggling control: a check box goes from 0 to 1 and from anything else to 0,
+// a radio button to 1.
+void Toggle(OpaqueControlRef& control) {
+  const bool on = control.kind == kControlKindRadioButton || control.value == 0;
+  control.value = on ? kControlCheckBoxCheckedValue : kControlCheckBoxUncheckedValue;
+  DrawIfShown(control);
+}
+
 Point LocalOf(const OpaqueWindowPtr& window, Point global) {
   const Point origin = window::LocalOrigin(window);
   return {qd::Saturate16(global.v - window.content.top + origin.v),
@@ -186,6 +195,7 @@ OSStatus DefaultClick(OpaqueControlRef& control, EventRef event) {
       HandleControlClick(&control, LocalOf(*control.window, global),
                          static_cast<EventModifiers>(modifiers), kOwnAction);
   if (part == kControlNoPart || !IsLive(&control)) return noErr;
+  if (control.autoToggle) Toggle(control);
   SendHit(control, part, modifiers);
   return noErr;
 }

@@ -9,6 +9,7 @@
 #include "qd/QDState.h"
 #include "qd/RectMath.h"
 #include "window/WindowCoordinates.h"
+#include "window/WindowEvents.h"
 #include "window/WindowFrames.h"
 #include "window/WindowGeometry.h"
 #include "window/WindowGroup.h"
@@ -113,8 +114,10 @@ OSStatus SetWindowBounds(WindowRef window, WindowRegionCode regionCode, const Re
   }
   content.bottom = std::max(content.top, content.bottom);
   content.right = std::max(content.left, content.right);
+  const Rect original = record->content;
   window::SetContent(*record, content);
   window::UpdateVisibility();
+  if (window::IsLive(record)) window::SendBoundsChangedBetween(*record, original, content);
   return noErr;
 }
 

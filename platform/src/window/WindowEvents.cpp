@@ -45,4 +45,16 @@ void SendBoundsChanged(OpaqueWindowPtr& window, UInt32 attributes, const Rect& o
   BoundsEvent(window, kEventWindowBoundsChanged, attributes, original, current).Send();
 }
 
+void SendBoundsChangedBetween(OpaqueWindowPtr& window, const Rect& original, const Rect& current) {
+  UInt32 attributes = 0;
+  if (current.bottom - current.top != original.bottom - original.top ||
+      current.right - current.left != original.right - original.left) {
+    attributes |= kBoundsChangeSizeChanged;
+  }
+  if (current.top != original.top || current.left != original.left) {
+    attributes |= kBoundsChangeOriginChanged;
+  }
+  if (attributes != 0) SendBoundsChanged(window, attributes, original, current);
+}
+
 }  // namespace window

@@ -32,5 +32,8 @@ Rect SendBoundsChanging(OpaqueWindowPtr& window, UInt32 attributes, const Rect& 
 // 'wind' 27 with the same parameters, once the change is made.
 void SendBoundsChanged(OpaqueWindowPtr& window, UInt32 attributes, const Rect& original,
                        const Rect& current);
+// 'wind' 27 for a change the program made, with 'attr' kBoundsChangeSizeChanged and
+// kBoundsChangeOriginChanged as they apply; nothing when the bounds stayed as they were.
+void SendBoundsChangedBetween(OpaqueWindowPtr& window, const Rect& original, const Rect& current);
 
 }  // namespace window

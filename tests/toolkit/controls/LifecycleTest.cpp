@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 #include <sim/sim.h>
 
-#include "MacGeometryCompare.h"
 #include "ControlWindowTest.h"
+#include "MacGeometryCompare.h"
 #include "toolkit/controls/ryx_CheckBox.h"
 #include "toolkit/controls/ryx_PushButton.h"
 
@@ -26,8 +26,8 @@ TEST_F(LifecycleTest, AWindowGoesFirstThenItsItemsChildrenFirstWhileTheirControl
   auto* check = new RYX::CheckBox(box, {30, 5, 50, 120}, U"Check");
   auto* apply = new RYX::PushButton(pane_, {120, 10, 140, 80}, U"Apply");
   const std::map<const RYX::VisualObject*, std::string> names = {
-      {&window(), "window"}, {&content(), "content"}, {pane_, "pane"}, {box, "box"},
-      {ok, "ok"},            {check, "check"},        {apply, "apply"}};
+      {&window(), "window"}, {&content(), "content"}, {pane_, "pane"}, {box, "box"}, {ok, "ok"},
+      {check, "check"},      {apply, "apply"}};
   std::map<const RYX::VisualObject*, ControlRef> controls;
   for (const RYX::Item* item : {static_cast<RYX::Item*>(&content()), static_cast<RYX::Item*>(pane_),
                                 static_cast<RYX::Item*>(box), static_cast<RYX::Item*>(ok),

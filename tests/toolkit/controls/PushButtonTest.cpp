@@ -20,12 +20,13 @@
 
 namespace {
 
+using RYX::Keys::TextVisualObjectTitle;
 using ::testing::ElementsAre;
 using ::testing::ThrowsMessage;
-using RYX::Keys::TextVisualObjectTitle;
 
 constexpr UInt16 kReturnKey = 0x24;
 constexpr UInt16 kEscapeKey = 0x35;
+constexpr UInt16 kTabKey = 0x30;
 
 class PushButtonTest : public ControlWindowTest {
  protected:
@@ -158,10 +159,22 @@ TEST_F(CommitTest, AClickIsExaminedOnceHoweverManyHandlersSeeIt) {
   EXPECT_EQ(text_->commits, 1);
 }
 
+TEST_F(PushButtonTest, AmongButtonsAndPanesTabFindsNoFocusAndTheWindowTakesTheUserFocus) {
+  Button("OK");
+  Button("Cancel", 40);
+  EXPECT_EQ(window().MoveFocus(true), 2) << "the stand-in's buttons refuse the keyboard focus";
+  Press(kTabKey);
+  // A window chosen as the user focus keeps it when another comes to the front.
+  RYX::Window front(RYX::Keys::StyleDocumentWindow(), true, true);
+  front.SetVisible(true);
+  EXPECT_EQ(GetUserFocusWindow(), window().GetWindowRef());
+}
+
 TEST_F(PushButtonTest, AButtonHandlerEndsAModalRun) {
   RYX::Window modal(RYX::Keys::StyleModalWindow(), false, false);
   auto* done = new RYX::PushButton(modal.GetContentPane(), {10, 10, 30, 90}, U"Done");
-  done->AddHandler(RYX::kEventAction, FunctionHandler([&](RYX::Event&) { modal.SetVisible(false); }));
+  done->AddHandler(RYX::kEventAction,
+                   FunctionHandler([&](RYX::Event&) { modal.SetVisible(false); }));
   sim::Click(ControlOf(done));
   EXPECT_EQ(modal.SetVisible(true), 0);
   EXPECT_FALSE(modal.IsVisible());

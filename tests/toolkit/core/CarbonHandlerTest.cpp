@@ -22,7 +22,8 @@ class CarbonHandlerTest : public ToolkitWindowTest {
     ToolkitWindowTest::SetUp();
     pane_ = new RYX::Pane(&content(), {10, 10, 50, 50});
     for (RYX::EventKind kind : {RYX::kEventAction, RYX::kEventWindowResized}) {
-      window().AddHandler(kind, FunctionHandler([this](RYX::Event& e) { raised_.push_back(e.GetKind()); }));
+      window().AddHandler(
+          kind, FunctionHandler([this](RYX::Event& e) { raised_.push_back(e.GetKind()); }));
     }
   }
 
@@ -74,7 +75,9 @@ TEST_F(CarbonHandlerTest, WindowHandlersAnswerNotHandledForMissingOrMistypedPara
        [&](EventRef e) { Put(e, kEventParamDirectObject, typeControlRef, shortProperty); }},
       {"bounds without attributes", kEventClassWindow, kEventWindowBoundsChanged, {}},
       {"bounds with mistyped attributes", kEventClassWindow, kEventWindowBoundsChanged,
-       [&](EventRef e) { Put(e, kEventParamAttributes, typeQDPoint, Point{0, 6}); }},
+       [&](EventRef e) {
+         Put(e, kEventParamAttributes, typeQDPoint, Point{0, 6});
+       }},
       {"cursor without a location", kEventClassWindow, kEventWindowCursorChange, {}},
       {"text without its key event", kEventClassTextInput, kEventTextInputUnicodeForKeyEvent, {}},
   };
@@ -89,7 +92,8 @@ TEST_F(CarbonHandlerTest, WindowHandlersAnswerNotHandledForMissingOrMistypedPara
 
 TEST_F(CarbonHandlerTest, AHitRaisesOneEventThroughTheControlAndItsWindow) {
   const auto hit = [&](EventRef e) { Put(e, kEventParamDirectObject, typeControlRef, Control()); };
-  EXPECT_EQ(Send(GetControlEventTarget(Control()), kEventClassControl, kEventControlHit, hit), noErr);
+  EXPECT_EQ(Send(GetControlEventTarget(Control()), kEventClassControl, kEventControlHit, hit),
+            noErr);
   EXPECT_EQ(raised_, std::vector<RYX::EventKind>{RYX::kEventAction});
   raised_.clear();
   EXPECT_EQ(Send(GetWindowEventTarget(window().GetWindowRef()), kEventClassControl,

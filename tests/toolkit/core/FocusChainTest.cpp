@@ -77,8 +77,9 @@ TEST_F(FocusChainTest, EditsKeepEachItemOnceInTheirPlace) {
   EXPECT_EQ(chain.GetChangeCount(), changes) << "items already in the chain change nothing";
   EXPECT_EQ(chain.GetLastCompletedChange(), changes);
 
-  EXPECT_THAT([&] { Chain().InsertItem(Item('a'), Item('b')); },
-              ThrowsMessage<std::runtime_error>("FocusChain::InsertItem failed. inOldItem not in list"));
+  EXPECT_THAT(
+      [&] { Chain().InsertItem(Item('a'), Item('b')); },
+      ThrowsMessage<std::runtime_error>("FocusChain::InsertItem failed. inOldItem not in list"));
 }
 
 TEST_F(FocusChainTest, TheCurrentItemGoesWhenItIsRemovedAndOnlyChainItemsBecomeCurrent) {
@@ -152,9 +153,9 @@ TEST_F(FocusChainTest, EveryEditMakesEarlierIteratorsThrow) {
   chain.RemoveItem(Item('c'));
   EXPECT_THAT([&] { chain.GetFocusIterator(stale, Item('a')); },
               ThrowsMessage<std::runtime_error>("Cyclic iterator invalid"));
-  EXPECT_THAT([&] { chain.GetFocusIterator(chain.GetCyclicBegin(false), Item('e')); },
-              ThrowsMessage<std::runtime_error>(
-                  "FocusChain::GetFocusIterator failed. inItem not in list"));
+  EXPECT_THAT(
+      [&] { chain.GetFocusIterator(chain.GetCyclicBegin(false), Item('e')); },
+      ThrowsMessage<std::runtime_error>("FocusChain::GetFocusIterator failed. inItem not in list"));
 }
 
 TEST_F(FocusChainTest, AFocusIteratorKeepsItsStartAndMovesToTheItem) {
@@ -181,8 +182,9 @@ TEST_F(FocusChainTest, SpliceMovesMatchingItemsAfterTheTargetInTheirOrder) {
   front.Splice(nullptr, target, InNames("bd"));
   EXPECT_THAT(Names(front), ElementsAre("b", "d", "e"));
 
-  EXPECT_THAT([&] { front.Splice(Item('a'), target, InNames("c")); },
-              ThrowsMessage<std::runtime_error>("FocusChain::Splice failed. inTargetItem not in list"));
+  EXPECT_THAT(
+      [&] { front.Splice(Item('a'), target, InNames("c")); },
+      ThrowsMessage<std::runtime_error>("FocusChain::Splice failed. inTargetItem not in list"));
   EXPECT_THAT(Names(target), ElementsAre("e", "c")) << "a refused splice changes nothing";
 }
 

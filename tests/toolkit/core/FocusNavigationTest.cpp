@@ -100,7 +100,7 @@ const MoveCase kMoves[] = {
     {"a- b c", "c", true, "b", 0},
     {"a- b c", "b", false, "c", 0},
     {"a b", "", true, "a", 0},
-    {"a b", "", false, "a", 0},
+    {"a b", "", false, "b", 0},  // from the first item, the content pane, backward
     {"a b c", "a", false, "c", 0},
     {"a", "a", true, "a", 2},
     {"a- b-", "", true, "", 2},

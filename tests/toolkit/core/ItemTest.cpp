@@ -190,6 +190,17 @@ TEST_F(ItemTest, AcrossWindowsTheEntriesGoRightAfterTheNewParentsEntry) {
   EXPECT_FALSE(chain().Contains(moving));
 }
 
+TEST_F(ItemTest, AnItemMovedToAnotherWindowIsNoLongerTheFirstWindowsButton) {
+  auto* box = new FakeItem(&content(), "box");
+  auto* button = new FakeItem(box, "button");
+  window().SetDefaultButton(button);
+  window().SetCancelButton(box);
+  RYX::Window other(RYX::Keys::StyleDocumentWindow(), true, true);
+  box->ChangeParent(other.GetContentPane());
+  EXPECT_EQ(window().GetDefaultButton(), nullptr);
+  EXPECT_EQ(window().GetCancelButton(), nullptr);
+}
+
 TEST_F(ItemTest, DestroyingAnItemClearsTheWindowsReferencesToIt) {
   auto* button = new FakeItem(&content(), "button");
   window().SetDefaultButton(button);

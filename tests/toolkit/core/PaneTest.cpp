@@ -18,11 +18,11 @@
 
 namespace {
 
-using ::testing::Contains;
-using ::testing::ThrowsMessage;
 using RYX::Keys::RectItemBoundsInParent;
 using RYX::Keys::RectItemBoundsInWindow;
 using RYX::Keys::TextVisualObjectTitle;
+using ::testing::Contains;
+using ::testing::ThrowsMessage;
 
 class PaneTest : public ToolkitWindowTest {
  protected:
@@ -66,6 +66,15 @@ TEST_F(PaneTest, SettingTheSameRectangleDrawsNothing) {
   EXPECT_EQ(Draws(*pane), draws);
   pane->SetRect(RectItemBoundsInParent(), {10, 10, 60, 60});
   EXPECT_GT(Draws(*pane), draws);
+}
+
+TEST_F(PaneTest, InvalidatingAnyPartOfAControlInvalidatesAllOfIt) {
+  window().SetVisible(true);
+  auto* pane = new RYX::Pane(&content(), {10, 20, 60, 80});
+  sim::PumpUntilIdle();
+  ASSERT_EQ(sim::Windows().front().updateBounds, Rect{});
+  pane->InvalidateRect({1, 1, 2, 2});
+  EXPECT_EQ(sim::Windows().front().updateBounds, (Rect{10, 20, 60, 80}));
 }
 
 TEST_F(PaneTest, PointsConvertToGlobalAndBackOnAMovedWindow) {
@@ -177,7 +186,8 @@ TEST_F(PaneTest, TheContentPaneMovesUnderAnotherItemAndTheWindowGetsAFreshOne) {
 TEST_F(PaneTest, AFailedCreationLeavesTheParentAsItWas) {
   auto* parent = new RYX::Pane(&content(), {10, 10, 100, 100});
   int destroyed = 0;
-  parent->AddListener(RYX::kEventDestroy, FunctionListener([&](RYX::Event&) { ++destroyed; }));
+  const uint32_t listening =
+      parent->AddListener(RYX::kEventDestroy, FunctionListener([&](RYX::Event&) { ++destroyed; }));
   const std::size_t controls = sim::LiveControls();
   const std::size_t handlers = RYX::CarbonHandler::InstalledCount();
   const std::size_t objects = RYX::VisualObject::LiveCount();
@@ -196,6 +206,7 @@ TEST_F(PaneTest, AFailedCreationLeavesTheParentAsItWas) {
   EXPECT_THROW(new RYX::Pane(parent, {1, 1, 5, 5}), RYX::MacError) << "a later handler";
   EXPECT_EQ(RYX::CarbonHandler::InstalledCount(), handlers);
   EXPECT_EQ(destroyed, 0) << "no kind 40 for what never was";
+  parent->RemoveListener(listening);
   EXPECT_THROW(RYX::Pane(static_cast<RYX::Item*>(nullptr), Rect{}), std::invalid_argument);
 }
 

@@ -23,14 +23,15 @@
 
 namespace {
 
-using ::testing::ElementsAre;
 using RYX::Keys::RectItemBoundsInParent;
 using RYX::Keys::RectWindowContentBounds;
 using RYX::Keys::RectWindowFrameBounds;
 using RYX::Keys::TextVisualObjectTitle;
+using ::testing::ElementsAre;
 
 Point CenterOf(const Rect& r) {
-  return {static_cast<int16_t>((r.top + r.bottom) / 2), static_cast<int16_t>((r.left + r.right) / 2)};
+  return {static_cast<int16_t>((r.top + r.bottom) / 2),
+          static_cast<int16_t>((r.left + r.right) / 2)};
 }
 
 Rect RegionBounds(RYX::Window& window, WindowRegionCode code) {
@@ -47,7 +48,8 @@ class WindowTest : public ToolkitTest {
   // Records the kinds of the window's events.
   void Listen(RYX::Window& window, std::vector<RYX::EventKind> kinds) {
     for (RYX::EventKind kind : kinds) {
-      window.AddListener(kind, FunctionListener([this](RYX::Event& e) { raised_.push_back(e.GetKind()); }));
+      window.AddListener(
+          kind, FunctionListener([this](RYX::Event& e) { raised_.push_back(e.GetKind()); }));
     }
   }
   static Rect ContentPaneRect(RYX::Window& window) {
@@ -193,14 +195,16 @@ TEST_F(WindowTest, AUserResizeAndAMoveRaiseTheirEvents) {
   Listen(*window, {RYX::kEventWindowResized, RYX::kEventWindowMoved});
   window->SetVisible(true);
   const Point grow = CenterOf(RegionBounds(*window, kWindowGrowRgn));
-  sim::Input().Drag(grow, {static_cast<int16_t>(grow.v + 40), static_cast<int16_t>(grow.h + 30)}, 3);
+  sim::Input().Drag(grow, {static_cast<int16_t>(grow.v + 40), static_cast<int16_t>(grow.h + 30)},
+                    3);
   sim::PumpUntilIdle();
   EXPECT_EQ(ContentPaneRect(*window), (Rect{0, 0, 342, 526}));
   EXPECT_THAT(raised_, ElementsAre(RYX::kEventWindowResized));
 
   raised_.clear();
   const Point title = CenterOf(RegionBounds(*window, kWindowDragRgn));
-  sim::Input().Drag(title, {static_cast<int16_t>(title.v + 20), static_cast<int16_t>(title.h + 10)}, 2);
+  sim::Input().Drag(title, {static_cast<int16_t>(title.v + 20), static_cast<int16_t>(title.h + 10)},
+                    2);
   sim::PumpUntilIdle();
   EXPECT_THAT(raised_, ElementsAre(RYX::kEventWindowMoved));
   EXPECT_EQ(RegionBounds(*window, kWindowContentRgn), (Rect{68, 14, 410, 540}));
