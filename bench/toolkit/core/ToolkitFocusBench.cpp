@@ -41,7 +41,7 @@ void BM_CreateItemsFocusingEach(benchmark::State& state) {
   }
   CountItems(state);
 }
-BENCHMARK(BM_CreateItemsFocusingEach)->Arg(10)->Arg(100)->Arg(1000)->Complexity();
+BENCHMARK(BM_CreateItemsFocusingEach)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Complexity();
 
 class IsRadioMember final : public RYX::FocusChain::ItemPredicate {
  public:
