@@ -1,12 +1,28 @@
-# Runs the preferences sessions and compares what they print with the golden transcript; on a
-# difference the actual transcript is written beside the build's copy for a look.
-execute_process(COMMAND ${RUNNER} ${PLUGIN} ${CLIENT}
+# Runs a demo program and compares what it prints with a golden transcript; on a difference the
+# actual transcript is written beside the build's copy for a look.
+#   cmake -DGOLDEN=<golden transcript> -P CompareTranscript.cmake -- <runner> [<argument>...]
+set(command)
+set(after_separator FALSE)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE ${last})
+  if(after_separator)
+    list(APPEND command "${CMAKE_ARGV${i}}")
+  elseif(CMAKE_ARGV${i} STREQUAL "--")
+    set(after_separator TRUE)
+  endif()
+endforeach()
+if(NOT command)
+  message(FATAL_ERROR "no runner given after --")
+endif()
+
+execute_process(COMMAND ${command}
   OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE status)
 file(READ ${GOLDEN} expected)
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the sessions failed (${status}):\n${actual}\n${errors}")
+  message(FATAL_ERROR "${command} failed (${status}):\n${actual}\n${errors}")
 endif()
 if(NOT actual STREQUAL expected)
-  file(WRITE prefs-transcript.actual.txt "${actual}")
+  get_filename_component(name ${GOLDEN} NAME_WE)
+  file(WRITE ${name}.actual.txt "${actual}")
   message(FATAL_ERROR "transcript differs from ${GOLDEN}:\n${actual}")
 endif()

@@ -1,9 +1,10 @@
 // The demo host: loads the dialog manager into the replacement host, plays the host's lifecycle
 // messages and prints what each answered and what the host gave and recorded; then runs the
 // system in-process in a second host to print the global context as the plug-in holds it (the
-// theme image names and unit names live only there) and to draw a gallery of dialogs into out/;
-// last, loads the C client module beside the dialog manager and plays its preferences dialog from
-// scripted input. Each part ends with its balance report.
+// theme image names and unit names live only there), to draw a gallery of dialogs into out/ and to
+// play a window of the system's own toolkit; last, loads the C client module beside the dialog
+// manager and plays its preferences dialog from scripted input. Each part ends with its balance
+// report.
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
@@ -17,6 +18,7 @@
 
 #include "DialogGallery.h"
 #include "PrefsSession.h"
+#include "ToolkitWindowSession.h"
 #include "frame/ZEKContext.h"
 #include "frame/ZEKPlugin.h"
 #include "suites/PluginEntry.h"
@@ -204,10 +206,13 @@ bool RunInProcess() {
   }
 
   const bool gallery = RunDialogGallery(host, zek);
+  // Before the shutdown: the context's termination disables toolkit dispatch for good.
+  std::printf("\n");
+  const bool toolkit = RunToolkitWindowSession();
 
   const KXErr shutdown = host.Shutdown(zek);
   std::printf("\nin-process shutdown: %s\n", FormatResult(shutdown).c_str());
-  return PrintBalance("in-process balance after shutdown", host) && gallery;
+  return PrintBalance("in-process balance after shutdown", host) && gallery && toolkit;
 }
 
 }  // namespace
