@@ -40,9 +40,9 @@ struct WatchedKind {
 };
 
 constexpr WatchedKind kWatched[] = {
-    {RYX::kEventAction, "action"},         {RYX::kEventFocusAcquired, "focus"},
-    {RYX::kEventWindowResized, "resized"}, {RYX::kEventWindowMoved, "moved"},
-    {RYX::kEventWindowClose, "close"},     {RYX::kEventDestroy, "destroy"},
+    {RYX::Kind::Action, "action"},         {RYX::Kind::FocusAcquired, "focus"},
+    {RYX::Kind::WindowResized, "resized"}, {RYX::Kind::WindowMoved, "moved"},
+    {RYX::Kind::WindowClose, "close"},     {RYX::Kind::Destroy, "destroy"},
 };
 
 // Printable ASCII as it is, any other character as its code point.
@@ -92,7 +92,7 @@ class EventPrinter final : public RYX::Listener {
     const RYX::VisualObject* target = event.GetTarget();
     std::string title = "(none)";
     std::string value = "-";
-    if (event.GetKind() == RYX::kEventDestroy) {
+    if (event.GetKind() == RYX::Kind::Destroy) {
       const auto built = titles_.find(target);
       title = built != titles_.end() ? built->second : "(unknown)";
     } else if (target != nullptr) {

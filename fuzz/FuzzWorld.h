@@ -9,7 +9,6 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,19 +193,20 @@ class RenewedWorld {
  public:
   static constexpr int kInputsPerWorld = 16000;
 
-  RenewedWorld() { world_.emplace(); }
+  RenewedWorld() : world_(std::make_unique<World>()) {}
 
   World& Next() {
     if (++inputs_ > kInputsPerWorld) {
       world_.reset();
-      world_.emplace();
+      world_ = std::make_unique<World>();
       inputs_ = 1;
     }
     return *world_;
   }
 
  private:
-  std::optional<World> world_;
+  // On the heap: GCC's optimiser takes an optional's payload for uninitialised here.
+  std::unique_ptr<World> world_;
   int inputs_ = 0;
 };
 

@@ -26,18 +26,20 @@ class MainBundleTest : public sim::SimTest {
 
 TEST_F(MainBundleTest, TheInfoDictionaryHoldsWhatTheWorldSays) {
   EXPECT_EQ(Identifier(), "org.standin.host");
+  // Plain texts in the table: GCC warns of uninitialised strings in arrays of string aggregates.
   const struct {
-    sim::MainBundleInfo info;
-    std::string identifier;
+    Kind kind;
+    const char* text;
+    const char* identifier;
   } cases[] = {
-      {{Kind::kNoDictionary, {}}, "<no dictionary>"},
-      {{Kind::kNoIdentifier, {}}, "<no key>"},
-      {{Kind::kNonStringIdentifier, {}}, "<not a string>"},
-      {{Kind::kIdentifier, kStandInBrowserBundleIdentifier}, kStandInBrowserBundleIdentifier},
-      {{Kind::kIdentifier, "org.example.\xC3\xA9"}, "org.example.\xC3\xA9"},
+      {Kind::kNoDictionary, "", "<no dictionary>"},
+      {Kind::kNoIdentifier, "", "<no key>"},
+      {Kind::kNonStringIdentifier, "", "<not a string>"},
+      {Kind::kIdentifier, kStandInBrowserBundleIdentifier, kStandInBrowserBundleIdentifier},
+      {Kind::kIdentifier, "org.example.\xC3\xA9", "org.example.\xC3\xA9"},
   };
   for (const auto& c : cases) {
-    sim::SetMainBundleInfo(c.info);
+    sim::SetMainBundleInfo({c.kind, c.text});
     EXPECT_EQ(Identifier(), c.identifier);
     EXPECT_EQ(CFBundleGetMainBundle(), CFBundleGetMainBundle());
   }

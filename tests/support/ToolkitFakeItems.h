@@ -108,7 +108,7 @@ class FakeText : public FakeItem, public RYX::TextCommitRole {
   bool CommitText() override {
     ++commits;
     if (invalidInput) return false;
-    RYX::Event committed(RYX::kEventAction, this);
+    RYX::Event committed(RYX::Kind::Action, this);
     Dispatch(committed);
     return true;
   }

@@ -12,7 +12,7 @@ class VisualObject;
 // what a handler throws goes no further.
 inline void DispatchDestroyEvent(EventDispatcher& through, VisualObject* target) noexcept {
   try {
-    Event destroy(kEventDestroy, target);
+    Event destroy(Kind::Destroy, target);
     through.Dispatch(destroy);
   } catch (...) {
     // Destruction goes on.

@@ -297,7 +297,7 @@ OSStatus MacItem::HandleControlHit(EventHandlerCallRef call, EventRef event) {
       return noErr;  // the press is swallowed while the focused input is invalid
     }
   }
-  Event hit(kEventAction, GetOwnerItem(), call, event);
+  Event hit(Kind::Action, GetOwnerItem(), call, event);
   return DispatchToOwner(hit) ? noErr : eventNotHandledErr;
 }
 
@@ -329,7 +329,7 @@ OSStatus MacItem::HandleFocusPart(EventHandlerCallRef call, EventRef event) {
 void MacItem::HandleSetFocusPart() {
   Item* owner = GetOwnerItem();
   if (owner == nullptr) return;
-  Event focus(kEventFocusAcquired, owner);
+  Event focus(Kind::FocusAcquired, owner);
   const LifeGuard alive(lifetime_);
   DispatchToOwner(focus);
   if (!alive.IsAlive()) return;

@@ -83,8 +83,7 @@ ControlRef ControlOf(const Item* item) {
 constexpr EventTypeSpec kHitEvents[] = {{kEventClassControl, kEventControlHit}};
 constexpr EventTypeSpec kDragEvents[] = {{kEventClassWindow, kEventWindowDragCompleted}};
 constexpr EventTypeSpec kBoundsEvents[] = {{kEventClassWindow, kEventWindowBoundsChanged}};
-// The platform's close event, not the toolkit's kind of the same name.
-constexpr EventTypeSpec kCloseEvents[] = {{kEventClassWindow, ::kEventWindowClose}};
+constexpr EventTypeSpec kCloseEvents[] = {{kEventClassWindow, kEventWindowClose}};
 constexpr EventTypeSpec kTextEvents[] = {{kEventClassTextInput, kEventTextInputUnicodeForKeyEvent}};
 constexpr EventTypeSpec kFocusEvents[] = {{kEventClassWindow, kEventWindowFocusRelinquish},
                                           {kEventClassWindow, kEventWindowFocusAcquired}};
@@ -284,12 +283,12 @@ OSStatus MacWindow::HandleControlHit(EventHandlerCallRef call, EventRef event) {
   const MacItem* item = MacItem::FromControl(control);
   if (item == nullptr) return eventNotHandledErr;
   // A hit the control's own handler dispatched is marked seen and goes no further.
-  Event hit(kEventAction, item->GetOwnerItem(), call, event);
+  Event hit(Kind::Action, item->GetOwnerItem(), call, event);
   return DispatchEvent(hit) ? noErr : eventNotHandledErr;
 }
 
 OSStatus MacWindow::HandleDragCompleted(EventHandlerCallRef, EventRef event) {
-  return RaiseWindowEvent(kEventWindowMoved, nullptr, event) ? noErr : eventNotHandledErr;
+  return RaiseWindowEvent(Kind::WindowMoved, nullptr, event) ? noErr : eventNotHandledErr;
 }
 
 OSStatus MacWindow::HandleBoundsChanged(EventHandlerCallRef call, EventRef event) {
@@ -299,7 +298,7 @@ OSStatus MacWindow::HandleBoundsChanged(EventHandlerCallRef call, EventRef event
   const auto attributes = EventParameter::Get<UInt32>(event, kEventParamAttributes, typeUInt32);
   if ((attributes & (kBoundsChangeUserResize | kBoundsChangeSizeChanged)) != 0) {
     owner->UpdateContentPaneBounds();
-    RaiseWindowEvent(kEventWindowResized, call, event);
+    RaiseWindowEvent(Kind::WindowResized, call, event);
   }
   return next;
 }
@@ -312,7 +311,7 @@ OSStatus MacWindow::HandleClose(EventHandlerCallRef, EventRef event) {
   }
   // Invalid focused input keeps the window open.
   if (owner->SetVisible(false) != 0) return noErr;
-  RaiseWindowEvent(kEventWindowClose, nullptr, event);
+  RaiseWindowEvent(Kind::WindowClose, nullptr, event);
   return noErr;
 }
 

@@ -45,7 +45,7 @@ void BM_ClickButtonInNestedPanes(benchmark::State& state) {
   }
   const auto* button = new RYX::PushButton(parent, {10, 10, 30, 90}, U"OK");
   int64_t hits = 0;
-  window.AddListener(RYX::kEventAction, CountHits(hits));
+  window.AddListener(RYX::Kind::Action, CountHits(hits));
   window.SetVisible(true);
   sim::PumpUntilIdle();
   const ControlRef control = button->GetPeer()->GetControl();

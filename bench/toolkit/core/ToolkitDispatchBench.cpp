@@ -45,7 +45,7 @@ void BM_Dispatch(benchmark::State& state) {
   for (ChainLink& link : chain) {
     for (int i = 0; i < entries; ++i) {
       const bool matching = i < 2;
-      const RYX::EventKind kind = matching ? RYX::kEventAction : RYX::kEventKeyTyped;
+      const RYX::EventKind kind = matching ? RYX::Kind::Action : RYX::Kind::KeyTyped;
       if (i % 2 == 0) {
         link.AddHandler(kind, PassOn());
       } else {
@@ -55,7 +55,7 @@ void BM_Dispatch(benchmark::State& state) {
   }
   const uint64_t before = bench_support::AllocationCount();
   for (auto _ : state) {
-    RYX::Event event(RYX::kEventAction, nullptr);
+    RYX::Event event(RYX::Kind::Action, nullptr);
     benchmark::DoNotOptimize(chain.front().Dispatch(event));
   }
   state.counters["allocations_per_dispatch"] =

@@ -20,7 +20,7 @@ class CheckBoxTest : public ControlWindowTest {
   void SetUp() override {
     ControlWindowTest::SetUp();
     box_ = new RYX::CheckBox(pane_, {10, 10, 30, 150}, U"Wrap lines");
-    box_->AddListener(RYX::kEventAction,
+    box_->AddListener(RYX::Kind::Action,
                       FunctionListener([this](RYX::Event&) { values_.push_back(Value()); }));
   }
   int16_t Value() const {

@@ -23,7 +23,7 @@ class ControlWindowTest : public ToolkitWindowTest {
   static ControlRef ControlOf(const RYX::Item* item) { return item->GetPeer()->GetControl(); }
   // Logs name on every kind-5 event that reaches item.
   void LogHits(RYX::Item* item, std::string name) {
-    item->AddListener(RYX::kEventAction,
+    item->AddListener(RYX::Kind::Action,
                       FunctionListener([this, name](RYX::Event&) { log_.push_back(name); }));
   }
   void Click(const RYX::Item* item) {

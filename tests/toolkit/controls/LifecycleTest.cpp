@@ -35,7 +35,7 @@ TEST_F(LifecycleTest, AWindowGoesFirstThenItsItemsChildrenFirstWhileTheirControl
     controls[item] = ControlOf(item);
   }
   std::vector<std::string> order;
-  window().AddListener(RYX::kEventDestroy, FunctionListener([&](RYX::Event& e) {
+  window().AddListener(RYX::Kind::Destroy, FunctionListener([&](RYX::Event& e) {
                          const RYX::VisualObject* target = e.GetTarget();
                          order.push_back(names.at(target));
                          if (controls.contains(target)) {

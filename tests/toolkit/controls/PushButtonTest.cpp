@@ -56,13 +56,13 @@ TEST_F(PushButtonTest, AClickRaisesOneActionThroughTheButtonPaneAndWindow) {
                           });
   bool passOn = false;
   bool markedSeen = false;
-  button->AddHandler(RYX::kEventAction, FunctionHandler([&](RYX::Event& e) {
+  button->AddHandler(RYX::Kind::Action, FunctionHandler([&](RYX::Event& e) {
                        markedSeen = e.IsMarkedSeen();
                        e.SetHandled(passOn);
                      }));
   LogHits(button, "button");
   LogHits(pane_, "pane");
-  window().AddListener(RYX::kEventAction,
+  window().AddListener(RYX::Kind::Action,
                        FunctionListener([this](RYX::Event&) { log_.push_back("window"); }));
 
   Click(button);
@@ -81,8 +81,8 @@ TEST_F(PushButtonTest, AClickRaisesOneActionThroughTheButtonPaneAndWindow) {
 TEST_F(PushButtonTest, AHandlerMayDestroyTheWindow) {
   RYX::PushButton* button = Button("Close");
   int destroyed = 0;
-  button->AddListener(RYX::kEventDestroy, FunctionListener([&](RYX::Event&) { ++destroyed; }));
-  button->AddHandler(RYX::kEventAction, FunctionHandler([&](RYX::Event&) { window_.reset(); }));
+  button->AddListener(RYX::Kind::Destroy, FunctionListener([&](RYX::Event&) { ++destroyed; }));
+  button->AddHandler(RYX::Kind::Action, FunctionHandler([&](RYX::Event&) { window_.reset(); }));
   Click(button);
   EXPECT_EQ(window_, nullptr);
   EXPECT_EQ(destroyed, 1);
@@ -125,7 +125,7 @@ TEST_F(CommitTest, InvalidInputSwallowsThePressOfTheDefaultButton) {
 
 TEST_F(CommitTest, TheCancelButtonRevertsTheInputBeforeItsAction) {
   text_->invalidInput = true;
-  cancel_->AddListener(RYX::kEventAction, FunctionListener([&](RYX::Event&) {
+  cancel_->AddListener(RYX::Kind::Action, FunctionListener([&](RYX::Event&) {
                          log_.push_back(text_->invalidInput ? "invalid" : "reverted");
                        }));
   Click(cancel_);
@@ -173,7 +173,7 @@ TEST_F(PushButtonTest, AmongButtonsAndPanesTabFindsNoFocusAndTheWindowTakesTheUs
 TEST_F(PushButtonTest, AButtonHandlerEndsAModalRun) {
   RYX::Window modal(RYX::Keys::StyleModalWindow(), false, false);
   auto* done = new RYX::PushButton(modal.GetContentPane(), {10, 10, 30, 90}, U"Done");
-  done->AddHandler(RYX::kEventAction,
+  done->AddHandler(RYX::Kind::Action,
                    FunctionHandler([&](RYX::Event&) { modal.SetVisible(false); }));
   sim::Click(ControlOf(done));
   EXPECT_EQ(modal.SetVisible(true), 0);

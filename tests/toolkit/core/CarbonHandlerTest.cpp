@@ -21,7 +21,7 @@ class CarbonHandlerTest : public ToolkitWindowTest {
   void SetUp() override {
     ToolkitWindowTest::SetUp();
     pane_ = new RYX::Pane(&content(), {10, 10, 50, 50});
-    for (RYX::EventKind kind : {RYX::kEventAction, RYX::kEventWindowResized}) {
+    for (RYX::EventKind kind : {RYX::Kind::Action, RYX::Kind::WindowResized}) {
       window().AddHandler(
           kind, FunctionHandler([this](RYX::Event& e) { raised_.push_back(e.GetKind()); }));
     }
@@ -94,20 +94,20 @@ TEST_F(CarbonHandlerTest, AHitRaisesOneEventThroughTheControlAndItsWindow) {
   const auto hit = [&](EventRef e) { Put(e, kEventParamDirectObject, typeControlRef, Control()); };
   EXPECT_EQ(Send(GetControlEventTarget(Control()), kEventClassControl, kEventControlHit, hit),
             noErr);
-  EXPECT_EQ(raised_, std::vector<RYX::EventKind>{RYX::kEventAction});
+  EXPECT_EQ(raised_, std::vector<RYX::EventKind>{RYX::Kind::Action});
   raised_.clear();
   EXPECT_EQ(Send(GetWindowEventTarget(window().GetWindowRef()), kEventClassControl,
                  kEventControlHit, hit),
             noErr)
       << "the window's own handler raises it for a control of the toolkit";
-  EXPECT_EQ(raised_, std::vector<RYX::EventKind>{RYX::kEventAction});
+  EXPECT_EQ(raised_, std::vector<RYX::EventKind>{RYX::Kind::Action});
 }
 
 TEST_F(CarbonHandlerTest, AThrowingHandlerMakesCarbonAnswerNotHandled) {
   bool olderRan = false;
   int depth = -1;
-  pane_->AddHandler(RYX::kEventAction, FunctionHandler([&](RYX::Event&) { olderRan = true; }));
-  pane_->AddHandler(RYX::kEventAction, FunctionHandler([&](RYX::Event&) {
+  pane_->AddHandler(RYX::Kind::Action, FunctionHandler([&](RYX::Event&) { olderRan = true; }));
+  pane_->AddHandler(RYX::Kind::Action, FunctionHandler([&](RYX::Event&) {
                       depth = ZEKSpace::BoundaryScope::Depth();
                       throw std::runtime_error("handler failed");
                     }));

@@ -13,7 +13,7 @@
 namespace {
 
 using RYX::Event;
-using RYX::kEventAction;
+namespace Kind = RYX::Kind;
 
 // A handler that counts its living copies, so tests see when the dispatcher frees its clone.
 class CountedHandler final : public RYX::EventHandler {
@@ -42,7 +42,7 @@ class DispatchReentryTest : public ::testing::Test {
 TEST_F(DispatchReentryTest, AHandlerRemovingItselfFinishesAndTheOlderOnesStillRun) {
   chain.Add(ToolkitChain::kItem, 'H');
   uint32_t self = 0;
-  self = chain.item.AddHandler(kEventAction, CountedHandler([&](Event& event) {
+  self = chain.item.AddHandler(Kind::Action, CountedHandler([&](Event& event) {
                                  chain.item.RemoveHandler(self);
                                  chain.log.push_back("self");  // its clone is still there
                                  event.SetHandled(true);
@@ -55,7 +55,7 @@ TEST_F(DispatchReentryTest, AHandlerRemovingItselfFinishesAndTheOlderOnesStillRu
 }
 
 TEST_F(DispatchReentryTest, EntriesAddedInsideWaitForTheNextDispatch) {
-  chain.item.AddHandler(kEventAction, FunctionHandler([&](Event& event) {
+  chain.item.AddHandler(Kind::Action, FunctionHandler([&](Event& event) {
                           chain.log.push_back("adder");
                           if (chain.log.size() == 1) {
                             chain.Add(ToolkitChain::kItem, 'P');
@@ -74,7 +74,7 @@ TEST_F(DispatchReentryTest, AnEntryRemovedByAnotherIsSkipped) {
   const uint32_t older = chain.Add(ToolkitChain::kItem, 'H');
   const uint32_t listener = chain.Add(ToolkitChain::kItem, 'L');
   chain.Add(ToolkitChain::kItem, 'L');
-  chain.item.AddListener(kEventAction, FunctionListener([&](Event&) {
+  chain.item.AddListener(Kind::Action, FunctionListener([&](Event&) {
                            chain.item.RemoveHandler(older);
                            chain.item.RemoveListener(listener);
                          }));
@@ -88,9 +88,9 @@ TEST_F(DispatchReentryTest, AnEntryRemovedByAnotherIsSkipped) {
 TEST_F(DispatchReentryTest, NestedWalksFreeRemovedClonesOnlyAtTheEnd) {
   int innerRuns = 0;
   const uint32_t removed = chain.item.AddHandler(
-      kEventAction, CountedHandler([&](Event&) { chain.log.push_back("removed"); }));
+      Kind::Action, CountedHandler([&](Event&) { chain.log.push_back("removed"); }));
   const int clones = CountedHandler::live;
-  chain.item.AddHandler(kEventAction, FunctionHandler([&](Event& event) {
+  chain.item.AddHandler(Kind::Action, FunctionHandler([&](Event& event) {
                           if (++innerRuns == 1) {
                             chain.item.RemoveHandler(removed);
                             EXPECT_FALSE(chain.Dispatch());
@@ -110,17 +110,17 @@ TEST_F(DispatchReentryTest, DestroyingTheDispatcherInsideStopsTheWalk) {
     auto item = std::make_unique<TestItem>();
     item->next = &chain.pane;
     chain.Add(ToolkitChain::kPane, 'H');
-    item->AddHandler(kEventAction, FunctionHandler([&](Event&) { chain.log.push_back("older"); }));
+    item->AddHandler(Kind::Action, FunctionHandler([&](Event&) { chain.log.push_back("older"); }));
     auto destroy = [&](Event& event) {
       event.SetHandled(true);
       item.reset();
     };
     if (type == 'H') {
-      item->AddHandler(kEventAction, FunctionHandler(destroy));
+      item->AddHandler(Kind::Action, FunctionHandler(destroy));
     } else {
-      item->AddListener(kEventAction, FunctionListener(destroy));
+      item->AddListener(Kind::Action, FunctionListener(destroy));
     }
-    Event event(kEventAction, nullptr);
+    Event event(Kind::Action, nullptr);
     EXPECT_TRUE(item->Dispatch(event));
     EXPECT_EQ(item, nullptr);
     EXPECT_TRUE(chain.log.empty());
@@ -131,19 +131,19 @@ TEST_F(DispatchReentryTest, DestroyingTheTargetInsideStopsTheWalk) {
   auto target = std::make_unique<TestVisualObject>();
   chain.Add(ToolkitChain::kPane, 'H');
   chain.Add(ToolkitChain::kItem, 'H');
-  chain.item.AddHandler(kEventAction, FunctionHandler([&](Event& event) {
+  chain.item.AddHandler(Kind::Action, FunctionHandler([&](Event& event) {
                           event.SetHandled(true);
                           target.reset();
                         }));
-  Event event(kEventAction, target.get());
+  Event event(Kind::Action, target.get());
   EXPECT_TRUE(chain.item.Dispatch(event));
   EXPECT_TRUE(chain.log.empty());
 }
 
 TEST_F(DispatchReentryTest, AThrowingHandlerReachesTheCallerAndEndsItsWalk) {
   chain.Add(ToolkitChain::kItem, 'H');
-  const uint32_t counted = chain.item.AddHandler(kEventAction, CountedHandler([](Event&) {}));
-  chain.item.AddHandler(kEventAction,
+  const uint32_t counted = chain.item.AddHandler(Kind::Action, CountedHandler([](Event&) {}));
+  chain.item.AddHandler(Kind::Action,
                         FunctionHandler([](Event&) { throw std::runtime_error("thrown"); }));
   EXPECT_THROW(chain.Dispatch(), std::runtime_error);
   EXPECT_TRUE(chain.log.empty()) << "older handlers did not run";

@@ -74,7 +74,7 @@ TEST_F(DispatchTest, EntriesRunAlongTheChainAsTheyChoose) {
     ToolkitChain chain;
     for (const Registration& r : c.registrations) {
       if (r.type == 'O') {
-        chain.Add(r.level, 'H', RYX::kEventKeyTyped);
+        chain.Add(r.level, 'H', RYX::Kind::KeyTyped);
       } else {
         chain.Add(r.level, r.type);
       }
@@ -126,26 +126,26 @@ TEST_F(DispatchTest, TheDispatcherRunsItsOwnClone) {
   int runs = 0;
   {
     const FunctionHandler handler([&](RYX::Event&) { ++runs; });
-    dispatcher.AddHandler(RYX::kEventAction, handler);
+    dispatcher.AddHandler(RYX::Kind::Action, handler);
   }
-  RYX::Event event(RYX::kEventAction, nullptr);
+  RYX::Event event(RYX::Kind::Action, nullptr);
   EXPECT_TRUE(dispatcher.Dispatch(event));
   EXPECT_EQ(runs, 1);
 }
 
 TEST_F(DispatchTest, AWrappedTokenCounterAddsNoEntry) {
   TestDispatcher dispatcher;
-  const uint32_t before = dispatcher.AddListener(RYX::kEventAction, FunctionListener([](auto&) {}));
+  const uint32_t before = dispatcher.AddListener(RYX::Kind::Action, FunctionListener([](auto&) {}));
   RYX::IDGenerator::SetNextForTesting(0xFFFFFFFF);
-  EXPECT_EQ(dispatcher.AddListener(RYX::kEventAction, FunctionListener([](auto&) {})), 0xFFFFFFFF);
+  EXPECT_EQ(dispatcher.AddListener(RYX::Kind::Action, FunctionListener([](auto&) {})), 0xFFFFFFFF);
   int runs = 0;
   try {
-    dispatcher.AddHandler(RYX::kEventAction, FunctionHandler([&](auto&) { ++runs; }));
+    dispatcher.AddHandler(RYX::Kind::Action, FunctionHandler([&](auto&) { ++runs; }));
     ADD_FAILURE() << "no wrap";
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "IDGenerator wrapped around");
   }
-  RYX::Event event(RYX::kEventAction, nullptr);
+  RYX::Event event(RYX::Kind::Action, nullptr);
   EXPECT_FALSE(dispatcher.Dispatch(event));
   EXPECT_EQ(runs, 0);
   RYX::IDGenerator::SetNextForTesting(before + 1);

@@ -17,7 +17,7 @@
 namespace {
 
 using RYX::Event;
-using RYX::kEventAction;
+namespace Kind = RYX::Kind;
 
 // The message of the runtime error the call throws, or "" when it throws none.
 std::string Failure(const std::function<void()>& call) {
@@ -30,7 +30,7 @@ std::string Failure(const std::function<void()>& call) {
 }
 
 TEST(EventPartsTest, AbsentPartsNameThemselvesAndSetOnesComeBack) {
-  Event event(kEventAction, nullptr);
+  Event event(Kind::Action, nullptr);
   const struct {
     const char* message;
     std::function<void()> get;
@@ -90,19 +90,19 @@ class PlatformEventTest : public sim::SimTest {
 TEST_F(PlatformEventTest, ACarbonEventIsDispatchedOnce) {
   TestItem item;
   int runs = 0;
-  item.AddHandler(kEventAction, FunctionHandler([&](Event&) { ++runs; }));
+  item.AddHandler(Kind::Action, FunctionHandler([&](Event&) { ++runs; }));
   const EventRef carbon = NewEvent();
   {
-    Event first(kEventAction, &item, nullptr, carbon);
+    Event first(Kind::Action, &item, nullptr, carbon);
     EXPECT_FALSE(first.IsMarkedSeen());
     EXPECT_TRUE(item.Dispatch(first));
     EXPECT_TRUE(first.IsMarkedSeen());
     EXPECT_TRUE(RYX::EventRefHolder(carbon, false).GetSeenMark());
-    Event second(kEventAction, &item, nullptr, carbon);
+    Event second(Kind::Action, &item, nullptr, carbon);
     EXPECT_FALSE(item.Dispatch(second));
   }
   EXPECT_EQ(runs, 1);
-  Event withoutCarbonEvent(kEventAction, &item);
+  Event withoutCarbonEvent(Kind::Action, &item);
   EXPECT_TRUE(item.Dispatch(withoutCarbonEvent));
   EXPECT_EQ(runs, 2);
   ReleaseEvent(carbon);
@@ -111,7 +111,7 @@ TEST_F(PlatformEventTest, ACarbonEventIsDispatchedOnce) {
 TEST_F(PlatformEventTest, TheRecordHoldsItsCarbonEventUntilItGoes) {
   const EventRef carbon = NewEvent();
   {
-    const Event event(kEventAction, nullptr, nullptr, carbon);
+    const Event event(Kind::Action, nullptr, nullptr, carbon);
     ReleaseEvent(carbon);
     EXPECT_EQ(LiveEvents(), 1u);
     EXPECT_EQ(event.GetMacEventRef(), carbon);
@@ -121,10 +121,10 @@ TEST_F(PlatformEventTest, TheRecordHoldsItsCarbonEventUntilItGoes) {
 
   // With a throwing handler too.
   TestItem item;
-  item.AddHandler(kEventAction, FunctionHandler([](Event&) { throw std::runtime_error("x"); }));
+  item.AddHandler(Kind::Action, FunctionHandler([](Event&) { throw std::runtime_error("x"); }));
   const EventRef thrown = NewEvent();
   try {
-    Event event(kEventAction, &item, nullptr, thrown);
+    Event event(Kind::Action, &item, nullptr, thrown);
     ReleaseEvent(thrown);
     item.Dispatch(event);
   } catch (const std::runtime_error&) {
@@ -155,7 +155,7 @@ TEST_F(PlatformEventTest, AMistypedMarkFailsLoudly) {
             noErr);
   EXPECT_THROW(RYX::EventRefHolder(carbon, false).GetSeenMark(), RYX::MacError);
   TestItem item;
-  Event event(kEventAction, &item, nullptr, carbon);
+  Event event(Kind::Action, &item, nullptr, carbon);
   EXPECT_THROW(item.Dispatch(event), RYX::MacError);
   ReleaseEvent(carbon);
 }
@@ -165,7 +165,7 @@ TEST_F(PlatformEventTest, TheCharacterCodeComesFromTheKeyboardEventInside) {
   const char code = 'q';
   ASSERT_EQ(SetEventParameter(keyboard, kEventParamKeyMacCharCodes, typeChar, 1, &code), noErr);
   const EventRef textInput = NewEvent(kEventClassTextInput, kEventTextInputUnicodeForKeyEvent);
-  const Event withoutKeyboard(RYX::kEventKeyTyped, nullptr, nullptr, textInput);
+  const Event withoutKeyboard(RYX::Kind::KeyTyped, nullptr, nullptr, textInput);
   try {
     withoutKeyboard.GetMacCharCode();
     ADD_FAILURE() << "no keyboard event";
@@ -175,7 +175,7 @@ TEST_F(PlatformEventTest, TheCharacterCodeComesFromTheKeyboardEventInside) {
   ASSERT_EQ(SetEventParameter(textInput, kEventParamTextInputSendKeyboardEvent, typeEventRef,
                               sizeof keyboard, &keyboard),
             noErr);
-  const Event typed(RYX::kEventKeyTyped, nullptr, nullptr, textInput);
+  const Event typed(RYX::Kind::KeyTyped, nullptr, nullptr, textInput);
   EXPECT_EQ(typed.GetMacCharCode(), 'q');
   ReleaseEvent(textInput);
   ReleaseEvent(keyboard);

@@ -187,7 +187,7 @@ TEST_F(PaneTest, AFailedCreationLeavesTheParentAsItWas) {
   auto* parent = new RYX::Pane(&content(), {10, 10, 100, 100});
   int destroyed = 0;
   const uint32_t listening =
-      parent->AddListener(RYX::kEventDestroy, FunctionListener([&](RYX::Event&) { ++destroyed; }));
+      parent->AddListener(RYX::Kind::Destroy, FunctionListener([&](RYX::Event&) { ++destroyed; }));
   const std::size_t controls = sim::LiveControls();
   const std::size_t handlers = RYX::CarbonHandler::InstalledCount();
   const std::size_t objects = RYX::VisualObject::LiveCount();

@@ -27,7 +27,7 @@ class TabTest : public ToolkitWindowTest {
     new RYX::Pane(&content(), {50, 10, 80, 100});
     second_ = new FocusPane(&content(), {90, 10, 120, 100});
     for (RYX::Item* item : {first_, second_}) {
-      item->AddListener(RYX::kEventFocusAcquired, FunctionListener([this](RYX::Event& e) {
+      item->AddListener(RYX::Kind::FocusAcquired, FunctionListener([this](RYX::Event& e) {
                           focused_.push_back(e.GetTarget());
                         }));
     }

@@ -22,7 +22,7 @@ struct ToolkitChain {
 
   // An entry named after its level, type and number that logs its name and then passes the
   // event on or not. Answers the token.
-  uint32_t Add(Level level, char type, RYX::EventKind kind = RYX::kEventAction) {
+  uint32_t Add(Level level, char type, RYX::EventKind kind = RYX::Kind::Action) {
     static const char* const kNames[] = {"item", "pane", "window"};
     const std::string name = std::string(kNames[level]) + " " + type + std::to_string(++added);
     const bool passOn = type == 'P';
@@ -34,7 +34,7 @@ struct ToolkitChain {
     return At(level).AddHandler(kind, FunctionHandler(run));
   }
 
-  bool Dispatch(RYX::EventKind kind = RYX::kEventAction) {
+  bool Dispatch(RYX::EventKind kind = RYX::Kind::Action) {
     RYX::Event event(kind, &item);
     return item.Dispatch(event);
   }

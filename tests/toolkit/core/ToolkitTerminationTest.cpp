@@ -49,13 +49,13 @@ TEST_F(ToolkitTerminationTest, AfterShutdownNoToolkitEventReachesAHandler) {
   Start();
   TestItem item;
   int runs = 0;
-  item.AddHandler(RYX::kEventAction, FunctionHandler([&](RYX::Event&) { ++runs; }));
-  RYX::Event before(RYX::kEventAction, &item);
+  item.AddHandler(RYX::Kind::Action, FunctionHandler([&](RYX::Event&) { ++runs; }));
+  RYX::Event before(RYX::Kind::Action, &item);
   EXPECT_TRUE(item.Dispatch(before));
 
   ASSERT_EQ(host().Shutdown(plugin()), 0);
   EXPECT_EQ(probe.dispatchEnabled, std::vector<bool>{true}) << "the platform terminates first";
-  RYX::Event after(RYX::kEventAction, &item);
+  RYX::Event after(RYX::Kind::Action, &item);
   EXPECT_FALSE(item.Dispatch(after));
   EXPECT_EQ(runs, 1);
 }

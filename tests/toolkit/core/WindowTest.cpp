@@ -192,30 +192,30 @@ TEST_F(WindowTest, OnlyToolkitWindowsLeadToTheirObjects) {
 
 TEST_F(WindowTest, AUserResizeAndAMoveRaiseTheirEvents) {
   auto window = Document();
-  Listen(*window, {RYX::kEventWindowResized, RYX::kEventWindowMoved});
+  Listen(*window, {RYX::Kind::WindowResized, RYX::Kind::WindowMoved});
   window->SetVisible(true);
   const Point grow = CenterOf(RegionBounds(*window, kWindowGrowRgn));
   sim::Input().Drag(grow, {static_cast<int16_t>(grow.v + 40), static_cast<int16_t>(grow.h + 30)},
                     3);
   sim::PumpUntilIdle();
   EXPECT_EQ(ContentPaneRect(*window), (Rect{0, 0, 342, 526}));
-  EXPECT_THAT(raised_, ElementsAre(RYX::kEventWindowResized));
+  EXPECT_THAT(raised_, ElementsAre(RYX::Kind::WindowResized));
 
   raised_.clear();
   const Point title = CenterOf(RegionBounds(*window, kWindowDragRgn));
   sim::Input().Drag(title, {static_cast<int16_t>(title.v + 20), static_cast<int16_t>(title.h + 10)},
                     2);
   sim::PumpUntilIdle();
-  EXPECT_THAT(raised_, ElementsAre(RYX::kEventWindowMoved));
+  EXPECT_THAT(raised_, ElementsAre(RYX::Kind::WindowMoved));
   EXPECT_EQ(RegionBounds(*window, kWindowContentRgn), (Rect{68, 14, 410, 540}));
 }
 
 TEST_F(WindowTest, SettingTheBoundsResizesTheContentPaneAndRaisesTheResize) {
   auto window = Document();
-  Listen(*window, {RYX::kEventWindowResized});
+  Listen(*window, {RYX::Kind::WindowResized});
   window->SetRect(RectWindowContentBounds(), {60, 10, 160, 210});
   EXPECT_EQ(ContentPaneRect(*window), (Rect{0, 0, 100, 200}));
-  EXPECT_THAT(raised_, ElementsAre(RYX::kEventWindowResized));
+  EXPECT_THAT(raised_, ElementsAre(RYX::Kind::WindowResized));
 }
 
 TEST_F(WindowTest, TheCursorOverTheContentIsTheArrowWhenNoControlSetsOne) {
@@ -252,7 +252,7 @@ TEST_F(WindowTest, AModalWindowDestroyedInsideItsLoopReturnsCleanly) {
 
 TEST_F(WindowTest, TheCloseBoxHidesTheWindowAndRaisesCloseUnlessTheInputIsInvalid) {
   auto window = Document();
-  Listen(*window, {RYX::kEventWindowClose});
+  Listen(*window, {RYX::Kind::WindowClose});
   auto* text = new FakeItem(window->GetContentPane(), "text");
   window->SetVisible(true);
   text->invalidInput = true;
@@ -266,7 +266,7 @@ TEST_F(WindowTest, TheCloseBoxHidesTheWindowAndRaisesCloseUnlessTheInputIsInvali
   sim::Input().Click(closeBox);
   sim::PumpUntilIdle();
   EXPECT_FALSE(window->IsVisible());
-  EXPECT_THAT(raised_, ElementsAre(RYX::kEventWindowClose));
+  EXPECT_THAT(raised_, ElementsAre(RYX::Kind::WindowClose));
   EXPECT_TRUE(IsValidWindowPtr(window->GetWindowRef())) << "hidden, not disposed";
 }
 
@@ -291,7 +291,7 @@ TEST_F(WindowTest, DestructionRaisesTheWindowsKindFortyBeforeItsItemsGo) {
   RYX::Window* raw = window.get();
   RYX::Pane* content = window->GetContentPane();
   std::vector<std::string> order;
-  window->AddListener(RYX::kEventDestroy, FunctionListener([&](RYX::Event& e) {
+  window->AddListener(RYX::Kind::Destroy, FunctionListener([&](RYX::Event& e) {
                         order.push_back(e.GetTarget() == content ? "content" : "window");
                         EXPECT_TRUE(raw->IsBeingDestroyed());
                       }));
