@@ -1,7 +1,7 @@
 # Fails when a source file of a layer includes what the layer may not use.
 # -DSOURCE=the source tree, -DFOLDERS=the layer's folders, -DVISIBLE=the folders it may include
 # (its own and those of the layers it uses), -DHEADERS=the public and platform header folders it
-# may include with <...> (kx, zek, mac); all lists comma-separated.
+# may include with <...> (kx, zek, ryx, mac); all lists comma-separated.
 string(REPLACE "," ";" folders "${FOLDERS}")
 string(REPLACE "," ";" visible "${VISIBLE}")
 string(REPLACE "," ";" headers "${HEADERS}")

@@ -35,7 +35,7 @@ function(zek_layer name)
   set_property(GLOBAL PROPERTY zek_layer_${name}_folders ${ARG_FOLDERS})
 
   target_include_directories(${target} PRIVATE ${root} ${CMAKE_SOURCE_DIR}/include)
-  set(headers kx zek)
+  set(headers kx zek ryx)
   if(ARG_PLATFORM)
     target_link_libraries(${target} PRIVATE platform)
     list(APPEND headers mac)

@@ -23,6 +23,8 @@ inline constexpr KXErr kErrItemFocusA = kx::FourCCErr("iFoa");
 inline constexpr KXErr kErrItemFocusB = kx::FourCCErr("iFob");
 inline constexpr KXErr kErrItemEnableA = kx::FourCCErr("iEoa");
 inline constexpr KXErr kErrItemEnableB = kx::FourCCErr("iEob");
+inline constexpr KXErr kErrItemShowA = kx::FourCCErr("iSoa");
+inline constexpr KXErr kErrItemShowB = kx::FourCCErr("iSob");
 
 // Globals word stored by "Unload" while the context stays alive.
 inline constexpr uintptr_t kUnloadedMarker = kx::FourCC("~ZEK");

@@ -53,3 +53,8 @@ class SuiteProvider : public SuiteProviderCore {
 };
 
 }  // namespace Tessel
+
+// One provider per row of a publication list X(table type, suite name, version), whose table is
+// k<table type>; expand it where the providers are to be constructed, in the list's order.
+#define TESSEL_DEFINE_SUITE_PROVIDER(Type, name, version) \
+  Tessel::SuiteProvider<Type> g##Type##Provider(name, version, &k##Type);

@@ -12,6 +12,12 @@
 
 #include <HostWorld.h>
 #include <kxhost/Host.h>
+#include <ryx/RYXCheckBoxSuite.h>
+#include <ryx/RYXItemSuite.h>
+#include <ryx/RYXPaneSuite.h>
+#include <ryx/RYXPushButtonSuite.h>
+#include <ryx/RYXVisualObjectSuite.h>
+#include <ryx/RYXWindowSuite.h>
 #include <sim/Controls.h>
 #include <sim/Misuse.h>
 #include <sim/Windows.h>
@@ -59,13 +65,46 @@
 #define ZEK_SUITE_NAME MacHost
 #define SEQUENCE_SUITE_TITLE ZEK_MAC_HOST_SUITE
 #include "sequence/SuiteVersions.h"
+#define ZEK_SUITE_PREFIX RYX
+#define ZEK_SUITE_LIST RYX_VISUAL_OBJECT
+#define ZEK_SUITE_NAME VisualObject
+#define SEQUENCE_SUITE_TITLE RYX_VISUAL_OBJECT_SUITE
+#include "sequence/SuiteVersions.h"
+#define ZEK_SUITE_PREFIX RYX
+#define ZEK_SUITE_LIST RYX_ITEM
+#define ZEK_SUITE_NAME Item
+#define SEQUENCE_SUITE_TITLE RYX_ITEM_SUITE
+#include "sequence/SuiteVersions.h"
+#define ZEK_SUITE_PREFIX RYX
+#define ZEK_SUITE_LIST RYX_WINDOW
+#define ZEK_SUITE_NAME Window
+#define SEQUENCE_SUITE_TITLE RYX_WINDOW_SUITE
+#include "sequence/SuiteVersions.h"
+#define ZEK_SUITE_PREFIX RYX
+#define ZEK_SUITE_LIST RYX_PANE
+#define ZEK_SUITE_NAME Pane
+#define SEQUENCE_SUITE_TITLE RYX_PANE_SUITE
+#include "sequence/SuiteVersions.h"
+#define ZEK_SUITE_PREFIX RYX
+#define ZEK_SUITE_LIST RYX_PUSH_BUTTON
+#define ZEK_SUITE_NAME PushButton
+#define SEQUENCE_SUITE_TITLE RYX_PUSH_BUTTON_SUITE
+#include "sequence/SuiteVersions.h"
+#define ZEK_SUITE_PREFIX RYX
+#define ZEK_SUITE_LIST RYX_CHECK_BOX
+#define ZEK_SUITE_NAME CheckBox
+#define SEQUENCE_SUITE_TITLE RYX_CHECK_BOX_SUITE
+#include "sequence/SuiteVersions.h"
 
 namespace {
 
 // The op of a call names its suite by its place here.
-const std::array<const SequenceSuite*, 7> kSuites = {
-    &kSequenceDialogSuite, &kSequenceItemSuite, &kSequenceNotifierSuite, &kSequenceTrackerSuite,
-    &kSequenceDrawerSuite, &kSequenceHostSuite, &kSequenceMacHostSuite};
+const std::array<const SequenceSuite*, 13> kSuites = {
+    &kSequenceZEKDialogSuite,  &kSequenceZEKItemSuite,         &kSequenceZEKNotifierSuite,
+    &kSequenceZEKTrackerSuite, &kSequenceZEKDrawerSuite,       &kSequenceZEKHostSuite,
+    &kSequenceZEKMacHostSuite, &kSequenceRYXVisualObjectSuite, &kSequenceRYXItemSuite,
+    &kSequenceRYXWindowSuite,  &kSequenceRYXPaneSuite,         &kSequenceRYXPushButtonSuite,
+    &kSequenceRYXCheckBoxSuite};
 
 // The dialog manager and the client started in a fresh world for one input.
 class SequenceSession {

@@ -45,7 +45,5 @@
   X(ZEKTrackerSuite1, "ZEK Tracker Suite", 1)
 
 namespace {
-#define ZEK_DEFINE_SUITE_PROVIDER(Type, name, version) \
-  Tessel::SuiteProvider<Type> g##Type##Provider(name, version, &k##Type);
-ZEK_PUBLISHED_SUITES(ZEK_DEFINE_SUITE_PROVIDER)
+ZEK_PUBLISHED_SUITES(TESSEL_DEFINE_SUITE_PROVIDER)
 }  // namespace

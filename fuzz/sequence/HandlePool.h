@@ -10,14 +10,15 @@
 #include <type_traits>
 #include <vector>
 
+#include <ryx/ryx_types.h>
 #include <zek/zek_types.h>
 
 #include "InputReader.h"
 
 struct OpaqueWindowPtr;
 
-// Every opaque handle type of zek/zek_types.h has a kind, so a suite that takes one joins the
-// pool by itself.
+// Every opaque handle type of zek/zek_types.h and ryx/ryx_types.h has a kind, so a suite that takes
+// one joins the pool by itself.
 enum class HandleKind : uint8_t {
   kNone,
   kDialog,
@@ -35,6 +36,14 @@ enum class HandleKind : uint8_t {
   kWindow,
   // A timer's owner: a dialog or an item.
   kOwner,
+  kToolkitVisualObject,
+  kToolkitItem,
+  kToolkitWindow,
+  kToolkitPane,
+  kToolkitPushButton,
+  kToolkitCheckBox,
+  kToolkitEvent,
+  kToolkitIdentifier,
 };
 
 template <typename T>
@@ -67,6 +76,22 @@ template <>
 constexpr HandleKind kKindOf<OpaqueWindowPtr*> = HandleKind::kWindow;
 template <>
 constexpr HandleKind kKindOf<void*> = HandleKind::kOwner;
+template <>
+constexpr HandleKind kKindOf<RYXVisualObjectRef> = HandleKind::kToolkitVisualObject;
+template <>
+constexpr HandleKind kKindOf<RYXItemRef> = HandleKind::kToolkitItem;
+template <>
+constexpr HandleKind kKindOf<RYXWindowRef> = HandleKind::kToolkitWindow;
+template <>
+constexpr HandleKind kKindOf<RYXPaneRef> = HandleKind::kToolkitPane;
+template <>
+constexpr HandleKind kKindOf<RYXPushButtonRef> = HandleKind::kToolkitPushButton;
+template <>
+constexpr HandleKind kKindOf<RYXCheckBoxRef> = HandleKind::kToolkitCheckBox;
+template <>
+constexpr HandleKind kKindOf<RYXEventRef> = HandleKind::kToolkitEvent;
+template <>
+constexpr HandleKind kKindOf<const RYXIdentifier*> = HandleKind::kToolkitIdentifier;
 
 // The system's own handle types, which it verifies; platform references are drawn live only.
 template <typename T>

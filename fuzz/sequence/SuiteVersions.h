@@ -2,8 +2,8 @@
    list of versions, each slot in table order with its name and parameter list. The includer
    describes the suite as for zek/detail/ZEKSuiteTypes.h, and also names it:
      SEQUENCE_SUITE_TITLE  the suite's published name, "ZEK Dialog Suite"
-   The result is kSequence<NAME>Suite. This header forgets the description again, so it has no
-   include guard. */
+   The result is kSequence<PREFIX><NAME>Suite (kSequenceZEKDialogSuite). This header forgets the
+   description again, so it has no include guard. */
 
 #include <zek/detail/ZEKSuiteNames.h>
 
@@ -15,7 +15,8 @@
     using Table = ZEK_SUITE_TABLE(version);                                       \
     return SequenceVersion{version, {ZEK_SUITE_VERSION(version)(SEQUENCE_SLOT)}}; \
   }(),
-inline const SequenceSuite ZEK_SUITE_CAT(kSequence, ZEK_SUITE_NAME, Suite){
+inline const SequenceSuite ZEK_SUITE_CAT(kSequence, ZEK_SUITE_PREFIX,
+                                         ZEK_SUITE_CAT(ZEK_SUITE_NAME, Suite, )){
     SEQUENCE_SUITE_TITLE, {ZEK_SUITE_VERSIONS(SEQUENCE_VERSION)}};
 #undef SEQUENCE_VERSION
 #undef SEQUENCE_SLOT
@@ -23,3 +24,4 @@ inline const SequenceSuite ZEK_SUITE_CAT(kSequence, ZEK_SUITE_NAME, Suite){
 #undef SEQUENCE_SUITE_TITLE
 #undef ZEK_SUITE_NAME
 #undef ZEK_SUITE_LIST
+#undef ZEK_SUITE_PREFIX

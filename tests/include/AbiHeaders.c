@@ -3,6 +3,12 @@
 #include <kx/kx_abi.h>
 #include <kx/kx_suites.h>
 #include <kx/zek_host_abi.h>
+#include <ryx/RYXCheckBoxSuite.h>
+#include <ryx/RYXItemSuite.h>
+#include <ryx/RYXPaneSuite.h>
+#include <ryx/RYXPushButtonSuite.h>
+#include <ryx/RYXVisualObjectSuite.h>
+#include <ryx/RYXWindowSuite.h>
 #include <zek/ZEKCustomItemMessage.h>
 #include <zek/ZEKDialogSuite.h>
 #include <zek/ZEKDrawerSuite.h>

@@ -3,7 +3,7 @@
 namespace RYX::Keys {
 
 #define RYX_DEFINE_KEY(name, text) \
-  ID name() {                      \
+  const ID& name() {               \
     static const ID key(text);     \
     return key;                    \
   }

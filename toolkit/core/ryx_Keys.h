@@ -3,7 +3,7 @@
 #include "toolkit/core/ryx_ID.h"
 
 // Every key the system defines, each made from exactly its text on its first use, so the keys
-// may be used from other static initialisers.
+// may be used from other static initialisers. Each is one static value, so its address is stable.
 #define RYX_KEYS(KEY)                                                                \
   KEY(RectItemBoundsInParent, "Rect_ItemBoundsInParent")                             \
   KEY(RectItemBoundsInWindow, "Rect_ItemBoundsInWindow")                             \
@@ -82,7 +82,7 @@
 
 // RYX::Keys::RectItemBoundsInParent() and so on.
 namespace RYX::Keys {
-#define RYX_DECLARE_KEY(name, text) ID name();
+#define RYX_DECLARE_KEY(name, text) const ID& name();
 RYX_KEYS(RYX_DECLARE_KEY)
 #undef RYX_DECLARE_KEY
 }  // namespace RYX::Keys

@@ -34,7 +34,7 @@ constexpr UInt32 kBoundsChangeSizeChanged = 4;
 constexpr EventModifiers kRightShiftKey = 0x2000;
 
 struct Style {
-  ID (*key)();
+  const ID& (*key)();
   WindowClass windowClass;
   WindowAttributes attributes;
 };

@@ -62,7 +62,7 @@ class WindowTest : public ToolkitTest {
 };
 
 struct StyleCase {
-  RYX::ID (*style)();
+  const RYX::ID& (*style)();
   bool resizable;
   bool closeBox;
   WindowClass windowClass;

@@ -1,0 +1,68 @@
+// "RYX CheckBox Suite": check boxes and their three values.
+#include "toolkit/suites/kxryx_CheckBoxSuite.h"
+
+#include "toolkit/controls/ryx_CheckBox.h"
+#include "toolkit/suites/kxryx_ControlEntries.h"
+#include "toolkit/suites/kxryx_Text.h"
+
+using namespace KXRYX;
+
+namespace {
+
+using CheckBoxEntries = ControlEntries<RYX::CheckBox, RYXCheckBoxRef>;
+
+RYX::CheckBox& BoxOf(RYXCheckBoxRef box) {
+  return Require<RYX::CheckBox>(box);
+}
+
+}  // namespace
+
+extern "C" {
+
+KXErr RYXCheckBoxSuite_ToItem(RYXCheckBoxRef box, RYXItemRef* item) {
+  return CheckBoxEntries::ToItem(box, item);
+}
+
+KXErr RYXCheckBoxSuite_FromItem(RYXItemRef item, RYXCheckBoxRef* box) {
+  return CheckBoxEntries::FromItem(item, box);
+}
+
+KXErr RYXCheckBoxSuite_Create(RYXItemRef parent, const ZEKRect* bounds, const char16_t* title,
+                              RYXCheckBoxRef* box) {
+  return Entry([&] {
+    const RYX::WideString text = TextIn(title);
+    CreateControl<RYX::CheckBox>(parent, bounds, box, text);
+  });
+}
+
+KXErr RYXCheckBoxSuite_Destroy(RYXCheckBoxRef box) {
+  return CheckBoxEntries::Destroy(box);
+}
+
+KXErr RYXCheckBoxSuite_SetMode(RYXCheckBoxRef box, uint32_t mode) {
+  return Entry([&] {
+    RYX::CheckBox& target = BoxOf(box);
+    if (mode > 1) Refuse(kErrToolkitParameter);
+    target.SetMode(mode == 1);
+  });
+}
+
+KXErr RYXCheckBoxSuite_SetValue(RYXCheckBoxRef box, uint32_t value) {
+  return Entry([&] {
+    RYX::CheckBox& target = BoxOf(box);
+    // Values past 16 bits are no state either; the box refuses every one but 0, 1 and 2.
+    target.SetValue(value > 2 ? int16_t{-1} : static_cast<int16_t>(value));
+  });
+}
+
+KXErr RYXCheckBoxSuite_GetValue(RYXCheckBoxRef box, uint32_t* value) {
+  return Entry([&] {
+    RYX::CheckBox& target = BoxOf(box);
+    uint32_t& out = Require(value);
+    int16_t state = 0;
+    target.GetValue(state);
+    out = static_cast<uint32_t>(state);
+  });
+}
+
+}  // extern "C"

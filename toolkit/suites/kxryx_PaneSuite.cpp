@@ -1,0 +1,56 @@
+// "RYX Pane Suite": panes, as a platform window's content or under an item.
+#include "toolkit/suites/kxryx_PaneSuite.h"
+
+#include <mac/MacWindows.h>
+
+#include "toolkit/core/ryx_Pane.h"
+#include "toolkit/core/ryx_Window.h"
+#include "toolkit/suites/kxryx_ControlEntries.h"
+
+using namespace KXRYX;
+
+namespace {
+
+using PaneEntries = ControlEntries<RYX::Pane, RYXPaneRef>;
+
+}  // namespace
+
+extern "C" {
+
+KXErr RYXPaneSuite_ToItem(RYXPaneRef pane, RYXItemRef* item) {
+  return PaneEntries::ToItem(pane, item);
+}
+
+KXErr RYXPaneSuite_FromItem(RYXItemRef item, RYXPaneRef* pane) {
+  return PaneEntries::FromItem(item, pane);
+}
+
+KXErr RYXPaneSuite_CreateInWindow(struct OpaqueWindowPtr* window, const ZEKRect* bounds,
+                                  RYXPaneRef* pane) {
+  return Entry([&] {
+    // Only a window the platform knows: nothing is read behind any other address.
+    if (window == nullptr || !IsValidWindowPtr(window)) Refuse(kErrToolkitParameter);
+    const Rect rect = ToRect(Require(bounds));
+    RYXPaneRef& out = Require(pane);
+    out = HandleOf<RYXPaneRef>(new RYX::Pane(window, rect));
+  });
+}
+
+KXErr RYXPaneSuite_Create(RYXItemRef parent, const ZEKRect* bounds, RYXPaneRef* pane) {
+  return Entry([&] { CreateControl<RYX::Pane>(parent, bounds, pane); });
+}
+
+KXErr RYXPaneSuite_Destroy(RYXPaneRef pane) {
+  return Entry([&] {
+    RYX::Pane& doomed = Require<RYX::Pane>(pane);
+    RYX::Window* window = doomed.GetWindow();
+    if (window != nullptr && window->GetContentPane() == &doomed && !doomed.IsBeingDestroyed()) {
+      // The window takes a fresh content pane first, so it never points at the deleted one.
+      window->DetachContentPane();
+      return;
+    }
+    doomed.Destroy();
+  });
+}
+
+}  // extern "C"

@@ -1,0 +1,108 @@
+// "RYX VisualObject Suite": what items and windows share, through their visual object.
+#include "toolkit/suites/kxryx_VisualObjectSuite.h"
+
+#include "toolkit/core/ryx_Keys.h"
+#include "toolkit/suites/kxryx_Geometry.h"
+#include "toolkit/suites/kxryx_Handles.h"
+#include "toolkit/suites/kxryx_IDTable.h"
+#include "toolkit/suites/kxryx_Results.h"
+#include "toolkit/suites/kxryx_Text.h"
+
+using namespace KXRYX;
+
+namespace {
+
+RYX::VisualObject& Object(RYXVisualObjectRef object) {
+  return Require<RYX::VisualObject>(object);
+}
+
+}  // namespace
+
+extern "C" {
+
+KXErr RYXVisualObjectSuite_GetIDs(void* buffer, uint32_t set, uint32_t bytes) {
+  return Entry([&] { IDTableOf<&RYX::Keys::TextVisualObjectTitle>().CopyTo(buffer, set, bytes); });
+}
+
+KXErr RYXVisualObjectSuite_SetRect(RYXVisualObjectRef object, const RYXIdentifier* key,
+                                   const ZEKRect* rect) {
+  return Entry([&] { Object(object).SetRect(RequireKey(key), ToRect(Require(rect))); });
+}
+
+KXErr RYXVisualObjectSuite_SetText(RYXVisualObjectRef object, const RYXIdentifier* key,
+                                   const char16_t* text) {
+  return Entry([&] { Object(object).SetText(RequireKey(key), TextIn(text)); });
+}
+
+KXErr RYXVisualObjectSuite_SetFontStyle(RYXVisualObjectRef object, uint32_t style) {
+  return Entry([&] { Object(object).SetFontStyle(style); });
+}
+
+KXErr RYXVisualObjectSuite_SetVisible(RYXVisualObjectRef object, RYXBool visible) {
+  return Entry([&] { RequireDone(Object(object).SetVisible(visible != 0), kVisibleRefusals); });
+}
+
+KXErr RYXVisualObjectSuite_GetRect(RYXVisualObjectRef object, const RYXIdentifier* key,
+                                   ZEKRect* rect) {
+  return Entry([&] {
+    RYX::VisualObject& target = Object(object);
+    const RYX::ID id = RequireKey(key);
+    ZEKRect& out = Require(rect);
+    Rect bounds{};
+    target.GetRect(id, bounds);
+    out = ToZEKRect(bounds);
+  });
+}
+
+KXErr RYXVisualObjectSuite_HasRect(RYXVisualObjectRef object, const RYXIdentifier* key,
+                                   RYXBool* has) {
+  return Entry([&] {
+    RYX::VisualObject& target = Object(object);
+    const RYX::ID id = RequireKey(key);
+    RYXBool& out = Require(has);
+    out = target.HasRect(id) ? 1 : 0;
+  });
+}
+
+KXErr RYXVisualObjectSuite_GetTextLength(RYXVisualObjectRef object, const RYXIdentifier* key,
+                                         uint32_t* length) {
+  return Entry([&] {
+    RYX::VisualObject& target = Object(object);
+    const RYX::ID id = RequireKey(key);
+    uint32_t& out = Require(length);
+    RYX::WideString text;
+    target.GetText(id, text);
+    out = TextOutLength(text);
+  });
+}
+
+KXErr RYXVisualObjectSuite_GetText(RYXVisualObjectRef object, const RYXIdentifier* key,
+                                   uint32_t capacity, char16_t* buffer) {
+  return Entry([&] {
+    RYX::VisualObject& target = Object(object);
+    const RYX::ID id = RequireKey(key);
+    Require(buffer);
+    RYX::WideString text;
+    target.GetText(id, text);
+    TextOut(text, capacity, buffer);
+  });
+}
+
+KXErr RYXVisualObjectSuite_HasText(RYXVisualObjectRef object, const RYXIdentifier* key,
+                                   RYXBool* has) {
+  return Entry([&] {
+    RYX::VisualObject& target = Object(object);
+    const RYX::ID id = RequireKey(key);
+    RYXBool& out = Require(has);
+    out = target.HasText(id) ? 1 : 0;
+  });
+}
+
+KXErr RYXVisualObjectSuite_IsVisible(RYXVisualObjectRef object, RYXBool* visible) {
+  return Entry([&] {
+    RYX::VisualObject& target = Object(object);
+    Require(visible) = target.IsVisible() ? 1 : 0;
+  });
+}
+
+}  // extern "C"
