@@ -19,6 +19,12 @@ class MacImage final : public ImageImp {
   // Icons are plotted centred in rect, untransformed; handler-drawn images raise kind 60 with
   // the draw context, id, rect and datum.
   void DrawImage(uint32_t id, uintptr_t drawContext, const Rect& rect) override;
+
+ private:
+  // Acquires datum when the list is of icon references and it is a valid one; true when held.
+  bool Hold(uintptr_t datum) const noexcept;
+  // Releases what the list holds of the image.
+  static void LetGo(const StoredImage& image) noexcept;
 };
 
 }  // namespace RYX

@@ -64,7 +64,7 @@ class VersionInfo : public Tessel::NoCopy {
   // changes to it show in the next request.
   static VersionInfo& GetToolkitVersion();
   // Keeps a record made for a plug-in as long as the module is loaded: such records are never
-  // freed before, and freed when it unloads.
+  // freed before, and freed when it unloads. Throws std::invalid_argument for no record.
   static VersionInfo& Keep(std::unique_ptr<VersionInfo> record);
   // Whether a version record lives at address; reads nothing there.
   static bool IsLive(const void* address) noexcept;
