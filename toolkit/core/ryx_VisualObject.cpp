@@ -1,29 +1,24 @@
 #include "toolkit/core/ryx_VisualObject.h"
 
-#include "frame/Lasting.h"
-#include "handles/LiveHandleTable.h"
+#include "toolkit/core/ryx_LiveSet.h"
 
 namespace RYX {
 namespace {
 
 // Every visual object's address, for checks that must not read an address they were given.
-// Never destroyed by static destruction, so objects destroyed at exit can still leave it. The
-// table's kind is not read: the toolkit tells its objects apart by their classes.
-ZEKSpace::LiveHandleTable& LiveSet() {
-  static Tessel::Lasting<ZEKSpace::LiveHandleTable> set(Tessel::TeardownRank::Tables);
-  return *set;
+LiveSet& LiveObjects() {
+  static LiveSet set;
+  return set;
 }
-
-constexpr ZEKSpace::HandleKind kLiveKind = ZEKSpace::HandleKind::Item;
 
 }  // namespace
 
 VisualObject::VisualObject() {
-  LiveSet().Insert(this, kLiveKind);
+  LiveObjects().Insert(this);
 }
 
 VisualObject::~VisualObject() {
-  LiveSet().Erase(this);
+  LiveObjects().Erase(this);
 }
 
 void VisualObject::SetProperty(ID key, uintptr_t value) {
@@ -40,11 +35,11 @@ bool VisualObject::GetProperty(ID key, uintptr_t& value) const {
 }
 
 bool VisualObject::IsLive(const void* address) noexcept {
-  return address != nullptr && LiveSet().Find(address).has_value();
+  return LiveObjects().Contains(address);
 }
 
 std::size_t VisualObject::LiveCount() noexcept {
-  return LiveSet().Count();
+  return LiveObjects().Count();
 }
 
 std::optional<uintptr_t> TryGetPropertyWord(const VisualObject& object, ID key) {

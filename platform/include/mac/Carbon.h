@@ -13,6 +13,7 @@
 #include "mac/Fonts.h"
 #include "mac/Gestalt.h"
 #include "mac/HIGeometry.h"
+#include "mac/Icons.h"
 #include "mac/MacErrors.h"
 #include "mac/MacMemory.h"
 #include "mac/MacTypes.h"

@@ -12,6 +12,7 @@
 #include "sim/Faults.h"
 #include "sim/Files.h"
 #include "sim/Fonts.h"
+#include "sim/Icons.h"
 #include "sim/Memory.h"
 #include "sim/Menus.h"
 #include "sim/Misuse.h"
