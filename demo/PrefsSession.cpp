@@ -1,7 +1,6 @@
 #include "PrefsSession.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -9,7 +8,7 @@
 #include <mac/MacWindows.h>
 #include <sim/sim.h>
 
-#include "PngFile.h"
+#include "ScriptedUser.h"
 
 namespace {
 
@@ -20,22 +19,8 @@ constexpr UInt32 kPause = 200;
 
 struct Pictures {
   bool written = true;
-  void Take(WindowRef window, const char* name) {
-    const std::filesystem::path path = std::filesystem::path("out") / name;
-    const bool ok = window != nullptr && WritePng(sim::SnapshotWindow(window), path) != 0;
-    std::printf("  host: window written to %s%s\n", path.c_str(), ok ? "" : " (failed)");
-    written = written && ok;
-  }
+  void Take(WindowRef window, const char* name) { written = TakePicture(window, name) && written; }
 };
-
-// Clicks the control with that title after a pause; nothing when there is none.
-void ClickTitled(WindowRef window, const char* title) {
-  ControlRef control = sim::FindControlTitled(window, title);
-  std::printf("  host: clicks \"%s\"%s\n", title, control != nullptr ? "" : " (not found)");
-  if (control == nullptr) return;
-  sim::Input().After(kPause);
-  sim::Click(control);
-}
 
 struct Session {
   const char* what;
@@ -52,8 +37,6 @@ bool RunPrefsSessions(const char* dialogManagerPath, const char* clientPath) {
   const KXPluginRef zek =
       host.LoadPlugin(dialogManagerPath, {"ZEK Dialog Manager", "ZEKDialogs.bundle"});
   const KXPluginRef client = host.LoadPlugin(clientPath, {"Prefs", "Prefs.plugin"});
-  std::error_code error;
-  std::filesystem::create_directories("out", error);
   const KXErr started = host.StartAll();
   std::printf("preferences dialog of the C client (start-up: %d)\n", started);
 
@@ -83,7 +66,7 @@ bool RunPrefsSessions(const char* dialogManagerPath, const char* clientPath) {
        9},
   };
   Pictures pictures;
-  bool ok = started == 0 && !error;
+  bool ok = started == 0;
   for (const Session& session : sessions) {
     std::printf("\nsession: %s (expected item %d)\n", session.what, session.expected);
     sim::Input().After(kPause).Call(

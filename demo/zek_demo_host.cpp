@@ -2,9 +2,9 @@
 // messages and prints what each answered and what the host gave and recorded; then runs the
 // system in-process in a second host to print the global context as the plug-in holds it (the
 // theme image names and unit names live only there), to draw a gallery of dialogs into out/ and to
-// play a window of the system's own toolkit; last, loads the C client module beside the dialog
-// manager and plays its preferences dialog from scripted input. Each part ends with its balance
-// report.
+// play a window of the system's own toolkit; last, loads each C client module beside the dialog
+// manager and plays its preferences dialog and its toolkit window from scripted input. Each part
+// ends with its balance report.
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
@@ -18,6 +18,7 @@
 
 #include "DialogGallery.h"
 #include "PrefsSession.h"
+#include "ToolkitSuitesSession.h"
 #include "ToolkitWindowSession.h"
 #include "frame/ZEKContext.h"
 #include "frame/ZEKPlugin.h"
@@ -218,8 +219,9 @@ bool RunInProcess() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s <plug-in module> <client module>\n", argv[0]);
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: %s <plug-in module> <preferences client> <toolkit client>\n",
+                 argv[0]);
     return 2;
   }
   try {
@@ -227,7 +229,9 @@ int main(int argc, char** argv) {
     const bool inProcess = RunInProcess();
     std::printf("\n\n");
     const bool prefs = RunPrefsSessions(argv[1], argv[2]);
-    return module && inProcess && prefs ? 0 : 1;
+    std::printf("\n\n");
+    const bool suites = RunToolkitSuitesSession(argv[1], argv[3]);
+    return module && inProcess && prefs && suites ? 0 : 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "demo failed: %s\n", e.what());
     return 1;

@@ -13,9 +13,13 @@
 #include <HostWorld.h>
 #include <kxhost/Host.h>
 #include <ryx/RYXCheckBoxSuite.h>
+#include <ryx/RYXEnvironSuite.h>
+#include <ryx/RYXIDSuite.h>
+#include <ryx/RYXImageSuite.h>
 #include <ryx/RYXItemSuite.h>
 #include <ryx/RYXPaneSuite.h>
 #include <ryx/RYXPushButtonSuite.h>
+#include <ryx/RYXVersionSuite.h>
 #include <ryx/RYXVisualObjectSuite.h>
 #include <ryx/RYXWindowSuite.h>
 #include <sim/Controls.h>
@@ -95,16 +99,37 @@
 #define ZEK_SUITE_NAME CheckBox
 #define SEQUENCE_SUITE_TITLE RYX_CHECK_BOX_SUITE
 #include "sequence/SuiteVersions.h"
+#define ZEK_SUITE_PREFIX RYX
+#define ZEK_SUITE_LIST RYX_ENVIRON
+#define ZEK_SUITE_NAME Environ
+#define SEQUENCE_SUITE_TITLE RYX_ENVIRON_SUITE
+#include "sequence/SuiteVersions.h"
+#define ZEK_SUITE_PREFIX RYX
+#define ZEK_SUITE_LIST RYX_ID
+#define ZEK_SUITE_NAME ID
+#define SEQUENCE_SUITE_TITLE RYX_ID_SUITE
+#include "sequence/SuiteVersions.h"
+#define ZEK_SUITE_PREFIX RYX
+#define ZEK_SUITE_LIST RYX_IMAGE
+#define ZEK_SUITE_NAME Image
+#define SEQUENCE_SUITE_TITLE RYX_IMAGE_SUITE
+#include "sequence/SuiteVersions.h"
+#define ZEK_SUITE_PREFIX RYX
+#define ZEK_SUITE_LIST RYX_VERSION
+#define ZEK_SUITE_NAME Version
+#define SEQUENCE_SUITE_TITLE RYX_VERSION_SUITE
+#include "sequence/SuiteVersions.h"
 
 namespace {
 
 // The op of a call names its suite by its place here.
-const std::array<const SequenceSuite*, 13> kSuites = {
-    &kSequenceZEKDialogSuite,  &kSequenceZEKItemSuite,         &kSequenceZEKNotifierSuite,
-    &kSequenceZEKTrackerSuite, &kSequenceZEKDrawerSuite,       &kSequenceZEKHostSuite,
-    &kSequenceZEKMacHostSuite, &kSequenceRYXVisualObjectSuite, &kSequenceRYXItemSuite,
-    &kSequenceRYXWindowSuite,  &kSequenceRYXPaneSuite,         &kSequenceRYXPushButtonSuite,
-    &kSequenceRYXCheckBoxSuite};
+const std::array<const SequenceSuite*, 17> kSuites = {
+    &kSequenceZEKDialogSuite,   &kSequenceZEKItemSuite,         &kSequenceZEKNotifierSuite,
+    &kSequenceZEKTrackerSuite,  &kSequenceZEKDrawerSuite,       &kSequenceZEKHostSuite,
+    &kSequenceZEKMacHostSuite,  &kSequenceRYXVisualObjectSuite, &kSequenceRYXItemSuite,
+    &kSequenceRYXWindowSuite,   &kSequenceRYXPaneSuite,         &kSequenceRYXPushButtonSuite,
+    &kSequenceRYXCheckBoxSuite, &kSequenceRYXEnvironSuite,      &kSequenceRYXIDSuite,
+    &kSequenceRYXImageSuite,    &kSequenceRYXVersionSuite};
 
 // The dialog manager and the client started in a fresh world for one input.
 class SequenceSession {

@@ -44,6 +44,8 @@ enum class HandleKind : uint8_t {
   kToolkitCheckBox,
   kToolkitEvent,
   kToolkitIdentifier,
+  kToolkitImage,
+  kToolkitVersion,
 };
 
 template <typename T>
@@ -92,6 +94,10 @@ template <>
 constexpr HandleKind kKindOf<RYXEventRef> = HandleKind::kToolkitEvent;
 template <>
 constexpr HandleKind kKindOf<const RYXIdentifier*> = HandleKind::kToolkitIdentifier;
+template <>
+constexpr HandleKind kKindOf<RYXImageRef> = HandleKind::kToolkitImage;
+template <>
+constexpr HandleKind kKindOf<RYXVersionRef> = HandleKind::kToolkitVersion;
 
 // The system's own handle types, which it verifies; platform references are drawn live only.
 template <typename T>
@@ -115,7 +121,10 @@ class HandlePool {
   }
   template <typename T>
   void KeepTyped(T value) {
-    if constexpr (kKindOf<T> != HandleKind::kNone) Keep(static_cast<void*>(value), kKindOf<T>);
+    // Identifier handles are pointers to const.
+    if constexpr (kKindOf<T> != HandleKind::kNone) {
+      Keep(const_cast<void*>(static_cast<const void*>(value)), kKindOf<T>);
+    }
   }
 
   // Null, a foreign address, a handle of any kind, or (most often) one of the kind asked for;

@@ -4,9 +4,13 @@
 #include <kx/kx_suites.h>
 #include <kx/zek_host_abi.h>
 #include <ryx/RYXCheckBoxSuite.h>
+#include <ryx/RYXEnvironSuite.h>
+#include <ryx/RYXIDSuite.h>
+#include <ryx/RYXImageSuite.h>
 #include <ryx/RYXItemSuite.h>
 #include <ryx/RYXPaneSuite.h>
 #include <ryx/RYXPushButtonSuite.h>
+#include <ryx/RYXVersionSuite.h>
 #include <ryx/RYXVisualObjectSuite.h>
 #include <ryx/RYXWindowSuite.h>
 #include <zek/ZEKCustomItemMessage.h>

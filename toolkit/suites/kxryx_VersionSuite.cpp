@@ -1,0 +1,180 @@
+#include "toolkit/suites/kxryx_VersionSuite.h"
+
+#include <functional>
+#include <memory>
+
+#include "toolkit/core/ryx_VersionInfo.h"
+#include "toolkit/suites/kxryx_SuiteEntry.h"
+#include "toolkit/suites/kxryx_Text.h"
+#include "toolkit/suites/kxryx_ValueHandles.h"
+
+using namespace KXRYX;
+using RYX::VersionInfo;
+
+namespace {
+
+// Keeps the record make builds and writes its handle, unless out is null: then nothing is made.
+template <typename Make>
+KXErr CreateRecord(RYXVersionRef* out, Make make) {
+  return Entry([&] {
+    RYXVersionRef& version = Require(out);
+    version = VersionRefOf(VersionInfo::Keep(make()));
+  });
+}
+
+// Sets one number field.
+KXErr SetNumber(RYXVersionRef version, void (VersionInfo::*set)(uint32_t), uint32_t value) {
+  return Entry([&] { (RequireVersion(version).*set)(value); });
+}
+
+// Sets one text field; 'PARM' for a null text.
+KXErr SetText(RYXVersionRef version, void (VersionInfo::*set)(const RYX::WideString&),
+              const char16_t* text) {
+  return Entry([&] {
+    VersionInfo& record = RequireVersion(version);
+    (record.*set)(TextIn(text));
+  });
+}
+
+// Writes the number read answers into out, after reading.
+template <typename Read>
+KXErr GetNumber(RYXVersionRef version, uint32_t* out, Read read) {
+  return Entry([&] {
+    uint32_t& number = Require(out);
+    number = read(RequireVersion(version));
+  });
+}
+
+// Copies the text read answers into the caller's buffer.
+template <typename Read>
+KXErr GetText(RYXVersionRef version, uint32_t capacity, char16_t* buffer, Read read) {
+  return Entry([&] { TextOut(read(RequireVersion(version)), capacity, buffer); });
+}
+
+// The record in one of its display styles.
+auto Formatted(uint32_t style) {
+  return [style](const VersionInfo& record) { return record.Format(style); };
+}
+
+}  // namespace
+
+extern "C" {
+
+KXErr RYXVersionSuite_Create(RYXVersionRef* version) {
+  return CreateRecord(version, [] { return std::make_unique<VersionInfo>(); });
+}
+
+KXErr RYXVersionSuite_CreateFromNumbers(uint32_t major, uint32_t minor, uint32_t patch,
+                                        const char16_t* stageText, uint32_t stage,
+                                        RYXVersionRef* version) {
+  return CreateRecord(version, [&] {
+    return std::make_unique<VersionInfo>(major, minor, patch, TextIn(stageText), stage);
+  });
+}
+
+KXErr RYXVersionSuite_CreateFromStrings(const char16_t* major, const char16_t* minorAndPatch,
+                                        const char16_t* stageText, const char16_t* stage,
+                                        const char16_t* qualifier, const char16_t* owner,
+                                        const char16_t* build, const char16_t* build2,
+                                        const char16_t* note, RYXVersionRef* version) {
+  return CreateRecord(version, [&] {
+    return std::make_unique<VersionInfo>(TextIn(major), TextIn(minorAndPatch), TextIn(stageText),
+                                         TextIn(stage), TextIn(qualifier), TextIn(owner),
+                                         TextIn(build), TextIn(build2), TextIn(note));
+  });
+}
+
+KXErr RYXVersionSuite_SetMajor(RYXVersionRef version, uint32_t major) {
+  return SetNumber(version, &VersionInfo::SetMajor, major);
+}
+
+KXErr RYXVersionSuite_SetMinor(RYXVersionRef version, uint32_t minor) {
+  return SetNumber(version, &VersionInfo::SetMinor, minor);
+}
+
+KXErr RYXVersionSuite_SetPatch(RYXVersionRef version, uint32_t patch) {
+  return SetNumber(version, &VersionInfo::SetPatch, patch);
+}
+
+KXErr RYXVersionSuite_SetStageText(RYXVersionRef version, const char16_t* text) {
+  return SetText(version, &VersionInfo::SetStageText, text);
+}
+
+KXErr RYXVersionSuite_SetStage(RYXVersionRef version, uint32_t stage) {
+  return SetNumber(version, &VersionInfo::SetStage, stage);
+}
+
+KXErr RYXVersionSuite_SetQualifier(RYXVersionRef version, const char16_t* text) {
+  return SetText(version, &VersionInfo::SetQualifier, text);
+}
+
+KXErr RYXVersionSuite_SetOwnerText(RYXVersionRef version, const char16_t* text) {
+  return SetText(version, &VersionInfo::SetOwnerText, text);
+}
+
+KXErr RYXVersionSuite_SetBuild(RYXVersionRef version, uint32_t build) {
+  return SetNumber(version, &VersionInfo::SetBuild, build);
+}
+
+KXErr RYXVersionSuite_SetBuild2(RYXVersionRef version, uint32_t build2) {
+  return SetNumber(version, &VersionInfo::SetBuild2, build2);
+}
+
+KXErr RYXVersionSuite_SetNote(RYXVersionRef version, const char16_t* text) {
+  return SetText(version, &VersionInfo::SetNote, text);
+}
+
+KXErr RYXVersionSuite_GetMajor(RYXVersionRef version, uint32_t* major) {
+  return GetNumber(version, major, std::mem_fn(&VersionInfo::GetMajor));
+}
+
+KXErr RYXVersionSuite_GetMinor(RYXVersionRef version, uint32_t* minor) {
+  return GetNumber(version, minor, std::mem_fn(&VersionInfo::GetMinor));
+}
+
+KXErr RYXVersionSuite_GetPatch(RYXVersionRef version, uint32_t* patch) {
+  return GetNumber(version, patch, std::mem_fn(&VersionInfo::GetPatch));
+}
+
+KXErr RYXVersionSuite_GetStageText(RYXVersionRef version, uint32_t capacity, char16_t* buffer) {
+  return GetText(version, capacity, buffer, std::mem_fn(&VersionInfo::GetStageText));
+}
+
+KXErr RYXVersionSuite_GetStage(RYXVersionRef version, uint32_t* stage) {
+  return GetNumber(version, stage, std::mem_fn(&VersionInfo::GetStage));
+}
+
+KXErr RYXVersionSuite_GetQualifier(RYXVersionRef version, uint32_t capacity, char16_t* buffer) {
+  return GetText(version, capacity, buffer, std::mem_fn(&VersionInfo::GetQualifier));
+}
+
+KXErr RYXVersionSuite_GetOwnerText(RYXVersionRef version, uint32_t capacity, char16_t* buffer) {
+  return GetText(version, capacity, buffer, std::mem_fn(&VersionInfo::GetOwnerText));
+}
+
+KXErr RYXVersionSuite_GetBuild(RYXVersionRef version, uint32_t* build) {
+  return GetNumber(version, build, std::mem_fn(&VersionInfo::GetBuild));
+}
+
+KXErr RYXVersionSuite_GetBuild2(RYXVersionRef version, uint32_t* build2) {
+  return GetNumber(version, build2, std::mem_fn(&VersionInfo::GetBuild2));
+}
+
+KXErr RYXVersionSuite_GetNote(RYXVersionRef version, uint32_t capacity, char16_t* buffer) {
+  return GetText(version, capacity, buffer, std::mem_fn(&VersionInfo::GetNote));
+}
+
+KXErr RYXVersionSuite_GetPackedVersion(RYXVersionRef version, uint32_t* packed) {
+  return GetNumber(version, packed, std::mem_fn(&VersionInfo::GetPacked));
+}
+
+KXErr RYXVersionSuite_GetVersionString(RYXVersionRef version, uint32_t capacity, char16_t* buffer) {
+  return GetText(version, capacity, buffer, Formatted(1));
+}
+
+KXErr RYXVersionSuite_GetLongVersionString(RYXVersionRef version, uint32_t capacity,
+                                           char16_t* buffer) {
+  return GetText(version, capacity, buffer, Formatted(2));
+}
+
+}  // extern "C"
