@@ -217,7 +217,14 @@ uint8_t MacWindow::SetVisible(bool visible) {
   // The loop runs until something hides the window, which may also destroy it.
   const LifeGuard alive(lifetime_);
   ++modalRuns_;
-  const OSStatus status = RunAppModalLoopForWindow(window_.get());
+  OSStatus status = noErr;
+  try {
+    status = RunAppModalLoopForWindow(window_.get());
+  } catch (...) {
+    // The loop is over however it ended: hiding later must not quit it again.
+    if (alive.IsAlive()) --modalRuns_;
+    throw;
+  }
   if (!alive.IsAlive()) return 0;
   --modalRuns_;
   CheckMacError(status);
