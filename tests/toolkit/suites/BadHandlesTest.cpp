@@ -18,6 +18,7 @@
 #include "handles/DialogAdapterMap.h"
 #include "model/dialogs/ZEKDialogList.h"
 #include "suites/DialogAdapter.h"
+#include "toolkit/core/ryx_Image.h"
 #include "toolkit/core/ryx_Window.h"
 
 namespace {
@@ -30,7 +31,8 @@ constexpr bool kIsHandle =
     std::is_same_v<T, RYXWindowRef> || std::is_same_v<T, RYXPaneRef> ||
     std::is_same_v<T, RYXPushButtonRef> || std::is_same_v<T, RYXCheckBoxRef> ||
     std::is_same_v<T, RYXEventRef> || std::is_same_v<T, const RYXIdentifier*> ||
-    std::is_same_v<T, OpaqueWindowPtr*>;
+    std::is_same_v<T, OpaqueWindowPtr*> || std::is_same_v<T, RYXImageRef> ||
+    std::is_same_v<T, RYXVersionRef>;
 
 // The good arguments of a call, the outputs' storage, and the bad handles to try.
 struct Arguments {
@@ -40,6 +42,8 @@ struct Arguments {
   RYXCheckBoxRef box = nullptr;
   const RYXIdentifier* key = nullptr;
   OpaqueWindowPtr* platformWindow = nullptr;
+  RYXImageRef image = nullptr;
+  RYXVersionRef version = nullptr;
   std::vector<void*> badHandles;
   alignas(16) std::array<unsigned char, 256> outputs{};
   ZEKRect rect{0, 0, 20, 40};
@@ -63,6 +67,12 @@ struct Arguments {
       return key;
     } else if constexpr (std::is_same_v<T, OpaqueWindowPtr*>) {
       return platformWindow;
+    } else if constexpr (std::is_same_v<T, RYXImageRef>) {
+      return image;
+    } else if constexpr (std::is_same_v<T, RYXVersionRef>) {
+      return version;
+    } else if constexpr (std::is_same_v<T, const char*>) {
+      return "text";
     } else if constexpr (std::is_same_v<T, const ZEKRect*>) {
       return &rect;
     } else if constexpr (std::is_same_v<T, const char16_t*>) {
@@ -134,9 +144,17 @@ class BadHandlesTest : public ToolkitSuiteFixture {
     ZEKDialog* dialog = TestModelDialog::New(client_, "Dialog", 2);
     const ZEKDialogRef dialogHandle =
         ZEKSpace::HandleOf(ZEKSpace::DialogAdapterMap::Instance().Find(dialog));
-    a_.badHandles = {stale, reinterpret_cast<void*>(uintptr_t{1}), &stackWord_, dialogHandle};
+    ASSERT_EQ(images_->Create(&a_.image, RYX_IMAGE_FORMAT_DRAWN, 16, 16, 0), 0);
+    ASSERT_EQ(versions_->Create(&a_.version), 0);
+    // So does an image list destroyed again.
+    RYXImageRef staleImage = nullptr;
+    ASSERT_EQ(images_->Create(&staleImage, RYX_IMAGE_FORMAT_DRAWN, 16, 16, 0), 0);
+    ASSERT_EQ(images_->Destroy(staleImage), 0);
+    a_.badHandles = {stale, staleImage, reinterpret_cast<void*>(uintptr_t{1}), &stackWord_,
+                     dialogHandle};
   }
   void BeforeFinish() override {
+    images_->Destroy(a_.image);
     ZEKDialogList::Global().DeleteAll();
     ZEKDialog::SetFactory(nullptr);
     TestModelDialog::Take();
@@ -179,10 +197,27 @@ TEST_F(BadHandlesTest, EverySlotRefusesEveryBadPointer) {
     const auto* suite = box_;
     RYX_CHECK_BOX_V3(RYX_SWEEP)
   }
+  {
+    const auto* suite = environ_;
+    RYX_ENVIRON_V1(RYX_SWEEP)
+  }
+  {
+    const auto* suite = ids_;
+    RYX_ID_V1(RYX_SWEEP)
+  }
+  {
+    const auto* suite = images_;
+    RYX_IMAGE_V2(RYX_SWEEP)
+  }
+  {
+    const auto* suite = versions_;
+    RYX_VERSION_V2(RYX_SWEEP)
+  }
   // Nothing was made or destroyed on the way.
   uint32_t children = 0;
   ASSERT_EQ(item_->GetChildCount(ContentOf(a_.window), &children), 0);
   EXPECT_EQ(children, 3u);
+  EXPECT_TRUE(RYX::Image::IsLive(a_.image));
 }
 #undef RYX_SWEEP
 

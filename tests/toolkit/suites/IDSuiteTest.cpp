@@ -6,11 +6,8 @@
 
 #include <mac/MacErrors.h>
 #include <mac/MacWindows.h>
-#include <ryx/RYXItemSuite.h>
-#include <ryx/RYXVisualObjectSuite.h>
-#include <ryx/RYXWindowSuite.h>
 
-#include "ValueSuitesFixture.h"
+#include "ToolkitSuiteFixture.h"
 #include "frame/ErrorCodes.h"
 #include "toolkit/controls/ryx_PushButton.h"
 #include "toolkit/core/ryx_ID.h"
@@ -24,7 +21,7 @@ RYX::ID KeyAt(const RYXIdentifier* handle) {
   return *reinterpret_cast<const RYX::ID*>(handle);
 }
 
-class IDSuiteTest : public ValueSuitesFixture {
+class IDSuiteTest : public ToolkitSuiteFixture {
  protected:
   const RYXIdentifier* Make(const char* text) {
     const RYXIdentifier* made = nullptr;
@@ -35,16 +32,15 @@ class IDSuiteTest : public ValueSuitesFixture {
   void BeforeFinish() override {
     for (const RYXIdentifier* made : made_)
       ids_->Dispose(made);
-    ValueSuitesFixture::BeforeFinish();
+    ToolkitSuiteFixture::BeforeFinish();
   }
 
   std::vector<const RYXIdentifier*> made_;
 };
 
 TEST_F(IDSuiteTest, EqualTextsGiveDistinctHandlesOfEqualKeys) {
-  const auto* windows = Acquire<RYXWindowSuite3>(RYX_WINDOW_SUITE, 3);
   const RYXIdentifier* statics[5] = {};
-  ASSERT_EQ(windows->GetIDs(statics, RYX_ID_SET, sizeof statics), 0);
+  ASSERT_EQ(window_->GetIDs(statics, RYX_ID_SET, sizeof statics), 0);
   const RYXIdentifier* first = Make("Style_ModalWindow");
   const RYXIdentifier* second = Make("Style_ModalWindow");
   EXPECT_NE(first, second);
@@ -62,11 +58,9 @@ TEST_F(IDSuiteTest, MakesTheKeysOfEveryIdentifierTable) {
     std::vector<const char*> texts;
   };
   const Table tables[] = {
-      {Acquire<RYXItemSuite3>(RYX_ITEM_SUITE, 3)->GetIDs,
-       {"Rect_ItemBoundsInParent", "Rect_ItemBoundsInWindow"}},
-      {Acquire<RYXVisualObjectSuite1>(RYX_VISUAL_OBJECT_SUITE, 1)->GetIDs,
-       {"Text_VisualObjectTitle"}},
-      {Acquire<RYXWindowSuite3>(RYX_WINDOW_SUITE, 3)->GetIDs,
+      {item_->GetIDs, {"Rect_ItemBoundsInParent", "Rect_ItemBoundsInWindow"}},
+      {object_->GetIDs, {"Text_VisualObjectTitle"}},
+      {window_->GetIDs,
        {"Rect_WindowContentBounds", "Rect_WindowFrameBounds", "Style_ModalWindow",
         "Style_FloatingWindow", "Style_DocumentWindow"}},
   };
@@ -82,18 +76,17 @@ TEST_F(IDSuiteTest, MakesTheKeysOfEveryIdentifierTable) {
 }
 
 TEST_F(IDSuiteTest, AMadeStyleKeyMakesAModalWindow) {
-  const auto* windows = Acquire<RYXWindowSuite3>(RYX_WINDOW_SUITE, 3);
   RYXWindowRef window = nullptr;
-  ASSERT_EQ(windows->Create(&window, Make("Style_ModalWindow"), 0, 0), 0);
+  ASSERT_EQ(window_->Create(&window, Make("Style_ModalWindow"), 0, 0), 0);
   auto* made = dynamic_cast<RYX::Window*>(reinterpret_cast<RYX::VisualObject*>(window));
   ASSERT_NE(made, nullptr);
   WindowClass windowClass = 0;
   ASSERT_EQ(GetWindowClass(made->GetWindowRef(), &windowClass), noErr);
   EXPECT_EQ(windowClass, kMovableModalWindowClass);
-  EXPECT_EQ(windows->Destroy(window), 0);
+  EXPECT_EQ(window_->Destroy(window), 0);
   // A made key that is no style is refused by the window, and nothing is left.
   window = nullptr;
-  EXPECT_EQ(windows->Create(&window, Make("Style_NoWindow"), 0, 0), kErrToolkitException);
+  EXPECT_EQ(window_->Create(&window, Make("Style_NoWindow"), 0, 0), kErrToolkitException);
   EXPECT_EQ(window, nullptr);
   EXPECT_EQ(RYX::VisualObject::LiveCount(), 0u);
 }
@@ -101,7 +94,6 @@ TEST_F(IDSuiteTest, AMadeStyleKeyMakesAModalWindow) {
 // A made rectangle key reads what the toolkit's own key of that text reads, and stops serving
 // once disposed.
 TEST_F(IDSuiteTest, MadeKeysServeUntilDisposed) {
-  const auto* objects = Acquire<RYXVisualObjectSuite1>(RYX_VISUAL_OBJECT_SUITE, 1);
   RYX::Window window(RYX::Keys::StyleDocumentWindow(), false, true);
   auto* pane = new RYX::Pane(window.GetContentPane(), Rect{20, 30, 120, 230});
   auto* button = new RYX::PushButton(pane, Rect{5, 6, 25, 86}, U"OK");
@@ -110,9 +102,9 @@ TEST_F(IDSuiteTest, MadeKeysServeUntilDisposed) {
   const RYXIdentifier* inWindow = nullptr;
   ASSERT_EQ(ids_->Create("Rect_ItemBoundsInWindow", &inWindow), 0);
   ZEKRect made{}, own{};
-  ASSERT_EQ(objects->GetRect(handle, inWindow, &made), 0);
+  ASSERT_EQ(object_->GetRect(handle, inWindow, &made), 0);
   const RYX::ID key = RYX::Keys::RectItemBoundsInWindow();
-  ASSERT_EQ(objects->GetRect(handle, reinterpret_cast<const RYXIdentifier*>(&key), &own),
+  ASSERT_EQ(object_->GetRect(handle, reinterpret_cast<const RYXIdentifier*>(&key), &own),
             kErrToolkitParameter)
       << "a key the suites did not hand out";
   Rect expected{};
@@ -123,15 +115,14 @@ TEST_F(IDSuiteTest, MadeKeysServeUntilDisposed) {
   ASSERT_EQ(ids_->Dispose(inWindow), 0);
   const ZEKRect sentinel{-1, -1, -1, -1};
   ZEKRect after = sentinel;
-  EXPECT_EQ(objects->GetRect(handle, inWindow, &after), kErrToolkitParameter);
+  EXPECT_EQ(object_->GetRect(handle, inWindow, &after), kErrToolkitParameter);
   EXPECT_EQ(after.top, sentinel.top);
 }
 
 // Dispose frees only what Create made, once; everything else is 'PARM' and frees nothing.
 TEST_F(IDSuiteTest, DisposesOnlyWhatItMade) {
   const RYXIdentifier* statics[2] = {};
-  ASSERT_EQ(Acquire<RYXItemSuite3>(RYX_ITEM_SUITE, 3)->GetIDs(statics, RYX_ID_SET, sizeof statics),
-            0);
+  ASSERT_EQ(item_->GetIDs(statics, RYX_ID_SET, sizeof statics), 0);
   const RYXIdentifier* disposed = nullptr;
   ASSERT_EQ(ids_->Create("Rect_ItemBoundsInParent", &disposed), 0);
   ASSERT_EQ(ids_->Dispose(disposed), 0);
@@ -150,14 +141,6 @@ TEST_F(IDSuiteTest, DisposesOnlyWhatItMade) {
   // The toolkit's own keys still serve.
   EXPECT_EQ(KeyAt(statics[0]), RYX::Keys::RectItemBoundsInParent());
   EXPECT_EQ(KeyAt(statics[1]), RYX::Keys::RectItemBoundsInWindow());
-}
-
-TEST_F(IDSuiteTest, CreateNeedsATextAndAnOutput) {
-  const RYXIdentifier* const sentinel = reinterpret_cast<const RYXIdentifier*>(uintptr_t{0xA5});
-  const RYXIdentifier* out = sentinel;
-  EXPECT_EQ(ids_->Create(nullptr, &out), kErrToolkitParameter);
-  EXPECT_EQ(out, sentinel);
-  EXPECT_EQ(ids_->Create("Style_ModalWindow", nullptr), kErrToolkitParameter);
 }
 
 // The empty text and long texts are texts like any other.

@@ -11,7 +11,7 @@
 #include <sim/Icons.h>
 #include <sim/Snapshot.h>
 
-#include "ValueSuitesFixture.h"
+#include "ToolkitSuiteFixture.h"
 #include "frame/ErrorCodes.h"
 #include "toolkit/core/ryx_Event.h"
 #include "toolkit/core/ryx_Image.h"
@@ -21,7 +21,7 @@ namespace {
 
 constexpr uint32_t kSentinel = 0xA5A5A5A5;
 
-class ImageSuiteTest : public ValueSuitesFixture {
+class ImageSuiteTest : public ToolkitSuiteFixture {
  protected:
   RYXImageRef Make(int32_t format, uint32_t width = 32, uint32_t height = 32) {
     RYXImageRef image = nullptr;
@@ -50,7 +50,6 @@ TEST_F(ImageSuiteTest, RefusesFormatsItCannotDraw) {
     EXPECT_EQ(images_->Create(&image, format, 32, 32, 0), kErrToolkitException) << format;
     EXPECT_EQ(image, sentinel) << format;
   }
-  EXPECT_EQ(images_->Create(nullptr, RYX_IMAGE_FORMAT_ICON_REF, 32, 32, 0), kErrToolkitParameter);
 }
 
 // Sizes are kept as given, the extreme ones too; the list reports them back.
@@ -130,6 +129,21 @@ TEST_F(ImageSuiteTest, HoldsOneOwnerOfEachIconItStores) {
   EXPECT_EQ(images_->Destroy(image), 0);
   EXPECT_EQ(Owners(a), baseA);
   EXPECT_EQ(Owners(b), baseB);
+}
+
+// Live handles of other kinds are no image lists.
+TEST_F(ImageSuiteTest, RefusesHandlesOfOtherKinds) {
+  RYXVersionRef version = nullptr;
+  ASSERT_EQ(versions_->Create(&version), 0);
+  const void* const others[] = {version, NewWindow(), Title()};
+  for (const void* other : others) {
+    const auto handle = static_cast<RYXImageRef>(const_cast<void*>(other));
+    uint32_t width = kSentinel;
+    EXPECT_EQ(images_->GetWidth(handle, &width), kErrToolkitParameter);
+    EXPECT_EQ(width, kSentinel);
+    EXPECT_EQ(images_->AddImage(handle, 1, 1), kErrToolkitParameter);
+    EXPECT_EQ(images_->Destroy(handle), kErrToolkitParameter);
+  }
 }
 
 // Only the lists the suite made are the plug-in's to destroy; what it leaves is deleted, giving

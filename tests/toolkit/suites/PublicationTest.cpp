@@ -12,9 +12,13 @@
 #include "tests/frame/PublishedSuites.h"
 #include "tests/suites/SuiteLayout.h"
 #include "toolkit/suites/kxryx_CheckBoxSuite.h"
+#include "toolkit/suites/kxryx_EnvironSuite.h"
+#include "toolkit/suites/kxryx_IDSuite.h"
+#include "toolkit/suites/kxryx_ImageSuite.h"
 #include "toolkit/suites/kxryx_ItemSuite.h"
 #include "toolkit/suites/kxryx_PaneSuite.h"
 #include "toolkit/suites/kxryx_PushButtonSuite.h"
+#include "toolkit/suites/kxryx_VersionSuite.h"
 #include "toolkit/suites/kxryx_VisualObjectSuite.h"
 #include "toolkit/suites/kxryx_WindowSuite.h"
 
@@ -40,11 +44,18 @@ const std::vector<Row> kRows = {
             KXRYX::kCheckBoxSuiteSlots),
     RYX_ROW(RYXCheckBoxSuite3, RYX_CHECK_BOX_SUITE, 3, "ryx_checkbox_suite_layout.txt",
             KXRYX::kCheckBoxSuiteSlots),
+    RYX_ROW(RYXEnvironSuite1, RYX_ENVIRON_SUITE, 1, "ryx_environ_suite_layout.txt",
+            KXRYX::kEnvironSuiteSlots),
+    RYX_ROW(RYXIDSuite1, RYX_ID_SUITE, 1, "ryx_id_suite_layout.txt", KXRYX::kIDSuiteSlots),
+    RYX_ROW(RYXImageSuite2, RYX_IMAGE_SUITE, 2, "ryx_image_suite_layout.txt",
+            KXRYX::kImageSuiteSlots),
     RYX_ROW(RYXItemSuite2, RYX_ITEM_SUITE, 2, "ryx_item_suite_layout.txt", KXRYX::kItemSuiteSlots),
     RYX_ROW(RYXItemSuite3, RYX_ITEM_SUITE, 3, "ryx_item_suite_layout.txt", KXRYX::kItemSuiteSlots),
     RYX_ROW(RYXPaneSuite2, RYX_PANE_SUITE, 2, "ryx_pane_suite_layout.txt", KXRYX::kPaneSuiteSlots),
     RYX_ROW(RYXPushButtonSuite2, RYX_PUSH_BUTTON_SUITE, 2, "ryx_pushbutton_suite_layout.txt",
             KXRYX::kPushButtonSuiteSlots),
+    RYX_ROW(RYXVersionSuite2, RYX_VERSION_SUITE, 2, "ryx_version_suite_layout.txt",
+            KXRYX::kVersionSuiteSlots),
     RYX_ROW(RYXVisualObjectSuite1, RYX_VISUAL_OBJECT_SUITE, 1, "ryx_visualobject_suite_layout.txt",
             KXRYX::kVisualObjectSuiteSlots),
     RYX_ROW(RYXWindowSuite3, RYX_WINDOW_SUITE, 3, "ryx_window_suite_layout.txt",
@@ -113,8 +124,8 @@ TEST_F(PublicationTest, UnloadWithdrawsReloadRestoresShutdownFrees) {
 // The toolkit suites that come with the remaining controls, lists and texts are not found yet.
 TEST_F(PublicationTest, LaterToolkitSuitesAreNotPublished) {
   const std::vector<std::string> kPublishedNow = {
-      RYX_CHECK_BOX_SUITE,     "RYX Environ Suite", "RYX ID Suite",        "RYX Image Suite",
-      RYX_ITEM_SUITE,          RYX_PANE_SUITE,      RYX_PUSH_BUTTON_SUITE, "RYX Version Suite",
+      RYX_CHECK_BOX_SUITE,     RYX_ENVIRON_SUITE, RYX_ID_SUITE,          RYX_IMAGE_SUITE,
+      RYX_ITEM_SUITE,          RYX_PANE_SUITE,    RYX_PUSH_BUTTON_SUITE, RYX_VERSION_SUITE,
       RYX_VISUAL_OBJECT_SUITE, RYX_WINDOW_SUITE};
   for (const PublishedSuiteRow& row : kPublishedSuites) {
     const std::string name = row.name;

@@ -9,9 +9,13 @@
 #include <InProcessHostFixture.h>
 #include <gtest/gtest.h>
 #include <ryx/RYXCheckBoxSuite.h>
+#include <ryx/RYXEnvironSuite.h>
+#include <ryx/RYXIDSuite.h>
+#include <ryx/RYXImageSuite.h>
 #include <ryx/RYXItemSuite.h>
 #include <ryx/RYXPaneSuite.h>
 #include <ryx/RYXPushButtonSuite.h>
+#include <ryx/RYXVersionSuite.h>
 #include <ryx/RYXVisualObjectSuite.h>
 #include <ryx/RYXWindowSuite.h>
 #include <sim/sim.h>
@@ -37,6 +41,10 @@ class ToolkitSuiteFixture : public InProcessHostFixture {
     button_ = Acquire<RYXPushButtonSuite2>(RYX_PUSH_BUTTON_SUITE, 2);
     box2_ = Acquire<RYXCheckBoxSuite2>(RYX_CHECK_BOX_SUITE, 2);
     box_ = Acquire<RYXCheckBoxSuite3>(RYX_CHECK_BOX_SUITE, 3);
+    environ_ = Acquire<RYXEnvironSuite1>(RYX_ENVIRON_SUITE, 1);
+    ids_ = Acquire<RYXIDSuite1>(RYX_ID_SUITE, 1);
+    images_ = Acquire<RYXImageSuite2>(RYX_IMAGE_SUITE, 2);
+    versions_ = Acquire<RYXVersionSuite2>(RYX_VERSION_SUITE, 2);
     ASSERT_EQ(item_->GetIDs(itemKeys_.data(), RYX_ID_SET, sizeof itemKeys_), 0);
     ASSERT_EQ(object_->GetIDs(objectKeys_.data(), RYX_ID_SET, sizeof objectKeys_), 0);
     ASSERT_EQ(window_->GetIDs(windowKeys_.data(), RYX_ID_SET, sizeof windowKeys_), 0);
@@ -111,6 +119,10 @@ class ToolkitSuiteFixture : public InProcessHostFixture {
   const RYXPushButtonSuite2* button_ = nullptr;
   const RYXCheckBoxSuite2* box2_ = nullptr;
   const RYXCheckBoxSuite3* box_ = nullptr;
+  const RYXEnvironSuite1* environ_ = nullptr;
+  const RYXIDSuite1* ids_ = nullptr;
+  const RYXImageSuite2* images_ = nullptr;
+  const RYXVersionSuite2* versions_ = nullptr;
   std::array<const RYXIdentifier*, 2> itemKeys_{};
   std::array<const RYXIdentifier*, 1> objectKeys_{};
   std::array<const RYXIdentifier*, 5> windowKeys_{};

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ValueSuitesFixture.h"
+#include "ToolkitSuiteFixture.h"
 #include "frame/ErrorCodes.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using Getter = KXErr (*)(RYXVersionRef, uint32_t*);
 using TextGetter = KXErr (*)(RYXVersionRef, uint32_t, char16_t*);
 
-class VersionSuiteTest : public ValueSuitesFixture {
+class VersionSuiteTest : public ToolkitSuiteFixture {
  protected:
   // The nine texts of CreateFromStrings, in order.
   struct Texts {
@@ -217,25 +217,19 @@ TEST_F(VersionSuiteTest, CopiesTextsIntoTheCallersBuffer) {
   }
 }
 
-TEST_F(VersionSuiteTest, NeedsEveryTextAndTheOutput) {
-  const auto sentinel = reinterpret_cast<RYXVersionRef>(uintptr_t{0xA5});
-  const char16_t* const given = u"1";
-  for (int missing = 0; missing <= 9; ++missing) {
-    const char16_t* t[9];
-    for (int i = 0; i < 9; ++i)
-      t[i] = i == missing ? nullptr : given;
-    RYXVersionRef version = sentinel;
-    EXPECT_EQ(versions_->CreateFromStrings(t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8],
-                                           missing == 9 ? nullptr : &version),
-              kErrToolkitParameter)
-        << missing;
-    EXPECT_EQ(version, sentinel);
+// Live handles of other kinds are no version records.
+TEST_F(VersionSuiteTest, RefusesHandlesOfOtherKinds) {
+  RYXImageRef image = nullptr;
+  ASSERT_EQ(images_->Create(&image, RYX_IMAGE_FORMAT_DRAWN, 16, 16, 0), 0);
+  const void* const others[] = {image, NewWindow(), Title()};
+  for (const void* other : others) {
+    const auto handle = static_cast<RYXVersionRef>(const_cast<void*>(other));
+    uint32_t major = 0xA5A5A5A5;
+    EXPECT_EQ(versions_->GetMajor(handle, &major), kErrToolkitParameter);
+    EXPECT_EQ(major, 0xA5A5A5A5u);
+    EXPECT_EQ(versions_->SetNote(handle, u"note"), kErrToolkitParameter);
   }
-  RYXVersionRef version = sentinel;
-  EXPECT_EQ(versions_->CreateFromNumbers(1, 2, 3, nullptr, 4, &version), kErrToolkitParameter);
-  EXPECT_EQ(version, sentinel);
-  EXPECT_EQ(versions_->CreateFromNumbers(1, 2, 3, u"x", 4, nullptr), kErrToolkitParameter);
-  EXPECT_EQ(versions_->Create(nullptr), kErrToolkitParameter);
+  EXPECT_EQ(images_->Destroy(image), 0);
 }
 
 // The toolkit's own record: one handle for every caller, 1.10x30 with the system's owner line,
@@ -255,7 +249,6 @@ TEST_F(VersionSuiteTest, TheToolkitsOwnRecordIsShared) {
   ASSERT_EQ(environ_->GetVersion(&again), 0);
   EXPECT_EQ(Short(again), u"1.10x30, " + owner + u", 42");
   ASSERT_EQ(versions_->SetBuild(again, 0), 0);  // as every other test finds it
-  EXPECT_EQ(environ_->GetVersion(nullptr), kErrToolkitParameter);
 }
 
 }  // namespace
