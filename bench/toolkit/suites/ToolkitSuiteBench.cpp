@@ -1,0 +1,220 @@
+// Toolkit suite calls as a client plug-in makes them through the host: a verified call among
+// 10^2 to 10^5 live objects, hit and refused, beside the same toolkit operation called directly;
+// walking every child by index; adding and removing many event procedures.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <HostWorld.h>
+#include <benchmark/benchmark.h>
+#include <kxhost/Host.h>
+#include <ryx/RYXItemSuite.h>
+#include <ryx/RYXPaneSuite.h>
+#include <ryx/RYXVisualObjectSuite.h>
+#include <ryx/RYXWindowSuite.h>
+#include <sim/Misuse.h>
+
+#include "ToolkitFakeItems.h"
+#include "suites/PluginEntry.h"
+#include "toolkit/core/ryx_Item.h"
+
+namespace {
+
+constexpr ZEKRect kBounds{0, 0, 20, 20};
+
+// The dialog manager and a client holding the item, visual-object, window and pane suites, with
+// one window whose content pane holds a pane with children panes.
+class LiveToolkit {
+ public:
+  explicit LiveToolkit(int64_t children)
+      : world_([this](const sim::Misuse& misuse) {
+          if (misuse_.empty()) misuse_ = sim::Describe(misuse);
+        }),
+        host_(world_.host()) {
+    zek_ = world_.AddDialogManager(&ZEKPluginMain);
+    client_ = world_.AddQuiet({"Client", "Client.plugin"});
+    host_.Startup(zek_);
+    host_.Startup(client_);
+    items_ = Acquire<RYXItemSuite3>(RYX_ITEM_SUITE, 3);
+    objects_ = Acquire<RYXVisualObjectSuite1>(RYX_VISUAL_OBJECT_SUITE, 1);
+    windows_ = Acquire<RYXWindowSuite3>(RYX_WINDOW_SUITE, 3);
+    panes_ = Acquire<RYXPaneSuite2>(RYX_PANE_SUITE, 2);
+    if (!Acquired()) return;
+    std::array<const RYXIdentifier*, 5> windowKeys{};
+    windows_->GetIDs(windowKeys.data(), RYX_ID_SET, sizeof windowKeys);
+    items_->GetIDs(itemKeys_.data(), RYX_ID_SET, sizeof itemKeys_);
+    windows_->Create(&window_, windowKeys[4], 1, 0);
+    RYXItemRef content = nullptr;
+    windows_->GetContentPane(window_, &content);
+    parent_ = NewPane(content);
+    for (int64_t i = 0; i < children; ++i)
+      NewPane(parent_);
+  }
+
+  bool Ready(benchmark::State& state) {
+    if (Acquired() && parent_ != nullptr) return true;
+    state.SkipWithError("suites or window unavailable");
+    return false;
+  }
+
+  void Finish(benchmark::State& state) {
+    if (window_ != nullptr) windows_->Destroy(window_);
+    for (const auto& [name, version] : held_)
+      host_.Basic(client_)->ReleaseSuite(name, version);
+    host_.Shutdown(client_);
+    host_.Shutdown(zek_);
+    if (!host_.Balance().empty()) {
+      state.SkipWithError("host out of balance");
+    } else if (!misuse_.empty()) {
+      state.SkipWithError(("platform misuse: " + misuse_).c_str());
+    }
+  }
+
+  RYXItemRef NewPane(RYXItemRef parent) const {
+    RYXPaneRef pane = nullptr;
+    panes_->Create(parent, &kBounds, &pane);
+    return reinterpret_cast<RYXItemRef>(pane);
+  }
+
+  const RYXItemSuite3& Items() const { return *items_; }
+  const RYXVisualObjectSuite1& Objects() const { return *objects_; }
+  RYXItemRef Parent() const { return parent_; }
+  const RYXIdentifier* BoundsInParent() const { return itemKeys_[0]; }
+
+ private:
+  template <typename Suite>
+  const Suite* Acquire(const char* name, int32_t version) {
+    const void* suite = nullptr;
+    if (host_.Basic(client_)->AcquireSuite(name, version, &suite) != 0) return nullptr;
+    held_.emplace_back(name, version);
+    return static_cast<const Suite*>(suite);
+  }
+  bool Acquired() const { return held_.size() == 4; }
+
+  std::string misuse_;
+  HostWorld world_;
+  kxhost::Host& host_;
+  KXPluginRef zek_ = nullptr;
+  KXPluginRef client_ = nullptr;
+  std::vector<std::pair<const char*, int32_t>> held_;
+  const RYXItemSuite3* items_ = nullptr;
+  const RYXVisualObjectSuite1* objects_ = nullptr;
+  const RYXWindowSuite3* windows_ = nullptr;
+  const RYXPaneSuite2* panes_ = nullptr;
+  std::array<const RYXIdentifier*, 2> itemKeys_{};
+  RYXWindowRef window_ = nullptr;
+  RYXItemRef parent_ = nullptr;
+};
+
+// The calls compared, each through the suite and straight to the toolkit object.
+enum Call : int64_t { kIsActive, kGetRect, kGetChildCount };
+
+KXErr CallSuite(const LiveToolkit& live, Call call, RYXItemRef item) {
+  switch (call) {
+    case kIsActive: {
+      RYXBool active = 0;
+      return live.Items().IsActive(item, &active);
+    }
+    case kGetRect: {
+      ZEKRect rect{};
+      return live.Objects().GetRect(reinterpret_cast<RYXVisualObjectRef>(item),
+                                    live.BoundsInParent(), &rect);
+    }
+    default: {
+      uint32_t count = 0;
+      return live.Items().GetChildCount(item, &count);
+    }
+  }
+}
+
+// Visual objects without a platform part, so that the live set holds many.
+std::vector<std::unique_ptr<FakeItem>> Population(int64_t count) {
+  std::vector<std::unique_ptr<FakeItem>> items;
+  for (int64_t i = 0; i < count; ++i)
+    items.push_back(std::make_unique<FakeItem>(nullptr, ""));
+  return items;
+}
+
+// Arguments: the call, the other live objects, and whether the handle is a live one.
+void BM_VerifiedCall(benchmark::State& state) {
+  const auto call = static_cast<Call>(state.range(0));
+  LiveToolkit live(0);
+  if (!live.Ready(state)) return live.Finish(state);
+  const auto others = Population(state.range(1));
+  alignas(16) std::array<void*, 8> foreign{};
+  const RYXItemRef item = state.range(2) != 0
+                              ? live.Parent()
+                              : static_cast<RYXItemRef>(static_cast<void*>(foreign.data()));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(CallSuite(live, call, item));
+  live.Finish(state);
+}
+BENCHMARK(BM_VerifiedCall)
+    ->ArgNames({"call", "objects", "live"})
+    ->ArgsProduct({{kIsActive, kGetRect, kGetChildCount}, {100, 10000, 100000}, {1, 0}});
+
+// The same operations as virtual calls on the toolkit object.
+void BM_DirectCall(benchmark::State& state) {
+  const auto call = static_cast<Call>(state.range(0));
+  LiveToolkit live(100);
+  if (!live.Ready(state)) return live.Finish(state);
+  RYX::Item* item =
+      reinterpret_cast<RYX::Item*>(reinterpret_cast<RYX::VisualObject*>(live.Parent()));
+  const RYX::ID key = *reinterpret_cast<const RYX::ID*>(live.BoundsInParent());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(item);
+    if (call == kIsActive) {
+      benchmark::DoNotOptimize(item->IsActive());
+    } else if (call == kGetRect) {
+      Rect rect{};
+      item->GetRect(key, rect);
+      benchmark::DoNotOptimize(rect);
+    } else {
+      benchmark::DoNotOptimize(item->CountChildren());
+    }
+  }
+  live.Finish(state);
+}
+BENCHMARK(BM_DirectCall)->ArgName("call")->DenseRange(kIsActive, kGetChildCount);
+
+// Every child by index: linear in the children in all.
+void BM_GetChildAtAll(benchmark::State& state) {
+  LiveToolkit live(state.range(0));
+  if (!live.Ready(state)) return live.Finish(state);
+  const auto children = static_cast<uint32_t>(state.range(0));
+  for (auto _ : state) {
+    for (uint32_t i = 0; i < children; ++i) {
+      RYXItemRef child = nullptr;
+      live.Items().GetChildAt(live.Parent(), i, &child);
+      benchmark::DoNotOptimize(child);
+    }
+  }
+  state.SetComplexityN(state.range(0));
+  live.Finish(state);
+}
+BENCHMARK(BM_GetChildAtAll)->Arg(1000)->Arg(10000)->Complexity();
+
+int32_t Ignore(RYXEventRef, uintptr_t) {
+  return 0;
+}
+
+// Adding n procedures to one item, then removing them oldest first.
+void BM_AddRemoveHandlers(benchmark::State& state) {
+  LiveToolkit live(0);
+  if (!live.Ready(state)) return live.Finish(state);
+  std::vector<uint32_t> tokens(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    for (uint32_t& token : tokens)
+      live.Items().AddEventHandler(live.Parent(), 5, &Ignore, 0, &token);
+    for (uint32_t token : tokens)
+      live.Items().RemoveEventHandler(live.Parent(), token);
+  }
+  state.SetComplexityN(state.range(0));
+  live.Finish(state);
+}
+BENCHMARK(BM_AddRemoveHandlers)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
+
+}  // namespace
