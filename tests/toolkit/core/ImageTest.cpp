@@ -90,25 +90,29 @@ TEST_F(ImageTest, HoldsOneOwnerOfEveryStoredIcon) {
   IconRef a = Register();
   IconRef b = Register();
   auto image = std::make_unique<Image>(Image::kIconRef, 32, 32, 0);
+  // Each step adds icon A or B under an id, or removes an id (no icon).
   const struct {
-    const char* step;
-    void (*apply)(Image&, IconRef, IconRef);
+    char icon;
+    uint32_t id;
     UInt16 ownersOfA, ownersOfB;
   } steps[] = {
-      {"A under 1", [](Image& i, IconRef x, IconRef) { i.AddImage(1, Datum(x)); }, 2, 1},
-      {"A again under 1", [](Image& i, IconRef x, IconRef) { i.AddImage(1, Datum(x)); }, 2, 1},
-      {"B under 1", [](Image& i, IconRef, IconRef y) { i.AddImage(1, Datum(y)); }, 1, 2},
-      {"A under 2 and 3",
-       [](Image& i, IconRef x, IconRef) { i.AddImage(2, Datum(x)), i.AddImage(3, Datum(x)); }, 3,
-       2},
-      {"unknown 4 removed", [](Image& i, IconRef, IconRef) { i.RemoveImage(4); }, 3, 2},
-      {"2 removed", [](Image& i, IconRef, IconRef) { i.RemoveImage(2); }, 2, 2},
-      {"2 removed again", [](Image& i, IconRef, IconRef) { i.RemoveImage(2); }, 2, 2},
+      {'A', 1, 2, 1},  // A under 1
+      {'A', 1, 2, 1},  // A again under 1: still one owner
+      {'B', 1, 1, 2},  // B replaces A: A released
+      {'A', 2, 2, 2},  // A under another id
+      {'A', 3, 3, 2},  // and a third
+      {'-', 4, 3, 2},  // an unknown id: nothing changes
+      {'-', 2, 2, 2},  // A released once
+      {'-', 2, 2, 2},  // removed already: nothing changes
   };
   for (const auto& s : steps) {
-    s.apply(*image, a, b);
-    EXPECT_EQ(Owners(a), s.ownersOfA) << s.step;
-    EXPECT_EQ(Owners(b), s.ownersOfB) << s.step;
+    if (s.icon == '-') {
+      image->RemoveImage(s.id);
+    } else {
+      image->AddImage(s.id, Datum(s.icon == 'A' ? a : b));
+    }
+    EXPECT_EQ(Owners(a), s.ownersOfA) << s.icon << " " << s.id;
+    EXPECT_EQ(Owners(b), s.ownersOfB) << s.icon << " " << s.id;
   }
   image.reset();
   EXPECT_EQ(Owners(a), 1);
