@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include <kxhost/Host.h>
 #include <mac/MacWindows.h>
 #include <sim/sim.h>
 
+#include "ClientHost.h"
 #include "ScriptedUser.h"
 
 namespace {
@@ -32,12 +32,8 @@ struct Session {
 }  // namespace
 
 bool RunPrefsSessions(const char* dialogManagerPath, const char* clientPath) {
-  sim::Reset();
-  kxhost::Host host;
-  const KXPluginRef zek =
-      host.LoadPlugin(dialogManagerPath, {"ZEK Dialog Manager", "ZEKDialogs.bundle"});
-  const KXPluginRef client = host.LoadPlugin(clientPath, {"Prefs", "Prefs.plugin"});
-  const KXErr started = host.StartAll();
+  ClientHost modules(dialogManagerPath, clientPath, {"Prefs", "Prefs.plugin"});
+  const KXErr started = modules.Start();
   std::printf("preferences dialog of the C client (start-up: %d)\n", started);
 
   const Session sessions[] = {
@@ -71,12 +67,7 @@ bool RunPrefsSessions(const char* dialogManagerPath, const char* clientPath) {
     std::printf("\nsession: %s (expected item %d)\n", session.what, session.expected);
     sim::Input().After(kPause).Call(
         [&session, &pictures] { session.user(FrontWindow(), pictures); });
-    ok = host.Send(client, "ZEK Demo", "Run Prefs") == 0 && ok;
+    ok = modules.Host().Send(modules.Client(), "ZEK Demo", "Run Prefs") == 0 && ok;
   }
-  ok = host.ShutdownAll() == 0 && ok;
-  const bool balanced = host.Violations().empty() && host.Balance().empty();
-  std::printf("\nhost balance after shutdown: %s\n", balanced ? "clean" : "NOT clean");
-  host.UnloadLibrary(client);
-  host.UnloadLibrary(zek);
-  return ok && balanced && pictures.written;
+  return modules.Finish() && ok && pictures.written;
 }

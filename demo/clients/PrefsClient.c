@@ -14,6 +14,8 @@
 #include <zek/ZEKItemSuite.h>
 #include <zek/ZEKNotifierSuite.h>
 
+#include "ClientSuites.h"
+
 enum { kGrid = 3, kSnap = 4, kDefaults = 5, kSwatch = 6, kOK = 7, kCancel = 9 };
 /* The client's own item type: a push button it builds whenever a dialog asks for one. */
 static const char kDefaultsButtonType[] = "Prefs Defaults Button";
@@ -157,25 +159,13 @@ static KXErr RunPrefs(void) {
   return 0;
 }
 
-static void ReleaseSuites(const KXBasicSuite* basic) {
-  if (suites.drawers != NULL) basic->ReleaseSuite(ZEK_DRAWER_SUITE, 5);
-  if (suites.notifiers != NULL) basic->ReleaseSuite(ZEK_NOTIFIER_SUITE, 2);
-  if (suites.items != NULL) basic->ReleaseSuite(ZEK_ITEM_SUITE, 10);
-  if (suites.dialogs != NULL) basic->ReleaseSuite(ZEK_DIALOG_SUITE, 9);
-  memset(&suites, 0, sizeof suites);
-}
-
-/* All of them or none. */
-static KXErr AcquireSuites(const KXBasicSuite* basic) {
-  KXErr error = basic->AcquireSuite(ZEK_DIALOG_SUITE, 9, (const void**)&suites.dialogs);
-  if (error == 0) error = basic->AcquireSuite(ZEK_ITEM_SUITE, 10, (const void**)&suites.items);
-  if (error == 0) {
-    error = basic->AcquireSuite(ZEK_NOTIFIER_SUITE, 2, (const void**)&suites.notifiers);
-  }
-  if (error == 0) error = basic->AcquireSuite(ZEK_DRAWER_SUITE, 5, (const void**)&suites.drawers);
-  if (error != 0) ReleaseSuites(basic);
-  return error;
-}
+static const ClientSuite kHeld[] = {
+    {ZEK_DIALOG_SUITE, 9, (const void**)&suites.dialogs},
+    {ZEK_ITEM_SUITE, 10, (const void**)&suites.items},
+    {ZEK_NOTIFIER_SUITE, 2, (const void**)&suites.notifiers},
+    {ZEK_DRAWER_SUITE, 5, (const void**)&suites.drawers},
+};
+enum { kHeldCount = sizeof kHeld / sizeof kHeld[0] };
 
 __attribute__((visibility("default"))) KXErr PluginMainHandler(const char* caller,
                                                                const char* selector,
@@ -186,13 +176,13 @@ __attribute__((visibility("default"))) KXErr PluginMainHandler(const char* calle
   if (strcmp(caller, "KX Interface") == 0 && strcmp(selector, "Startup") == 0) {
     KXErr error;
     self = message->self;
-    error = AcquireSuites(message->basic);
+    error = AcquireClientSuites(message->basic, kHeld, kHeldCount);
     if (error == 0) error = suites.dialogs->RegisterItemType(self, kDefaultsButtonType);
     return error;
   }
   if (strcmp(caller, "KX Interface") == 0 && strcmp(selector, "Shutdown") == 0) {
     if (suites.dialogs != NULL) suites.dialogs->UnregisterItemType(self, kDefaultsButtonType);
-    ReleaseSuites(message->basic);
+    ReleaseClientSuites(message->basic, kHeld, kHeldCount);
     return 0;
   }
   if (strcmp(caller, ZEK_CUSTOM_ITEM_CALLER) == 0 &&

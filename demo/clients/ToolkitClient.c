@@ -17,6 +17,8 @@
 #include <ryx/RYXVisualObjectSuite.h>
 #include <ryx/RYXWindowSuite.h>
 
+#include "ClientSuites.h"
+
 /* The toolkit's action event: a press, a click, a commit. */
 enum { kActionKind = 5 };
 static const uintptr_t kRefcon = (uintptr_t)0x123456789ABCDEF0u;
@@ -134,33 +136,15 @@ static KXErr DestroyWindow(void) {
   return 0;
 }
 
-static void ReleaseSuites(const KXBasicSuite* basic) {
-  if (suites.boxes != NULL) basic->ReleaseSuite(RYX_CHECK_BOX_SUITE, 3);
-  if (suites.buttons != NULL) basic->ReleaseSuite(RYX_PUSH_BUTTON_SUITE, 2);
-  if (suites.panes != NULL) basic->ReleaseSuite(RYX_PANE_SUITE, 2);
-  if (suites.items != NULL) basic->ReleaseSuite(RYX_ITEM_SUITE, 3);
-  if (suites.objects != NULL) basic->ReleaseSuite(RYX_VISUAL_OBJECT_SUITE, 1);
-  if (suites.windows != NULL) basic->ReleaseSuite(RYX_WINDOW_SUITE, 3);
-  memset(&suites, 0, sizeof suites);
-}
-
-/* All of them or none. */
-static KXErr AcquireSuites(const KXBasicSuite* basic) {
-  KXErr error = basic->AcquireSuite(RYX_WINDOW_SUITE, 3, (const void**)&suites.windows);
-  if (error == 0) {
-    error = basic->AcquireSuite(RYX_VISUAL_OBJECT_SUITE, 1, (const void**)&suites.objects);
-  }
-  if (error == 0) error = basic->AcquireSuite(RYX_ITEM_SUITE, 3, (const void**)&suites.items);
-  if (error == 0) error = basic->AcquireSuite(RYX_PANE_SUITE, 2, (const void**)&suites.panes);
-  if (error == 0) {
-    error = basic->AcquireSuite(RYX_PUSH_BUTTON_SUITE, 2, (const void**)&suites.buttons);
-  }
-  if (error == 0) {
-    error = basic->AcquireSuite(RYX_CHECK_BOX_SUITE, 3, (const void**)&suites.boxes);
-  }
-  if (error != 0) ReleaseSuites(basic);
-  return error;
-}
+static const ClientSuite kHeld[] = {
+    {RYX_WINDOW_SUITE, 3, (const void**)&suites.windows},
+    {RYX_VISUAL_OBJECT_SUITE, 1, (const void**)&suites.objects},
+    {RYX_ITEM_SUITE, 3, (const void**)&suites.items},
+    {RYX_PANE_SUITE, 2, (const void**)&suites.panes},
+    {RYX_PUSH_BUTTON_SUITE, 2, (const void**)&suites.buttons},
+    {RYX_CHECK_BOX_SUITE, 3, (const void**)&suites.boxes},
+};
+enum { kHeldCount = sizeof kHeld / sizeof kHeld[0] };
 
 __attribute__((visibility("default"))) KXErr PluginMainHandler(const char* caller,
                                                                const char* selector,
@@ -169,10 +153,10 @@ __attribute__((visibility("default"))) KXErr PluginMainHandler(const char* calle
     return (KXErr)KX_FOURCC('P', 'a', 'r', 'm');
   }
   if (strcmp(caller, "KX Interface") == 0 && strcmp(selector, "Startup") == 0) {
-    return AcquireSuites(message->basic);
+    return AcquireClientSuites(message->basic, kHeld, kHeldCount);
   }
   if (strcmp(caller, "KX Interface") == 0 && strcmp(selector, "Shutdown") == 0) {
-    ReleaseSuites(message->basic);
+    ReleaseClientSuites(message->basic, kHeld, kHeldCount);
     return 0;
   }
   if (strcmp(caller, "ZEK Demo") == 0) {

@@ -84,85 +84,33 @@ KXErr RYXVersionSuite_CreateFromStrings(const char16_t* major, const char16_t* m
   });
 }
 
-KXErr RYXVersionSuite_SetMajor(RYXVersionRef version, uint32_t major) {
-  return SetNumber(version, &VersionInfo::SetMajor, major);
-}
-
-KXErr RYXVersionSuite_SetMinor(RYXVersionRef version, uint32_t minor) {
-  return SetNumber(version, &VersionInfo::SetMinor, minor);
-}
-
-KXErr RYXVersionSuite_SetPatch(RYXVersionRef version, uint32_t patch) {
-  return SetNumber(version, &VersionInfo::SetPatch, patch);
-}
-
-KXErr RYXVersionSuite_SetStageText(RYXVersionRef version, const char16_t* text) {
-  return SetText(version, &VersionInfo::SetStageText, text);
-}
-
-KXErr RYXVersionSuite_SetStage(RYXVersionRef version, uint32_t stage) {
-  return SetNumber(version, &VersionInfo::SetStage, stage);
-}
-
-KXErr RYXVersionSuite_SetQualifier(RYXVersionRef version, const char16_t* text) {
-  return SetText(version, &VersionInfo::SetQualifier, text);
-}
-
-KXErr RYXVersionSuite_SetOwnerText(RYXVersionRef version, const char16_t* text) {
-  return SetText(version, &VersionInfo::SetOwnerText, text);
-}
-
-KXErr RYXVersionSuite_SetBuild(RYXVersionRef version, uint32_t build) {
-  return SetNumber(version, &VersionInfo::SetBuild, build);
-}
-
-KXErr RYXVersionSuite_SetBuild2(RYXVersionRef version, uint32_t build2) {
-  return SetNumber(version, &VersionInfo::SetBuild2, build2);
-}
-
-KXErr RYXVersionSuite_SetNote(RYXVersionRef version, const char16_t* text) {
-  return SetText(version, &VersionInfo::SetNote, text);
-}
-
-KXErr RYXVersionSuite_GetMajor(RYXVersionRef version, uint32_t* major) {
-  return GetNumber(version, major, std::mem_fn(&VersionInfo::GetMajor));
-}
-
-KXErr RYXVersionSuite_GetMinor(RYXVersionRef version, uint32_t* minor) {
-  return GetNumber(version, minor, std::mem_fn(&VersionInfo::GetMinor));
-}
-
-KXErr RYXVersionSuite_GetPatch(RYXVersionRef version, uint32_t* patch) {
-  return GetNumber(version, patch, std::mem_fn(&VersionInfo::GetPatch));
-}
-
-KXErr RYXVersionSuite_GetStageText(RYXVersionRef version, uint32_t capacity, char16_t* buffer) {
-  return GetText(version, capacity, buffer, std::mem_fn(&VersionInfo::GetStageText));
-}
-
-KXErr RYXVersionSuite_GetStage(RYXVersionRef version, uint32_t* stage) {
-  return GetNumber(version, stage, std::mem_fn(&VersionInfo::GetStage));
-}
-
-KXErr RYXVersionSuite_GetQualifier(RYXVersionRef version, uint32_t capacity, char16_t* buffer) {
-  return GetText(version, capacity, buffer, std::mem_fn(&VersionInfo::GetQualifier));
-}
-
-KXErr RYXVersionSuite_GetOwnerText(RYXVersionRef version, uint32_t capacity, char16_t* buffer) {
-  return GetText(version, capacity, buffer, std::mem_fn(&VersionInfo::GetOwnerText));
-}
-
-KXErr RYXVersionSuite_GetBuild(RYXVersionRef version, uint32_t* build) {
-  return GetNumber(version, build, std::mem_fn(&VersionInfo::GetBuild));
-}
-
-KXErr RYXVersionSuite_GetBuild2(RYXVersionRef version, uint32_t* build2) {
-  return GetNumber(version, build2, std::mem_fn(&VersionInfo::GetBuild2));
-}
-
-KXErr RYXVersionSuite_GetNote(RYXVersionRef version, uint32_t capacity, char16_t* buffer) {
-  return GetText(version, capacity, buffer, std::mem_fn(&VersionInfo::GetNote));
-}
+// The setter and getter of each number field and each text field.
+#define RYX_VERSION_NUMBER_FIELD(Field)                                      \
+  KXErr RYXVersionSuite_Set##Field(RYXVersionRef version, uint32_t value) {  \
+    return SetNumber(version, &VersionInfo::Set##Field, value);              \
+  }                                                                          \
+  KXErr RYXVersionSuite_Get##Field(RYXVersionRef version, uint32_t* value) { \
+    return GetNumber(version, value, std::mem_fn(&VersionInfo::Get##Field)); \
+  }
+#define RYX_VERSION_TEXT_FIELD(Field)                                                            \
+  KXErr RYXVersionSuite_Set##Field(RYXVersionRef version, const char16_t* text) {                \
+    return SetText(version, &VersionInfo::Set##Field, text);                                     \
+  }                                                                                              \
+  KXErr RYXVersionSuite_Get##Field(RYXVersionRef version, uint32_t capacity, char16_t* buffer) { \
+    return GetText(version, capacity, buffer, std::mem_fn(&VersionInfo::Get##Field));            \
+  }
+RYX_VERSION_NUMBER_FIELD(Major)
+RYX_VERSION_NUMBER_FIELD(Minor)
+RYX_VERSION_NUMBER_FIELD(Patch)
+RYX_VERSION_TEXT_FIELD(StageText)
+RYX_VERSION_NUMBER_FIELD(Stage)
+RYX_VERSION_TEXT_FIELD(Qualifier)
+RYX_VERSION_TEXT_FIELD(OwnerText)
+RYX_VERSION_NUMBER_FIELD(Build)
+RYX_VERSION_NUMBER_FIELD(Build2)
+RYX_VERSION_TEXT_FIELD(Note)
+#undef RYX_VERSION_TEXT_FIELD
+#undef RYX_VERSION_NUMBER_FIELD
 
 KXErr RYXVersionSuite_GetPackedVersion(RYXVersionRef version, uint32_t* packed) {
   return GetNumber(version, packed, std::mem_fn(&VersionInfo::GetPacked));

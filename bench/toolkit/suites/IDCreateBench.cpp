@@ -1,6 +1,6 @@
-// The identifier suite's Create for 10^5 texts never interned before, and for the same text
-// 10^5 times; Dispose gives each back outside the timing. Compare the two per item: a new text
-// is interned once, an equal one only found.
+// The identifier suite's Create for 10^5 texts never interned before (argument 1) and for the
+// same text 10^5 times (argument 0); Dispose gives each back outside the timing. Compare the two
+// per item: a new text is interned once, an equal one only found.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,54 +13,36 @@ namespace {
 
 constexpr int64_t kCount = 100000;
 
-void DisposeAll(std::vector<const RYXIdentifier*>& made) {
-  for (const RYXIdentifier* identifier : made)
-    RYXIDSuite_Dispose(identifier);
-  made.clear();
-}
-
-void CreateAll(benchmark::State& state, const std::vector<std::string>& texts,
-               std::vector<const RYXIdentifier*>& made) {
-  for (const std::string& text : texts) {
-    const RYXIdentifier* identifier = nullptr;
-    if (RYXIDSuite_Create(text.c_str(), &identifier) != 0) state.SkipWithError("Create failed");
-    made.push_back(identifier);
+// New texts each round, so none was interned before it.
+std::vector<std::string> Texts(bool distinct) {
+  static int64_t round = 0;
+  std::vector<std::string> texts;
+  texts.reserve(kCount);
+  for (int64_t i = 0; i < kCount; ++i) {
+    texts.push_back(distinct ? "Bench_" + std::to_string(round) + "_" + std::to_string(i)
+                             : "Style_ModalWindow");
   }
+  ++round;
+  return texts;
 }
 
-void BM_IDCreateDistinctTexts(benchmark::State& state) {
-  static int64_t round = 0;  // every round's texts are new to the interning set
-  std::vector<const RYXIdentifier*> made;
-  made.reserve(kCount);
+void BM_IDCreate(benchmark::State& state) {
+  const bool distinct = state.range(0) != 0;
+  std::vector<const RYXIdentifier*> made(kCount);
   for (auto _ : state) {
     state.PauseTiming();
-    std::vector<std::string> texts;
-    texts.reserve(kCount);
-    for (int64_t i = 0; i < kCount; ++i)
-      texts.push_back("Bench_" + std::to_string(round) + "_" + std::to_string(i));
-    ++round;
+    const std::vector<std::string> texts = Texts(distinct);
     state.ResumeTiming();
-    CreateAll(state, texts, made);
+    for (int64_t i = 0; i < kCount; ++i) {
+      if (RYXIDSuite_Create(texts[i].c_str(), &made[i]) != 0) state.SkipWithError("Create failed");
+    }
     state.PauseTiming();
-    DisposeAll(made);
+    for (const RYXIdentifier* identifier : made)
+      RYXIDSuite_Dispose(identifier);
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kCount);
 }
-BENCHMARK(BM_IDCreateDistinctTexts)->Unit(benchmark::kMillisecond);
-
-void BM_IDCreateEqualTexts(benchmark::State& state) {
-  const std::vector<std::string> texts(kCount, "Style_ModalWindow");
-  std::vector<const RYXIdentifier*> made;
-  made.reserve(kCount);
-  for (auto _ : state) {
-    CreateAll(state, texts, made);
-    state.PauseTiming();
-    DisposeAll(made);
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * kCount);
-}
-BENCHMARK(BM_IDCreateEqualTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IDCreate)->ArgName("distinct")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

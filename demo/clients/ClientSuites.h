@@ -1,0 +1,39 @@
+/* The suites a demo client holds: each acquired into its table pointer at start-up, all of them
+   or none, and given back at shutdown. */
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include <kx/kx_abi.h>
+
+typedef struct ClientSuite {
+  const char* name;
+  int32_t version;
+  const void** table;
+} ClientSuite;
+
+/* Gives back the first count suites, last first, and forgets their tables. */
+static inline void ReleaseClientSuites(const KXBasicSuite* basic, const ClientSuite* suites,
+                                       size_t count) {
+  while (count > 0) {
+    const ClientSuite* suite = &suites[--count];
+    if (*suite->table != NULL) basic->ReleaseSuite(suite->name, suite->version);
+    *suite->table = NULL;
+  }
+}
+
+/* On a failure the ones already acquired go back, and the host's code is the answer. */
+static inline KXErr AcquireClientSuites(const KXBasicSuite* basic, const ClientSuite* suites,
+                                        size_t count) {
+  size_t i;
+  for (i = 0; i < count; ++i) {
+    const KXErr error = basic->AcquireSuite(suites[i].name, suites[i].version, suites[i].table);
+    if (error != 0) {
+      *suites[i].table = NULL;
+      ReleaseClientSuites(basic, suites, i);
+      return error;
+    }
+  }
+  return 0;
+}
