@@ -140,6 +140,7 @@ TEST_F(PluginModuleTest, PublishesOnlyRowsOfThePublicationTableInItsOrder) {
   std::sort(published.begin(), published.end(), [&](const auto& a, const auto& b) {
     return sequenceOf[a.procs] < sequenceOf[b.procs];
   });
+  EXPECT_EQ(published.size(), kPublishedNow);
   std::ptrdiff_t lastRow = -1;
   for (const kxhost::Registration& registration : published) {
     const auto row = std::find_if(kPublishedSuites.begin(), kPublishedSuites.end(), [&](auto& r) {
