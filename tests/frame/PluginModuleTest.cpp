@@ -125,8 +125,7 @@ TEST_F(PluginModuleTest, BadMessagesAnswerTheirCodesWithoutCrashing) {
 }
 
 // Every published version is a row of the publication table, in the table's order, with exactly
-// its function count, and no slot is empty: 44 of the 105 rows so far, the dialog manager's 31
-// and the toolkit's 13.
+// its function count, and no slot is empty.
 TEST_F(PluginModuleTest, PublishesOnlyRowsOfThePublicationTableInItsOrder) {
   ASSERT_EQ(host().StartAll(), 0);
   // The host keeps registrations by name; publication order is the order the tables were
@@ -141,7 +140,7 @@ TEST_F(PluginModuleTest, PublishesOnlyRowsOfThePublicationTableInItsOrder) {
   std::sort(published.begin(), published.end(), [&](const auto& a, const auto& b) {
     return sequenceOf[a.procs] < sequenceOf[b.procs];
   });
-  EXPECT_EQ(published.size(), 44u);
+  EXPECT_EQ(published.size(), kPublishedNow);
   std::ptrdiff_t lastRow = -1;
   for (const kxhost::Registration& registration : published) {
     const auto row = std::find_if(kPublishedSuites.begin(), kPublishedSuites.end(), [&](auto& r) {

@@ -4,7 +4,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+
+// How many of the rows this build publishes: the dialog manager's 31 and the toolkit's 13.
+inline constexpr std::size_t kPublishedNow = 44;
 
 struct PublishedSuiteRow {
   const char* name;

@@ -3,13 +3,10 @@
 
 #include "toolkit/controls/ryx_CheckBox.h"
 #include "toolkit/suites/kxryx_ControlEntries.h"
-#include "toolkit/suites/kxryx_Text.h"
 
 using namespace KXRYX;
 
 namespace {
-
-using CheckBoxEntries = ControlEntries<RYX::CheckBox, RYXCheckBoxRef>;
 
 RYX::CheckBox& BoxOf(RYXCheckBoxRef box) {
   return Require<RYX::CheckBox>(box);
@@ -19,25 +16,14 @@ RYX::CheckBox& BoxOf(RYXCheckBoxRef box) {
 
 extern "C" {
 
-KXErr RYXCheckBoxSuite_ToItem(RYXCheckBoxRef box, RYXItemRef* item) {
-  return CheckBoxEntries::ToItem(box, item);
-}
-
-KXErr RYXCheckBoxSuite_FromItem(RYXItemRef item, RYXCheckBoxRef* box) {
-  return CheckBoxEntries::FromItem(item, box);
-}
+KXRYX_DEFINE_ITEM_CONVERSIONS(CheckBox, RYX::CheckBox, RYXCheckBoxRef)
 
 KXErr RYXCheckBoxSuite_Create(RYXItemRef parent, const ZEKRect* bounds, const char16_t* title,
                               RYXCheckBoxRef* box) {
-  return Entry([&] {
-    const RYX::WideString text = TextIn(title);
-    CreateControl<RYX::CheckBox>(parent, bounds, box, text);
-  });
+  return Entry([&] { CreateTitled<RYX::CheckBox>(parent, bounds, title, box); });
 }
 
-KXErr RYXCheckBoxSuite_Destroy(RYXCheckBoxRef box) {
-  return CheckBoxEntries::Destroy(box);
-}
+KXRYX_DEFINE_DESTROY(CheckBox, RYX::CheckBox, RYXCheckBoxRef)
 
 KXErr RYXCheckBoxSuite_SetMode(RYXCheckBoxRef box, uint32_t mode) {
   return Entry([&] {

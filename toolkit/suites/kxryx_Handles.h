@@ -70,3 +70,13 @@ inline RYX::Event& RequireEvent(RYXEventRef event) {
 }
 
 }  // namespace KXRYX
+
+// The two conversion entries of a suite, between its handle (Class) and its base's handle: To
+// answers the same address, From checks the class ('cast' and null for another).
+#define KXRYX_DEFINE_CONVERSIONS(Suite, Class, Handle, BaseHandle, To, From) \
+  KXErr RYX##Suite##Suite_##To(Handle object, BaseHandle* base) {            \
+    return ::KXRYX::Entry([&] { ::KXRYX::Upcast<Class>(object, base); });    \
+  }                                                                          \
+  KXErr RYX##Suite##Suite_##From(BaseHandle base, Handle* object) {          \
+    return ::KXRYX::Entry([&] { ::KXRYX::Convert<Class>(base, object); });   \
+  }

@@ -23,13 +23,8 @@ RYX::Item& ItemOf(RYXItemRef item) {
 
 extern "C" {
 
-KXErr RYXItemSuite_ToVisualObject(RYXItemRef item, RYXVisualObjectRef* object) {
-  return Entry([&] { Upcast<RYX::Item>(item, object); });
-}
-
-KXErr RYXItemSuite_FromVisualObject(RYXVisualObjectRef object, RYXItemRef* item) {
-  return Entry([&] { Convert<RYX::Item>(object, item); });
-}
+KXRYX_DEFINE_CONVERSIONS(Item, RYX::Item, RYXItemRef, RYXVisualObjectRef, ToVisualObject,
+                         FromVisualObject)
 
 KXErr RYXItemSuite_GetIDs(void* buffer, uint32_t set, uint32_t bytes) {
   return Entry([&] {

@@ -9,21 +9,9 @@
 
 using namespace KXRYX;
 
-namespace {
-
-using PaneEntries = ControlEntries<RYX::Pane, RYXPaneRef>;
-
-}  // namespace
-
 extern "C" {
 
-KXErr RYXPaneSuite_ToItem(RYXPaneRef pane, RYXItemRef* item) {
-  return PaneEntries::ToItem(pane, item);
-}
-
-KXErr RYXPaneSuite_FromItem(RYXItemRef item, RYXPaneRef* pane) {
-  return PaneEntries::FromItem(item, pane);
-}
+KXRYX_DEFINE_ITEM_CONVERSIONS(Pane, RYX::Pane, RYXPaneRef)
 
 KXErr RYXPaneSuite_CreateInWindow(struct OpaqueWindowPtr* window, const ZEKRect* bounds,
                                   RYXPaneRef* pane) {

@@ -3,36 +3,18 @@
 
 #include "toolkit/controls/ryx_PushButton.h"
 #include "toolkit/suites/kxryx_ControlEntries.h"
-#include "toolkit/suites/kxryx_Text.h"
 
 using namespace KXRYX;
 
-namespace {
-
-using PushButtonEntries = ControlEntries<RYX::PushButton, RYXPushButtonRef>;
-
-}  // namespace
-
 extern "C" {
 
-KXErr RYXPushButtonSuite_ToItem(RYXPushButtonRef button, RYXItemRef* item) {
-  return PushButtonEntries::ToItem(button, item);
-}
-
-KXErr RYXPushButtonSuite_FromItem(RYXItemRef item, RYXPushButtonRef* button) {
-  return PushButtonEntries::FromItem(item, button);
-}
+KXRYX_DEFINE_ITEM_CONVERSIONS(PushButton, RYX::PushButton, RYXPushButtonRef)
 
 KXErr RYXPushButtonSuite_Create(RYXItemRef parent, const ZEKRect* bounds, const char16_t* title,
                                 RYXPushButtonRef* button) {
-  return Entry([&] {
-    const RYX::WideString text = TextIn(title);
-    CreateControl<RYX::PushButton>(parent, bounds, button, text);
-  });
+  return Entry([&] { CreateTitled<RYX::PushButton>(parent, bounds, title, button); });
 }
 
-KXErr RYXPushButtonSuite_Destroy(RYXPushButtonRef button) {
-  return PushButtonEntries::Destroy(button);
-}
+KXRYX_DEFINE_DESTROY(PushButton, RYX::PushButton, RYXPushButtonRef)
 
 }  // extern "C"

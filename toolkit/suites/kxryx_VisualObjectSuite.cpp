@@ -16,6 +16,31 @@ RYX::VisualObject& Object(RYXVisualObjectRef object) {
   return Require<RYX::VisualObject>(object);
 }
 
+// Whether the object takes the key, asked through ask.
+KXErr AnswerHas(RYXVisualObjectRef object, const RYXIdentifier* key, RYXBool* has,
+                bool (RYX::VisualObject::*ask)(RYX::ID) const) {
+  return Entry([&] {
+    RYX::VisualObject& target = Object(object);
+    const RYX::ID id = RequireKey(key);
+    RYXBool& out = Require(has);
+    out = (target.*ask)(id) ? 1 : 0;
+  });
+}
+
+// Hands use a reader of the object's text under the key, once object and key are checked.
+template <typename Use>
+KXErr WithText(RYXVisualObjectRef object, const RYXIdentifier* key, Use use) {
+  return Entry([&] {
+    RYX::VisualObject& target = Object(object);
+    const RYX::ID id = RequireKey(key);
+    use([&] {
+      RYX::WideString text;
+      target.GetText(id, text);
+      return text;
+    });
+  });
+}
+
 }  // namespace
 
 extern "C" {
@@ -56,46 +81,28 @@ KXErr RYXVisualObjectSuite_GetRect(RYXVisualObjectRef object, const RYXIdentifie
 
 KXErr RYXVisualObjectSuite_HasRect(RYXVisualObjectRef object, const RYXIdentifier* key,
                                    RYXBool* has) {
-  return Entry([&] {
-    RYX::VisualObject& target = Object(object);
-    const RYX::ID id = RequireKey(key);
-    RYXBool& out = Require(has);
-    out = target.HasRect(id) ? 1 : 0;
-  });
+  return AnswerHas(object, key, has, &RYX::VisualObject::HasRect);
 }
 
 KXErr RYXVisualObjectSuite_GetTextLength(RYXVisualObjectRef object, const RYXIdentifier* key,
                                          uint32_t* length) {
-  return Entry([&] {
-    RYX::VisualObject& target = Object(object);
-    const RYX::ID id = RequireKey(key);
+  return WithText(object, key, [&](auto read) {
     uint32_t& out = Require(length);
-    RYX::WideString text;
-    target.GetText(id, text);
-    out = TextOutLength(text);
+    out = TextOutLength(read());
   });
 }
 
 KXErr RYXVisualObjectSuite_GetText(RYXVisualObjectRef object, const RYXIdentifier* key,
                                    uint32_t capacity, char16_t* buffer) {
-  return Entry([&] {
-    RYX::VisualObject& target = Object(object);
-    const RYX::ID id = RequireKey(key);
+  return WithText(object, key, [&](auto read) {
     Require(buffer);
-    RYX::WideString text;
-    target.GetText(id, text);
-    TextOut(text, capacity, buffer);
+    TextOut(read(), capacity, buffer);
   });
 }
 
 KXErr RYXVisualObjectSuite_HasText(RYXVisualObjectRef object, const RYXIdentifier* key,
                                    RYXBool* has) {
-  return Entry([&] {
-    RYX::VisualObject& target = Object(object);
-    const RYX::ID id = RequireKey(key);
-    RYXBool& out = Require(has);
-    out = target.HasText(id) ? 1 : 0;
-  });
+  return AnswerHas(object, key, has, &RYX::VisualObject::HasText);
 }
 
 KXErr RYXVisualObjectSuite_IsVisible(RYXVisualObjectRef object, RYXBool* visible) {

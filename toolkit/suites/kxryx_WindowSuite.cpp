@@ -24,13 +24,8 @@ RYX::Window& WindowOf(RYXWindowRef window) {
 
 extern "C" {
 
-KXErr RYXWindowSuite_ToVisualObject(RYXWindowRef window, RYXVisualObjectRef* object) {
-  return Entry([&] { Upcast<RYX::Window>(window, object); });
-}
-
-KXErr RYXWindowSuite_FromVisualObject(RYXVisualObjectRef object, RYXWindowRef* window) {
-  return Entry([&] { Convert<RYX::Window>(object, window); });
-}
+KXRYX_DEFINE_CONVERSIONS(Window, RYX::Window, RYXWindowRef, RYXVisualObjectRef, ToVisualObject,
+                         FromVisualObject)
 
 KXErr RYXWindowSuite_GetIDs(void* buffer, uint32_t set, uint32_t bytes) {
   using namespace RYX::Keys;

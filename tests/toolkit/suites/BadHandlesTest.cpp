@@ -167,58 +167,32 @@ class BadHandlesTest : public ToolkitSuiteFixture {
 };
 
 #define RYX_SWEEP(Name, Result, Params, neutral) Sweep(suite->Name, #Name, a_);
+// Every entry of a version's master list, given that version's table.
+#define RYX_SWEEP_TABLE(table, LIST) \
+  {                                  \
+    const auto* suite = table;       \
+    LIST(RYX_SWEEP)                  \
+  }
 
 TEST_F(BadHandlesTest, EverySlotRefusesEveryBadPointer) {
-  {
-    const auto* suite = object_;
-    RYX_VISUAL_OBJECT_V1(RYX_SWEEP)
-  }
-  {
-    const auto* suite = item_;
-    RYX_ITEM_V3(RYX_SWEEP)
-  }
-  {
-    const auto* suite = window_;
-    RYX_WINDOW_V3(RYX_SWEEP)
-  }
-  {
-    const auto* suite = window2_;
-    RYX_WINDOW_WCD(RYX_SWEEP)
-  }
-  {
-    const auto* suite = pane_;
-    RYX_PANE_V2(RYX_SWEEP)
-  }
-  {
-    const auto* suite = button_;
-    RYX_PUSH_BUTTON_V2(RYX_SWEEP)
-  }
-  {
-    const auto* suite = box_;
-    RYX_CHECK_BOX_V3(RYX_SWEEP)
-  }
-  {
-    const auto* suite = environ_;
-    RYX_ENVIRON_V1(RYX_SWEEP)
-  }
-  {
-    const auto* suite = ids_;
-    RYX_ID_V1(RYX_SWEEP)
-  }
-  {
-    const auto* suite = images_;
-    RYX_IMAGE_V2(RYX_SWEEP)
-  }
-  {
-    const auto* suite = versions_;
-    RYX_VERSION_V2(RYX_SWEEP)
-  }
+  RYX_SWEEP_TABLE(object_, RYX_VISUAL_OBJECT_V1)
+  RYX_SWEEP_TABLE(item_, RYX_ITEM_V3)
+  RYX_SWEEP_TABLE(window_, RYX_WINDOW_V3)
+  RYX_SWEEP_TABLE(window2_, RYX_WINDOW_WCD)
+  RYX_SWEEP_TABLE(pane_, RYX_PANE_V2)
+  RYX_SWEEP_TABLE(button_, RYX_PUSH_BUTTON_V2)
+  RYX_SWEEP_TABLE(box_, RYX_CHECK_BOX_V3)
+  RYX_SWEEP_TABLE(environ_, RYX_ENVIRON_V1)
+  RYX_SWEEP_TABLE(ids_, RYX_ID_V1)
+  RYX_SWEEP_TABLE(images_, RYX_IMAGE_V2)
+  RYX_SWEEP_TABLE(versions_, RYX_VERSION_V2)
   // Nothing was made or destroyed on the way.
   uint32_t children = 0;
   ASSERT_EQ(item_->GetChildCount(ContentOf(a_.window), &children), 0);
   EXPECT_EQ(children, 3u);
   EXPECT_TRUE(RYX::Image::IsLive(a_.image));
 }
+#undef RYX_SWEEP_TABLE
 #undef RYX_SWEEP
 
 TEST_F(BadHandlesTest, APushButtonIsNoCheckBox) {
