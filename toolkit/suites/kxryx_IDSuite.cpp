@@ -1,8 +1,9 @@
 #include "toolkit/suites/kxryx_IDSuite.h"
 
+#include <cstddef>
 #include <memory>
+#include <type_traits>
 
-#include "frame/NoCopy.h"
 #include "toolkit/core/ryx_ID.h"
 #include "toolkit/suites/kxryx_ClientValues.h"
 #include "toolkit/suites/kxryx_SuiteEntry.h"
@@ -13,13 +14,14 @@ using namespace KXRYX;
 namespace {
 
 // An identifier value a plug-in made: an identifier handle as long as it exists. The value comes
-// first, so its address is the record's.
-struct ClientID : Tessel::NoCopy {
+// first, so its address, the handle, is the record's.
+struct ClientID {
   explicit ClientID(const char* text) : id(text), handle(&id, SuiteHandle::Identifier) {}
 
   const RYX::ID id;
   const ScopedSuiteHandle handle;
 };
+static_assert(std::is_standard_layout_v<ClientID> && offsetof(ClientID, id) == 0);
 
 // Only these can be disposed, never the toolkit's own keys.
 ClientValues<ClientID> gIDs;
