@@ -206,6 +206,19 @@ TEST_F(BehaviourTest, TheTreeRefusesCyclesAndWindowlessParents) {
   EXPECT_EQ(owner, window);
 }
 
+TEST_F(BehaviourTest, AccessibilityKindsAreTitleAndValueOnly) {
+  const RYXItemRef button = NewButton(ContentOf(NewWindow()));
+  EXPECT_EQ(item_->SetAccessibilityAttribute(button, u"AXHelp", u"Applies"), 0);
+  for (uint8_t kind : {0, 1}) {
+    EXPECT_EQ(item_->SetAccessibilityText(button, kind, u"Apply"), 0) << int{kind};
+    EXPECT_EQ(item_->RemoveAccessibilityAttribute(button, kind), 0) << int{kind};
+  }
+  for (uint8_t kind : {2, 255}) {
+    EXPECT_EQ(item_->SetAccessibilityText(button, kind, u"Apply"), kErrToolkitException)
+        << int{kind};
+  }
+}
+
 TEST_F(BehaviourTest, CheckBoxValuesAndModes) {
   const RYXCheckBoxRef box = NewBox(ContentOf(NewWindow()));
   EXPECT_EQ(box_->SetMode(box, 1), 0);
