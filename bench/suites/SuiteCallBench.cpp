@@ -8,15 +8,12 @@
 #include <cstdint>
 #include <string>
 
-#include <HostWorld.h>
 #include <TestModelDialog.h>
 #include <TestModelItem.h>
 #include <benchmark/benchmark.h>
-#include <kxhost/Host.h>
-#include <sim/Misuse.h>
 
+#include "bench/support/HostedClient.h"
 #include "frame/ZEKPlugin.h"
-#include "suites/PluginEntry.h"
 
 namespace {
 
@@ -24,25 +21,17 @@ constexpr const char* kBenchItemType = "ZEK Suite Bench Type";
 constexpr ZEKRect kItemBounds{10, 20, 30, 120};
 
 // The dialog manager and one client started in a host, the client holding item suite v10 and
-// dialog suite v9, one dialog made through the suite. The first platform misuse is kept for
-// Finish to report.
+// dialog suite v9, one dialog made through the suite.
 class LiveSuites {
  public:
-  LiveSuites()
-      : world_([this](const sim::Misuse& misuse) {
-          if (misuse_.empty()) misuse_ = sim::Describe(misuse);
-        }),
-        host_(world_.host()) {
-    zek_ = world_.AddDialogManager(&ZEKPluginMain);
-    client_ = world_.AddQuiet({"Client", "Client.plugin"});
-    host_.Startup(zek_);
-    host_.Startup(client_);
+  LiveSuites() {
     static const bool registered = (TestModelItem::RegisterAs(kBenchItemType), true);
     (void)registered;
     TestModelDialog::Install();
-    items_ = Acquire<ZEKItemSuite10>(ZEK_ITEM_SUITE, kItemVersion);
-    dialogs_ = Acquire<ZEKDialogSuite9>(ZEK_DIALOG_SUITE, kDialogVersion);
-    if (dialogs_ != nullptr) dialog_ = dialogs_->Create(client_, "Bench", 1000, 2, nullptr, 0, 0);
+    items_ = hosted_.Acquire<ZEKItemSuite10>(ZEK_ITEM_SUITE, kItemVersion);
+    dialogs_ = hosted_.Acquire<ZEKDialogSuite9>(ZEK_DIALOG_SUITE, kDialogVersion);
+    if (dialogs_ != nullptr)
+      dialog_ = dialogs_->Create(hosted_.Client(), "Bench", 1000, 2, nullptr, 0, 0);
   }
 
   // False (and the benchmark marked as failed) when setup failed.
@@ -58,18 +47,10 @@ class LiveSuites {
     if (dialog_ != nullptr) dialogs_->Destroy(dialog_);
     ZEKDialog::SetFactory(nullptr);
     TestModelDialog::Take();
-    if (items_ != nullptr) host_.Basic(client_)->ReleaseSuite(ZEK_ITEM_SUITE, kItemVersion);
-    if (dialogs_ != nullptr) host_.Basic(client_)->ReleaseSuite(ZEK_DIALOG_SUITE, kDialogVersion);
-    host_.Shutdown(client_);
-    host_.Shutdown(zek_);
-    const auto imbalances = host_.Balance();
-    if (!imbalances.empty()) {
-      state.SkipWithError(("host out of balance: " + imbalances.front().what).c_str());
-    } else if (!host_.Violations().empty()) {
-      state.SkipWithError("host recorded a violation");
-    } else if (!misuse_.empty()) {
-      state.SkipWithError(("platform misuse: " + misuse_).c_str());
-    }
+    if (items_ != nullptr) hosted_.Release(ZEK_ITEM_SUITE, kItemVersion);
+    if (dialogs_ != nullptr) hosted_.Release(ZEK_DIALOG_SUITE, kDialogVersion);
+    if (const std::string failure = hosted_.ShutDown(); !failure.empty())
+      state.SkipWithError(failure.c_str());
   }
 
   ZEKItemRef NewItem() const {
@@ -84,18 +65,7 @@ class LiveSuites {
   static constexpr int32_t kItemVersion = 10;
   static constexpr int32_t kDialogVersion = 9;
 
-  template <typename Suite>
-  const Suite* Acquire(const char* name, int32_t version) {
-    const void* suite = nullptr;
-    if (host_.Basic(client_)->AcquireSuite(name, version, &suite) != 0) return nullptr;
-    return static_cast<const Suite*>(suite);
-  }
-
-  std::string misuse_;
-  HostWorld world_;
-  kxhost::Host& host_;
-  KXPluginRef zek_ = nullptr;
-  KXPluginRef client_ = nullptr;
+  bench_support::HostedClient hosted_;
   const ZEKItemSuite10* items_ = nullptr;
   const ZEKDialogSuite9* dialogs_ = nullptr;
   ZEKDialogRef dialog_ = nullptr;

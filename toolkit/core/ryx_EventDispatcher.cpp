@@ -1,5 +1,6 @@
 #include "toolkit/core/ryx_EventDispatcher.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -83,38 +84,53 @@ void EventDispatcher::RemoveListener(uint32_t token) noexcept {
   RemoveEntry(listeners_.get(), token);
 }
 
+EventDispatcher::Entry* EventDispatcher::FindEntry(PtrVector& entries, uint32_t token) noexcept {
+  const auto tokenOf = [](void* entry) { return static_cast<Entry*>(entry)->token; };
+  const auto found = std::lower_bound(entries.begin(), entries.end(), token,
+                                      [&](void* entry, uint32_t t) { return tokenOf(entry) < t; });
+  auto position = found != entries.end() && tokenOf(*found) == token
+                      ? found
+                      : std::find_if(entries.begin(), entries.end(),
+                                     [&](void* entry) { return tokenOf(entry) == token; });
+  if (position == entries.end()) return nullptr;
+  Entry* entry = static_cast<Entry*>(*position);
+  return entry->removed ? nullptr : entry;
+}
+
 void EventDispatcher::RemoveEntry(PtrVector* entries, uint32_t token) noexcept {
   if (entries == nullptr || token == 0) return;
-  for (auto position = entries->begin(); position != entries->end(); ++position) {
-    Entry* entry = static_cast<Entry*>(*position);
-    if (entry->removed || entry->token != token) continue;
-    if (walks_ > 0) {
-      // A walk may still hold the entry's position and clone.
-      entry->removed = true;
-      removedWhileWalking_ = true;
-    } else {
-      entries->Erase(position);
-      delete entry;
-    }
-    return;
-  }
+  Entry* entry = FindEntry(*entries, token);
+  if (entry == nullptr) return;
+  entry->removed = true;
+  ++marked_;
+  // A walk may still hold the entry's position and clone.
+  if (walks_ > 0) return;
+  entry->handler.reset();
+  entry->listener.reset();
+  const uint32_t entryCount =
+      (handlers_ ? handlers_->size() : 0) + (listeners_ ? listeners_->size() : 0);
+  if (marked_ * 2 > entryCount) Compact();
 }
 
 void EventDispatcher::EndWalk() noexcept {
-  if (--walks_ > 0 || !removedWhileWalking_) return;
-  removedWhileWalking_ = false;
+  if (--walks_ == 0 && marked_ > 0) Compact();
+}
+
+void EventDispatcher::Compact() noexcept {
   for (PtrVector* entries : {handlers_.get(), listeners_.get()}) {
     if (entries == nullptr) continue;
-    for (auto position = entries->begin(); position != entries->end();) {
-      Entry* entry = static_cast<Entry*>(*position);
+    auto kept = entries->begin();
+    for (void* element : *entries) {
+      Entry* entry = static_cast<Entry*>(element);
       if (entry->removed) {
-        position = entries->Erase(position);
         delete entry;
       } else {
-        ++position;
+        *kept++ = entry;
       }
     }
+    entries->ShrinkTo(static_cast<uint32_t>(kept - entries->begin()));
   }
+  marked_ = 0;
 }
 
 bool EventDispatcher::RunEntries(Event& event, const LifeGuard* target, bool& handlerRan) {

@@ -70,7 +70,14 @@ class EventDispatcher : public Tessel::NoCopy {
   // Steps at this dispatcher; false when it or the target died on the way.
   bool RunEntries(Event& event, const LifeGuard* target, bool& handlerRan);
   static uint32_t AddEntry(std::unique_ptr<PtrVector>& entries, Entry&& entry);
+  // The live entry holding token, or null. Tokens grow as entries are added, so the search
+  // halves the range; a token out of that order is looked for one by one.
+  static Entry* FindEntry(PtrVector& entries, uint32_t token) noexcept;
+  // Marks the entry removed; outside walks its clone goes at once and the marked entries leave
+  // the vectors once they are half of them, so removing many costs linear time in all.
   void RemoveEntry(PtrVector* entries, uint32_t token) noexcept;
+  // Frees the marked entries and closes the gaps, in one pass per vector.
+  void Compact() noexcept;
   // Frees the entries removed during walks once the last walk on this dispatcher ends.
   void EndWalk() noexcept;
   static void DeleteEntries(PtrVector* entries) noexcept;
@@ -78,8 +85,8 @@ class EventDispatcher : public Tessel::NoCopy {
   // Entry*, in the order added; each made on first use.
   std::unique_ptr<PtrVector> handlers_;
   std::unique_ptr<PtrVector> listeners_;
-  uint32_t walks_ = 0;  // walks running on this dispatcher
-  bool removedWhileWalking_ = false;
+  uint32_t walks_ = 0;   // walks running on this dispatcher
+  uint32_t marked_ = 0;  // entries marked removed, still in the vectors
   Lifetime lifetime_;
 };
 

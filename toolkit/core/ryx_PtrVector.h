@@ -24,6 +24,10 @@ class PtrVector : public Tessel::NoCopy {
   void PushBack(void* element);
   // Removes the element at position; answers the position of the one after it.
   iterator Erase(iterator position) noexcept;
+  // Drops the elements from count on; nothing for a count at or past the size.
+  void ShrinkTo(uint32_t count) noexcept {
+    if (count < count_) count_ = count;
+  }
   // Sets the element at index to null; the count stays.
   void ClearAt(uint32_t index) noexcept;
   // Throws std::out_of_range for an index at or past the count.

@@ -20,13 +20,13 @@ KXRYX_DEFINE_ITEM_CONVERSIONS(CheckBox, RYX::CheckBox, RYXCheckBoxRef)
 
 KXErr RYXCheckBoxSuite_Create(RYXItemRef parent, const ZEKRect* bounds, const char16_t* title,
                               RYXCheckBoxRef* box) {
-  return Entry([&] { CreateTitled<RYX::CheckBox>(parent, bounds, title, box); });
+  return EntryOn(parent, [&] { CreateTitled<RYX::CheckBox>(parent, bounds, title, box); });
 }
 
 KXRYX_DEFINE_DESTROY(CheckBox, RYX::CheckBox, RYXCheckBoxRef)
 
 KXErr RYXCheckBoxSuite_SetMode(RYXCheckBoxRef box, uint32_t mode) {
-  return Entry([&] {
+  return EntryOn(box, [&] {
     RYX::CheckBox& target = BoxOf(box);
     if (mode > 1) Refuse(kErrToolkitParameter);
     target.SetMode(mode == 1);
@@ -34,7 +34,7 @@ KXErr RYXCheckBoxSuite_SetMode(RYXCheckBoxRef box, uint32_t mode) {
 }
 
 KXErr RYXCheckBoxSuite_SetValue(RYXCheckBoxRef box, uint32_t value) {
-  return Entry([&] {
+  return EntryOn(box, [&] {
     RYX::CheckBox& target = BoxOf(box);
     // Values past 16 bits are no state either; the box refuses every one but 0, 1 and 2.
     target.SetValue(value > 2 ? int16_t{-1} : static_cast<int16_t>(value));
@@ -42,7 +42,7 @@ KXErr RYXCheckBoxSuite_SetValue(RYXCheckBoxRef box, uint32_t value) {
 }
 
 KXErr RYXCheckBoxSuite_GetValue(RYXCheckBoxRef box, uint32_t* value) {
-  return Entry([&] {
+  return EntryOn(box, [&] {
     RYX::CheckBox& target = BoxOf(box);
     uint32_t& out = Require(value);
     int16_t state = 0;

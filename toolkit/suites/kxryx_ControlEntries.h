@@ -17,9 +17,9 @@ namespace KXRYX {
   KXRYX_DEFINE_CONVERSIONS(Suite, Control, Handle, RYXItemRef, ToItem, FromItem)
 
 // The Destroy entry of a control suite: the item's Destroy.
-#define KXRYX_DEFINE_DESTROY(Suite, Control, Handle)                              \
-  KXErr RYX##Suite##Suite_Destroy(Handle control) {                               \
-    return ::KXRYX::Entry([&] { ::KXRYX::Require<Control>(control).Destroy(); }); \
+#define KXRYX_DEFINE_DESTROY(Suite, Control, Handle)                                         \
+  KXErr RYX##Suite##Suite_Destroy(Handle control) {                                          \
+    return ::KXRYX::EntryOn(control, [&] { ::KXRYX::Require<Control>(control).Destroy(); }); \
   }
 
 // Builds a control under a parent item, which owns it, with bounds in the parent's coordinates

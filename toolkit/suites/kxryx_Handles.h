@@ -20,6 +20,14 @@ inline RYX::VisualObject& RequireObject(const void* handle) {
   return *static_cast<RYX::VisualObject*>(const_cast<void*>(handle));
 }
 
+// Entry for a body whose first check is the visual-object handle: a handle with no live object
+// behind it is refused before the body, without the cost of a throw.
+template <typename Body>
+KXErr EntryOn(const void* handle, Body&& body) noexcept {
+  if (!RYX::VisualObject::IsLive(handle)) return kErrToolkitParameter;
+  return Entry(static_cast<Body&&>(body));
+}
+
 // The object as its class T: 'PARM' for no live object, 'cast' for one of another class.
 template <typename T>
 T& Require(const void* handle) {
@@ -73,10 +81,10 @@ inline RYX::Event& RequireEvent(RYXEventRef event) {
 
 // The two conversion entries of a suite, between its handle (Class) and its base's handle: To
 // answers the same address, From checks the class ('cast' and null for another).
-#define KXRYX_DEFINE_CONVERSIONS(Suite, Class, Handle, BaseHandle, To, From) \
-  KXErr RYX##Suite##Suite_##To(Handle object, BaseHandle* base) {            \
-    return ::KXRYX::Entry([&] { ::KXRYX::Upcast<Class>(object, base); });    \
-  }                                                                          \
-  KXErr RYX##Suite##Suite_##From(BaseHandle base, Handle* object) {          \
-    return ::KXRYX::Entry([&] { ::KXRYX::Convert<Class>(base, object); });   \
+#define KXRYX_DEFINE_CONVERSIONS(Suite, Class, Handle, BaseHandle, To, From)        \
+  KXErr RYX##Suite##Suite_##To(Handle object, BaseHandle* base) {                   \
+    return ::KXRYX::EntryOn(object, [&] { ::KXRYX::Upcast<Class>(object, base); }); \
+  }                                                                                 \
+  KXErr RYX##Suite##Suite_##From(BaseHandle base, Handle* object) {                 \
+    return ::KXRYX::EntryOn(base, [&] { ::KXRYX::Convert<Class>(base, object); });  \
   }

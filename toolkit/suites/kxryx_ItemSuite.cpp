@@ -34,14 +34,14 @@ KXErr RYXItemSuite_GetIDs(void* buffer, uint32_t set, uint32_t bytes) {
 }
 
 KXErr RYXItemSuite_ChangeParent(RYXItemRef item, RYXItemRef parent) {
-  return Entry([&] {
+  return EntryOn(item, [&] {
     RYX::Item& moved = ItemOf(item);
     moved.ChangeParent(&ItemOf(parent));
   });
 }
 
 KXErr RYXItemSuite_HandleDefault(RYXItemRef item, RYXEventRef event) {
-  return Entry([&] {
+  return EntryOn(item, [&] {
     RYX::Item& target = ItemOf(item);
     target.HandleDefault(RequireEvent(event));
   });
@@ -49,7 +49,7 @@ KXErr RYXItemSuite_HandleDefault(RYXItemRef item, RYXEventRef event) {
 
 KXErr RYXItemSuite_AddEventHandler(RYXItemRef item, uint32_t kind, RYXEventProc proc,
                                    uintptr_t refcon, uint32_t* token) {
-  return Entry([&] {
+  return EntryOn(item, [&] {
     RYX::Item& target = ItemOf(item);
     const uint32_t added =
         target.AddHandler(static_cast<RYX::EventKind>(kind), ItemCallback(NonNull(proc), refcon));
@@ -58,7 +58,7 @@ KXErr RYXItemSuite_AddEventHandler(RYXItemRef item, uint32_t kind, RYXEventProc 
 }
 
 KXErr RYXItemSuite_RemoveEventHandler(RYXItemRef item, uint32_t token) {
-  return Entry([&] {
+  return EntryOn(item, [&] {
     RYX::Item& target = ItemOf(item);
     if (token == 0) Refuse(kErrToolkitParameter);
     target.RemoveHandler(token);
@@ -66,43 +66,43 @@ KXErr RYXItemSuite_RemoveEventHandler(RYXItemRef item, uint32_t token) {
 }
 
 KXErr RYXItemSuite_SetActive(RYXItemRef item, RYXBool active) {
-  return Entry([&] { RequireDone(ItemOf(item).SetActive(active != 0), kActiveRefusals); });
+  return EntryOn(item, [&] { RequireDone(ItemOf(item).SetActive(active != 0), kActiveRefusals); });
 }
 
 KXErr RYXItemSuite_SetFocus(RYXItemRef item, RYXBool focus) {
-  return Entry([&] { RequireDone(ItemOf(item).SetFocus(focus != 0), kFocusRefusals); });
+  return EntryOn(item, [&] { RequireDone(ItemOf(item).SetFocus(focus != 0), kFocusRefusals); });
 }
 
 KXErr RYXItemSuite_GetParent(RYXItemRef item, RYXItemRef* parent) {
-  return Entry([&] {
+  return EntryOn(item, [&] {
     RYX::Item& child = ItemOf(item);
     Require(parent) = HandleOf<RYXItemRef>(child.GetParent());
   });
 }
 
 KXErr RYXItemSuite_GetWindow(RYXItemRef item, RYXWindowRef* window) {
-  return Entry([&] {
+  return EntryOn(item, [&] {
     RYX::Item& target = ItemOf(item);
     Require(window) = HandleOf<RYXWindowRef>(target.GetWindow());
   });
 }
 
 KXErr RYXItemSuite_IsActive(RYXItemRef item, RYXBool* active) {
-  return Entry([&] {
+  return EntryOn(item, [&] {
     RYX::Item& target = ItemOf(item);
     Require(active) = target.IsActive() ? 1 : 0;
   });
 }
 
 KXErr RYXItemSuite_GetChildCount(RYXItemRef item, uint32_t* count) {
-  return Entry([&] {
+  return EntryOn(item, [&] {
     RYX::Item& target = ItemOf(item);
     Require(count) = target.CountChildren();
   });
 }
 
 KXErr RYXItemSuite_GetChildAt(RYXItemRef item, uint32_t index, RYXItemRef* child) {
-  return Entry([&] {
+  return EntryOn(item, [&] {
     RYX::Item& parent = ItemOf(item);
     RYXItemRef& out = Require(child);
     out = index < parent.CountChildren() ? HandleOf<RYXItemRef>(*(parent.BeginChildren() + index))
@@ -112,21 +112,21 @@ KXErr RYXItemSuite_GetChildAt(RYXItemRef item, uint32_t index, RYXItemRef* child
 
 KXErr RYXItemSuite_SetAccessibilityAttribute(RYXItemRef item, const char16_t* name,
                                              const char16_t* value) {
-  return Entry([&] {
+  return EntryOn(item, [&] {
     RYX::Item& target = ItemOf(item);
     target.SetAxAttribute(TextIn(name), TextIn(value));
   });
 }
 
 KXErr RYXItemSuite_SetAccessibilityText(RYXItemRef item, uint8_t kind, const char16_t* text) {
-  return Entry([&] {
+  return EntryOn(item, [&] {
     RYX::Item& target = ItemOf(item);
     target.SetAxAttributeText(kind, TextIn(text));
   });
 }
 
 KXErr RYXItemSuite_RemoveAccessibilityAttribute(RYXItemRef item, uint8_t kind) {
-  return Entry([&] { ItemOf(item).RemoveAxAttribute(kind); });
+  return EntryOn(item, [&] { ItemOf(item).RemoveAxAttribute(kind); });
 }
 
 }  // extern "C"

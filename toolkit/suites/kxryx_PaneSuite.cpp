@@ -25,11 +25,11 @@ KXErr RYXPaneSuite_CreateInWindow(struct OpaqueWindowPtr* window, const ZEKRect*
 }
 
 KXErr RYXPaneSuite_Create(RYXItemRef parent, const ZEKRect* bounds, RYXPaneRef* pane) {
-  return Entry([&] { CreateControl<RYX::Pane>(parent, bounds, pane); });
+  return EntryOn(parent, [&] { CreateControl<RYX::Pane>(parent, bounds, pane); });
 }
 
 KXErr RYXPaneSuite_Destroy(RYXPaneRef pane) {
-  return Entry([&] {
+  return EntryOn(pane, [&] {
     RYX::Pane& doomed = Require<RYX::Pane>(pane);
     RYX::Window* window = doomed.GetWindow();
     if (window != nullptr && window->GetContentPane() == &doomed && !doomed.IsBeingDestroyed()) {

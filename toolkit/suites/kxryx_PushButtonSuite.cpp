@@ -12,7 +12,7 @@ KXRYX_DEFINE_ITEM_CONVERSIONS(PushButton, RYX::PushButton, RYXPushButtonRef)
 
 KXErr RYXPushButtonSuite_Create(RYXItemRef parent, const ZEKRect* bounds, const char16_t* title,
                                 RYXPushButtonRef* button) {
-  return Entry([&] { CreateTitled<RYX::PushButton>(parent, bounds, title, button); });
+  return EntryOn(parent, [&] { CreateTitled<RYX::PushButton>(parent, bounds, title, button); });
 }
 
 KXRYX_DEFINE_DESTROY(PushButton, RYX::PushButton, RYXPushButtonRef)

@@ -19,7 +19,7 @@ RYX::VisualObject& Object(RYXVisualObjectRef object) {
 // Whether the object takes the key, asked through ask.
 KXErr AnswerHas(RYXVisualObjectRef object, const RYXIdentifier* key, RYXBool* has,
                 bool (RYX::VisualObject::*ask)(RYX::ID) const) {
-  return Entry([&] {
+  return EntryOn(object, [&] {
     RYX::VisualObject& target = Object(object);
     const RYX::ID id = RequireKey(key);
     RYXBool& out = Require(has);
@@ -30,7 +30,7 @@ KXErr AnswerHas(RYXVisualObjectRef object, const RYXIdentifier* key, RYXBool* ha
 // Hands use a reader of the object's text under the key, once object and key are checked.
 template <typename Use>
 KXErr WithText(RYXVisualObjectRef object, const RYXIdentifier* key, Use use) {
-  return Entry([&] {
+  return EntryOn(object, [&] {
     RYX::VisualObject& target = Object(object);
     const RYX::ID id = RequireKey(key);
     use([&] {
@@ -51,25 +51,26 @@ KXErr RYXVisualObjectSuite_GetIDs(void* buffer, uint32_t set, uint32_t bytes) {
 
 KXErr RYXVisualObjectSuite_SetRect(RYXVisualObjectRef object, const RYXIdentifier* key,
                                    const ZEKRect* rect) {
-  return Entry([&] { Object(object).SetRect(RequireKey(key), ToRect(Require(rect))); });
+  return EntryOn(object, [&] { Object(object).SetRect(RequireKey(key), ToRect(Require(rect))); });
 }
 
 KXErr RYXVisualObjectSuite_SetText(RYXVisualObjectRef object, const RYXIdentifier* key,
                                    const char16_t* text) {
-  return Entry([&] { Object(object).SetText(RequireKey(key), TextIn(text)); });
+  return EntryOn(object, [&] { Object(object).SetText(RequireKey(key), TextIn(text)); });
 }
 
 KXErr RYXVisualObjectSuite_SetFontStyle(RYXVisualObjectRef object, uint32_t style) {
-  return Entry([&] { Object(object).SetFontStyle(style); });
+  return EntryOn(object, [&] { Object(object).SetFontStyle(style); });
 }
 
 KXErr RYXVisualObjectSuite_SetVisible(RYXVisualObjectRef object, RYXBool visible) {
-  return Entry([&] { RequireDone(Object(object).SetVisible(visible != 0), kVisibleRefusals); });
+  return EntryOn(object,
+                 [&] { RequireDone(Object(object).SetVisible(visible != 0), kVisibleRefusals); });
 }
 
 KXErr RYXVisualObjectSuite_GetRect(RYXVisualObjectRef object, const RYXIdentifier* key,
                                    ZEKRect* rect) {
-  return Entry([&] {
+  return EntryOn(object, [&] {
     RYX::VisualObject& target = Object(object);
     const RYX::ID id = RequireKey(key);
     ZEKRect& out = Require(rect);
@@ -106,7 +107,7 @@ KXErr RYXVisualObjectSuite_HasText(RYXVisualObjectRef object, const RYXIdentifie
 }
 
 KXErr RYXVisualObjectSuite_IsVisible(RYXVisualObjectRef object, RYXBool* visible) {
-  return Entry([&] {
+  return EntryOn(object, [&] {
     RYX::VisualObject& target = Object(object);
     Require(visible) = target.IsVisible() ? 1 : 0;
   });

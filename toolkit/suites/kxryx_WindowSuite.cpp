@@ -53,7 +53,7 @@ KXErr RYXWindowSuite_CreateDefault(RYXWindowRef* window, const RYXIdentifier* ki
 }
 
 KXErr RYXWindowSuite_Destroy(RYXWindowRef window) {
-  return Entry([&] {
+  return EntryOn(window, [&] {
     RYX::Window& doomed = WindowOf(window);
     // Asked again by one of its own kind-40 procedures: the first deletion goes on.
     if (doomed.IsBeingDestroyed()) return;
@@ -64,54 +64,54 @@ KXErr RYXWindowSuite_Destroy(RYXWindowRef window) {
 }
 
 KXErr RYXWindowSuite_SetTitle(RYXWindowRef window, const char16_t* title) {
-  return Entry([&] {
+  return EntryOn(window, [&] {
     RYX::Window& target = WindowOf(window);
     target.SetTitle(TextIn(title));
   });
 }
 
 KXErr RYXWindowSuite_GetContentPane(RYXWindowRef window, RYXItemRef* pane) {
-  return Entry([&] {
+  return EntryOn(window, [&] {
     RYX::Window& target = WindowOf(window);
     Require(pane) = HandleOf<RYXItemRef>(target.GetContentPane());
   });
 }
 
 KXErr RYXWindowSuite_SetMinimumHeight(RYXWindowRef window, int32_t height) {
-  return Entry([&] { WindowOf(window).SetMinimumHeight(height); });
+  return EntryOn(window, [&] { WindowOf(window).SetMinimumHeight(height); });
 }
 
 KXErr RYXWindowSuite_SetMinimumWidth(RYXWindowRef window, int32_t width) {
-  return Entry([&] { WindowOf(window).SetMinimumWidth(width); });
+  return EntryOn(window, [&] { WindowOf(window).SetMinimumWidth(width); });
 }
 
 KXErr RYXWindowSuite_GetMinimumHeight(RYXWindowRef window, int32_t* height) {
-  return Entry([&] {
+  return EntryOn(window, [&] {
     RYX::Window& target = WindowOf(window);
     Require(height) = target.GetMinimumHeight();
   });
 }
 
 KXErr RYXWindowSuite_GetMinimumWidth(RYXWindowRef window, int32_t* width) {
-  return Entry([&] {
+  return EntryOn(window, [&] {
     RYX::Window& target = WindowOf(window);
     Require(width) = target.GetMinimumWidth();
   });
 }
 
 KXErr RYXWindowSuite_IsAutomaticFocusChain(RYXWindowRef window, RYXBool* automatic) {
-  return Entry([&] {
+  return EntryOn(window, [&] {
     RYX::Window& target = WindowOf(window);
     Require(automatic) = target.IsFocusChainAutomatic() ? 1 : 0;
   });
 }
 
 KXErr RYXWindowSuite_SetAutomaticFocusChain(RYXWindowRef window, RYXBool automatic) {
-  return Entry([&] { WindowOf(window).SetAutomaticFocusChain(automatic != 0); });
+  return EntryOn(window, [&] { WindowOf(window).SetAutomaticFocusChain(automatic != 0); });
 }
 
 KXErr RYXWindowSuite_GetFocusItem(RYXWindowRef window, RYXItemRef* item) {
-  return Entry([&] {
+  return EntryOn(window, [&] {
     RYX::Window& target = WindowOf(window);
     Require(item) = HandleOf<RYXItemRef>(target.GetFocusChain(false).GetCurrentItem());
   });

@@ -8,17 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include <HostWorld.h>
 #include <benchmark/benchmark.h>
-#include <kxhost/Host.h>
 #include <ryx/RYXItemSuite.h>
 #include <ryx/RYXPaneSuite.h>
 #include <ryx/RYXVisualObjectSuite.h>
 #include <ryx/RYXWindowSuite.h>
-#include <sim/Misuse.h>
 
 #include "ToolkitFakeItems.h"
-#include "suites/PluginEntry.h"
+#include "bench/support/HostedClient.h"
 #include "toolkit/core/ryx_Item.h"
 
 namespace {
@@ -29,15 +26,7 @@ constexpr ZEKRect kBounds{0, 0, 20, 20};
 // one window whose content pane holds a pane with children panes.
 class LiveToolkit {
  public:
-  explicit LiveToolkit(int64_t children)
-      : world_([this](const sim::Misuse& misuse) {
-          if (misuse_.empty()) misuse_ = sim::Describe(misuse);
-        }),
-        host_(world_.host()) {
-    zek_ = world_.AddDialogManager(&ZEKPluginMain);
-    client_ = world_.AddQuiet({"Client", "Client.plugin"});
-    host_.Startup(zek_);
-    host_.Startup(client_);
+  explicit LiveToolkit(int64_t children) {
     items_ = Acquire<RYXItemSuite3>(RYX_ITEM_SUITE, 3);
     objects_ = Acquire<RYXVisualObjectSuite1>(RYX_VISUAL_OBJECT_SUITE, 1);
     windows_ = Acquire<RYXWindowSuite3>(RYX_WINDOW_SUITE, 3);
@@ -63,14 +52,9 @@ class LiveToolkit {
   void Finish(benchmark::State& state) {
     if (window_ != nullptr) windows_->Destroy(window_);
     for (const auto& [name, version] : held_)
-      host_.Basic(client_)->ReleaseSuite(name, version);
-    host_.Shutdown(client_);
-    host_.Shutdown(zek_);
-    if (!host_.Balance().empty()) {
-      state.SkipWithError("host out of balance");
-    } else if (!misuse_.empty()) {
-      state.SkipWithError(("platform misuse: " + misuse_).c_str());
-    }
+      hosted_.Release(name, version);
+    if (const std::string failure = hosted_.ShutDown(); !failure.empty())
+      state.SkipWithError(failure.c_str());
   }
 
   RYXItemRef NewPane(RYXItemRef parent) const {
@@ -87,18 +71,13 @@ class LiveToolkit {
  private:
   template <typename Suite>
   const Suite* Acquire(const char* name, int32_t version) {
-    const void* suite = nullptr;
-    if (host_.Basic(client_)->AcquireSuite(name, version, &suite) != 0) return nullptr;
-    held_.emplace_back(name, version);
-    return static_cast<const Suite*>(suite);
+    const Suite* suite = hosted_.Acquire<Suite>(name, version);
+    if (suite != nullptr) held_.emplace_back(name, version);
+    return suite;
   }
   bool Acquired() const { return held_.size() == 4; }
 
-  std::string misuse_;
-  HostWorld world_;
-  kxhost::Host& host_;
-  KXPluginRef zek_ = nullptr;
-  KXPluginRef client_ = nullptr;
+  bench_support::HostedClient hosted_;
   std::vector<std::pair<const char*, int32_t>> held_;
   const RYXItemSuite3* items_ = nullptr;
   const RYXVisualObjectSuite1* objects_ = nullptr;

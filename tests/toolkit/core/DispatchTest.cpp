@@ -120,6 +120,32 @@ TEST_F(DispatchTest, TokensAreDistinctAndRemoveOnlyTheirOwnKindOfEntry) {
   EXPECT_TRUE(chain.log.empty());
 }
 
+// Removals in any order, enough to close the gaps they leave, and a token made out of order
+// remove exactly their own entries.
+TEST_F(DispatchTest, ManyRemovalsLeaveExactlyTheOtherEntries) {
+  ToolkitChain chain;
+  std::vector<uint32_t> tokens;
+  for (int i = 0; i < 12; ++i)
+    tokens.push_back(chain.Add(kItem, 'P'));
+  const uint32_t before = tokens.back();
+  RYX::IDGenerator::SetNextForTesting(1'000'000);
+  const uint32_t high = chain.Add(kItem, 'P');
+  RYX::IDGenerator::SetNextForTesting(before + 1);
+  const uint32_t low = chain.Add(kItem, 'P');
+  for (std::size_t i : {0u, 11u, 5u, 2u, 7u, 9u, 1u})
+    chain.item.RemoveHandler(tokens[i]);
+  chain.item.RemoveHandler(high);
+  chain.item.RemoveHandler(tokens[5]);
+  EXPECT_FALSE(chain.Dispatch());
+  EXPECT_EQ(chain.log, (std::vector<std::string>{"item P14", "item P11", "item P9", "item P7",
+                                                 "item P5", "item P4"}));
+  chain.item.RemoveHandler(low);
+  chain.log.clear();
+  chain.Dispatch();
+  EXPECT_EQ(chain.log,
+            (std::vector<std::string>{"item P11", "item P9", "item P7", "item P5", "item P4"}));
+}
+
 // The dispatcher keeps its own clone: the caller's handler may go at once.
 TEST_F(DispatchTest, TheDispatcherRunsItsOwnClone) {
   TestDispatcher dispatcher;

@@ -206,6 +206,47 @@ TEST_F(BehaviourTest, TheTreeRefusesCyclesAndWindowlessParents) {
   EXPECT_EQ(owner, window);
 }
 
+// A control, its item and its visual object are one address, the whole object's.
+TEST_F(BehaviourTest, EveryHandleIsItsObjectsAddress) {
+  const RYXWindowRef window = NewWindow();
+  const RYXItemRef content = ContentOf(window);
+  RYXPaneRef pane = nullptr;
+  const ZEKRect bounds{0, 0, 40, 40};
+  ASSERT_EQ(pane_->Create(content, &bounds, &pane), 0);
+  RYXPushButtonRef button = nullptr;
+  ASSERT_EQ(button_->Create(content, &bounds, u"OK", &button), 0);
+  const RYXCheckBoxRef box = NewBox(content);
+  RYXItemRef items[3] = {};
+  ASSERT_EQ(pane_->ToItem(pane, &items[0]), 0);
+  ASSERT_EQ(button_->ToItem(button, &items[1]), 0);
+  ASSERT_EQ(box_->ToItem(box, &items[2]), 0);
+  const void* controls[3] = {pane, button, box};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(static_cast<const void*>(items[i]), controls[i]);
+    RYXVisualObjectRef object = nullptr;
+    ASSERT_EQ(item_->ToVisualObject(items[i], &object), 0);
+    EXPECT_EQ(static_cast<const void*>(object), controls[i]);
+    EXPECT_EQ(dynamic_cast<const void*>(&ToolkitItem(items[i])), controls[i]);
+  }
+  RYXVisualObjectRef object = nullptr;
+  ASSERT_EQ(window_->ToVisualObject(window, &object), 0);
+  EXPECT_EQ(static_cast<const void*>(object), static_cast<const void*>(window));
+  EXPECT_EQ(dynamic_cast<const void*>(&ToolkitWindow(window)), static_cast<const void*>(window));
+}
+
+TEST_F(BehaviourTest, AccessibilityKindsAreTitleAndValueOnly) {
+  const RYXItemRef button = NewButton(ContentOf(NewWindow()));
+  EXPECT_EQ(item_->SetAccessibilityAttribute(button, u"AXHelp", u"Applies"), 0);
+  for (uint8_t kind : {0, 1}) {
+    EXPECT_EQ(item_->SetAccessibilityText(button, kind, u"Apply"), 0) << int{kind};
+    EXPECT_EQ(item_->RemoveAccessibilityAttribute(button, kind), 0) << int{kind};
+  }
+  for (uint8_t kind : {2, 255}) {
+    EXPECT_EQ(item_->SetAccessibilityText(button, kind, u"Apply"), kErrToolkitException)
+        << int{kind};
+  }
+}
+
 TEST_F(BehaviourTest, CheckBoxValuesAndModes) {
   const RYXCheckBoxRef box = NewBox(ContentOf(NewWindow()));
   EXPECT_EQ(box_->SetMode(box, 1), 0);

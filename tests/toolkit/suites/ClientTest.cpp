@@ -70,8 +70,14 @@ TEST_F(ClientTest, AClickReachesTheProcedureWithItsRefconUntilItIsRemoved) {
   EXPECT_EQ(windows[0].cls, kDocumentWindowClass);
   const RYXItemRef button = NewButton(ContentOf(window));
   const uint32_t token = OnEvent(button, kAction);
+  // During the call the event is a handle the suites take.
+  KXErr defaultHandling = -1;
+  gCalls.action = [&](uintptr_t) {
+    defaultHandling = item_->HandleDefault(button, gCalls.events.back());
+  };
 
   ClickOn(button);
+  EXPECT_EQ(defaultHandling, 0);
   EXPECT_EQ(gCalls.refcons, std::vector<uintptr_t>{kRefcon});
   // The event handle was good only during the call.
   ASSERT_EQ(gCalls.events.size(), 1u);
