@@ -14,7 +14,7 @@
 #include <zek/ZEKItemSuite.h>
 #include <zek/ZEKNotifierSuite.h>
 
-#include "ClientSuites.h"
+#include "ClientPlugin.h"
 
 enum { kGrid = 3, kSnap = 4, kDefaults = 5, kSwatch = 6, kOK = 7, kCancel = 9 };
 /* The client's own item type: a push button it builds whenever a dialog asks for one. */
@@ -170,26 +170,23 @@ enum { kHeldCount = sizeof kHeld / sizeof kHeld[0] };
 __attribute__((visibility("default"))) KXErr PluginMainHandler(const char* caller,
                                                                const char* selector,
                                                                KXMessageData* message) {
-  if (caller == NULL || selector == NULL || message == NULL || message->basic == NULL) {
-    return (KXErr)KX_FOURCC('P', 'a', 'r', 'm');
-  }
-  if (strcmp(caller, "KX Interface") == 0 && strcmp(selector, "Startup") == 0) {
+  if (!IsReadableMessage(caller, selector, message)) return (KXErr)KX_FOURCC('P', 'a', 'r', 'm');
+  if (IsMessage(caller, selector, "KX Interface", "Startup")) {
     KXErr error;
     self = message->self;
     error = AcquireClientSuites(message->basic, kHeld, kHeldCount);
     if (error == 0) error = suites.dialogs->RegisterItemType(self, kDefaultsButtonType);
     return error;
   }
-  if (strcmp(caller, "KX Interface") == 0 && strcmp(selector, "Shutdown") == 0) {
+  if (IsMessage(caller, selector, "KX Interface", "Shutdown")) {
     if (suites.dialogs != NULL) suites.dialogs->UnregisterItemType(self, kDefaultsButtonType);
     ReleaseClientSuites(message->basic, kHeld, kHeldCount);
     return 0;
   }
-  if (strcmp(caller, ZEK_CUSTOM_ITEM_CALLER) == 0 &&
-      strcmp(selector, ZEK_CREATE_CUSTOM_ITEM_SELECTOR) == 0) {
+  if (IsMessage(caller, selector, ZEK_CUSTOM_ITEM_CALLER, ZEK_CREATE_CUSTOM_ITEM_SELECTOR)) {
     return BuildCustomItem((ZEKCreateCustomItemMessage*)message);
   }
-  if (strcmp(caller, "ZEK Demo") == 0 && strcmp(selector, "Run Prefs") == 0) {
+  if (IsMessage(caller, selector, "ZEK Demo", "Run Prefs")) {
     if (suites.dialogs == NULL) return (KXErr)KX_FOURCC('!', 'S', 'u', 'i');
     return RunPrefs();
   }

@@ -17,7 +17,7 @@
 #include <ryx/RYXVisualObjectSuite.h>
 #include <ryx/RYXWindowSuite.h>
 
-#include "ClientSuites.h"
+#include "ClientPlugin.h"
 
 /* The toolkit's action event: a press, a click, a commit. */
 enum { kActionKind = 5 };
@@ -149,20 +149,18 @@ enum { kHeldCount = sizeof kHeld / sizeof kHeld[0] };
 __attribute__((visibility("default"))) KXErr PluginMainHandler(const char* caller,
                                                                const char* selector,
                                                                KXMessageData* message) {
-  if (caller == NULL || selector == NULL || message == NULL || message->basic == NULL) {
-    return (KXErr)KX_FOURCC('P', 'a', 'r', 'm');
-  }
-  if (strcmp(caller, "KX Interface") == 0 && strcmp(selector, "Startup") == 0) {
+  if (!IsReadableMessage(caller, selector, message)) return (KXErr)KX_FOURCC('P', 'a', 'r', 'm');
+  if (IsMessage(caller, selector, "KX Interface", "Startup")) {
     return AcquireClientSuites(message->basic, kHeld, kHeldCount);
   }
-  if (strcmp(caller, "KX Interface") == 0 && strcmp(selector, "Shutdown") == 0) {
+  if (IsMessage(caller, selector, "KX Interface", "Shutdown")) {
     ReleaseClientSuites(message->basic, kHeld, kHeldCount);
     return 0;
   }
-  if (strcmp(caller, "ZEK Demo") == 0) {
-    if (suites.windows == NULL) return (KXErr)KX_FOURCC('!', 'S', 'u', 'i');
-    if (strcmp(selector, "Build Window") == 0) return BuildWindow();
-    if (strcmp(selector, "Destroy Window") == 0) return DestroyWindow();
+  if (strcmp(caller, "ZEK Demo") == 0 && suites.windows == NULL) {
+    return (KXErr)KX_FOURCC('!', 'S', 'u', 'i');
   }
+  if (IsMessage(caller, selector, "ZEK Demo", "Build Window")) return BuildWindow();
+  if (IsMessage(caller, selector, "ZEK Demo", "Destroy Window")) return DestroyWindow();
   return 0;
 }

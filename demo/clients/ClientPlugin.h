@@ -1,11 +1,25 @@
-/* The suites a demo client holds: each acquired into its table pointer at start-up, all of them
-   or none, and given back at shutdown. */
+/* What every demo client plug-in does alike: it tells its messages apart by caller and selector,
+   and holds suites, each acquired into its table pointer at start-up, all of them or none, and
+   given back at shutdown. */
 #pragma once
 
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 
 #include <kx/kx_abi.h>
+
+/* Whether a message's record and names are there to be read. */
+static inline int IsReadableMessage(const char* caller, const char* selector,
+                                    const KXMessageData* message) {
+  return caller != NULL && selector != NULL && message != NULL && message->basic != NULL;
+}
+
+/* Whether the message is the selector of that caller. */
+static inline int IsMessage(const char* caller, const char* selector, const char* wantedCaller,
+                            const char* wantedSelector) {
+  return strcmp(caller, wantedCaller) == 0 && strcmp(selector, wantedSelector) == 0;
+}
 
 typedef struct ClientSuite {
   const char* name;
