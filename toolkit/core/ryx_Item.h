@@ -40,6 +40,7 @@ class Item : public VisualObject, public EventDispatcher {
   void Destroy() override;
   // Also while an ancestor is being destroyed, which will delete this item too.
   bool IsBeingDestroyed() const override;
+  Item* AsItem() noexcept override { return this; }
 
   // Moves the item under newParent, in the same window or another: the focus chain follows.
   // Throws std::runtime_error for a move onto the item itself or below it, or when either side

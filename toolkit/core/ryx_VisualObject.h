@@ -14,6 +14,7 @@
 
 namespace RYX {
 
+class Item;
 class Window;
 
 // The root of items and windows: keyed rectangles and texts, visibility, the focused input, and a
@@ -44,6 +45,10 @@ class VisualObject : public Tessel::NoCopy {
   virtual void Destroy() = 0;
   // True while the object's destruction runs (during its kind-40 event, for instance).
   virtual bool IsBeingDestroyed() const { return false; }
+  // The object as an item or a window, or null: what a handle check asks on every suite call,
+  // answered without a dynamic_cast.
+  virtual Item* AsItem() noexcept { return nullptr; }
+  virtual Window* AsWindow() noexcept { return nullptr; }
 
   // Inserts or overwrites the word stored under key.
   void SetProperty(ID key, uintptr_t value);

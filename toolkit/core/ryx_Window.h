@@ -45,6 +45,7 @@ class Window : public VisualObject, public TextProtocol, public EventDispatcher 
   // Windows are deleted by their owner.
   void Destroy() override {}
   bool IsBeingDestroyed() const override { return destroying_; }
+  Window* AsWindow() noexcept override { return this; }
 
   virtual void Invalidate();
   virtual void InvalidateRect(const Rect& rect);

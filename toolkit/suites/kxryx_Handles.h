@@ -28,17 +28,27 @@ KXErr EntryOn(const void* handle, Body&& body) noexcept {
   return Entry(static_cast<Body&&>(body));
 }
 
+// The object as a T, or null: items and windows, the classes most entries take, are told apart
+// by a virtual call; the control classes need the cast.
+template <typename T>
+T* As(RYX::VisualObject& object) {
+  if constexpr (std::is_same_v<T, RYX::VisualObject>) {
+    return &object;
+  } else if constexpr (std::is_same_v<T, RYX::Item>) {
+    return object.AsItem();
+  } else if constexpr (std::is_same_v<T, RYX::Window>) {
+    return object.AsWindow();
+  } else {
+    return dynamic_cast<T*>(&object);
+  }
+}
+
 // The object as its class T: 'PARM' for no live object, 'cast' for one of another class.
 template <typename T>
 T& Require(const void* handle) {
-  RYX::VisualObject& object = RequireObject(handle);
-  if constexpr (std::is_same_v<T, RYX::VisualObject>) {
-    return object;
-  } else {
-    T* typed = dynamic_cast<T*>(&object);
-    if (typed == nullptr) Refuse(kErrCastFailed);
-    return *typed;
-  }
+  T* typed = As<T>(RequireObject(handle));
+  if (typed == nullptr) Refuse(kErrCastFailed);
+  return *typed;
 }
 
 // The handle of an object: its address.
@@ -59,8 +69,7 @@ void Upcast(const void* handle, Handle* out) {
 template <typename T, typename Handle>
 void Convert(const void* handle, Handle* out) {
   Handle& result = Require(out);
-  RYX::VisualObject& object = RequireObject(handle);
-  T* typed = dynamic_cast<T*>(&object);
+  T* typed = As<T>(RequireObject(handle));
   result = HandleOf<Handle>(typed);
   if (typed == nullptr) Refuse(kErrCastFailed);
 }
