@@ -1,6 +1,7 @@
 // Toolkit suite calls as a client plug-in makes them through the host: a verified call among
 // 10^2 to 10^5 live objects, hit and refused, beside the same toolkit operation called directly;
-// walking every child by index; adding and removing many event procedures.
+// walking every child by index; adding and removing many event procedures; destroying a pane of
+// many children; a megabyte title; making and destroying windows.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "ToolkitFakeItems.h"
 #include "bench/support/HostedClient.h"
 #include "toolkit/core/ryx_Item.h"
+#include "toolkit/core/ryx_Window.h"
 
 namespace {
 
@@ -32,10 +34,10 @@ class LiveToolkit {
     windows_ = Acquire<RYXWindowSuite3>(RYX_WINDOW_SUITE, 3);
     panes_ = Acquire<RYXPaneSuite2>(RYX_PANE_SUITE, 2);
     if (!Acquired()) return;
-    std::array<const RYXIdentifier*, 5> windowKeys{};
-    windows_->GetIDs(windowKeys.data(), RYX_ID_SET, sizeof windowKeys);
+    windows_->GetIDs(windowKeys_.data(), RYX_ID_SET, sizeof windowKeys_);
     items_->GetIDs(itemKeys_.data(), RYX_ID_SET, sizeof itemKeys_);
-    windows_->Create(&window_, windowKeys[4], 1, 0);
+    objects_->GetIDs(objectKeys_.data(), RYX_ID_SET, sizeof objectKeys_);
+    windows_->Create(&window_, windowKeys_[4], 1, 0);
     RYXItemRef content = nullptr;
     windows_->GetContentPane(window_, &content);
     parent_ = NewPane(content);
@@ -65,6 +67,15 @@ class LiveToolkit {
 
   const RYXItemSuite3& Items() const { return *items_; }
   const RYXVisualObjectSuite1& Objects() const { return *objects_; }
+  const RYXWindowSuite3& Windows() const { return *windows_; }
+  const RYXPaneSuite2& Panes() const { return *panes_; }
+  RYXWindowRef Window() const { return window_; }
+  const RYXIdentifier* DocumentStyle() const { return windowKeys_[4]; }
+  const RYXIdentifier* Title() const { return objectKeys_[0]; }
+  // Builds the window's focus chain now, so destruction meets an up-to-date one.
+  void BringChainUpToDate() const {
+    reinterpret_cast<RYX::Item*>(parent_)->GetWindow()->GetFocusChain(true);
+  }
   RYXItemRef Parent() const { return parent_; }
   const RYXIdentifier* BoundsInParent() const { return itemKeys_[0]; }
 
@@ -83,7 +94,9 @@ class LiveToolkit {
   const RYXVisualObjectSuite1* objects_ = nullptr;
   const RYXWindowSuite3* windows_ = nullptr;
   const RYXPaneSuite2* panes_ = nullptr;
+  std::array<const RYXIdentifier*, 5> windowKeys_{};
   std::array<const RYXIdentifier*, 2> itemKeys_{};
+  std::array<const RYXIdentifier*, 1> objectKeys_{};
   RYXWindowRef window_ = nullptr;
   RYXItemRef parent_ = nullptr;
 };
@@ -195,5 +208,57 @@ void BM_AddRemoveHandlers(benchmark::State& state) {
   live.Finish(state);
 }
 BENCHMARK(BM_AddRemoveHandlers)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// Destroying a pane of n children while the window's focus chain is up to date: each child leaves
+// the chain as it goes.
+void BM_DestroyPaneOfChildren(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    LiveToolkit live(state.range(0));
+    if (!live.Ready(state)) return live.Finish(state);
+    live.BringChainUpToDate();
+    RYXPaneRef pane = nullptr;
+    live.Panes().FromItem(live.Parent(), &pane);
+    state.ResumeTiming();
+    live.Panes().Destroy(pane);
+    state.PauseTiming();
+    live.Finish(state);
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DestroyPaneOfChildren)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+// A window title of a megabyte of UTF-16, set and read back.
+void BM_MegabyteTitle(benchmark::State& state) {
+  LiveToolkit live(0);
+  if (!live.Ready(state)) return live.Finish(state);
+  const std::u16string title(std::size_t{1} << 19, u'x');
+  std::u16string back(title.size() + 1, u'\0');
+  const auto object = reinterpret_cast<RYXVisualObjectRef>(live.Window());
+  for (auto _ : state) {
+    live.Objects().SetText(object, live.Title(), title.c_str());
+    live.Objects().GetText(object, live.Title(), static_cast<uint32_t>(back.size()), back.data());
+  }
+  live.Finish(state);
+}
+BENCHMARK(BM_MegabyteTitle)->Unit(benchmark::kMillisecond);
+
+// Making and destroying a document window.
+void BM_WindowCreateDestroy(benchmark::State& state) {
+  LiveToolkit live(0);
+  if (!live.Ready(state)) return live.Finish(state);
+  for (auto _ : state) {
+    RYXWindowRef window = nullptr;
+    live.Windows().Create(&window, live.DocumentStyle(), 1, 0);
+    live.Windows().Destroy(window);
+  }
+  live.Finish(state);
+}
+BENCHMARK(BM_WindowCreateDestroy);
 
 }  // namespace
