@@ -35,7 +35,8 @@ class IntegerPool {
 
 // What a parameter is to the call: a value of its own, or the length (in elements) of the buffer
 // or array the parameter before it points to.
-enum class ParameterRole : uint8_t { kValue, kLength };
+// kLength: the length of the pointer before it; kCapacity: the length of the pointer after it.
+enum class ParameterRole : uint8_t { kValue, kLength, kCapacity };
 
 class ArgumentSource {
  public:
@@ -60,8 +61,16 @@ class ArgumentSource {
   }
 
   // Whether the parameter being drawn, or the one after it, is the length of the one before.
-  bool IsLength() const { return LengthAt(parameter_); }
-  bool NextIsLength() const { return LengthAt(parameter_ + 1); }
+  bool IsLength() const { return RoleAt(parameter_, ParameterRole::kLength); }
+  bool NextIsLength() const { return RoleAt(parameter_ + 1, ParameterRole::kLength); }
+  // Whether the parameter being drawn is the length of the one after it, or the one before it
+  // was; the capacity chooses the size of the buffer drawn next.
+  bool IsCapacity() const { return RoleAt(parameter_, ParameterRole::kCapacity); }
+  bool PreviousIsCapacity() const {
+    return parameter_ > 0 && RoleAt(parameter_ - 1, ParameterRole::kCapacity);
+  }
+  void ReserveUnits(std::size_t units) { reservedUnits_ = units; }
+  std::size_t ReservedUnits() const { return reservedUnits_; }
   // The elements the last pointer parameter points to.
   std::size_t Capacity() const { return capacity_; }
   // Called once a parameter is drawn, with the elements it points to (0 for none).
@@ -77,12 +86,13 @@ class ArgumentSource {
   const KXPluginRef dialogManager;
 
  private:
-  bool LengthAt(std::size_t parameter) const {
-    return parameter < roles_.size() && roles_[parameter] == ParameterRole::kLength;
+  bool RoleAt(std::size_t parameter, ParameterRole role) const {
+    return parameter < roles_.size() && roles_[parameter] == role;
   }
 
   std::span<const ParameterRole> roles_;
   std::size_t parameter_ = 0;
   std::size_t capacity_ = 0;
+  std::size_t reservedUnits_ = 0;
   std::deque<std::shared_ptr<void>> arena_;
 };

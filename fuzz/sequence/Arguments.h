@@ -100,10 +100,10 @@ T IntegerValue(ArgumentSource& source) {
   return static_cast<T>(source.input.Raw<int32_t>());
 }
 
-// A length that never claims more than the buffer or array before it holds.
+// A length that never claims more than the buffer or array it goes with holds.
 template <typename T>
-T LengthValue(ArgumentSource& source) {
-  const auto capacity = static_cast<int64_t>(source.Capacity());
+T LengthValue(ArgumentSource& source, std::size_t elements) {
+  const auto capacity = static_cast<int64_t>(elements);
   constexpr int64_t kMinimum = std::is_signed_v<T> ? std::numeric_limits<T>::min() : 0;
   const std::array<int64_t, 6> lengths = {capacity,
                                           capacity > 0 ? capacity - 1 : 0,
@@ -330,7 +330,12 @@ Drawn<T> DrawValue(ArgumentSource& source) {
   [[maybe_unused]] InputReader& input = source.input;
   using Pointee [[maybe_unused]] = std::remove_cv_t<std::remove_pointer_t<T>>;
   if constexpr (kind == ParameterKind::kInteger) {
-    return {source.IsLength() ? LengthValue<T>(source) : IntegerValue<T>(source)};
+    if (source.IsLength()) return {LengthValue<T>(source, source.Capacity())};
+    if (source.IsCapacity()) {
+      source.ReserveUnits(input.Pick(kBufferUnits));
+      return {LengthValue<T>(source, source.ReservedUnits())};
+    }
+    return {IntegerValue<T>(source)};
   } else if constexpr (kind == ParameterKind::kFloat) {
     return {static_cast<T>(FloatValue(input))};
   } else if constexpr (kind == ParameterKind::kHandle) {
@@ -347,7 +352,8 @@ Drawn<T> DrawValue(ArgumentSource& source) {
   } else if constexpr (kind == ParameterKind::kWideString) {
     return {WideStringValue(input)};
   } else if constexpr (kind == ParameterKind::kBuffer) {
-    const std::size_t units = source.NextIsLength()
+    const std::size_t units = source.PreviousIsCapacity() ? source.ReservedUnits()
+                              : source.NextIsLength()
                                   ? input.Pick(kBufferUnits)
                                   : input.Pick(std::array<std::size_t, 2>{kUnsizedBufferUnits, 0});
     if (units == 0) return {nullptr};

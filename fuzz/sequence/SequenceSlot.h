@@ -28,8 +28,9 @@ struct SequenceSuite {
   std::vector<SequenceVersion> versions;
 };
 
-// The roles read from a parameter list as the master list spells it, "(char* buffer, int32_t
-// length)": an integer named length, size or count right after a pointer is its length.
+// The roles read from a parameter list as the master list spells it: an integer named length,
+// size or count right after a pointer is its length, "(char* buffer, int32_t length)"; one named
+// capacity right before a pointer is the length of that, "(uint32_t capacity, char16_t* buffer)".
 inline std::vector<ParameterRole> RolesOf(std::string_view parameters) {
   constexpr std::string_view kSpace = " \t\n";
   const auto trim = [kSpace](std::string_view text) {
@@ -41,17 +42,31 @@ inline std::vector<ParameterRole> RolesOf(std::string_view parameters) {
   if (parameters.size() >= 2) parameters = trim(parameters.substr(1, parameters.size() - 2));
   std::vector<ParameterRole> roles;
   if (parameters.empty() || parameters == "void") return roles;
-  bool afterPointer = false;
+  struct Parameter {
+    std::string_view name;
+    bool pointer;
+  };
+  std::vector<Parameter> list;
   while (!parameters.empty()) {
     const std::size_t comma = parameters.find(',');
     const std::string_view parameter = trim(parameters.substr(0, comma));
     parameters =
         comma == std::string_view::npos ? std::string_view{} : parameters.substr(comma + 1);
     const std::size_t nameStart = parameter.find_last_of(" *") + 1;
-    const std::string_view name = parameter.substr(nameStart);
-    const bool isLength = name == "length" || name == "size" || name == "count";
-    roles.push_back(afterPointer && isLength ? ParameterRole::kLength : ParameterRole::kValue);
-    afterPointer = parameter.substr(0, nameStart).find('*') != std::string_view::npos;
+    list.push_back({parameter.substr(nameStart),
+                    parameter.substr(0, nameStart).find('*') != std::string_view::npos});
+  }
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::string_view name = list[i].name;
+    const bool afterPointer = i > 0 && list[i - 1].pointer;
+    const bool beforePointer = i + 1 < list.size() && list[i + 1].pointer;
+    if (afterPointer && (name == "length" || name == "size" || name == "count")) {
+      roles.push_back(ParameterRole::kLength);
+    } else if (beforePointer && !list[i].pointer && name == "capacity") {
+      roles.push_back(ParameterRole::kCapacity);
+    } else {
+      roles.push_back(ParameterRole::kValue);
+    }
   }
   return roles;
 }
