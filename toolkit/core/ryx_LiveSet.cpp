@@ -10,8 +10,8 @@ constexpr ZEKSpace::HandleKind kAnyKind = ZEKSpace::HandleKind::Item;
 
 LiveSet::LiveSet() : table_(Tessel::TeardownRank::Tables) {}
 
-void LiveSet::Insert(const void* address) {
-  (*table_).Insert(address, kAnyKind);
+bool LiveSet::Insert(const void* address) {
+  return (*table_).Insert(address, kAnyKind);
 }
 
 void LiveSet::Erase(const void* address) noexcept {

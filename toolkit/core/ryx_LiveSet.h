@@ -15,7 +15,8 @@ class LiveSet : public Tessel::NoCopy {
  public:
   LiveSet();
 
-  void Insert(const void* address);
+  // False, and the set unchanged, for null or an address already in it.
+  bool Insert(const void* address);
   void Erase(const void* address) noexcept;
   // False for null and for addresses not inserted.
   bool Contains(const void* address) const noexcept;
