@@ -10,8 +10,8 @@ class ZEKContext;
 
 // A layer above the frame that the global context tells of its lifecycle. Listeners are static
 // objects that enlist when the module loads and delist when it unloads. The context tells them
-// in rank order, the object model's before the platform's and the platform's before the
-// toolkit's, at each of these points:
+// in rank order: the object model's, the toolkit back end's timers, the platform's, the
+// toolkit's, then the toolkit back end's dialogs, at each of these points:
 // - start-up: at the end of the context's initialisation, after the host values are read;
 // - "ZEK Started": once before the started count rises (dialogs are placed on screen), and once
 //   after it and the floating windows' activation (dialogs come back);
@@ -19,7 +19,7 @@ class ZEKContext;
 // - termination: after the host's access reference is given back and the unit names are freed.
 class ZEKContextListener : public Tessel::NoCopy {
  public:
-  enum class Rank : uint8_t { Model, Platform, Toolkit };
+  enum class Rank : uint8_t { Model, ToolkitTimers, Platform, Toolkit, ToolkitDialogs };
 
   explicit ZEKContextListener(Rank rank);
   virtual ~ZEKContextListener();

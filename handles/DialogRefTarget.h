@@ -69,7 +69,9 @@ class ItemRefTarget;
   X(Own, void, ApplyTabOrder, (), ())                                                         \
   X(Own, void, ClearTabOrder, (), ())                                                         \
   X(Own, ZEKItemRef, GetFirstItem, (), ())                                                    \
-  X(Own, ZEKItemRef, GetLastItem, (), ())
+  X(Own, ZEKItemRef, GetLastItem, (), ())                                                     \
+  X(Same, void, SetOptions, (uint32_t options), (options))                                    \
+  X(Same, uint32_t, GetOptions, (), ())
 
 // The dialog handle interface behind which both back ends sit.
 class DialogRefTarget : public KindRefTarget<HandleKind::Dialog, ZEKDialogRef> {

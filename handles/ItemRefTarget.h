@@ -12,6 +12,10 @@
 class ZEKDialog;
 class ZEKItem;
 
+namespace RYX {
+class Item;
+}
+
 namespace ZEKSpace {
 
 class DialogRefTarget;
@@ -118,7 +122,10 @@ class ItemRefTarget;
   X(Own, ZEKItem*, GetModelItem, (), ())                                                        \
   X(Same, void, BeginDestroy, (), ())                                                           \
   X(Own, void, LinkNextItemModel, (ZEKItem & previous), (previous))                             \
-  X(Own, KXErr, MoveAfterModel, (ZEKItem & item), (item))
+  X(Own, KXErr, MoveAfterModel, (ZEKItem & item), (item))                                       \
+  X(Own, RYX::Item*, GetToolkitItem, (), ())                                                    \
+  X(Own, void, LinkNextItemToolkit, (RYX::Item & previous), (previous))                         \
+  X(Own, KXErr, MoveAfterToolkit, (RYX::Item & item), (item))
 
 // A picture family: its resource id and name, and its icon (icons come with the icon objects).
 #define ZEK_ITEM_TARGET_PICTURE_ID_SLOTS(X, Prefix)                                \

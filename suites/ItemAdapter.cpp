@@ -192,4 +192,17 @@ ZEKItem* ItemAdapter::GetModelItem() {
   return &Object();
 }
 
+// The toolkit halves of the item order: an object-model item is no toolkit item.
+RYX::Item* ItemAdapter::GetToolkitItem() {
+  return nullptr;
+}
+
+void ItemAdapter::LinkNextItemToolkit(RYX::Item&) {
+  Refuse(kErrParameter);
+}
+
+KXErr ItemAdapter::MoveAfterToolkit(RYX::Item&) {
+  Refuse(kErrParameter);
+}
+
 }  // namespace ZEKSpace

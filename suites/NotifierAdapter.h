@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "handles/RefTargets.h"
-#include "suites/ModelAdapter.h"
+#include "handles/ModelAdapter.h"
 
 class ZEKNotifier;
 

@@ -5,7 +5,7 @@
 #include <kx/kx_abi.h>
 #include <zek/zek_types.h>
 
-#include "suites/ModelAdapter.h"
+#include "handles/ModelAdapter.h"
 
 namespace ZEKSpace {
 

@@ -10,7 +10,7 @@
 #include "handles/BoundaryScope.h"
 #include "handles/Verify.h"
 #include "model/dialogs/TimerTable.h"
-#include "suites/ModelAdapter.h"
+#include "handles/ModelAdapter.h"
 #include "tests/handles/ExpectParm.h"
 #include "tests/handles/TestRef.h"
 

@@ -11,7 +11,7 @@
 #include "frame/ZEKPlugin.h"
 #include "handles/AdapterRegistry.h"
 #include "handles/BoundaryScope.h"
-#include "suites/ModelAdapter.h"
+#include "handles/ModelAdapter.h"
 #include "suites/PluginEntry.h"
 #include "tests/handles/TestRef.h"
 

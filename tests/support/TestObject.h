@@ -17,7 +17,7 @@
 #include "model/dialogs/ZEKBase.h"
 #include "model/dialogs/ZEKNotifier.h"
 #include "model/dialogs/ZEKTracker.h"
-#include "suites/ModelAdapter.h"
+#include "handles/ModelAdapter.h"
 
 // The handle object of a test object: what the timer table asks its owner goes to the object.
 template <typename Interface, typename Model>
