@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "handles/RefTargets.h"
+
+namespace RYX {
+class Event;
+class Item;
+class Window;
+}  // namespace RYX
+
+namespace ZEKSpace {
+
+// The notifier handle of the toolkit back end: made for one toolkit event, handed to one notify
+// procedure and deleted right after, so a kept handle fails verification.
+class RYXNotifierAdapter final : public NotifierRefTarget {
+ public:
+  // The notifier of the event's kind; null for kinds without one and while notifiers are
+  // suppressed. item and window may be null.
+  static std::unique_ptr<RYXNotifierAdapter> CreateForEvent(RYX::Item* item, RYX::Window* window,
+                                                            RYX::Event& event);
+  // The notifier type of an event kind, or null.
+  static const char* NotifierTypeOf(uint32_t kind) noexcept;
+
+  // Programmatic changes are bracketed so, and plug-ins hear nothing of them.
+  static void SuppressToolkitNotifiers() noexcept;
+  static void ResumeToolkitNotifiers() noexcept;
+
+  ~RYXNotifierAdapter() override;
+
+  uintptr_t GetCallbackUserData() const override { return 0; }
+  KXPluginRef GetCallbackPluginRef() const override { return nullptr; }
+  uint32_t CreateCallbackTimer(uint32_t, uint32_t, ZEKTimerProc, ZEKTimerAbortProc) override {
+    return 0;
+  }
+
+  ZEKItemRef GetItem() const override;
+  ZEKDialogRef GetDialog() const override;
+  void GetNotifierType(char* buffer, uint32_t size) const override;
+  bool IsNotifierType(const char* type) const override;
+  // Default handling lives in the dialog and item handles.
+  void DefaultNotifyDialog(ZEKBase&) override {}
+  void DefaultNotifyItem(ZEKBase&) override {}
+
+  RYX::Item* GetToolkitItem() const noexcept { return item_; }
+  RYX::Event& GetEvent() const noexcept { return *event_; }
+
+ private:
+  RYXNotifierAdapter(RYX::Item* item, RYX::Window* window, const char* type, RYX::Event& event);
+
+  RYX::Item* item_;
+  RYX::Window* window_;
+  const char* type_;
+  RYX::Event* event_;
+};
+
+}  // namespace ZEKSpace
