@@ -27,8 +27,9 @@ typedef struct ZEKResourceFormatOpaque* ZEKResourceFormatRef;
 typedef struct ZEKResourceStreamOpaque* ZEKResourceStream;
 
 /* What a plug-in registers under a format name. The description holds at most 67 characters and
-   the extension (with or without its dot) at most 7. flags bit 0: the owner delivers the
-   resources on request; bit 1: file names carry the language code. */
+   the extension (with or without its dot) at most 7; flags are ZEK_RESOURCE_FORMAT_ bits. */
+#define ZEK_RESOURCE_FORMAT_DELIVERED 0x1u /* the owner delivers the resources on request */
+#define ZEK_RESOURCE_FORMAT_LOCALIZED 0x2u /* file names carry the language code */
 typedef struct ZEKResourceFormatRecord {
   const char* description;
   uint32_t version;
