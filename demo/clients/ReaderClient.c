@@ -53,6 +53,7 @@ struct Suites {
 };
 static struct Suites suites;
 static KXPluginRef self;
+static ZEKResourceFormatRef format;
 
 /* Writing: the caller sizes the buffer for what it writes. */
 static uint8_t* PutBE(uint8_t* at, uint32_t value, int width) {
@@ -195,7 +196,8 @@ static KXErr ReadDialog(ZEKResourceMessage* message) {
 static KXErr StoreDialog(void) {
   static uint8_t bytes[kMaxBytes];
   const uint32_t size = EncodeDialog(bytes);
-  KXErr error = suites.resources->RegisterFormat(self, ZEK_DIALOG_RESOURCE_FORMAT, &kFormat, NULL);
+  KXErr error =
+      suites.resources->RegisterFormat(self, ZEK_DIALOG_RESOURCE_FORMAT, &kFormat, &format);
   if (error == 0) {
     error = suites.resources->StoreResourceData(kFormatDescription, kFormatVersion, (uintptr_t)self,
                                                 kDialogID, bytes, size);

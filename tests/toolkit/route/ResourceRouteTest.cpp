@@ -173,7 +173,9 @@ TEST_F(ResourceRouteTest, AnOwnerNotStartedGetsNoMessageAndTheDialogHasNoResourc
       {"Sleeper", "Sleeper.plugin"},
       [](const char*, const char*, KXMessageData*) { return kx::FourCCErr("!ran"); });
   const ZEKResourceFormatRecord format{"Sleeper dialogs", 1, kx::FourCC("SLPR"), ".slpr", 0};
-  ASSERT_EQ(resources->RegisterFormat(sleeper, ZEK_DIALOG_RESOURCE_FORMAT, &format, nullptr), 0);
+  ZEKResourceFormatRef registered = nullptr;
+  ASSERT_EQ(resources->RegisterFormat(sleeper, ZEK_DIALOG_RESOURCE_FORMAT, &format, &registered),
+            0);
   const unsigned char bytes[] = {1, 2, 3};
   ASSERT_EQ(resources->StoreResourceData("Sleeper dialogs", 1, reinterpret_cast<uintptr_t>(sleeper),
                                          kResourceID, bytes, sizeof bytes),

@@ -196,8 +196,9 @@ class RouteFixture : public InProcessHostFixture {
     resources = static_cast<const ZEKCustomResourceSuite3*>(suite);
     const ZEKResourceFormatRecord format{kDescription, kFormatVersion, kx::FourCC("RTST"), ".rtst",
                                          0};
-    const KXErr registered =
-        resources->RegisterFormat(message.self, ZEK_DIALOG_RESOURCE_FORMAT, &format, nullptr);
+    ZEKResourceFormatRef registeredRef = nullptr;
+    const KXErr registered = resources->RegisterFormat(message.self, ZEK_DIALOG_RESOURCE_FORMAT,
+                                                       &format, &registeredRef);
     if (registered != 0) return registered;
     static constexpr unsigned char kBytes[] = {'d', 'i', 'a', 'l', 'o', 'g'};
     return resources->StoreResourceData(kDescription, kFormatVersion,
