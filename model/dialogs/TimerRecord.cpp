@@ -17,14 +17,22 @@ TimerRecord::TimerRecord(ZEKSpace::CallbackTarget* owner, uint32_t delayMs, uint
   Reschedule(now);
 }
 
-void TimerRecord::Abort(int32_t action) const {
-  if (abortProc_ == nullptr) return;
-  HostContextScope::Run(owner_->GetCallbackPluginRef(),
-                        [&] { abortProc_(static_cast<void*>(owner_), id_, action); });
+namespace {
+
+template <typename Call>
+auto RunFor(const ZEKSpace::CallbackTarget& owner, bool inOwnerContext, Call call) {
+  return inOwnerContext ? HostContextScope::Run(owner.GetCallbackPluginRef(), call) : call();
 }
 
-bool TimerRecord::Fire() const {
+}  // namespace
+
+void TimerRecord::Abort(int32_t action, bool inOwnerContext) const {
+  if (abortProc_ == nullptr) return;
+  RunFor(*owner_, inOwnerContext, [&] { abortProc_(static_cast<void*>(owner_), id_, action); });
+}
+
+bool TimerRecord::Fire(bool inOwnerContext) const {
   if (proc_ == nullptr) return false;
-  return HostContextScope::Run(owner_->GetCallbackPluginRef(),
-                               [&] { return proc_(static_cast<void*>(owner_), id_) != 0; });
+  return RunFor(*owner_, inOwnerContext,
+                [&] { return proc_(static_cast<void*>(owner_), id_) != 0; });
 }

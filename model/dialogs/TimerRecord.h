@@ -31,10 +31,11 @@ class TimerRecord {
   // The next firing counts from now, so a late step never catches up.
   void Reschedule(uint32_t now) { fireTime_ = now + interval_; }
 
-  // Both run inside the owner's plug-in context. Abort calls the abort procedure when there is
-  // one; Fire answers the timer procedure's verdict (no procedure: false, the timer ends).
-  void Abort(int32_t action) const;
-  bool Fire() const;
+  // Abort calls the abort procedure when there is one; Fire answers the timer procedure's verdict
+  // (no procedure: false, the timer ends). With inOwnerContext both run inside the owner's
+  // plug-in host context.
+  void Abort(int32_t action, bool inOwnerContext) const;
+  bool Fire(bool inOwnerContext) const;
 
  private:
   ZEKSpace::CallbackTarget* owner_;

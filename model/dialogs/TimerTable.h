@@ -6,13 +6,13 @@
 #include <zek/zek_types.h>
 
 #include "model/dialogs/TimerRecord.h"
+#include "model/dialogs/TimerSlotTable.h"
 
 class ZEKTracker;
 
-// The object model's one table of timers. It has no platform timer: the tracker serves it at
-// every step with the event's time, and the event dispatcher before every event it tracks.
-// Records sit in slots, the lowest free slot taking the next one, and are served in slot order;
-// ids map to slots and owners to their ids, so finding, aborting and removing cost no walk.
+// The object model's table of timers, whose procedures run inside their plug-in's host context.
+// It has no platform timer: the tracker serves it at every step with the event's time, and the
+// event dispatcher before every event it tracks.
 class TimerTable {
  public:
   // Makes a timer owned by the handle object and answers its id; null owners are refused
@@ -22,7 +22,7 @@ class TimerTable {
 
   // The next id: never 0 and never the id of a pending timer, also after the counter wraps.
   static uint32_t NextTimerID();
-  static constexpr uint32_t FollowingID(uint32_t id) { return id == UINT32_MAX ? 1 : id + 1; }
+  static constexpr uint32_t FollowingID(uint32_t id) { return TimerSlotTable::FollowingID(id); }
   // Records a timer in the lowest free slot; a null owner or an id in use is refused ('Parm').
   static void AddTimer(const TimerRecord& record);
   // The pending timer of that id, or null; valid until the table changes.

@@ -3,11 +3,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <mac/CarbonEvents.h>
 #include <mac/Events.h>
 #include <mac/MacErrors.h>
+#include <mac/MacWindows.h>
 #include <sim_gtest.h>
 
 namespace {
@@ -203,6 +205,40 @@ TEST_F(TimerTest, TimersChangeTheQueueWhileFiring) {
     EXPECT_EQ(fired_, c.expected) << c.name;
     EXPECT_EQ(sim::LiveCount(sim::ObjectKind::EventLoopTimer), c.liveAfter) << c.name;
   }
+}
+
+// Timers fire inside app-modal loops run from timer procedures, nested loops included, and may
+// remove themselves there; a timer running a loop from its own procedure is not fired again until
+// it returns, and then keeps to its period.
+TEST_F(TimerTest, RepeatingTimersFireInsideNestedModalLoops) {
+  const Rect bounds{100, 100, 200, 300};
+  WindowRef outer = nullptr;
+  WindowRef inner = nullptr;
+  ASSERT_EQ(CreateNewWindow(kMovableModalWindowClass, kWindowNoAttributes, &bounds, &outer), noErr);
+  ASSERT_EQ(CreateNewWindow(kMovableModalWindowClass, kWindowNoAttributes, &bounds, &inner), noErr);
+  Install("tick", 0.010, 0.010, [count = 0](TimerTest& t, EventLoopTimerRef self) mutable {
+    if (++count == 6) t.Remove(self);
+  });
+  Install("runner", 0.015, 0.020, [outer, first = true](TimerTest&, EventLoopTimerRef) mutable {
+    if (std::exchange(first, false)) {
+      EXPECT_EQ(RunAppModalLoopForWindow(outer), noErr);
+    }
+  });
+  Install("inner", 0.032, 0,
+          [inner](TimerTest&, EventLoopTimerRef) { RunAppModalLoopForWindow(inner); });
+  Install("quit inner", 0.055, 0,
+          [inner](TimerTest&, EventLoopTimerRef) { QuitAppModalLoopForWindow(inner); });
+  Install("quit outer", 0.075, 0,
+          [outer](TimerTest&, EventLoopTimerRef) { QuitAppModalLoopForWindow(outer); });
+  sim::Run(100 * kMs);
+  const std::vector<Firing> expected{
+      {"tick", 10 * kMs},  {"runner", 15 * kMs},     {"tick", 20 * kMs},  {"tick", 30 * kMs},
+      {"inner", 32 * kMs}, {"tick", 40 * kMs},       {"tick", 50 * kMs},  {"quit inner", 55 * kMs},
+      {"tick", 60 * kMs},  {"quit outer", 75 * kMs}, {"runner", 95 * kMs}};
+  EXPECT_EQ(fired_, expected);
+  EXPECT_TRUE(sim::AppModalWindows().empty());
+  DisposeWindow(inner);
+  DisposeWindow(outer);
 }
 
 TEST_F(TimerTest, DelaysAndIntervalsThatNeverOrOnlyOnceFire) {
