@@ -15,6 +15,7 @@
 #include "frame/Plugin.h"
 #include "frame/RegionLanguageCode.h"
 #include "frame/ZEKContextListener.h"
+#include "frame/ZEKCustomResourceList.h"
 #include "frame/ZEKHostInitEntry.h"
 #include "frame/ZEKHostSuites.h"
 #include "frame/ZEKPlugin.h"
@@ -130,6 +131,7 @@ void ZEKContext::Initialize(bool flag) {
 }
 
 void ZEKContext::Terminate() {
+  customResources_.reset();
   if (accessRef_ != nullptr && ZEKHostSuites::access != nullptr) {
     ZEKHostSuites::access->ReleaseAccess(accessRef_);
   }
@@ -174,6 +176,11 @@ void ZEKContext::GetAboutTexts(ZEKString& text1, ZEKString& text2) {
 void ZEKContext::ShowAbout() {
   ZEKString text1, text2;
   GetAboutTexts(text1, text2);
+}
+
+ZEKCustomResourceList& ZEKContext::ProvideCustomResourceList() {
+  if (customResources_ == nullptr) customResources_ = std::make_unique<ZEKCustomResourceList>();
+  return *customResources_;
 }
 
 void ZEKContext::SetLastLoadError(int32_t code, int32_t detail) {

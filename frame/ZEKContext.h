@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include <kx/gm_suites.h>
 #include <kx/kx_abi.h>
@@ -9,6 +10,7 @@
 #include <zek/ZEKHostSuite.h>
 
 #include "frame/NoCopy.h"
+#include "frame/ZEKResourceStore.h"
 #include "frame/ZEKString.h"
 #include "frame/ZEKThemeImages.h"
 #include "frame/ZEKUnitNameTable.h"
@@ -69,7 +71,11 @@ class ZEKContext : public Tessel::NoCopy {
   void SetModalLoopRunning(bool running) { modalLoopRunning_ = running; }
   bool GetAppearanceFlag() const { return appearance_; }
   void SetAppearanceFlag(bool flag) { appearance_ = flag; }
-  ZEKCustomResourceList* GetCustomResourceList() const { return customResources_; }
+  // The registered resource formats: null until the first registration and after termination.
+  ZEKCustomResourceList* GetCustomResourceList() const { return customResources_.get(); }
+  // The list, made when there is none.
+  ZEKCustomResourceList& ProvideCustomResourceList();
+  ZEKResourceStore& GetResourceStore() { return resourceStore_; }
   ZEKDialog* GetModalDialog() const { return modalDialog_; }
   void SetModalDialog(ZEKDialog* dialog) { modalDialog_ = dialog; }
   ZEKDialog* GetToolTipDialog() const { return toolTipDialog_; }
@@ -179,7 +185,8 @@ class ZEKContext : public Tessel::NoCopy {
   ZEKDialog* modalDialog_ = nullptr;
   ZEKDialog* toolTipDialog_ = nullptr;
   int32_t toolTipTimer_ = 0;
-  ZEKCustomResourceList* customResources_ = nullptr;
+  std::unique_ptr<ZEKCustomResourceList> customResources_;
+  ZEKResourceStore resourceStore_;
   int32_t lastLoadError_ = 0;
   int32_t lastLoadDetail_ = 0;
   ZEKString languageCode_;

@@ -45,9 +45,7 @@ KXErr Messenger::Deliver(KXPlugin& plugin, const char* caller, const char* selec
   record.to = &plugin;
   record.caller = Text(caller);
   record.selector = Text(selector);
-  record.globalsBefore = header ? header->globals : 0;
-  if (header) record.headerBefore = *header;
-  std::size_t index = core_.recorder.BeginMessage(std::move(record));
+  std::size_t index = core_.recorder.BeginMessage(std::move(record), header);
 
   // A copy, so a handler that replaces plug-ins cannot pull its own code from under the call.
   PluginHandler handler = plugin.handler;
@@ -65,7 +63,7 @@ KXErr Messenger::Deliver(KXPlugin& plugin, const char* caller, const char* selec
   core_.receivers.pop_back();
 
   if (keepGlobals) plugin.globals = header->globals;
-  core_.recorder.EndMessage(index, result, header ? *header : KXMessageData{});
+  core_.recorder.EndMessage(index, result, header);
   return result;
 }
 

@@ -1,20 +1,44 @@
 #include "Recorder.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace kxhost {
 
-std::size_t Recorder::BeginMessage(MessageRecord record) {
+namespace {
+
+// The header is the head of a ZEKResourceMessage when caller and selector say so: the dialog
+// manager sends no other record with them.
+std::optional<ZEKResourceMessage> ResourceRecord(const MessageRecord& record,
+                                                 const KXMessageData* header) {
+  static constexpr std::array<std::string_view, 4> kSelectors = {
+      ZEK_FIND_RESOURCE_SELECTOR, ZEK_READ_SUBRESOURCE_SELECTOR, ZEK_READ_RESOURCE_SELECTOR,
+      ZEK_RELOAD_RESOURCE_SELECTOR};
+  if (header == nullptr || record.caller != ZEK_RESOURCE_CALLER ||
+      std::ranges::find(kSelectors, record.selector) == kSelectors.end()) {
+    return std::nullopt;
+  }
+  return *reinterpret_cast<const ZEKResourceMessage*>(header);
+}
+
+}  // namespace
+
+std::size_t Recorder::BeginMessage(MessageRecord record, const KXMessageData* header) {
+  record.globalsBefore = header ? header->globals : 0;
+  if (header) record.headerBefore = *header;
+  record.resourceBefore = ResourceRecord(record, header);
   messages_.push_back(std::move(record));
   return messages_.size() - 1;
 }
 
-void Recorder::EndMessage(std::size_t index, KXErr result, const KXMessageData& headerAfter) {
+void Recorder::EndMessage(std::size_t index, KXErr result, const KXMessageData* header) {
   MessageRecord& record = messages_.at(index);
   record.result = result;
   record.returned = true;
-  record.globalsAfter = headerAfter.globals;
-  record.headerAfter = headerAfter;
+  record.globalsAfter = header ? header->globals : 0;
+  record.headerAfter = header ? *header : KXMessageData{};
+  record.resourceAfter = ResourceRecord(record, header);
 }
 
 void Recorder::Violate(ViolationKind kind, KXPluginRef plugin, uint64_t sequence,

@@ -12,9 +12,10 @@ namespace kxhost {
 class Recorder {
  public:
   // Messages are begun before the handler runs and ended after it; nested messages are recorded
-  // in between, so the record is addressed by index.
-  std::size_t BeginMessage(MessageRecord record);
-  void EndMessage(std::size_t index, KXErr result, const KXMessageData& headerAfter);
+  // in between, so the record is addressed by index. Each keeps the header as it is then (null:
+  // none), and a resource message its whole record.
+  std::size_t BeginMessage(MessageRecord record, const KXMessageData* header);
+  void EndMessage(std::size_t index, KXErr result, const KXMessageData* header);
 
   void Request(SuiteRequest request) { requests_.push_back(std::move(request)); }
   void Violate(ViolationKind kind, KXPluginRef plugin, uint64_t sequence, std::string detail);

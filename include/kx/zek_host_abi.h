@@ -1,6 +1,8 @@
 /* The dialog manager's host suites: what the host offers the dialog manager. */
 #pragma once
 
+#include <stddef.h>
+
 #include "kx/kx_abi.h"
 #include "kx/kx_suites.h"
 #include "zek/zek_types.h"
@@ -84,6 +86,49 @@ struct OpaqueWindowPtr; /* the platform's WindowRef */
 typedef struct ZEKHostWindowSuite1 {
   KXErr (*CreateHostWindow)(KXPluginRef plugin, struct OpaqueWindowPtr** window, int32_t style);
 } ZEKHostWindowSuite1;
+
+/* The message the dialog manager sends to the plug-in that registered a resource format, when it
+   wants one of that format's resources (caller ZEK_RESOURCE_CALLER, one of the four selectors).
+   The owner reports a failure in errorCode and errorDetail; for Read and Reload target is the
+   object to fill and callbacks the reader's procedures, else both are null. Everything after the
+   header that the sender does not set is zero. */
+#define ZEK_RESOURCE_CALLER "ZEK Resource Caller"
+#define ZEK_FIND_RESOURCE_SELECTOR "ZEK Find Resource"
+#define ZEK_READ_SUBRESOURCE_SELECTOR "ZEK Read Subresource"
+#define ZEK_READ_RESOURCE_SELECTOR "ZEK Read Resource"
+#define ZEK_RELOAD_RESOURCE_SELECTOR "ZEK Reload Resource"
+
+typedef struct ZEKResourceMessage {
+  KXMessageData header;
+  const void* format; /* the format's reference */
+  const char* typeName;
+  KXPluginRef plugin; /* whose resource is wanted */
+  int32_t id;
+  const char* name; /* the resource's name, or null */
+  int32_t errorCode;
+  int32_t errorDetail;
+  void* target;
+  const void* callbacks;
+  uintptr_t answer; /* non-zero when the owner has the resource */
+  uintptr_t reserved;
+  void* data; /* a block of the basic suite, set by the owner */
+  uint32_t size;
+} ZEKResourceMessage;
+
+#define ZEK_RESOURCE_MESSAGE_AT(field, offset64) \
+  KX_STATIC_ASSERT(sizeof(void*) != 8 || offsetof(ZEKResourceMessage, field) == (offset64), #field)
+ZEK_RESOURCE_MESSAGE_AT(format, 32);
+ZEK_RESOURCE_MESSAGE_AT(plugin, 48);
+ZEK_RESOURCE_MESSAGE_AT(id, 56);
+ZEK_RESOURCE_MESSAGE_AT(errorCode, 72);
+ZEK_RESOURCE_MESSAGE_AT(errorDetail, 76);
+ZEK_RESOURCE_MESSAGE_AT(target, 80);
+ZEK_RESOURCE_MESSAGE_AT(answer, 96);
+ZEK_RESOURCE_MESSAGE_AT(data, 112);
+ZEK_RESOURCE_MESSAGE_AT(size, 120);
+KX_STATIC_ASSERT(sizeof(void*) != 8 || sizeof(ZEKResourceMessage) == 128,
+                 "ZEKResourceMessage is 128 bytes");
+#undef ZEK_RESOURCE_MESSAGE_AT
 
 #define ZEK_HOST_WINDOW_SUITE "ZEK Host Window Suite"
 #define ZEK_HOST_INIT_SUITE "ZEK Host Init Suite"

@@ -14,7 +14,7 @@
 #include "frame/Lasting.h"
 #include "frame/ListMemory.h"
 #include "frame/NoCopy.h"
-#include "frame/ZEKHostSuites.h"
+#include "frame/PluginMessage.h"
 #include "handles/LiveHandles.h"
 #include "handles/Verify.h"
 #include "model/dialogs/ZEKDialog.h"
@@ -72,16 +72,6 @@ class BuildingType : public Tessel::NoCopy {
     return *names;
   }
 };
-
-// The host's interface suite when it can prepare, send and finish a message.
-const KXInterfaceSuite2* MessageInterface() {
-  const KXInterfaceSuite2* interface = ZEKHostSuites::interface;
-  if (interface == nullptr || interface->PrepareMessage == nullptr ||
-      interface->SendMessage == nullptr || interface->FinishMessage == nullptr) {
-    return nullptr;
-  }
-  return interface;
-}
 
 }  // namespace
 
@@ -165,10 +155,7 @@ ZEKCustomItemType* ZEKCustomItemList::Find(const char* name, KXPluginRef plugin)
 
 ZEKItem* ZEKCustomItemList::CreateItem(const ZEKItemFactory::Arguments& arguments) {
   const ZEKCustomItemType* type = Find(arguments.typeName, nullptr);
-  const KXInterfaceSuite2* interface = MessageInterface();
-  if (type == nullptr || interface == nullptr || BuildingType::IsBuilding(type->GetName())) {
-    return nullptr;
-  }
+  if (type == nullptr || BuildingType::IsBuilding(type->GetName())) return nullptr;
   // The plug-in may unregister the type, or destroy the dialog, while it answers: nothing of
   // either is read after the message.
   const KXPluginRef plugin = type->GetPlugin();
@@ -182,15 +169,14 @@ ZEKItem* ZEKCustomItemList::CreateItem(const ZEKItemFactory::Arguments& argument
   message.bounds = arguments.bounds;
   message.init = arguments.init.Get<ZEKItemRef>();
   message.userData = static_cast<ZEKUserData>(arguments.userData);
-  if (interface->PrepareMessage(plugin, &message.header) != kErrNone) return nullptr;
   int32_t result = 0;
   const BuildingType building(name);
-  interface->SendMessage(plugin, ZEK_CUSTOM_ITEM_CALLER, ZEK_CREATE_CUSTOM_ITEM_SELECTOR,
-                         &message.header, &result);
-  const ZEKItemRef answer = message.item;
-  interface->FinishMessage(plugin, &message.header);
+  if (SendPluginMessage(plugin, ZEK_CUSTOM_ITEM_CALLER, ZEK_CREATE_CUSTOM_ITEM_SELECTOR,
+                        message.header, result) != kErrNone) {
+    return nullptr;
+  }
 
-  ZEKSpace::ItemRefTarget* item = ZEKSpace::VerifyItemRefOrNull(answer);
+  ZEKSpace::ItemRefTarget* item = ZEKSpace::VerifyItemRefOrNull(message.item);
   if (item == nullptr) return nullptr;
   if (item->GetDialog() != dialog) {
     // Made for this request in the wrong dialog: it goes again, leaving that dialog as it was.

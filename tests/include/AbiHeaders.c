@@ -14,6 +14,7 @@
 #include <ryx/RYXVisualObjectSuite.h>
 #include <ryx/RYXWindowSuite.h>
 #include <zek/ZEKCustomItemMessage.h>
+#include <zek/ZEKCustomResourceSuite.h>
 #include <zek/ZEKDialogSuite.h>
 #include <zek/ZEKDrawerSuite.h>
 #include <zek/ZEKHostSuite.h>
@@ -38,6 +39,12 @@ AbiLayout AbiLayoutSeenByC(void) {
   layout.fontRecord = sizeof(ZEKFontRecord);
   layout.hostRecord = sizeof(ZEKHostRecord);
   layout.rect = sizeof(ZEKRect);
+  layout.resourceMessage = sizeof(ZEKResourceMessage);
+  layout.resourceMessageTarget = offsetof(ZEKResourceMessage, target);
+  layout.resourceLocation = sizeof(ZEKResourceLocation);
+  layout.resourceLocationData = offsetof(ZEKResourceLocation, data);
+  layout.formatRecord = sizeof(ZEKResourceFormatRecord);
+  layout.dialogResourceProcs = sizeof(ZEKDialogResourceProcs);
   layout.fourCC = KX_FOURCC('K', 'X', 'C', 'k');
   return layout;
 }

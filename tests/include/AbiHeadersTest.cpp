@@ -2,6 +2,7 @@
 #include <kx/kx_abi.h>
 #include <kx/kx_suites.h>
 #include <kx/zek_host_abi.h>
+#include <zek/ZEKCustomResourceSuite.h>
 #include <zek/ZEKItemSuite.h>
 #include <zek/zek_types.h>
 
@@ -24,6 +25,12 @@ TEST(AbiHeadersTest, CAndCppAgreeOnEveryLayout) {
   EXPECT_EQ(c.fontRecord, sizeof(ZEKFontRecord));
   EXPECT_EQ(c.hostRecord, sizeof(ZEKHostRecord));
   EXPECT_EQ(c.rect, sizeof(ZEKRect));
+  EXPECT_EQ(c.resourceMessage, sizeof(ZEKResourceMessage));
+  EXPECT_EQ(c.resourceMessageTarget, offsetof(ZEKResourceMessage, target));
+  EXPECT_EQ(c.resourceLocation, sizeof(ZEKResourceLocation));
+  EXPECT_EQ(c.resourceLocationData, offsetof(ZEKResourceLocation, data));
+  EXPECT_EQ(c.formatRecord, sizeof(ZEKResourceFormatRecord));
+  EXPECT_EQ(c.dialogResourceProcs, sizeof(ZEKDialogResourceProcs));
   EXPECT_EQ(c.fourCC, kx::FourCC("KXCk"));
 }
 
@@ -35,6 +42,10 @@ TEST(AbiHeadersTest, RecordsArePointerSizedWhereTheyCarryPointers) {
   EXPECT_EQ(sizeof(KXStringsSuite2), 3 * sizeof(KXProc));
   EXPECT_EQ(sizeof(ZEKHostInitSuite), 9 * sizeof(KXProc));
   EXPECT_EQ(sizeof(ZEKHostInitUnicodeSuite1), 4 * sizeof(KXProc));
+  EXPECT_EQ(sizeof(ZEKResourceMessage), 128u);
+  EXPECT_EQ(offsetof(ZEKResourceLocation, data), 80u);
+  EXPECT_EQ(sizeof(ZEKResourceLocation), 96u);
+  EXPECT_EQ(sizeof(ZEKResourceFormatRecord), 32u);
 }
 
 TEST(AbiHeadersTest, HostSuiteTablesHaveTheirSlotCounts) {

@@ -12,6 +12,8 @@ typedef struct AbiLayout {
   size_t messageData, messageGlobals, messageBasic;
   size_t basicSuite, suitesSuite2, stringsSuite2, hostInitSuite, unicodeSuite1;
   size_t fontRecord, hostRecord, rect;
+  size_t resourceMessage, resourceMessageTarget, resourceLocation, resourceLocationData;
+  size_t formatRecord, dialogResourceProcs;
   uint32_t fourCC;
 } AbiLayout;
 

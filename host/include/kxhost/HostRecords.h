@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <kx/kx_abi.h>
+#include <kx/zek_host_abi.h>
 
 namespace kxhost {
 
@@ -22,6 +24,10 @@ struct MessageRecord {
   // The header as the handler got it and as it left it (zero for a null header).
   KXMessageData headerBefore{};
   KXMessageData headerAfter{};
+  // The whole record of a resource message (caller "ZEK Resource Caller", one of its four
+  // selectors), before and after the handler; empty for any other message.
+  std::optional<ZEKResourceMessage> resourceBefore;
+  std::optional<ZEKResourceMessage> resourceAfter;
 };
 
 // A live block of the basic suite.
