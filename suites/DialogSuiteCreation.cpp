@@ -4,6 +4,7 @@
 #include "suites/DialogAdapter.h"
 #include "suites/DialogSuiteEntries.h"
 #include "suites/DialogSuiteEntry.h"
+#include "toolkit/backend/RYXDialogCreation.h"
 
 using namespace ZEKSpace;
 namespace N = ZEKSpace::DialogNeutral;
@@ -51,10 +52,14 @@ ZEKDialogRef ZEKDialogSuite_CreateWithoutOptions(KXPluginRef plugin, const char*
   return CreateDialog(plugin, name, id, style, init, userData, 0);
 }
 
-// Toolkit dialogs come with the toolkit back end.
-ZEKDialogRef ZEKDialogSuite_CreateRYXDialog(KXPluginRef, const char*, int32_t, int32_t,
-                                            ZEKDialogInitProc, ZEKUserData, uint32_t) {
-  return EntryResult(N::CreateRYXDialog, []() -> ZEKDialogRef { NotBuiltYet(); });
+// The reader of the dialog's resource runs plug-in code before the name is used: it is copied.
+ZEKDialogRef ZEKDialogSuite_CreateRYXDialog(KXPluginRef plugin, const char* name, int32_t id,
+                                            int32_t style, ZEKDialogInitProc init,
+                                            ZEKUserData userData, uint32_t options) {
+  return EntryResult(N::CreateRYXDialog, [&] {
+    const PluginText given(name);
+    return CreateToolkitDialog(plugin, given.Get(), id, style, init, ToWord(userData), options);
+  });
 }
 
 int32_t ZEKDialogSuite_Modal(KXPluginRef plugin, const char* name, int32_t id, int32_t style,

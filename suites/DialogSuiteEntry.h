@@ -46,9 +46,4 @@ KXErr OnDialogCode(ZEKDialogRef dialog, Op op) noexcept {
   });
 }
 
-// An operation whose model side arrives with a later part of the system.
-[[noreturn]] inline void NotBuiltYet() {
-  throw Tessel::KXErrException(kErrUnimplemented);
-}
-
 }  // namespace ZEKSpace

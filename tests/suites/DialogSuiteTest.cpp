@@ -311,7 +311,6 @@ TEST_F(DialogSuiteTest, TextCopiesStayInsideTheirLength) {
 TEST_F(DialogSuiteTest, LaterPartsAnswerTheirFailureValues) {
   ZEKDialogRef dialog = NewDialog();
   int data = 0;
-  EXPECT_EQ(suite_->CreateRYXDialog(client_, "RYX", 1, 2, nullptr, 0, 0), nullptr);
   EXPECT_EQ(suite_->CreateItemGroupFromResource(dialog, client_, &data, 1, 0, 0, 0), nullptr);
 }
 

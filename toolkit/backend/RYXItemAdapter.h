@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include <zek/ZEKItemSuite.h>
@@ -8,8 +9,9 @@
 #include "toolkit/backend/ToolkitAdapter.h"
 
 namespace RYX {
+class ID;
 class Item;
-}
+}  // namespace RYX
 
 namespace ZEKSpace {
 
@@ -35,6 +37,18 @@ class RYXItemAdapter : public ToolkitAdapter<ItemRefTarget, RYX::Item> {
  protected:
   // The wrapped item; 'Parm' once retired.
   RYX::Item& Item() const { return Object(); }
+
+ private:
+  // The word the item keeps under key; 0 when absent.
+  uintptr_t ItemProperty(const RYX::ID& key) const;
+  // Removes the notify handlers registered so far.
+  void RemoveNotifyHandlers(RYX::Item& item) noexcept;
+
+  ZEKItemNotifyProc notifyProc_ = nullptr;
+  ZEKItemDestroyProc destroyProc_ = nullptr;
+  int32_t fontCode_ = 0;
+  // Tokens of the notify handlers on the item's dispatcher; 0 for none.
+  std::array<uint32_t, 2> notifyTokens_{};
 };
 
 // After creation or adoption: the large font, the user data, and the id unless it is 0 or -7.

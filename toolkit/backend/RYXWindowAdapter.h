@@ -9,8 +9,10 @@
 #include "toolkit/backend/ToolkitAdapter.h"
 
 namespace RYX {
+class ID;
+class Item;
 class Window;
-}
+}  // namespace RYX
 
 namespace ZEKSpace {
 
@@ -39,6 +41,10 @@ class RYXWindowAdapter final : public ToolkitAdapter<DialogRefTarget, RYX::Windo
   // The id of the item whose action ends a modal run.
   int32_t GetModalEndItemID() const { return defaultButtonID_; }
 
+  // Asks the owner of the dialog's "ZEK Dialog Resource" to read its items, or to read them
+  // again (and the window is redrawn); true when it did.
+  bool LoadDialogResource(KXPluginRef plugin, int32_t resourceID, const char* name, bool reload);
+
   uintptr_t GetCallbackUserData() const override;
   KXPluginRef GetCallbackPluginRef() const override;
   uint32_t CreateCallbackTimer(uint32_t delayMs, uint32_t abortMask, ZEKTimerProc proc,
@@ -47,6 +53,13 @@ class RYXWindowAdapter final : public ToolkitAdapter<DialogRefTarget, RYX::Windo
   ZEK_DIALOG_TARGET_SLOTS(ZEK_TARGET_OVERRIDE)
 
  private:
+  // The word the window keeps under key; 0 when absent.
+  uintptr_t WindowProperty(const RYX::ID& key) const;
+  // The toolkit item of the item with that id, or null.
+  RYX::Item* ToolkitItemWithID(int32_t itemID);
+  // Kind 100 during and after modal runs sets the cancel item id as the result.
+  void InstallCloseHandler();
+
   int32_t defaultItemID_ = 1;
   int32_t cancelItemID_ = 2;
   int32_t defaultButtonID_ = 1;
@@ -55,6 +68,8 @@ class RYXWindowAdapter final : public ToolkitAdapter<DialogRefTarget, RYX::Windo
   int32_t dialogStyle_ = -1;
   bool destroyed_ = false;
   ZEKDialogDestroyProc destroyProc_ = nullptr;
+  bool closeHandlerInstalled_ = false;
+  bool running_ = false;
 };
 
 }  // namespace ZEKSpace

@@ -65,11 +65,13 @@ void FocusChain::CyclicIterator::Reset() noexcept {
 
 FocusChain::ChangeGuard::ChangeGuard(Window* window)
     : chain_(window == nullptr ? nullptr : &window->GetFocusChain(false)) {
-  if (chain_ != nullptr) ++chain_->bracketDepth_;
+  if (chain_ == nullptr) return;
+  windowAlive_.emplace(window->GetLifetime());
+  ++chain_->bracketDepth_;
 }
 
 FocusChain::ChangeGuard::~ChangeGuard() {
-  if (chain_ == nullptr) return;
+  if (chain_ == nullptr || !windowAlive_->IsAlive()) return;
   --chain_->bracketDepth_;
   chain_->EndChange();
 }

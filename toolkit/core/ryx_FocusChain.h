@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <unordered_map>
 
 #include "frame/NoCopy.h"
+#include "toolkit/core/ryx_LifeGuard.h"
 
 namespace RYX {
 
@@ -59,7 +61,8 @@ class FocusChain : public Tessel::NoCopy {
   };
 
   // Brackets a group of edits of a window's chain (none for a null window); the last edit counts
-  // as completed when the outermost bracket closes.
+  // as completed when the outermost bracket closes. A window destroyed inside the bracket ends
+  // it: the closing touches nothing then.
   class ChangeGuard : public Tessel::NoCopy {
    public:
     explicit ChangeGuard(Window* window);
@@ -67,6 +70,7 @@ class FocusChain : public Tessel::NoCopy {
 
    private:
     FocusChain* chain_;
+    std::optional<LifeGuard> windowAlive_;
   };
 
   FocusChain() = default;

@@ -220,6 +220,15 @@ TEST_F(FocusNavigationTest, BracketsCompleteTheirChangesWhenTheOutermostCloses) 
   RYX::FocusChain::ChangeGuard none(nullptr);
 }
 
+TEST_F(FocusNavigationTest, ABracketOutlivingItsWindowClosesWithoutTouchingIt) {
+  auto window = std::make_unique<RYX::Window>(RYX::Keys::StyleDocumentWindow(), false, true);
+  {
+    RYX::FocusChain::ChangeGuard bracket(window.get());
+    window.reset();
+  }
+  EXPECT_EQ(window, nullptr);
+}
+
 TEST_F(FocusNavigationTest, SetFocusItemMakesTheItemCurrentUnlessItRefuses) {
   auto* a = new FakeItem(&content(), "a");
   auto* b = new FakeItem(&content(), "b");

@@ -1,0 +1,57 @@
+#include "toolkit/backend/RYXItemHandlers.h"
+
+#include "handles/RefTargets.h"
+#include "toolkit/backend/RYXAdapterRegistries.h"
+#include "toolkit/backend/RYXItemAdapter.h"
+#include "toolkit/backend/RYXItemOrderRegistry.h"
+#include "toolkit/backend/RYXNotifierAdapter.h"
+#include "toolkit/backend/RYXPluginCall.h"
+#include "toolkit/core/ryx_Event.h"
+#include "toolkit/core/ryx_Item.h"
+
+namespace ZEKSpace {
+
+std::unique_ptr<RYX::EventHandler> ItemNotifyCallbackEventHandler::Clone() const {
+  return std::make_unique<ItemNotifyCallbackEventHandler>(*this);
+}
+
+void ItemNotifyCallbackEventHandler::Execute(RYX::Event& event) {
+  RYX::VisualObject* target = event.GetTarget();
+  RYX::Item* item = target != nullptr ? target->AsItem() : nullptr;
+  RYXItemAdapter* raiser = FindItemAdapter(item);
+  if (event.GetKind() == RYX::Kind::Action && raiser != nullptr &&
+      raiser->GetNotifyProc() == nullptr) {
+    event.SetHandled(true);
+  }
+  const std::unique_ptr<RYXNotifierAdapter> notifier = RYXNotifierAdapter::CreateForEvent(
+      item, item != nullptr ? item->GetWindow() : nullptr, event);
+  if (notifier == nullptr) return;
+  const ZEKItemNotifyProc proc = proc_;
+  const ZEKItemRef handle = raiser != nullptr ? HandleOf(raiser) : nullptr;
+  CallPluginProcedure(kCallbackThrew, [&] { proc(handle, HandleOf(notifier.get())); });
+}
+
+std::unique_ptr<RYX::EventHandler> ItemAdapterDestroyHandler::Clone() const {
+  return std::make_unique<ItemAdapterDestroyHandler>(*this);
+}
+
+void ItemAdapterDestroyHandler::Execute(RYX::Event& event) {
+  event.SetHandled(true);
+  RYX::Item* const item = item_;
+  RYXItemAdapter* const adapter = adapter_;
+  if (event.GetTarget() != item || FindItemAdapter(item) != adapter) return;
+  const ZEKItemDestroyProc proc = adapter->GetDestroyProc();
+  const ZEKItemRef handle = HandleOf(adapter);
+  // The handle retires after the procedure, whatever it does; this handler may be gone by then.
+  CallPluginProcedureThen(
+      "ItemAdapterDestroyHandler::Execute callback caught some kind of exception",
+      [&] {
+        if (proc != nullptr) proc(handle);
+      },
+      [item] {
+        RYXItemOrderRegistry::Instance().Forget(item);
+        RYXItemAdapterRegistry::Instance().Remove(item);
+      });
+}
+
+}  // namespace ZEKSpace

@@ -1,0 +1,93 @@
+#include "toolkit/backend/RYXWindowHandlers.h"
+
+#include "handles/RefTargets.h"
+#include "toolkit/backend/RYXAdapterRegistries.h"
+#include "toolkit/backend/RYXItemAdapter.h"
+#include "toolkit/backend/RYXNotifierAdapter.h"
+#include "toolkit/backend/RYXPluginCall.h"
+#include "toolkit/backend/RYXWindowAdapter.h"
+#include "toolkit/core/ryx_Event.h"
+#include "toolkit/core/ryx_Item.h"
+#include "toolkit/core/ryx_Window.h"
+
+namespace ZEKSpace {
+namespace {
+
+bool IsWindowEvent(RYX::EventKind kind) {
+  return kind == RYX::Kind::WindowClose || kind == RYX::Kind::WindowResized ||
+         kind == RYX::Kind::WindowMoved;
+}
+
+// A hit on the default button or the cancel item ends the run of a dialog without a notify
+// procedure.
+void ApplyDefaultCancelRule(RYXWindowAdapter& dialog, RYX::Item* item) {
+  RYXItemAdapter* hit = FindItemAdapter(item);
+  if (hit == nullptr) return;
+  const int32_t id = hit->GetID();
+  if (id != dialog.GetModalEndItemID() && id != dialog.GetCancelItemID()) return;
+  dialog.SetModalResult(id);
+  dialog.Show(false);
+}
+
+}  // namespace
+
+std::unique_ptr<RYX::EventHandler> WindowNotifyCallbackEventHandler::Clone() const {
+  return std::make_unique<WindowNotifyCallbackEventHandler>(*this);
+}
+
+void WindowNotifyCallbackEventHandler::Execute(RYX::Event& event) {
+  RYX::VisualObject* target = event.GetTarget();
+  RYX::Item* item = nullptr;
+  RYX::Window* window = nullptr;
+  if (target != nullptr && IsWindowEvent(event.GetKind())) {
+    window = target->AsWindow();
+  } else if (target != nullptr) {
+    item = target->AsItem();
+    window = item != nullptr ? item->GetWindow() : nullptr;
+  }
+  event.SetHandled(true);
+  RYXWindowAdapter* dialog = FindWindowAdapter(window);
+  if (dialog == nullptr) return;
+  const ZEKDialogNotifyProc proc = dialog->GetNotifyProc();
+  if (proc == nullptr) {
+    if (event.GetKind() == RYX::Kind::Action) ApplyDefaultCancelRule(*dialog, item);
+    return;
+  }
+  const std::unique_ptr<RYXNotifierAdapter> notifier =
+      RYXNotifierAdapter::CreateForEvent(item, window, event);
+  if (notifier == nullptr) return;
+  const ZEKDialogRef handle = HandleOf(dialog);
+  CallPluginProcedure(kCallbackThrew, [&] { proc(handle, HandleOf(notifier.get())); });
+}
+
+std::unique_ptr<RYX::EventHandler> WindowAdapterDestroyHandler::Clone() const {
+  return std::make_unique<WindowAdapterDestroyHandler>(*this);
+}
+
+void WindowAdapterDestroyHandler::Execute(RYX::Event& event) {
+  event.SetHandled(true);
+  RYX::Window* const window = window_;
+  RYXWindowAdapter* const adapter = adapter_;
+  if (event.GetTarget() != window || FindWindowAdapter(window) != adapter) return;
+  const ZEKDialogDestroyProc proc = adapter->GetDestroyProc();
+  const ZEKDialogRef handle = HandleOf(adapter);
+  // The handle retires after the procedure, whatever it does; this handler may be gone by then.
+  CallPluginProcedureThen(
+      "WindowAdapterDestroyHandler::Execute caught some kind of exception",
+      [&] {
+        if (proc != nullptr) proc(handle);
+      },
+      [window] { RYXWindowAdapterRegistry::Instance().Remove(window); });
+}
+
+std::unique_ptr<RYX::EventHandler> WindowAdapterCloseEventHandler::Clone() const {
+  return std::make_unique<WindowAdapterCloseEventHandler>(*this);
+}
+
+void WindowAdapterCloseEventHandler::Execute(RYX::Event& event) {
+  RYX::VisualObject* target = event.GetTarget();
+  RYXWindowAdapter* dialog = FindWindowAdapter(target != nullptr ? target->AsWindow() : nullptr);
+  if (dialog != nullptr) dialog->SetModalResult(dialog->GetCancelItemID());
+}
+
+}  // namespace ZEKSpace
