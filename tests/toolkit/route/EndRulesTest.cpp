@@ -17,8 +17,9 @@ using ::testing::Contains;
 using ::testing::Not;
 
 constexpr int32_t kFour = 4;
-// What the safety net ends a run with that no rule ended.
+// What the safety net ends a run with that no rule ended, well after every rule's input.
 constexpr int32_t kNotEnded = -99;
+constexpr UInt32 kSafetyNetPause = 5000;
 
 }  // namespace
 
@@ -109,7 +110,9 @@ TEST_F(EndRulesTest, EachRuleEndsTheRunWithItsItem) {
     const ZEKDialogRef dialog = Create(rule.style);
     ASSERT_NE(dialog, nullptr);
     rule.play(*this, dialog);
-    Then([this, dialog] { dialogs->EndModal(dialog, kNotEnded, 1); });
+    sim::Input().After(kSafetyNetPause).Call([this, dialog] {
+      dialogs->EndModal(dialog, kNotEnded, 1);
+    });
     EXPECT_EQ(dialogs->RunModal(dialog), rule.result);
     sim::PumpUntilIdle();
     EXPECT_EQ(notes.size(), rule.notes);

@@ -43,7 +43,6 @@ class NotifyAndDestroyTest : public RouteFixture {
   static void NoteGroup(ZEKItemRef group, ZEKNotifierRef notifier) {
     NotifyAndDestroyTest& f = Self();
     f.Note("group", notifier, nullptr, f.items->GetDialog(group));
-    f.items->DefaultNotify(group, notifier);
   }
   static void NoteDialog(ZEKDialogRef dialog, ZEKNotifierRef notifier) {
     NotifyAndDestroyTest& f = Self();
@@ -128,11 +127,31 @@ TEST_F(NotifyAndDestroyTest, AButtonWithoutAProcedureIsHeardByItsGroupThenByTheD
 }
 
 // Outside a run the window's own news reach the dialog's procedure without an item.
-TEST_F(NotifyAndDestroyTest, TheCloseBoxOutsideARunIsHeardAsACloseHitWithoutAnItem) {
-  ASSERT_NO_FATAL_FAILURE(MakeDialog());
+TEST_F(NotifyAndDestroyTest, AResizeADragAndTheCloseBoxOutsideARunAreHeardWithoutAnItem) {
+  constexpr int32_t kResizableDocument = 4;
+  dialog = Create(kResizableDocument);
+  ASSERT_NE(dialog, nullptr);
   dialogs->SetNotifyProc(dialog, &NoteDialog);
-  RequestClose(dialogs->GetWindowRef(dialog));
-  EXPECT_THAT(heard, ElementsAre("dialog: ZEK Close Hit Notifier"));
+  dialogs->Show(dialog, 1);
+  const WindowRef window = dialogs->GetWindowRef(dialog);
+  const auto centre = [window](WindowRegionCode code) {
+    Rect r{};
+    GetWindowBounds(window, code, &r);
+    return Point{static_cast<int16_t>((r.top + r.bottom) / 2),
+                 static_cast<int16_t>((r.left + r.right) / 2)};
+  };
+  const Point grow = centre(kWindowGrowRgn);
+  sim::Input().Drag(grow, {static_cast<int16_t>(grow.v + 40), static_cast<int16_t>(grow.h + 30)},
+                    3);
+  sim::PumpUntilIdle();
+  const Point title = centre(kWindowDragRgn);
+  sim::Input().Drag(title, {static_cast<int16_t>(title.v + 20), static_cast<int16_t>(title.h + 10)},
+                    2);
+  sim::PumpUntilIdle();
+  RequestClose(window);
+  EXPECT_THAT(heard,
+              ElementsAre("dialog: ZEK Bounds Changed Notifier", "dialog: ZEK Window Moved By Drag",
+                          "dialog: ZEK Close Hit Notifier"));
   dialogs->Destroy(dialog);
 }
 

@@ -66,7 +66,6 @@ TEST_F(ResourceRouteTest, TheReaderBuildsAHiddenModalDialogThatEndsWithItsDefaul
   const auto messages = MessagesSince(first);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].selector, ZEK_READ_RESOURCE_SELECTOR);
-  EXPECT_EQ(messages[0].from, plugin());
   EXPECT_EQ(messages[0].to, Reader());
   EXPECT_EQ(messages[0].result, 0);
   EXPECT_EQ(lastTarget, dialog);

@@ -108,15 +108,12 @@ class RouteFixture : public InProcessHostFixture {
     return 0;
   }
 
-  // A user's click on the dialog's control with that title, after a pause; once the input so far
-  // has played, so the dialog is up.
+  // A user's click, after a pause, on the dialog's control with that title.
   void Click(ZEKDialogRef dialog, const char* title) {
-    WindowRef window = dialogs->GetWindowRef(dialog);
-    sim::Input().After(kUserPause).Call([window, title] {
-      ControlRef control = sim::FindControlTitled(window, title);
-      if (control == nullptr) ADD_FAILURE() << "no control titled " << title;
-      if (control != nullptr) sim::Click(control);
-    });
+    ControlRef control = sim::FindControlTitled(dialogs->GetWindowRef(dialog), title);
+    ASSERT_NE(control, nullptr) << "no control titled " << title;
+    sim::Input().After(kUserPause);
+    sim::Click(control);
   }
   // Has call run once the input so far has played and the user paused.
   static void Then(std::function<void()> call) {
