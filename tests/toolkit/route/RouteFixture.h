@@ -25,6 +25,8 @@
 
 #include "handles/LiveHandles.h"
 #include "tests/suites/HeldSuites.h"
+#include "toolkit/backend/AdapterTimerTable.h"
+#include "toolkit/core/ryx_EventDispatcher.h"
 
 class RouteFixture : public InProcessHostFixture {
  public:  // procedures given to the suites reach the fixture through Current()
@@ -59,6 +61,9 @@ class RouteFixture : public InProcessHostFixture {
     creator_ = AddQuietClient(clients, {"Creator", "Creator.plugin"});
   }
   void SetUp() override {
+    // An earlier test's context termination turned the toolkit's dispatch and timers off.
+    RYX::EventDispatcher::EnableDispatchForTesting();
+    ZEKSpace::AdapterTimerTable::ReopenForTesting();
     InProcessHostFixture::SetUp();
     current_ = this;
     Start();
