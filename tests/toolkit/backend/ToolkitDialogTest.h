@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <mac/Controls.h>
+#include <mac/MacWindows.h>
 #include <sim/sim.h>
 
 #include "ToolkitTest.h"
@@ -58,6 +59,24 @@ class ToolkitDialogTest : public ToolkitTest {
   static void Click(ZEKSpace::ItemRefTarget& item) {
     sim::Click(item.GetToolkitItem()->GetPeer()->GetControl());
     sim::PumpUntilIdle();
+  }
+  // The centre of a region of the dialog's window, in global coordinates.
+  static Point RegionCenter(ZEKSpace::RYXWindowAdapter& dialog, WindowRegionCode code) {
+    Rect bounds{};
+    GetWindowBounds(dialog.GetWindowRef(), code, &bounds);
+    return {static_cast<int16_t>((bounds.top + bounds.bottom) / 2),
+            static_cast<int16_t>((bounds.left + bounds.right) / 2)};
+  }
+  static void ClickRegion(ZEKSpace::RYXWindowAdapter& dialog, WindowRegionCode code) {
+    sim::Input().Click(RegionCenter(dialog, code));
+    sim::PumpUntilIdle();
+  }
+  static sim::WindowInfo InfoOf(WindowRef window) {
+    for (const sim::WindowInfo& info : sim::Windows()) {
+      if (info.ref == window) return info;
+    }
+    ADD_FAILURE() << "no such window";
+    return {};
   }
   static void ClickLater(ZEKSpace::ItemRefTarget& item) {
     ControlRef control = item.GetToolkitItem()->GetPeer()->GetControl();
