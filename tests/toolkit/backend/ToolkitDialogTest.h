@@ -22,6 +22,10 @@
 #include "toolkit/core/ryx_MacItem.h"
 #include "toolkit/core/ryx_Window.h"
 
+inline bool operator==(const ZEKRect& a, const ZEKRect& b) {
+  return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
+}
+
 inline constexpr const char* kButtonType = "ZEK Text Push Button Type";
 inline constexpr const char* kCheckBoxType = "ZEK Text Check Box Type";
 inline constexpr const char* kPictureCheckType = "ZEK Picture Check Box Button Type";
