@@ -19,15 +19,6 @@ namespace {
 using ZEKSpace::ItemRefTarget;
 using ZEKSpace::RYXWindowAdapter;
 
-KXErr CodeOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const Tessel::KXErrException& e) {
-    return e.Code();
-  }
-  return 0;
-}
-
 class ItemFactoryTest : public ToolkitDialogTest {
  protected:
   void SetUp() override {

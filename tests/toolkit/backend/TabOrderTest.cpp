@@ -21,15 +21,6 @@ using ::testing::ElementsAre;
 using ZEKSpace::ItemRefTarget;
 using ZEKSpace::RYXWindowAdapter;
 
-KXErr CodeOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const Tessel::KXErrException& e) {
-    return e.Code();
-  }
-  return 0;
-}
-
 class TabOrderTest : public ToolkitDialogTest {
  protected:
   void SetUp() override {

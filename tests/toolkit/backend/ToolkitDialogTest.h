@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include <sim/sim.h>
 
 #include "ToolkitTest.h"
+#include "frame/KXErrException.h"
 #include "handles/RefTargets.h"
 #include "handles/Verify.h"
 #include "toolkit/backend/RYXAdapterRegistries.h"
@@ -21,6 +23,16 @@
 #include "toolkit/core/ryx_Item.h"
 #include "toolkit/core/ryx_MacItem.h"
 #include "toolkit/core/ryx_Window.h"
+
+// The code a call throws as a KXErrException; 0 when it throws nothing.
+inline KXErr CodeOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const Tessel::KXErrException& e) {
+    return e.Code();
+  }
+  return 0;
+}
 
 inline bool operator==(const ZEKRect& a, const ZEKRect& b) {
   return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
