@@ -166,10 +166,14 @@ TEST_F(CustomResourceSuiteTest, BadRegistrationsAndLookupsAreRefused) {
       {nullptr, kFormat, &kRecord, &format, kErrToolkitParameter},
       {reader_, kFormat, &kRecord, nullptr, kErrParameter},
   };
-  for (const Case& c : cases)
+  for (const Case& c : cases) {
+    format = reinterpret_cast<ZEKResourceFormatRef>(&format);
     EXPECT_EQ(suite_->RegisterFormat(c.plugin, c.name, c.record, c.out), c.expected)
         << (&c - cases);
-  EXPECT_EQ(format, nullptr);
+    if (c.out != nullptr) {
+      EXPECT_EQ(format, nullptr) << (&c - cases);
+    }
+  }
   EXPECT_EQ(suite_->LookupFormat(kFormat, &kKey, &format), kErrNotFound);
   EXPECT_EQ(suite_->LookupFormat(kFormat, nullptr, &format), kErrParameter);
   EXPECT_EQ(suite_->LookupFormat(kFormat, &kKey, nullptr), kErrParameter);
