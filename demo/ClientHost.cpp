@@ -2,17 +2,19 @@
 
 #include <cstdio>
 
-ClientHost::ClientHost(const char* dialogManagerPath, const char* clientPath,
-                       const kxhost::PluginConfig& client)
+ClientHost::ClientHost(const char* dialogManagerPath, const std::vector<ClientModule>& clients)
     : dialogManager_(
-          host_.LoadPlugin(dialogManagerPath, {"ZEK Dialog Manager", "ZEKDialogs.bundle"})),
-      client_(host_.LoadPlugin(clientPath, client)) {}
+          host_.LoadPlugin(dialogManagerPath, {"ZEK Dialog Manager", "ZEKDialogs.bundle"})) {
+  for (const ClientModule& client : clients)
+    clients_.push_back(host_.LoadPlugin(client.path, client.config));
+}
 
 bool ClientHost::Finish() {
   const bool shutDown = host_.ShutdownAll() == 0;
   const bool balanced = host_.Violations().empty() && host_.Balance().empty();
   std::printf("\nhost balance after shutdown: %s\n", balanced ? "clean" : "NOT clean");
-  host_.UnloadLibrary(client_);
+  for (auto client = clients_.rbegin(); client != clients_.rend(); ++client)
+    host_.UnloadLibrary(*client);
   host_.UnloadLibrary(dialogManager_);
   return shutDown && balanced;
 }

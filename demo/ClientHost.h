@@ -1,22 +1,31 @@
-// The replacement host in a fresh world with the dialog manager and one C client loaded from
-// their modules, as the demo's client sessions play them.
+// The replacement host in a fresh world with the dialog manager and C clients loaded from their
+// modules, as the demo's client sessions play them.
 #pragma once
+
+#include <cstddef>
+#include <vector>
 
 #include <kxhost/Host.h>
 #include <sim/sim.h>
 
+// A client module and how the host names it.
+struct ClientModule {
+  const char* path;
+  kxhost::PluginConfig config;
+};
+
 class ClientHost {
  public:
-  ClientHost(const char* dialogManagerPath, const char* clientPath,
-             const kxhost::PluginConfig& client);
+  // The clients start in the order given, after the dialog manager.
+  ClientHost(const char* dialogManagerPath, const std::vector<ClientModule>& clients);
   ClientHost(const ClientHost&) = delete;
   ClientHost& operator=(const ClientHost&) = delete;
 
   kxhost::Host& Host() { return host_; }
-  KXPluginRef Client() const { return client_; }
-  // Starts the dialog manager and the client; the host's answer.
+  KXPluginRef Client(std::size_t index = 0) const { return clients_.at(index); }
+  // Starts the dialog manager and the clients; the host's answer.
   KXErr Start() { return host_.StartAll(); }
-  // Shuts both down, says whether the host's books balance and unloads both modules; false when
+  // Shuts all down, says whether the host's books balance and unloads every module; false when
   // the shutdown failed or they do not balance.
   bool Finish();
 
@@ -28,5 +37,5 @@ class ClientHost {
   FreshWorld world_;  // before the host, which lives in it
   kxhost::Host host_;
   KXPluginRef dialogManager_;
-  KXPluginRef client_;
+  std::vector<KXPluginRef> clients_;
 };

@@ -7,19 +7,17 @@
 
 #include "PngFile.h"
 
-namespace {
-
-// A user's pause before each click.
-constexpr UInt32 kPause = 200;
-
-}  // namespace
-
 void ClickTitled(WindowRef window, const char* title) {
   ControlRef control = sim::FindControlTitled(window, title);
   std::printf("  host: clicks \"%s\"%s\n", title, control != nullptr ? "" : " (not found)");
   if (control == nullptr) return;
-  sim::Input().After(kPause);
+  sim::Input().After(kUserPause);
   sim::Click(control);
+}
+
+void PressKey(const char* name, UInt16 key) {
+  std::printf("  host: presses %s\n", name);
+  sim::Input().After(kUserPause).Key(key);
 }
 
 bool TakePicture(WindowRef window, const char* name) {

@@ -28,7 +28,7 @@ std::size_t CountWindows() {
 }  // namespace
 
 bool RunToolkitSuitesSession(const char* dialogManagerPath, const char* clientPath) {
-  ClientHost modules(dialogManagerPath, clientPath, {"Toolkit", "Toolkit.plugin"});
+  ClientHost modules(dialogManagerPath, {{clientPath, {"Toolkit", "Toolkit.plugin"}}});
   const KXErr started = modules.Start();
   std::printf("toolkit window of the C client, through the toolkit suites (start-up: %d)\n",
               started);

@@ -3,8 +3,9 @@
 // system in-process in a second host to print the global context as the plug-in holds it (the
 // theme image names and unit names live only there), to draw a gallery of dialogs into out/ and to
 // play a window of the system's own toolkit; last, loads each C client module beside the dialog
-// manager and plays its preferences dialog and its toolkit window from scripted input. Each part
-// ends with its balance report.
+// manager and plays its preferences dialog and its toolkit window from scripted input, and the
+// toolkit preferences dialog that the reader client's dialog resource fills. Each part ends with
+// its balance report.
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
@@ -18,6 +19,7 @@
 
 #include "DialogGallery.h"
 #include "PrefsSession.h"
+#include "RYXPrefsSession.h"
 #include "ToolkitSuitesSession.h"
 #include "ToolkitWindowSession.h"
 #include "frame/ZEKContext.h"
@@ -219,8 +221,10 @@ bool RunInProcess() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) {
-    std::fprintf(stderr, "usage: %s <plug-in module> <preferences client> <toolkit client>\n",
+  if (argc < 5) {
+    std::fprintf(stderr,
+                 "usage: %s <plug-in module> <preferences client> <toolkit client> <reader "
+                 "client>\n",
                  argv[0]);
     return 2;
   }
@@ -231,7 +235,9 @@ int main(int argc, char** argv) {
     const bool prefs = RunPrefsSessions(argv[1], argv[2]);
     std::printf("\n\n");
     const bool suites = RunToolkitSuitesSession(argv[1], argv[3]);
-    return module && inProcess && prefs && suites ? 0 : 1;
+    std::printf("\n\n");
+    const bool ryxPrefs = RunRYXPrefsSessions(argv[1], argv[2], argv[4]);
+    return module && inProcess && prefs && suites && ryxPrefs ? 0 : 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "demo failed: %s\n", e.what());
     return 1;

@@ -2,7 +2,8 @@
    its host, it runs a preferences dialog modally through the dialog, item and notifier suites and
    prints what its procedures were told and how the run ended. It registers an item type of its
    own at start-up and builds those items when the dialog manager asks, and draws a swatch of
-   the grid through the drawer suite. */
+   the grid through the drawer suite. Told "Run RYX Prefs", it makes a toolkit dialog whose items
+   another plug-in reads from its dialog resource, and runs it the same way. */
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
@@ -15,6 +16,7 @@
 #include <zek/ZEKNotifierSuite.h>
 
 #include "ClientPlugin.h"
+#include "DemoMessages.h"
 
 enum { kGrid = 3, kSnap = 4, kDefaults = 5, kSwatch = 6, kOK = 7, kCancel = 9 };
 /* The client's own item type: a push button it builds whenever a dialog asks for one. */
@@ -150,6 +152,44 @@ static KXErr BuildPrefs(ZEKDialogRef dialog) {
   return 0;
 }
 
+/* The toolkit dialog's items come from its resource; its init procedure titles it and listens. */
+enum { kRYXDialogID = 2000, kRemember = 3 };
+
+static void NoteRememberBox(ZEKItemRef item, ZEKNotifierRef notifier) {
+  PrintNotifier("remember box", notifier);
+  printf("    the box is %s\n", suites.items->GetBooleanValue(item) ? "checked" : "clear");
+}
+
+static KXErr BuildRYXPrefs(ZEKDialogRef dialog) {
+  const ZEKItemRef box = suites.dialogs->GetItem(dialog, kRemember);
+  printf("  init: toolkit dialog, user data %s, item %d %s\n",
+         suites.dialogs->GetUserData(dialog) == kUserData ? "as given" : "wrong", (int)kRemember,
+         box != NULL ? "read" : "missing");
+  suites.dialogs->SetText(dialog, "Start-up");
+  suites.dialogs->Size(dialog, 280, 132);
+  suites.dialogs->SetNotifyProc(dialog, NoteDialog);
+  suites.items->SetNotifyProc(box, NoteRememberBox);
+  return 0;
+}
+
+static KXErr RunRYXPrefs(KXPluginRef resourceOwner) {
+  const ZEKDialogRef dialog = suites.dialogs->CreateRYXDialog(resourceOwner, "T", kRYXDialogID, 0,
+                                                              BuildRYXPrefs, kUserData, 0);
+  int32_t result;
+  if (dialog == NULL) {
+    printf("  no toolkit dialog\n");
+    return (KXErr)KX_FOURCC('!', 'D', 'l', 'g');
+  }
+  printf("  made: hidden %s\n", suites.dialogs->IsVisible(dialog) ? "no" : "yes");
+  result = suites.dialogs->RunModal(dialog);
+  printf("  result: item %d (%s)\n", (int)result,
+         result == 1   ? "OK"
+         : result == 2 ? "Cancel"
+                       : "no dialog");
+  suites.dialogs->Destroy(dialog);
+  return 0;
+}
+
 static KXErr RunPrefs(void) {
   const int32_t result = suites.dialogs->Modal(self, "Prefs", 0, 0, BuildPrefs, kUserData, 0);
   printf("  result: item %d (%s)\n", (int)result,
@@ -189,6 +229,10 @@ __attribute__((visibility("default"))) KXErr PluginMainHandler(const char* calle
   if (IsMessage(caller, selector, "ZEK Demo", "Run Prefs")) {
     if (suites.dialogs == NULL) return (KXErr)KX_FOURCC('!', 'S', 'u', 'i');
     return RunPrefs();
+  }
+  if (IsMessage(caller, selector, "ZEK Demo", "Run RYX Prefs")) {
+    if (suites.dialogs == NULL) return (KXErr)KX_FOURCC('!', 'S', 'u', 'i');
+    return RunRYXPrefs(((const DemoResourceDialogMessage*)message)->resourceOwner);
   }
   return 0;
 }

@@ -62,10 +62,22 @@ void SweepSlot(R (*entry)(First, Rest...), ZEKDialogRef handle, ZEKDialogRef val
   }
 }
 
+// One slot of a live handle called with zeros and null pointers for everything else, for no
+// result in particular; Destroy is left out, so the handle stays live through the sweep.
+template <typename R, typename... Rest>
+void CallSlot(R (*entry)(Rest...), ZEKDialogRef, const char*) {
+  static_cast<void>(entry);
+}
+template <typename R, typename... Rest>
+void CallSlot(R (*entry)(ZEKDialogRef, Rest...), ZEKDialogRef handle, const char* name) {
+  if (std::strcmp(name, "Destroy") != 0) entry(handle, Rest{}...);
+}
+
+// Visits every slot of the version's table as visit(entry, name, neutral result).
 #define ZEK_SWEEP_SLOT(Name, Result, Params, neutral) \
-  SweepSlot(suite->Name, handle, validated, #Name, ZEKSpace::DialogNeutral::Name);
-template <typename Suite>
-void SweepVersion(const Suite* suite, ZEKDialogRef handle, ZEKDialogRef validated) {
+  visit(suite->Name, #Name, ZEKSpace::DialogNeutral::Name);
+template <typename Suite, typename Visit>
+void SweepVersion(const Suite* suite, Visit visit) {
   if constexpr (std::is_same_v<Suite, ZEKDialogSuite2>) {
     ZEK_DIALOG_V2(ZEK_SWEEP_SLOT)
   }
@@ -104,15 +116,21 @@ class DialogSuiteTest : public SuiteClientFixture {
     SuiteClientFixture::SetUp();
     suite_ = Suite<ZEKDialogSuite9>(9);
   }
+  template <typename Visit>
+  void VisitEveryVersion(Visit visit) {
+    SweepVersion(Suite<ZEKDialogSuite2>(2), visit);
+    SweepVersion(Suite<ZEKDialogSuite3>(3), visit);
+    SweepVersion(Suite<ZEKDialogSuite4>(4), visit);
+    SweepVersion(Suite<ZEKDialogSuite5>(5), visit);
+    SweepVersion(Suite<ZEKDialogSuite6>(6), visit);
+    SweepVersion(Suite<ZEKDialogSuite7>(7), visit);
+    SweepVersion(Suite<ZEKDialogSuite8>(8), visit);
+    SweepVersion(Suite<ZEKDialogSuite9>(9), visit);
+  }
   void SweepEveryVersion(ZEKDialogRef handle, ZEKDialogRef validated) {
-    SweepVersion(Suite<ZEKDialogSuite2>(2), handle, validated);
-    SweepVersion(Suite<ZEKDialogSuite3>(3), handle, validated);
-    SweepVersion(Suite<ZEKDialogSuite4>(4), handle, validated);
-    SweepVersion(Suite<ZEKDialogSuite5>(5), handle, validated);
-    SweepVersion(Suite<ZEKDialogSuite6>(6), handle, validated);
-    SweepVersion(Suite<ZEKDialogSuite7>(7), handle, validated);
-    SweepVersion(Suite<ZEKDialogSuite8>(8), handle, validated);
-    SweepVersion(Suite<ZEKDialogSuite9>(9), handle, validated);
+    VisitEveryVersion([&](auto entry, const char* name, const auto& neutral) {
+      SweepSlot(entry, handle, validated, name, neutral);
+    });
   }
   void SweepAll(ZEKDialogRef handle) {
     SweepEveryVersion(handle, nullptr);
@@ -192,6 +210,28 @@ TEST_F(DialogSuiteTest, EverySlotAnswersNeutrallyForBadHandles) {
   }
   SweepAll(gone);
   EXPECT_EQ(suite_->GetID(owner), 1000);
+}
+
+// Toolkit dialog handles: a live one takes every slot with zeros and null pointers unharmed; a
+// destroyed one, retired and then freed, answers neutrally everywhere.
+TEST_F(DialogSuiteTest, ToolkitDialogHandlesTakeEverySlotOfEveryVersion) {
+  const ZEKDialogRef live = suite_->CreateRYXDialog(client_, "Sweep", 0, 1, nullptr, 0, 0);
+  ASSERT_NE(live, nullptr);
+  ZEKItemRef item = NewItem(live, 3, "ZEK Text Push Button Type");
+  ASSERT_NE(item, nullptr);
+  VisitEveryVersion(
+      [&](auto entry, const char* name, const auto&) { CallSlot(entry, live, name); });
+  EXPECT_EQ(suite_->Validate(live), live);
+  suite_->Destroy(live);
+
+  const ZEKDialogRef gone = suite_->CreateRYXDialog(client_, "Sweep", 0, 1, nullptr, 0, 0);
+  ASSERT_NE(gone, nullptr);
+  {
+    ZEKSpace::BoundaryScope call;
+    suite_->Destroy(gone);
+    SweepAll(gone);
+  }
+  SweepAll(gone);
 }
 
 TEST_F(DialogSuiteTest, CallsReachTheDialog) {

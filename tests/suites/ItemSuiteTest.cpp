@@ -35,6 +35,7 @@
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/dialogs/ZEKItemList.h"
 #include "suites/DialogAdapter.h"
+#include "suites/DialogSuiteEntries.h"
 #include "suites/ItemHandles.h"
 #include "suites/ItemSuiteEntries.h"
 
@@ -99,13 +100,20 @@ void ExpectNeutral(R (*entry)(A...), const SweepArguments& a, const std::string&
   }
 }
 
-template <typename Suite>
-void Sweep(const Suite* suite, const SweepArguments& a) {
+// An entry called for no result in particular; Destroy is left out, so a live handle stays live.
+template <typename R, typename... A>
+void CallOnly(R (*entry)(A...), const SweepArguments& a, const std::string& name) {
+  if (name != "Destroy") entry(ArgumentFor<A>(a)...);
+}
+
+// Visits every slot of the version's table as visit(entry, arguments, name).
+template <typename Suite, typename Visit>
+void Sweep(const Suite* suite, const SweepArguments& a, Visit visit) {
   const auto* slots = reinterpret_cast<const void* const*>(suite);
   for (size_t i = 0; i < sizeof(Suite) / sizeof(void*); ++i) {
     ASSERT_NE(NameOf(slots[i]), "(unknown)") << i;
   }
-#define ZEK_SWEEP_SLOT(Name, Result, Params, neutral) ExpectNeutral(suite->Name, a, #Name);
+#define ZEK_SWEEP_SLOT(Name, Result, Params, neutral) visit(suite->Name, a, #Name);
   if constexpr (std::is_same_v<Suite, ZEKItemSuite3>) {
     ZEK_ITEM_V3(ZEK_SWEEP_SLOT)
   }
@@ -131,6 +139,14 @@ void Sweep(const Suite* suite, const SweepArguments& a) {
     ZEK_ITEM_V10(ZEK_SWEEP_SLOT)
   }
 #undef ZEK_SWEEP_SLOT
+}
+
+// Every slot with its neutral result.
+template <typename Suite>
+void Sweep(const Suite* suite, const SweepArguments& a) {
+  Sweep(suite, a, [](auto entry, const SweepArguments& args, const std::string& name) {
+    ExpectNeutral(entry, args, name);
+  });
 }
 
 class ItemSuiteTest : public SuiteClientFixture {
@@ -265,6 +281,42 @@ TEST_F(ItemSuiteTest, BadHandlesGiveNeutralResultsInEverySlot) {
     ASSERT_EQ(byte, 0xA5);
   EXPECT_EQ(std::count(std::begin(foreign), std::end(foreign), 0L), 8);
   EXPECT_EQ(suite_->GetID(item), 1) << "the good item is unharmed";
+}
+
+// Toolkit item handles of each type: a live one takes every slot with zeros and null pointers
+// unharmed; a retired and a freed one answer neutrally and write nothing.
+TEST_F(ItemSuiteTest, ToolkitItemHandlesTakeEverySlotOfEveryVersion) {
+  const ZEKDialogRef dialog = ZEKDialogSuite_CreateRYXDialog(client_, "Sweep", 0, 1, nullptr, 0, 0);
+  ASSERT_NE(dialog, nullptr);
+  const ZEKRect bounds{10, 20, 30, 120};
+  for (const char* type : {"ZEK Text Push Button Type", "ZEK Text Check Box Type",
+                           "ZEK Item Group Type", "ZEK Picture Check Box Button Type"}) {
+    const ZEKItemRef live = suite_->Create(dialog, 4, type, &bounds, nullptr, 0, 0);
+    ASSERT_NE(live, nullptr) << type;
+    ForEachVersion([&](const auto* suite) {
+      Sweep(suite, {live, dialog, nullptr, nullptr},
+            [](auto entry, const SweepArguments& a, const std::string& name) {
+              CallOnly(entry, a, name);
+            });
+    });
+    EXPECT_EQ(suite_->GetDialog(live), dialog) << type;
+  }
+  alignas(16) unsigned char guard[512];
+  std::memset(guard, 0xA5, sizeof guard);
+  {
+    ZEKSpace::BoundaryScope outer;
+    const ZEKItemRef retired =
+        suite_->Create(dialog, 5, "ZEK Text Push Button Type", &bounds, nullptr, 0, 0);
+    suite_->Destroy(retired);
+    ForEachVersion([&](const auto* suite) { Sweep(suite, {retired, nullptr, nullptr, guard}); });
+  }
+  const ZEKItemRef freed =
+      suite_->Create(dialog, 6, "ZEK Text Check Box Type", &bounds, nullptr, 0, 0);
+  suite_->Destroy(freed);
+  ForEachVersion([&](const auto* suite) { Sweep(suite, {freed, nullptr, nullptr, guard}); });
+  for (unsigned char byte : guard)
+    ASSERT_EQ(byte, 0xA5);
+  ZEKDialogSuite_Destroy(dialog);
 }
 
 TEST_F(ItemSuiteTest, CreateRefusesBadArgumentsAndUnbuiltTypes) {

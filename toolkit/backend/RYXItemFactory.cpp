@@ -55,7 +55,8 @@ RYX::Item* CreatePictureCheckBox(const char* type, RYX::Item& parent, const ZEKR
                                                               RYX::WideString(U"Picture Check"));
 }
 
-// The item types, by name; built on first use from the types the back end makes.
+// The item types, by name; the back end's own are entered on first use, not when the map is
+// built, since the module's teardown builds it again empty and nothing would free them.
 class ItemTypeMap : public Tessel::NoCopy {
  public:
   static ItemTypeMap& Instance() {
@@ -65,12 +66,14 @@ class ItemTypeMap : public Tessel::NoCopy {
 
   void Register(const char* type, ToolkitItemCreator create) {
     if (type == nullptr || create == nullptr) Refuse();
+    EnterBuiltInTypes();
     creators_.insert_or_assign(type, create);
   }
 
   // The type's name as the map keeps it, and its creator; 'Parm' for an unknown type.
-  const std::pair<const std::string, ToolkitItemCreator>& Find(const char* type) const {
+  const std::pair<const std::string, ToolkitItemCreator>& Find(const char* type) {
     if (type == nullptr) Refuse();
+    EnterBuiltInTypes();
     const auto found = creators_.find(type);
     if (found == creators_.end()) Refuse();
     return *found;
@@ -78,13 +81,20 @@ class ItemTypeMap : public Tessel::NoCopy {
 
  private:
   friend class Tessel::NeverDestroyed<ItemTypeMap>;
-  ItemTypeMap() {
-    Register("ZEK Item Group Type", &CreateUntitled<ItemGroupAdapter, RYX::Pane>);
-    Register("ZEK Text Push Button Type", &CreateTitled<TextPushButtonAdapter, RYX::PushButton>);
-    Register("ZEK Text Check Box Type", &CreateTitled<TextCheckBoxAdapter, RYX::CheckBox>);
-    Register("ZEK Picture Check Box Button Type", &CreatePictureCheckBox);
+  ItemTypeMap() = default;
+
+  void EnterBuiltInTypes() {
+    if (builtInsEntered_) return;
+    builtInsEntered_ = true;
+    creators_.insert_or_assign("ZEK Item Group Type", &CreateUntitled<ItemGroupAdapter, RYX::Pane>);
+    creators_.insert_or_assign("ZEK Text Push Button Type",
+                               &CreateTitled<TextPushButtonAdapter, RYX::PushButton>);
+    creators_.insert_or_assign("ZEK Text Check Box Type",
+                               &CreateTitled<TextCheckBoxAdapter, RYX::CheckBox>);
+    creators_.insert_or_assign("ZEK Picture Check Box Button Type", &CreatePictureCheckBox);
   }
 
+  bool builtInsEntered_ = false;
   std::map<std::string, ToolkitItemCreator, std::less<>> creators_;
 };
 

@@ -11,9 +11,9 @@
 #include <mac/CarbonEvents.h>
 #include <mac/MacWindows.h>
 
+#include "FakeTimerOwner.h"
 #include "ToolkitTest.h"
 #include "frame/KXErrException.h"
-#include "handles/CallbackTarget.h"
 #include "model/dialogs/TickClock.h"
 #include "toolkit/backend/AdapterTimerTable.h"
 
@@ -23,19 +23,6 @@ using ZEKSpace::AdapterTimerTable;
 
 constexpr uint64_t kMs = 1000;
 constexpr int32_t kAbortAction = 0x7FFFFFFF;
-
-// A handle that owns toolkit timers, as the back end's handles do: its timers go with it.
-class FakeOwner final : public ZEKSpace::CallbackTarget {
- public:
-  ~FakeOwner() override { AdapterTimerTable::AbortTimersOfOwner(this); }
-
-  uintptr_t GetCallbackUserData() const override { return 0; }
-  KXPluginRef GetCallbackPluginRef() const override { return nullptr; }
-  uint32_t CreateCallbackTimer(uint32_t delayMs, uint32_t abortMask, ZEKTimerProc proc,
-                               ZEKTimerAbortProc abortProc) override {
-    return AdapterTimerTable::CreateTimer(this, delayMs, abortMask, proc, abortProc);
-  }
-};
 
 struct Call {
   bool fired;  // else aborted
@@ -80,14 +67,14 @@ class AdapterTimerTableTest : public ToolkitTest {
   }
   static unsigned char Keep(uint32_t) { return 1; }
 
-  uint32_t Make(uint32_t delay, FakeOwner* owner = nullptr) {
+  uint32_t Make(uint32_t delay, FakeTimerOwner* owner = nullptr) {
     return (owner != nullptr ? *owner : owner_).CreateCallbackTimer(delay, 0, &Fire, &Abort);
   }
-  FakeOwner& Other() {
-    if (!other_) other_ = std::make_unique<FakeOwner>();
+  FakeTimerOwner& Other() {
+    if (!other_) other_ = std::make_unique<FakeTimerOwner>();
     return *other_;
   }
-  Call Fired(uint32_t id, FakeOwner* owner = nullptr) {
+  Call Fired(uint32_t id, FakeTimerOwner* owner = nullptr) {
     return {true, owner != nullptr ? owner : &owner_, id, 0};
   }
   Call Aborted(uint32_t id) { return {false, &owner_, id, kAbortAction}; }
@@ -112,8 +99,8 @@ class AdapterTimerTableTest : public ToolkitTest {
   static inline std::function<unsigned char(uint32_t)> onFire_;
   static inline std::function<void(uint32_t)> onAbort_;
   static inline uint64_t start_ = 0;
-  FakeOwner owner_;
-  std::unique_ptr<FakeOwner> other_;
+  FakeTimerOwner owner_;
+  std::unique_ptr<FakeTimerOwner> other_;
 };
 
 TEST_F(AdapterTimerTableTest, FirstCallComesOneDelayLaterThenRepeatsWhileTheProcedureSaysSo) {
@@ -126,14 +113,14 @@ TEST_F(AdapterTimerTableTest, FirstCallComesOneDelayLaterThenRepeatsWhileTheProc
 TEST_F(AdapterTimerTableTest, TheEventLoopTimerExistsExactlyWhileRecordsDo) {
   const struct {
     const char* name;
-    std::function<void(FakeOwner& owner, uint32_t id)> removeLast;
+    std::function<void(FakeTimerOwner& owner, uint32_t id)> removeLast;
   } cases[] = {
-      {"aborted", [](FakeOwner&, uint32_t id) { AdapterTimerTable::AbortTimer(id); }},
+      {"aborted", [](FakeTimerOwner&, uint32_t id) { AdapterTimerTable::AbortTimer(id); }},
       {"its owner goes",
-       [](FakeOwner& owner, uint32_t) { AdapterTimerTable::AbortTimersOfOwner(&owner); }},
-      {"its procedure answers false", [](FakeOwner&, uint32_t) { sim::Run(100 * kMs); }},
+       [](FakeTimerOwner& owner, uint32_t) { AdapterTimerTable::AbortTimersOfOwner(&owner); }},
+      {"its procedure answers false", [](FakeTimerOwner&, uint32_t) { sim::Run(100 * kMs); }},
       {"its procedure aborts it",
-       [](FakeOwner&, uint32_t) {
+       [](FakeTimerOwner&, uint32_t) {
          onFire_ = [](uint32_t own) {
            AdapterTimerTable::AbortTimer(own);
            EXPECT_EQ(EventLoopTimers(), 0u) << "removed inside its own call";
@@ -142,7 +129,7 @@ TEST_F(AdapterTimerTableTest, TheEventLoopTimerExistsExactlyWhileRecordsDo) {
          sim::Run(100 * kMs);
        }},
       {"the table is cleared",
-       [](FakeOwner&, uint32_t) {
+       [](FakeTimerOwner&, uint32_t) {
          AdapterTimerTable::Clear();
          AdapterTimerTable::ReopenForTesting();
        }},
@@ -280,7 +267,7 @@ TEST_F(AdapterTimerTableTest, TenThousandTimersFireInSlotOrderAndGoByOwner) {
   constexpr uint32_t kCount = 10000;
   std::vector<Call> expected;
   for (uint32_t i = 0; i < kCount; ++i) {
-    FakeOwner* owner = i % 2 ? &Other() : nullptr;
+    FakeTimerOwner* owner = i % 2 ? &Other() : nullptr;
     expected.push_back(Fired(Make(0, owner), owner));
   }
   onFire_ = &Keep;
