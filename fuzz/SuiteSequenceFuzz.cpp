@@ -26,6 +26,7 @@
 #include <sim/Misuse.h>
 #include <sim/Windows.h>
 #include <world/WorldConfig.h>
+#include <zek/ZEKCustomResourceSuite.h>
 #include <zek/ZEKDialogSuite.h>
 #include <zek/ZEKDrawerSuite.h>
 #include <zek/ZEKHostSuite.h>
@@ -68,6 +69,10 @@
 #define ZEK_SUITE_LIST ZEK_MAC_HOST
 #define ZEK_SUITE_NAME MacHost
 #define SEQUENCE_SUITE_TITLE ZEK_MAC_HOST_SUITE
+#include "sequence/SuiteVersions.h"
+#define ZEK_SUITE_LIST ZEK_CUSTOM_RESOURCE
+#define ZEK_SUITE_NAME CustomResource
+#define SEQUENCE_SUITE_TITLE ZEK_CUSTOM_RESOURCE_SUITE
 #include "sequence/SuiteVersions.h"
 #define ZEK_SUITE_PREFIX RYX
 #define ZEK_SUITE_LIST RYX_VISUAL_OBJECT
@@ -123,13 +128,13 @@
 namespace {
 
 // The op of a call names its suite by its place here.
-const std::array<const SequenceSuite*, 17> kSuites = {
+const std::array<const SequenceSuite*, 18> kSuites = {
     &kSequenceZEKDialogSuite,   &kSequenceZEKItemSuite,         &kSequenceZEKNotifierSuite,
     &kSequenceZEKTrackerSuite,  &kSequenceZEKDrawerSuite,       &kSequenceZEKHostSuite,
     &kSequenceZEKMacHostSuite,  &kSequenceRYXVisualObjectSuite, &kSequenceRYXItemSuite,
     &kSequenceRYXWindowSuite,   &kSequenceRYXPaneSuite,         &kSequenceRYXPushButtonSuite,
     &kSequenceRYXCheckBoxSuite, &kSequenceRYXEnvironSuite,      &kSequenceRYXIDSuite,
-    &kSequenceRYXImageSuite,    &kSequenceRYXVersionSuite};
+    &kSequenceRYXImageSuite,    &kSequenceRYXVersionSuite,      &kSequenceZEKCustomResourceSuite};
 
 // The dialog manager and the client started in a fresh world for one input.
 class SequenceSession {

@@ -35,8 +35,9 @@ class IntegerPool {
 
 // What a parameter is to the call: a value of its own, or the length (in elements) of the buffer
 // or array the parameter before it points to.
-// kLength: the length of the pointer before it; kCapacity: the length of the pointer after it.
-enum class ParameterRole : uint8_t { kValue, kLength, kCapacity };
+// kLength: the length of the pointer before it; kCapacity: the length of the pointer after it;
+// kReference: a pointer-sized word that carries a plug-in reference.
+enum class ParameterRole : uint8_t { kValue, kLength, kCapacity, kReference };
 
 class ArgumentSource {
  public:
@@ -66,6 +67,7 @@ class ArgumentSource {
   // Whether the parameter being drawn is the length of the one after it, or the one before it
   // was; the capacity chooses the size of the buffer drawn next.
   bool IsCapacity() const { return RoleAt(parameter_, ParameterRole::kCapacity); }
+  bool IsReference() const { return RoleAt(parameter_, ParameterRole::kReference); }
   bool PreviousIsCapacity() const {
     return parameter_ > 0 && RoleAt(parameter_ - 1, ParameterRole::kCapacity);
   }

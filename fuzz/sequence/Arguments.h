@@ -20,6 +20,7 @@
 #include <mac/Events.h>
 #include <mac/MacWindows.h>
 #include <sim/Windows.h>
+#include <zek/ZEKCustomResourceSuite.h>
 #include <zek/ZEKHostSuite.h>
 #include <zek/zek_types.h>
 
@@ -311,6 +312,27 @@ inline void Fill(EventRecord& event, ArgumentSource& source) {
   event.modifiers = input.Pick(std::array<UInt16, 7>{0, 0x100, 0x200, 0x800, 0x1000, 1, 0xFFFF});
 }
 
+// Descriptions and extensions at and past what a format record holds.
+inline void Fill(ZEKResourceFormatKey& key, ArgumentSource& source) {
+  static const std::string kLongest(67, 'd'), kTooLong(68, 'd');
+  const std::array<const char*, 3> kDescriptions = {kLongest.c_str(), kTooLong.c_str(), nullptr};
+  const std::size_t choice = source.input.Choose(kDescriptions.size() + 1);
+  key.description =
+      choice < kDescriptions.size() ? kDescriptions[choice] : StringValue(source.input);
+  key.version = IntegerValue<uint32_t>(source);
+}
+
+inline void Fill(ZEKResourceFormatRecord& record, ArgumentSource& source) {
+  ZEKResourceFormatKey key{};
+  Fill(key, source);
+  record.description = key.description;
+  record.version = key.version;
+  record.type = source.input.Raw<uint32_t>();
+  record.extension = source.input.Pick(std::array<const char*, 4>{".zdr", "", ".abcdefg", nullptr});
+  record.flags = source.input.Pick(std::array<uint32_t, 4>{0, ZEK_RESOURCE_FORMAT_DELIVERED,
+                                                           ZEK_RESOURCE_FORMAT_LOCALIZED, ~0u});
+}
+
 template <typename T>
 concept Fillable = requires(T& value, ArgumentSource& source) {
   Fill(value, source);
@@ -331,6 +353,8 @@ Drawn<T> DrawValue(ArgumentSource& source) {
   using Pointee [[maybe_unused]] = std::remove_cv_t<std::remove_pointer_t<T>>;
   if constexpr (kind == ParameterKind::kInteger) {
     if (source.IsLength()) return {LengthValue<T>(source, source.Capacity())};
+    if (source.IsReference() && input.Choose(2) == 0)
+      return {static_cast<T>(reinterpret_cast<uintptr_t>(PluginValue(source)))};
     if (source.IsCapacity()) {
       source.ReserveUnits(input.Pick(kBufferUnits));
       return {LengthValue<T>(source, source.ReservedUnits())};

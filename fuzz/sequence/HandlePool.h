@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <ryx/ryx_types.h>
+#include <zek/ZEKCustomResourceSuite.h>
 #include <zek/zek_types.h>
 
 #include "InputReader.h"
@@ -46,6 +47,8 @@ enum class HandleKind : uint8_t {
   kToolkitIdentifier,
   kToolkitImage,
   kToolkitVersion,
+  kResourceFormat,
+  kResourceStream,
 };
 
 template <typename T>
@@ -98,6 +101,10 @@ template <>
 constexpr HandleKind kKindOf<RYXImageRef> = HandleKind::kToolkitImage;
 template <>
 constexpr HandleKind kKindOf<RYXVersionRef> = HandleKind::kToolkitVersion;
+template <>
+constexpr HandleKind kKindOf<ZEKResourceFormatRef> = HandleKind::kResourceFormat;
+template <>
+constexpr HandleKind kKindOf<ZEKResourceStream> = HandleKind::kResourceStream;
 
 // The system's own handle types, which it verifies; platform references are drawn live only.
 template <typename T>

@@ -30,7 +30,8 @@ struct SequenceSuite {
 
 // The roles read from a parameter list as the master list spells it: an integer named length,
 // size or count right after a pointer is its length, "(char* buffer, int32_t length)"; one named
-// capacity right before a pointer is the length of that, "(uint32_t capacity, char16_t* buffer)".
+// capacity right before a pointer is the length of that, "(uint32_t capacity, char16_t* buffer)";
+// one named id2 is the resource store's plug-in word, "(..., uintptr_t id2, ...)".
 inline std::vector<ParameterRole> RolesOf(std::string_view parameters) {
   constexpr std::string_view kSpace = " \t\n";
   const auto trim = [kSpace](std::string_view text) {
@@ -62,6 +63,8 @@ inline std::vector<ParameterRole> RolesOf(std::string_view parameters) {
     const bool beforePointer = i + 1 < list.size() && list[i + 1].pointer;
     if (afterPointer && (name == "length" || name == "size" || name == "count")) {
       roles.push_back(ParameterRole::kLength);
+    } else if (name == "id2") {
+      roles.push_back(ParameterRole::kReference);
     } else if (beforePointer && !list[i].pointer && name == "capacity") {
       roles.push_back(ParameterRole::kCapacity);
     } else {

@@ -39,6 +39,7 @@ KXErr ZEKCustomResourceSuite_RegisterFormat(KXPluginRef plugin, const char* name
                                             ZEKResourceFormatRef* formatRef) {
   return EntryError([&] {
     RequirePointer(formatRef);
+    *formatRef = nullptr;
     if (format == nullptr) throw Tessel::KXErrException(kErrToolkitParameter);
     ZEKCustomResource* added = nullptr;
     ThrowIfError(HostSuiteContext().ProvideCustomResourceList().AddFormat(

@@ -314,6 +314,36 @@ TEST_F(DialogSuiteTest, LaterPartsAnswerTheirFailureValues) {
   EXPECT_EQ(suite_->CreateItemGroupFromResource(dialog, client_, &data, 1, 0, 0, 0), nullptr);
 }
 
+// The toolkit route: a toolkit dialog that the same entries serve, and that a model dialog treats
+// as another back end's; its handle goes with Destroy.
+TEST_F(DialogSuiteTest, CreateRYXDialogMakesAToolkitDialogTheEntriesServe) {
+  ZEKDialogRef dialog = suite_->CreateRYXDialog(client_, "RYX", 2000, 1, nullptr, 0x5A5A, 0);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(suite_->GetUserData(dialog), 0x5A5A);
+  EXPECT_EQ(suite_->GetPluginRef(dialog), client_);
+  EXPECT_EQ(suite_->RunModal(dialog), 0) << "a document window does not block";
+  ZEKItemRef button =
+      suite_->CreateItem(dialog, 1, "ZEK Text Push Button Type", &kZeroRect, nullptr, 0, 0);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(suite_->GetItem(dialog, 1), button);
+  EXPECT_EQ(suite_->CreateItem(dialog, 2, "ZEK Text Edit Type", &kZeroRect, nullptr, 0, 0), nullptr)
+      << "a type the toolkit back end does not make yet";
+
+  ZEKDialogRef model = NewDialog();
+  EXPECT_EQ(suite_->GetNextItem(model, button), nullptr);
+  EXPECT_EQ(suite_->SetItemIndex(model, button, 0), (KXErr)KX_FOURCC('!', 'I', 'M', 'P'));
+  suite_->DestroyItem(model, button);
+  EXPECT_EQ(suite_->GetItem(dialog, 1), button) << "a model dialog leaves a toolkit item alone";
+
+  suite_->Destroy(dialog);
+  EXPECT_EQ(suite_->GetUserData(dialog), 0);
+  EXPECT_EQ(suite_->RunModal(dialog), 0);
+  ZEKDialogRef bare =
+      suite_->CreateRYXDialog(nullptr, nullptr, INT32_MIN, INT32_MAX, nullptr, 0, 0);
+  EXPECT_NE(bare, nullptr) << "no plug-in, no name: a dialog without resource items";
+  suite_->Destroy(bare);
+}
+
 // A dialog handle of no back end: it verifies, and every entry that reaches one of its operations
 // answers neutrally, also where an item of a real dialog comes along.
 TEST_F(DialogSuiteTest, AHandleOfAnotherBackEndGetsNeutralResults) {

@@ -36,19 +36,10 @@ std::unique_ptr<RYX::EventHandler> ItemAdapterDestroyHandler::Clone() const {
 }
 
 void ItemAdapterDestroyHandler::Execute(RYX::Event& event) {
-  event.SetHandled(true);
   RYX::Item* const item = item_;
-  RYXItemAdapter* const adapter = adapter_;
-  if (event.GetTarget() != item || FindItemAdapter(item) != adapter) return;
-  const ZEKItemDestroyProc proc = adapter->GetDestroyProc();
-  const ZEKItemRef handle = HandleOf(adapter);
-  // The handle retires after the procedure, whatever it does; this handler may be gone by then.
-  CallPluginProcedureThen(
-      "ItemAdapterDestroyHandler::Execute callback caught some kind of exception",
-      [&] {
-        if (proc != nullptr) proc(handle);
-      },
-      [item] {
+  RunOwnDestroyProcedure(
+      event, item, adapter_, FindItemAdapter(item),
+      "ItemAdapterDestroyHandler::Execute callback caught some kind of exception", [item] {
         RYXItemOrderRegistry::Instance().Forget(item);
         RYXItemAdapterRegistry::Instance().Remove(item);
       });

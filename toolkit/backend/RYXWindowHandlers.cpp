@@ -65,19 +65,10 @@ std::unique_ptr<RYX::EventHandler> WindowAdapterDestroyHandler::Clone() const {
 }
 
 void WindowAdapterDestroyHandler::Execute(RYX::Event& event) {
-  event.SetHandled(true);
   RYX::Window* const window = window_;
-  RYXWindowAdapter* const adapter = adapter_;
-  if (event.GetTarget() != window || FindWindowAdapter(window) != adapter) return;
-  const ZEKDialogDestroyProc proc = adapter->GetDestroyProc();
-  const ZEKDialogRef handle = HandleOf(adapter);
-  // The handle retires after the procedure, whatever it does; this handler may be gone by then.
-  CallPluginProcedureThen(
-      "WindowAdapterDestroyHandler::Execute caught some kind of exception",
-      [&] {
-        if (proc != nullptr) proc(handle);
-      },
-      [window] { RYXWindowAdapterRegistry::Instance().Remove(window); });
+  RunOwnDestroyProcedure(event, window, adapter_, FindWindowAdapter(window),
+                         "WindowAdapterDestroyHandler::Execute caught some kind of exception",
+                         [window] { RYXWindowAdapterRegistry::Instance().Remove(window); });
 }
 
 std::unique_ptr<RYX::EventHandler> WindowAdapterCloseEventHandler::Clone() const {

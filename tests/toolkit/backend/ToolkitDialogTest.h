@@ -3,13 +3,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <mac/Controls.h>
+#include <mac/MacWindows.h>
 #include <sim/sim.h>
 
 #include "ToolkitTest.h"
+#include "frame/KXErrException.h"
 #include "handles/RefTargets.h"
 #include "handles/Verify.h"
 #include "toolkit/backend/RYXAdapterRegistries.h"
@@ -20,6 +23,20 @@
 #include "toolkit/core/ryx_Item.h"
 #include "toolkit/core/ryx_MacItem.h"
 #include "toolkit/core/ryx_Window.h"
+
+// The code a call throws as a KXErrException; 0 when it throws nothing.
+inline KXErr CodeOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const Tessel::KXErrException& e) {
+    return e.Code();
+  }
+  return 0;
+}
+
+inline bool operator==(const ZEKRect& a, const ZEKRect& b) {
+  return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
+}
 
 inline constexpr const char* kButtonType = "ZEK Text Push Button Type";
 inline constexpr const char* kCheckBoxType = "ZEK Text Check Box Type";
@@ -58,6 +75,24 @@ class ToolkitDialogTest : public ToolkitTest {
   static void Click(ZEKSpace::ItemRefTarget& item) {
     sim::Click(item.GetToolkitItem()->GetPeer()->GetControl());
     sim::PumpUntilIdle();
+  }
+  // The centre of a region of the dialog's window, in global coordinates.
+  static Point RegionCenter(ZEKSpace::RYXWindowAdapter& dialog, WindowRegionCode code) {
+    Rect bounds{};
+    GetWindowBounds(dialog.GetWindowRef(), code, &bounds);
+    return {static_cast<int16_t>((bounds.top + bounds.bottom) / 2),
+            static_cast<int16_t>((bounds.left + bounds.right) / 2)};
+  }
+  static void ClickRegion(ZEKSpace::RYXWindowAdapter& dialog, WindowRegionCode code) {
+    sim::Input().Click(RegionCenter(dialog, code));
+    sim::PumpUntilIdle();
+  }
+  static sim::WindowInfo InfoOf(WindowRef window) {
+    for (const sim::WindowInfo& info : sim::Windows()) {
+      if (info.ref == window) return info;
+    }
+    ADD_FAILURE() << "no such window";
+    return {};
   }
   static void ClickLater(ZEKSpace::ItemRefTarget& item) {
     ControlRef control = item.GetToolkitItem()->GetPeer()->GetControl();
