@@ -68,6 +68,10 @@ TEST_F(ResourceRouteTest, TheReaderBuildsAHiddenModalDialogThatEndsWithItsDefaul
   EXPECT_EQ(messages[0].selector, ZEK_READ_RESOURCE_SELECTOR);
   EXPECT_EQ(messages[0].to, Reader());
   EXPECT_EQ(messages[0].result, 0);
+  ASSERT_TRUE(messages[0].resourceBefore.has_value());
+  EXPECT_EQ(messages[0].resourceBefore->target, static_cast<void*>(dialog));
+  EXPECT_EQ(messages[0].resourceBefore->id, kResourceID);
+  EXPECT_NE(messages[0].resourceBefore->callbacks, nullptr);
   EXPECT_EQ(lastTarget, dialog);
   EXPECT_EQ(BalanceText(host()), balance) << "every message prepared is finished";
 
