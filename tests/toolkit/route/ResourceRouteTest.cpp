@@ -169,6 +169,61 @@ TEST_F(ResourceRouteTest, RouteFailuresGiveADialogWithoutResourceItemsOrNoneAndN
   }
 }
 
+// Readers that do what no reader should: the dialog comes, with what they made of it, and goes
+// without a trace.
+TEST_F(ResourceRouteTest, HostileReadersLeaveNoLeak) {
+  int stranger = 0;
+  static ZEKDialogRef foreign = nullptr;
+  foreign = reinterpret_cast<ZEKDialogRef>(&stranger);
+  struct Hostile {
+    const char* what;
+    ReadProc reader;
+  };
+  const Hostile readers[] = {
+      {"an odd code with no error reported", [](ZEKResourceMessage&) { return KXErr{-1}; }},
+      {"an error reported, 0 answered",
+       [](ZEKResourceMessage& message) {
+         message.errorCode = INT32_MIN;
+         message.errorDetail = -1;
+         return KXErr{0};
+       }},
+      {"a modal run of the dialog being read",
+       [](ZEKResourceMessage& message) {
+         const auto dialog = static_cast<ZEKDialogRef>(message.target);
+         BuildItems(message);
+         Current().Click(dialog, "OK");
+         EXPECT_EQ(Current().dialogs->RunModal(dialog), kOK);
+         return KXErr{0};
+       }},
+      {"10^4 items",
+       [](ZEKResourceMessage& message) {
+         const ZEKRect bounds{0, 0, 20, 60};
+         for (int32_t id = 100; id < 10100; ++id) {
+           Current().dialogs->CreateItem(static_cast<ZEKDialogRef>(message.target), id, kPushButton,
+                                         &bounds, nullptr, 0, 0);
+         }
+         return KXErr{0};
+       }},
+      {"items asked of a foreign handle",
+       [](ZEKResourceMessage&) {
+         const ZEKRect bounds{0, 0, 20, 60};
+         EXPECT_EQ(Current().dialogs->CreateItem(foreign, 1, kPushButton, &bounds, nullptr, 0, 0),
+                   nullptr);
+         return KXErr{0};
+       }},
+  };
+  WarmUp();
+  const Counts before = LiveCounts();
+  for (const Hostile& hostile : readers) {
+    SCOPED_TRACE(hostile.what);
+    read = hostile.reader;
+    const ZEKDialogRef dialog = Create();
+    ASSERT_NE(dialog, nullptr);
+    dialogs->Destroy(dialog);
+    EXPECT_EQ(LiveCounts(), before);
+  }
+}
+
 // A format whose owner never started: the host refuses the message, and the dialog comes without
 // resource items.
 TEST_F(ResourceRouteTest, AnOwnerNotStartedGetsNoMessageAndTheDialogHasNoResourceItems) {
