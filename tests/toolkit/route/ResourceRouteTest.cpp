@@ -28,18 +28,7 @@ WindowClass ClassOf(WindowRef window) {
 
 }  // namespace
 
-class ResourceRouteTest : public RouteFixture {
- protected:
-  // The resource messages delivered from the first record on.
-  std::vector<kxhost::MessageRecord> MessagesSince(std::size_t first) {
-    std::vector<kxhost::MessageRecord> found;
-    const auto& all = host().Messages();
-    for (std::size_t i = first; i < all.size(); ++i) {
-      if (all[i].caller == ZEK_RESOURCE_CALLER) found.push_back(all[i]);
-    }
-    return found;
-  }
-};
+class ResourceRouteTest : public RouteFixture {};
 
 TEST_F(ResourceRouteTest, TheReaderBuildsAHiddenModalDialogThatEndsWithItsDefaultButton) {
   WarmUp();
@@ -63,7 +52,7 @@ TEST_F(ResourceRouteTest, TheReaderBuildsAHiddenModalDialogThatEndsWithItsDefaul
   const ZEKDialogRef dialog = Create();
   ASSERT_NE(dialog, nullptr);
 
-  const auto messages = MessagesSince(first);
+  const auto messages = ResourceMessagesSince(first);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].selector, ZEK_READ_RESOURCE_SELECTOR);
   EXPECT_EQ(messages[0].to, Reader());
@@ -158,7 +147,7 @@ TEST_F(ResourceRouteTest, RouteFailuresGiveADialogWithoutResourceItemsOrNoneAndN
     reads = 0;
     const std::size_t first = host().Messages().size();
     const ZEKDialogRef dialog = Create();
-    EXPECT_EQ(MessagesSince(first).size(), failure.messages);
+    EXPECT_EQ(ResourceMessagesSince(first).size(), failure.messages);
     EXPECT_EQ(dialog != nullptr, failure.made);
     if (dialog != nullptr) {
       for (int32_t id : {kOK, kCancel, kBox, kGroup, kInside})
@@ -241,7 +230,7 @@ TEST_F(ResourceRouteTest, AnOwnerNotStartedGetsNoMessageAndTheDialogHasNoResourc
   const std::size_t first = host().Messages().size();
   const ZEKDialogRef dialog = dialogs->CreateRYXDialog(sleeper, "T", kResourceID, 0, nullptr, 0, 0);
   ASSERT_NE(dialog, nullptr);
-  const auto messages = MessagesSince(first);
+  const auto messages = ResourceMessagesSince(first);
   for (const kxhost::MessageRecord& message : messages)
     EXPECT_EQ(message.result, kx::FourCCErr("hPlg"));
   EXPECT_EQ(dialogs->GetItem(dialog, kOK), nullptr);
@@ -292,7 +281,7 @@ TEST_F(ResourceRouteTest, BadCreationArgumentsGiveADialogOrNoneAndLeaveNothing) 
     const std::size_t first = host().Messages().size();
     const ZEKDialogRef dialog = dialogs->CreateRYXDialog(c.plugin, c.name, c.id, c.style,
                                                          c.withInit ? init : nullptr, 0, 0);
-    EXPECT_EQ(MessagesSince(first).size(), c.messages);
+    EXPECT_EQ(ResourceMessagesSince(first).size(), c.messages);
     if (c.windowClass) {
       ASSERT_NE(dialog, nullptr);
       EXPECT_EQ(ClassOf(dialogs->GetWindowRef(dialog)), *c.windowClass);
