@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,19 @@ TEST_F(ModalRunTest, AnInitProcedureThatDestroysItsDialogLeavesNoDialog) {
   EXPECT_EQ(RYXWindowAdapter::Modal(nullptr, "T", 1, 0, &DestroyingInit, 0, 0, 0), 0);
   EXPECT_EQ(ZEKSpace::RYXOpenDialogs::Instance().Count(), 0u);
   EXPECT_TRUE(sim::Windows().empty());
+}
+
+KXErr ThrowingInit(ZEKDialogRef dialog) {
+  ZEKSpace::VerifyDialogRef(dialog)->CreateItem(1, kButtonType, {}, nullptr, 0, 0);
+  throw std::bad_alloc();
+}
+
+TEST_F(ModalRunTest, ACreationThatFailsOnceTheWindowExistsLeavesNothing) {
+  EXPECT_THROW(RYXWindowAdapter::NewDialog(nullptr, "T", 1, 0, &ThrowingInit, 0, 0, 0),
+               std::bad_alloc);
+  EXPECT_EQ(ZEKSpace::RYXOpenDialogs::Instance().Count(), 0u);
+  EXPECT_TRUE(sim::Windows().empty());
+  EXPECT_EQ(sim::LiveControls(), 0u);
 }
 
 KXErr DestroyLaterInit(ZEKDialogRef dialog) {

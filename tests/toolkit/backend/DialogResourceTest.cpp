@@ -1,0 +1,62 @@
+// The dialog resource message of toolkit dialogs as the reader meets it: the procedure record
+// for the message, words that refuse bad handles quietly, and the reload that redraws.
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <kx/zek_host_abi.h>
+
+#include "handles/Verify.h"
+#include "tests/toolkit/route/RouteFixture.h"
+#include "toolkit/backend/RYXWindowAdapter.h"
+
+namespace {
+
+class DialogResourceTest : public RouteFixture {};
+
+TEST_F(DialogResourceTest, TheProceduresServeTheMessagesDialogAndRefuseOthersQuietly) {
+  uint32_t options = 99;
+  KXErr init = -1;
+  int foreign = 0;
+  read = [&](ZEKResourceMessage& message) {
+    const auto dialog = static_cast<ZEKDialogRef>(message.target);
+    const auto& procs = *static_cast<const ZEKDialogResourceProcs*>(message.callbacks);
+    init = procs.initDialog(dialog, 3, "name");
+    procs.placeWindow(dialog);
+    procs.setOptions(dialog, 5);
+    options = procs.getOptions(dialog);
+    const auto bogus = reinterpret_cast<ZEKDialogRef>(&foreign);
+    procs.placeWindow(nullptr);
+    procs.placeWindow(bogus);
+    procs.setOptions(bogus, 1);
+    EXPECT_EQ(procs.getOptions(nullptr), 0u);
+    EXPECT_EQ(procs.getOptions(bogus), 0u);
+    return BuildItems(message);
+  };
+  const ZEKDialogRef dialog = Create(1);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(init, 0) << "the toolkit makes its window itself";
+  EXPECT_EQ(options, 0u) << "a toolkit dialog keeps no option bits";
+  EXPECT_EQ(dialogs->GetDialogStyle(dialog), 1);
+  EXPECT_EQ(foreign, 0);
+  dialogs->Destroy(dialog);
+}
+
+TEST_F(DialogResourceTest, AReloadAsksTheOwnerAgainWithoutTheCreatingWords) {
+  const ZEKDialogRef dialog = Create(1);
+  ASSERT_NE(dialog, nullptr);
+  auto* adapter = dynamic_cast<ZEKSpace::RYXWindowAdapter*>(ZEKSpace::VerifyDialogRef(dialog));
+  ASSERT_NE(adapter, nullptr);
+  EXPECT_TRUE(adapter->LoadDialogResource(Reader(), kResourceID, "T", true));
+  const kxhost::MessageRecord reload = ResourceMessages().back();
+  EXPECT_EQ(reload.selector, ZEK_RELOAD_RESOURCE_SELECTOR);
+  ASSERT_TRUE(reload.resourceBefore.has_value());
+  EXPECT_EQ(reload.resourceBefore->target, dialog);
+  EXPECT_FALSE(adapter->LoadDialogResource(Reader(), kResourceID + 1, "T", true))
+      << "no such resource";
+  EXPECT_FALSE(adapter->LoadDialogResource(Creator(), kResourceID, "T", false))
+      << "nothing stored for that plug-in";
+  dialogs->Destroy(dialog);
+}
+
+}  // namespace
