@@ -147,6 +147,8 @@ class RouteFixture : public InProcessHostFixture {
     }
     return found;
   }
+  // Every resource message the host delivered.
+  std::vector<kxhost::MessageRecord> ResourceMessages() { return ResourceMessagesSince(0); }
   Counts LiveCounts() {
     return {sim::Windows().size(), sim::LiveControls(), ZEKSpace::LiveHandles::Count(),
             host().Allocations().size()};
