@@ -11,7 +11,7 @@ class CallbackTarget;
 
 // The toolkit back end's timers: the handles of toolkit dialogs and items own them, one
 // event-loop timer of 0.05 s serves them and exists exactly while records do. Procedures get the
-// owner's handle.
+// owner's handle, run without a host context, and are not called again while they run.
 class AdapterTimerTable {
  public:
   // A new timer due delayMs from now and then every delayMs while its procedure answers true; its

@@ -291,17 +291,14 @@ TEST_F(AdapterTimerTableTest, NothingFiresOrIsMadeAfterTheShutdownClear) {
   EXPECT_EQ(EventLoopTimers(), 0u);
 }
 
-// The clock starts 0x107 ms before the millisecond count wraps.
-class WrappingClockTest : public AdapterTimerTableTest {
- protected:
-  sim::WorldConfig Config() const override {
-    sim::WorldConfig world;
-    world.startMicros = uint64_t{257698022} * 1000000 / 60 + 1;
-    return world;
-  }
-};
-
-TEST_F(WrappingClockTest, TimersFireAcrossTheWrap) {
+// The world starts 300 ms (18 ticks) before the millisecond count wraps: at the first tick whose
+// count times 50/3 reaches 2^32.
+TEST_F(AdapterTimerTableTest, TimersFireAcrossTheWrapOfTheMillisecondCount) {
+  constexpr uint64_t kWrapTick = ((uint64_t{1} << 32) * 3 + 49) / 50;
+  sim::WorldConfig nearWrap;
+  nearWrap.startMicros = (kWrapTick - 18) * 1000000 / 60 + 1;
+  sim::Reset(nearWrap);
+  start_ = sim::NowMicros();
   ASSERT_GE(GetTickMilliseconds(), 0xFFFFFE00u);
   ExpectThreeCallsOf200MsTimer();
   EXPECT_LT(GetTickMilliseconds(), 0x1000u);
