@@ -98,15 +98,21 @@ void BM_ApplyTabOrderOf1000Links(benchmark::State& state) {
   const ZEKDialogRef dialog = bench.NewDialog();
   if (!bench.Ready(state, dialog)) return;
   bench.AddButtons(dialog, kLinks + 1);
-  ZEKItemRef previous = bench.dialogs().GetItem(dialog, 1);
-  bench.items().SetAsFirstItem(previous);
-  for (int32_t id = 2; id <= kLinks + 1; ++id) {
-    const ZEKItemRef next = bench.dialogs().GetItem(dialog, id);
-    bench.items().SetNextItem(previous, next);
-    previous = next;
-  }
-  for (auto _ : state)
+  std::vector<ZEKItemRef> buttons;
+  for (int32_t id = 1; id <= kLinks + 1; ++id)
+    buttons.push_back(bench.dialogs().GetItem(dialog, id));
+  ZEKItemRef first = nullptr;
+  for (auto _ : state) {
+    // Applying uses the links up.
+    state.PauseTiming();
+    bench.items().SetAsFirstItem(buttons.front());
+    for (std::size_t i = 0; i + 1 < buttons.size(); ++i)
+      bench.items().SetNextItem(buttons[i], buttons[i + 1]);
+    state.ResumeTiming();
     benchmark::DoNotOptimize(bench.dialogs().ApplyTabOrder(dialog));
+  }
+  bench.dialogs().GetFirstItem(dialog, &first);
+  if (first != buttons.front()) state.SkipWithError("the chain does not start with the first");
   bench.dialogs().Destroy(dialog);
   bench.Finish(state);
 }

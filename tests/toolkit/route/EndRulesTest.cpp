@@ -10,6 +10,10 @@
 #include "RouteFixture.h"
 #include "handles/DialogRefTarget.h"
 #include "handles/Verify.h"
+#include "tests/support/ToolkitFakeItems.h"
+#include "toolkit/backend/RYXWindowAdapter.h"
+#include "toolkit/core/ryx_Pane.h"
+#include "toolkit/core/ryx_Window.h"
 
 namespace {
 
@@ -92,6 +96,22 @@ TEST_F(EndRulesTest, EachRuleEndsTheRunWithItsItem) {
          f.Click(d, "Four");
        },
        kFour, 0},
+      {"invalid input: EndModal(7, false) refused, the run goes on until OK", 0,
+       [](EndRulesTest& f, ZEKDialogRef d) {
+         RYX::Window& window =
+             *dynamic_cast<ZEKSpace::RYXWindowAdapter&>(*ZEKSpace::VerifyDialogRef(d))
+                  .GetRYXWindow();
+         auto* field = new FakeItem(window.GetContentPane(), "field");
+         Then([&f, d, &window, field] {
+           field->invalidInput = true;
+           window.SetFocusItem(field);
+           EXPECT_EQ(f.dialogs->EndModal(d, 7, 0), 0);
+           EXPECT_TRUE(f.dialogs->IsVisible(d));
+           field->invalidInput = false;
+         });
+         f.Click(d, "OK");
+       },
+       kOK, 0},
       {"a notify procedure ends the run only by passing the click on", 0,
        [&](EndRulesTest& f, ZEKDialogRef d) {
          withNotes(f, d);

@@ -28,18 +28,7 @@ WindowClass ClassOf(WindowRef window) {
 
 }  // namespace
 
-class ResourceRouteTest : public RouteFixture {
- protected:
-  // The resource messages delivered from the first record on.
-  std::vector<kxhost::MessageRecord> MessagesSince(std::size_t first) {
-    std::vector<kxhost::MessageRecord> found;
-    const auto& all = host().Messages();
-    for (std::size_t i = first; i < all.size(); ++i) {
-      if (all[i].caller == ZEK_RESOURCE_CALLER) found.push_back(all[i]);
-    }
-    return found;
-  }
-};
+class ResourceRouteTest : public RouteFixture {};
 
 TEST_F(ResourceRouteTest, TheReaderBuildsAHiddenModalDialogThatEndsWithItsDefaultButton) {
   WarmUp();
@@ -63,11 +52,15 @@ TEST_F(ResourceRouteTest, TheReaderBuildsAHiddenModalDialogThatEndsWithItsDefaul
   const ZEKDialogRef dialog = Create();
   ASSERT_NE(dialog, nullptr);
 
-  const auto messages = MessagesSince(first);
+  const auto messages = ResourceMessagesSince(first);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].selector, ZEK_READ_RESOURCE_SELECTOR);
   EXPECT_EQ(messages[0].to, Reader());
   EXPECT_EQ(messages[0].result, 0);
+  ASSERT_TRUE(messages[0].resourceBefore.has_value());
+  EXPECT_EQ(messages[0].resourceBefore->target, static_cast<void*>(dialog));
+  EXPECT_EQ(messages[0].resourceBefore->id, kResourceID);
+  EXPECT_NE(messages[0].resourceBefore->callbacks, nullptr);
   EXPECT_EQ(lastTarget, dialog);
   EXPECT_EQ(BalanceText(host()), balance) << "every message prepared is finished";
 
@@ -154,13 +147,68 @@ TEST_F(ResourceRouteTest, RouteFailuresGiveADialogWithoutResourceItemsOrNoneAndN
     reads = 0;
     const std::size_t first = host().Messages().size();
     const ZEKDialogRef dialog = Create();
-    EXPECT_EQ(MessagesSince(first).size(), failure.messages);
+    EXPECT_EQ(ResourceMessagesSince(first).size(), failure.messages);
     EXPECT_EQ(dialog != nullptr, failure.made);
     if (dialog != nullptr) {
       for (int32_t id : {kOK, kCancel, kBox, kGroup, kInside})
         EXPECT_EQ(dialogs->GetItem(dialog, id), nullptr) << id;
       dialogs->Destroy(dialog);
     }
+    EXPECT_EQ(LiveCounts(), before);
+  }
+}
+
+// Readers that do what no reader should: the dialog comes, with what they made of it, and goes
+// without a trace.
+TEST_F(ResourceRouteTest, HostileReadersLeaveNoLeak) {
+  int stranger = 0;
+  static ZEKDialogRef foreign = nullptr;
+  foreign = reinterpret_cast<ZEKDialogRef>(&stranger);
+  struct Hostile {
+    const char* what;
+    ReadProc reader;
+  };
+  const Hostile readers[] = {
+      {"an odd code with no error reported", [](ZEKResourceMessage&) { return KXErr{-1}; }},
+      {"an error reported, 0 answered",
+       [](ZEKResourceMessage& message) {
+         message.errorCode = INT32_MIN;
+         message.errorDetail = -1;
+         return KXErr{0};
+       }},
+      {"a modal run of the dialog being read",
+       [](ZEKResourceMessage& message) {
+         const auto dialog = static_cast<ZEKDialogRef>(message.target);
+         BuildItems(message);
+         Current().Click(dialog, "OK");
+         EXPECT_EQ(Current().dialogs->RunModal(dialog), kOK);
+         return KXErr{0};
+       }},
+      {"10^4 items",
+       [](ZEKResourceMessage& message) {
+         const ZEKRect bounds{0, 0, 20, 60};
+         for (int32_t id = 100; id < 10100; ++id) {
+           Current().dialogs->CreateItem(static_cast<ZEKDialogRef>(message.target), id, kPushButton,
+                                         &bounds, nullptr, 0, 0);
+         }
+         return KXErr{0};
+       }},
+      {"items asked of a foreign handle",
+       [](ZEKResourceMessage&) {
+         const ZEKRect bounds{0, 0, 20, 60};
+         EXPECT_EQ(Current().dialogs->CreateItem(foreign, 1, kPushButton, &bounds, nullptr, 0, 0),
+                   nullptr);
+         return KXErr{0};
+       }},
+  };
+  WarmUp();
+  const Counts before = LiveCounts();
+  for (const Hostile& hostile : readers) {
+    SCOPED_TRACE(hostile.what);
+    read = hostile.reader;
+    const ZEKDialogRef dialog = Create();
+    ASSERT_NE(dialog, nullptr);
+    dialogs->Destroy(dialog);
     EXPECT_EQ(LiveCounts(), before);
   }
 }
@@ -182,7 +230,7 @@ TEST_F(ResourceRouteTest, AnOwnerNotStartedGetsNoMessageAndTheDialogHasNoResourc
   const std::size_t first = host().Messages().size();
   const ZEKDialogRef dialog = dialogs->CreateRYXDialog(sleeper, "T", kResourceID, 0, nullptr, 0, 0);
   ASSERT_NE(dialog, nullptr);
-  const auto messages = MessagesSince(first);
+  const auto messages = ResourceMessagesSince(first);
   for (const kxhost::MessageRecord& message : messages)
     EXPECT_EQ(message.result, kx::FourCCErr("hPlg"));
   EXPECT_EQ(dialogs->GetItem(dialog, kOK), nullptr);
@@ -233,7 +281,7 @@ TEST_F(ResourceRouteTest, BadCreationArgumentsGiveADialogOrNoneAndLeaveNothing) 
     const std::size_t first = host().Messages().size();
     const ZEKDialogRef dialog = dialogs->CreateRYXDialog(c.plugin, c.name, c.id, c.style,
                                                          c.withInit ? init : nullptr, 0, 0);
-    EXPECT_EQ(MessagesSince(first).size(), c.messages);
+    EXPECT_EQ(ResourceMessagesSince(first).size(), c.messages);
     if (c.windowClass) {
       ASSERT_NE(dialog, nullptr);
       EXPECT_EQ(ClassOf(dialogs->GetWindowRef(dialog)), *c.windowClass);

@@ -25,6 +25,8 @@
 
 #include "handles/LiveHandles.h"
 #include "tests/suites/HeldSuites.h"
+#include "toolkit/backend/AdapterTimerTable.h"
+#include "toolkit/core/ryx_EventDispatcher.h"
 
 class RouteFixture : public InProcessHostFixture {
  public:  // procedures given to the suites reach the fixture through Current()
@@ -59,6 +61,9 @@ class RouteFixture : public InProcessHostFixture {
     creator_ = AddQuietClient(clients, {"Creator", "Creator.plugin"});
   }
   void SetUp() override {
+    // An earlier test's context termination turned the toolkit's dispatch and timers off.
+    RYX::EventDispatcher::EnableDispatchForTesting();
+    ZEKSpace::AdapterTimerTable::ReopenForTesting();
     InProcessHostFixture::SetUp();
     current_ = this;
     Start();
@@ -133,14 +138,17 @@ class RouteFixture : public InProcessHostFixture {
     notifiers->GetNotifierType(notifier, type, sizeof type);
     return type;
   }
-  // The resource messages the host delivered to the reader.
-  std::vector<kxhost::MessageRecord> ResourceMessages() {
+  // The resource messages the host delivered from its record first on.
+  std::vector<kxhost::MessageRecord> ResourceMessagesSince(std::size_t first) {
     std::vector<kxhost::MessageRecord> found;
-    for (const kxhost::MessageRecord& message : host().Messages()) {
-      if (message.caller == ZEK_RESOURCE_CALLER) found.push_back(message);
+    const auto& all = host().Messages();
+    for (std::size_t i = first; i < all.size(); ++i) {
+      if (all[i].caller == ZEK_RESOURCE_CALLER) found.push_back(all[i]);
     }
     return found;
   }
+  // Every resource message the host delivered.
+  std::vector<kxhost::MessageRecord> ResourceMessages() { return ResourceMessagesSince(0); }
   Counts LiveCounts() {
     return {sim::Windows().size(), sim::LiveControls(), ZEKSpace::LiveHandles::Count(),
             host().Allocations().size()};
@@ -166,7 +174,6 @@ class RouteFixture : public InProcessHostFixture {
   ReadProc read;
   int reads = 0;
   void* lastTarget = nullptr;
-  const ZEKDialogResourceProcs* lastProcs = nullptr;
 
  private:
   KXErr OnReaderMessage(const char* caller, const char* selector, KXMessageData* message) {
@@ -181,7 +188,6 @@ class RouteFixture : public InProcessHostFixture {
       auto& record = *reinterpret_cast<ZEKResourceMessage*>(message);
       ++reads;
       lastTarget = record.target;
-      lastProcs = static_cast<const ZEKDialogResourceProcs*>(record.callbacks);
       return read ? read(record) : 0;
     }
     return 0;

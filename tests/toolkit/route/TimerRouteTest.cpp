@@ -119,3 +119,15 @@ TEST_F(TimerRouteTest, AProcedureRunningANestedModalDialogIsNotEnteredAgain) {
   EXPECT_EQ(runs, 3);
   EXPECT_EQ(deepest, 1);
 }
+
+// The table grows five slots at a time; a free slot is taken before a new one.
+TEST_F(TimerRouteTest, ASixthTimerTakesSlotFiveAndAFreedSlotIsTakenFirst) {
+  std::vector<uint32_t> ids;
+  for (int i = 0; i < 6; ++i)
+    ids.push_back(dialogs->CreateTimer(dialog, 10'000, 0, &Tick, &Aborted));
+  EXPECT_EQ(ZEKSpace::AdapterTimerTable::SlotOf(ids[5]), 5);
+  dialogs->AbortTimer(dialog, ids[2]);
+  const uint32_t again = dialogs->CreateTimer(dialog, 10'000, 0, &Tick, &Aborted);
+  EXPECT_EQ(ZEKSpace::AdapterTimerTable::SlotOf(again), 2);
+  EXPECT_EQ(LoopTimers(), idleTimers + 1) << "one event-loop timer serves them all";
+}
