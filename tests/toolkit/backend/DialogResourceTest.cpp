@@ -61,6 +61,25 @@ TEST_F(DialogResourceTest, AReloadAsksTheOwnerAgainWithoutTheCreatingWords) {
   dialogs->Destroy(dialog);
 }
 
+TEST_F(DialogResourceTest, EightBitTextsGoThroughTheHostsConversion) {
+  const ZEKDialogRef dialog = Create(1);
+  ASSERT_NE(dialog, nullptr);
+  const ZEKItemRef box = dialogs->GetItem(dialog, kBox);
+  items->SetText(box, "Caf\x8E \xA5");
+  char16_t wide[16] = {};
+  items->GetTextW(box, wide, 16);
+  EXPECT_EQ(std::u16string(wide), u"Caf\u00e9 \u2022") << "MacRoman on a Roman system";
+  char narrow[16] = {};
+  items->GetText(box, narrow, 16);
+  EXPECT_STREQ(narrow, "Caf\x8E \xA5");
+  dialogs->SetText(dialog,
+                   "\xC7Pr\x8E"
+                   "f\xC8");
+  dialogs->GetTextW(dialog, wide, 16);
+  EXPECT_EQ(std::u16string(wide), u"\u00abPr\u00e9f\u00bb");
+  dialogs->Destroy(dialog);
+}
+
 int gDestroyProcs = 0;
 
 void CountDestroy(ZEKDialogRef) {
