@@ -107,10 +107,17 @@ int32_t RYXWindowAdapter::RunModal() {
   if (running_) return 0;
   InstallCloseHandler();
   const RYX::LifeGuard alive(window.GetLifetime());
+  // Also when the run ends in an exception, so the dialog can run again.
+  struct EndOfRun {
+    bool& running;
+    const RYX::LifeGuard& alive;
+    ~EndOfRun() {
+      if (alive.IsAlive()) running = false;
+    }
+  } endOfRun{running_, alive};
   running_ = true;
   Show(true);
   if (!alive.IsAlive()) return 0;
-  running_ = false;
   Show(false);
   return modalResult_;
 }

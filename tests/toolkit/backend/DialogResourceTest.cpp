@@ -1,10 +1,12 @@
-// The dialog resource message of toolkit dialogs as the reader meets it: the procedure record
-// for the message, words that refuse bad handles quietly, and the reload that redraws.
+// Toolkit dialogs in the host: the dialog resource message as the reader meets it (the procedure
+// record for the message, words that refuse bad handles quietly, the reload), and the dialogs
+// still open when the dialog manager shuts down.
 #include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <kx/zek_host_abi.h>
+#include <sim/sim.h>
 
 #include "handles/Verify.h"
 #include "tests/toolkit/route/RouteFixture.h"
@@ -57,6 +59,49 @@ TEST_F(DialogResourceTest, AReloadAsksTheOwnerAgainWithoutTheCreatingWords) {
   EXPECT_FALSE(adapter->LoadDialogResource(Creator(), kResourceID, "T", false))
       << "nothing stored for that plug-in";
   dialogs->Destroy(dialog);
+}
+
+TEST_F(DialogResourceTest, EightBitTextsGoThroughTheHostsConversion) {
+  const ZEKDialogRef dialog = Create(1);
+  ASSERT_NE(dialog, nullptr);
+  const ZEKItemRef box = dialogs->GetItem(dialog, kBox);
+  items->SetText(box, "Caf\x8E \xA5");
+  char16_t wide[16] = {};
+  items->GetTextW(box, wide, 16);
+  EXPECT_EQ(std::u16string(wide), u"Caf\u00e9 \u2022") << "MacRoman on a Roman system";
+  char narrow[16] = {};
+  items->GetText(box, narrow, 16);
+  EXPECT_STREQ(narrow, "Caf\x8E \xA5");
+  dialogs->SetText(dialog,
+                   "\xC7Pr\x8E"
+                   "f\xC8");
+  dialogs->GetTextW(dialog, wide, 16);
+  EXPECT_EQ(std::u16string(wide), u"\u00abPr\u00e9f\u00bb");
+  dialogs->Destroy(dialog);
+}
+
+int gDestroyProcs = 0;
+
+void CountDestroy(ZEKDialogRef) {
+  ++gDestroyProcs;
+}
+
+void CountItemDestroy(ZEKItemRef) {
+  ++gDestroyProcs;
+}
+
+TEST_F(DialogResourceTest, DialogsStillOpenAtShutdownGoWithoutTheirProcedures) {
+  const ZEKDialogRef dialog = Create(1);
+  ASSERT_NE(dialog, nullptr);
+  dialogs->SetDestroyProc(dialog, &CountDestroy);
+  items->SetDestroyProc(dialogs->GetItem(dialog, kOK), &CountItemDestroy);
+  dialogs->Show(dialog, 1);
+  ASSERT_FALSE(sim::Windows().empty());
+  gDestroyProcs = 0;
+  EXPECT_EQ(host().Shutdown(plugin()), 0);
+  EXPECT_EQ(gDestroyProcs, 0);
+  EXPECT_TRUE(sim::Windows().empty());
+  EXPECT_FALSE(ZEKSpace::LiveHandles::Contains(dialog));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -345,16 +346,67 @@ TEST_F(ItemOperationsTest, FontCodesChooseFontStylesAndReadBackAsGiven) {
   }
 }
 
+// An item type with integer limits, as sliders have: the base turns the other forms into them.
+class LimitedAdapter final : public ZEKSpace::RYXItemAdapter {
+ public:
+  using RYXItemAdapter::RYXItemAdapter;
+  void SetIntMin(int32_t value) override { min = value; }
+  int32_t GetIntMin() override { return min; }
+  void SetIntMax(int32_t value) override { max = value; }
+  int32_t GetIntMax() override { return max; }
+  int32_t min = 0;
+  int32_t max = 0;
+};
+
 TEST_F(ItemOperationsTest, LimitsConvertThroughTheirIntegerFormSaturated) {
-  ItemRefTarget& item = Make(kButtonType);
-  for (const float value : {std::nanf(""), std::numeric_limits<float>::infinity(),
-                            -std::numeric_limits<float>::infinity(), 1e30f, -2.7f}) {
-    item.SetFloatMin(value);
-    item.SetFloatMax(value);
-    item.SetFixedMax(INT32_MIN);
+  auto* item = new FakeItem(dialog_->GetRYXWindow()->GetContentPane(), "slider");
+  auto* limited = new LimitedAdapter(item);
+  ZEKSpace::RYXItemAdapterRegistry::Instance().Add(
+      item, std::unique_ptr<ZEKSpace::RYXItemAdapter>(limited));
+  const float inf = std::numeric_limits<float>::infinity();
+  struct FloatCase {
+    float given;
+    int32_t stored;
+  };
+  for (const FloatCase& c : {FloatCase{-2.7f, -2}, FloatCase{2.7f, 2}, FloatCase{std::nanf(""), 0},
+                             FloatCase{inf, INT32_MAX}, FloatCase{-inf, INT32_MIN},
+                             FloatCase{1e30f, INT32_MAX}, FloatCase{-1e30f, INT32_MIN}}) {
+    SCOPED_TRACE(c.given);
+    limited->SetFloatMin(c.given);
+    EXPECT_EQ(limited->min, c.stored);
+    limited->SetFloatMax(c.given);
+    EXPECT_EQ(limited->max, c.stored);
   }
-  EXPECT_EQ(item.GetFloatMin(), 0.0f);
-  EXPECT_EQ(item.GetFixedMax(), 0);
+  struct FixedCase {
+    ZEKFixed given;
+    int32_t stored;
+  };
+  for (const FixedCase& c :
+       {FixedCase{100 * 65536, 100}, FixedCase{-3 * 65536 - 1, -3}, FixedCase{65535, 0},
+        FixedCase{INT32_MIN, -32768}, FixedCase{INT32_MAX, 32767}}) {
+    SCOPED_TRACE(c.given);
+    limited->SetFixedMax(c.given);
+    EXPECT_EQ(limited->max, c.stored);
+  }
+  struct ReadCase {
+    int32_t stored;
+    ZEKFixed fixed;
+    float floating;
+  };
+  for (const ReadCase& c :
+       {ReadCase{100, 100 * 65536, 100.0f}, ReadCase{-2, -2 * 65536, -2.0f},
+        ReadCase{40000, INT32_MAX, 40000.0f}, ReadCase{-40000, INT32_MIN, -40000.0f}}) {
+    SCOPED_TRACE(c.stored);
+    limited->min = c.stored;
+    limited->max = c.stored;
+    EXPECT_EQ(limited->GetFixedMin(), c.fixed);
+    EXPECT_EQ(limited->GetFixedMax(), c.fixed);
+    EXPECT_EQ(limited->GetFloatMin(), c.floating);
+    EXPECT_EQ(limited->GetFloatMax(), c.floating);
+  }
+  ItemRefTarget& button = Make(kButtonType);
+  button.SetFloatMin(5.0f);
+  EXPECT_EQ(button.GetFloatMin(), 0.0f) << "items without limits keep none";
 }
 
 TEST_F(ItemOperationsTest, CheckBoxesAreBooleansAndTextCheckBoxesMayBeUnknown) {

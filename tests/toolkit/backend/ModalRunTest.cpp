@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,15 @@ TEST_F(ModalRunTest, ARunInsideItsOwnRunAnswersZeroAtOnce) {
   });
   EXPECT_EQ(dialog.RunModal(), 1);
   EXPECT_EQ(inner, 0);
+}
+
+TEST_F(ModalRunTest, ARunLeftByAnExceptionCanRunAgain) {
+  RYXWindowAdapter& dialog = WithButtons(1);
+  sim::Input().Call([] { throw std::runtime_error("out of the loop"); });
+  EXPECT_THROW(dialog.RunModal(), std::runtime_error);
+  dialog.Show(false);
+  ClickLater(Button(1));
+  EXPECT_EQ(dialog.RunModal(), 1);
 }
 
 TEST_F(ModalRunTest, ADialogDestroyedInItsRunEndsItUntouched) {
