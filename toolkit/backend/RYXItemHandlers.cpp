@@ -1,5 +1,7 @@
 #include "toolkit/backend/RYXItemHandlers.h"
 
+#include <optional>
+
 #include "handles/RefTargets.h"
 #include "toolkit/backend/RYXAdapterRegistries.h"
 #include "toolkit/backend/RYXItemAdapter.h"
@@ -23,12 +25,14 @@ void ItemNotifyCallbackEventHandler::Execute(RYX::Event& event) {
       raiser->GetNotifyProc() == nullptr) {
     event.SetHandled(true);
   }
-  const std::unique_ptr<RYXNotifierAdapter> notifier = RYXNotifierAdapter::CreateForEvent(
-      item, item != nullptr ? item->GetWindow() : nullptr, event);
-  if (notifier == nullptr) return;
+  std::optional<RYXNotifierAdapter> notifier;
+  if (!RYXNotifierAdapter::CreateForEvent(notifier, item,
+                                          item != nullptr ? item->GetWindow() : nullptr, event)) {
+    return;
+  }
   const ZEKItemNotifyProc proc = proc_;
   const ZEKItemRef handle = raiser != nullptr ? HandleOf(raiser) : nullptr;
-  CallPluginProcedure(kCallbackThrew, [&] { proc(handle, HandleOf(notifier.get())); });
+  CallPluginProcedure(kCallbackThrew, [&] { proc(handle, HandleOf(&*notifier)); });
 }
 
 std::unique_ptr<RYX::EventHandler> ItemAdapterDestroyHandler::Clone() const {

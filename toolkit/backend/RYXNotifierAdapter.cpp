@@ -48,12 +48,12 @@ const char* RYXNotifierAdapter::NotifierTypeOf(uint32_t kind) noexcept {
   }
 }
 
-std::unique_ptr<RYXNotifierAdapter> RYXNotifierAdapter::CreateForEvent(RYX::Item* item,
-                                                                       RYX::Window* window,
-                                                                       RYX::Event& event) {
+bool RYXNotifierAdapter::CreateForEvent(std::optional<RYXNotifierAdapter>& slot, RYX::Item* item,
+                                        RYX::Window* window, RYX::Event& event) {
   const char* type = NotifierTypeOf(event.GetKind());
-  if (type == nullptr || gSuppressed != 0) return nullptr;
-  return std::unique_ptr<RYXNotifierAdapter>(new RYXNotifierAdapter(item, window, type, event));
+  if (type == nullptr || gSuppressed != 0) return false;
+  slot.emplace(Key(), item, window, type, event);
+  return true;
 }
 
 void RYXNotifierAdapter::SuppressToolkitNotifiers() noexcept {
@@ -64,7 +64,7 @@ void RYXNotifierAdapter::ResumeToolkitNotifiers() noexcept {
   if (gSuppressed > 0) --gSuppressed;
 }
 
-RYXNotifierAdapter::RYXNotifierAdapter(RYX::Item* item, RYX::Window* window, const char* type,
+RYXNotifierAdapter::RYXNotifierAdapter(Key, RYX::Item* item, RYX::Window* window, const char* type,
                                        RYX::Event& event)
     : item_(item), window_(window), type_(type), event_(&event) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 
 #include "handles/RefTargets.h"
 
@@ -17,10 +17,11 @@ namespace ZEKSpace {
 // procedure and deleted right after, so a kept handle fails verification.
 class RYXNotifierAdapter final : public NotifierRefTarget {
  public:
-  // The notifier of the event's kind; null for kinds without one and while notifiers are
+  // Makes the notifier of the event's kind in slot, which the caller keeps on its stack for the
+  // one notify call; false, the slot left empty, for kinds without one and while notifiers are
   // suppressed. item and window may be null.
-  static std::unique_ptr<RYXNotifierAdapter> CreateForEvent(RYX::Item* item, RYX::Window* window,
-                                                            RYX::Event& event);
+  static bool CreateForEvent(std::optional<RYXNotifierAdapter>& slot, RYX::Item* item,
+                             RYX::Window* window, RYX::Event& event);
   // The notifier type of an event kind, or null.
   static const char* NotifierTypeOf(uint32_t kind) noexcept;
 
@@ -28,6 +29,13 @@ class RYXNotifierAdapter final : public NotifierRefTarget {
   static void SuppressToolkitNotifiers() noexcept;
   static void ResumeToolkitNotifiers() noexcept;
 
+  // Only CreateForEvent can make the key.
+  class Key {
+    friend class RYXNotifierAdapter;
+    Key() = default;
+  };
+  RYXNotifierAdapter(Key, RYX::Item* item, RYX::Window* window, const char* type,
+                     RYX::Event& event);
   ~RYXNotifierAdapter() override;
 
   uintptr_t GetCallbackUserData() const override { return 0; }
@@ -48,8 +56,6 @@ class RYXNotifierAdapter final : public NotifierRefTarget {
   RYX::Event& GetEvent() const noexcept { return *event_; }
 
  private:
-  RYXNotifierAdapter(RYX::Item* item, RYX::Window* window, const char* type, RYX::Event& event);
-
   RYX::Item* item_;
   RYX::Window* window_;
   const char* type_;

@@ -1,5 +1,7 @@
 #include "toolkit/backend/RYXWindowHandlers.h"
 
+#include <optional>
+
 #include "handles/RefTargets.h"
 #include "toolkit/backend/RYXAdapterRegistries.h"
 #include "toolkit/backend/RYXItemAdapter.h"
@@ -53,11 +55,10 @@ void WindowNotifyCallbackEventHandler::Execute(RYX::Event& event) {
     if (event.GetKind() == RYX::Kind::Action) ApplyDefaultCancelRule(*dialog, item);
     return;
   }
-  const std::unique_ptr<RYXNotifierAdapter> notifier =
-      RYXNotifierAdapter::CreateForEvent(item, window, event);
-  if (notifier == nullptr) return;
+  std::optional<RYXNotifierAdapter> notifier;
+  if (!RYXNotifierAdapter::CreateForEvent(notifier, item, window, event)) return;
   const ZEKDialogRef handle = HandleOf(dialog);
-  CallPluginProcedure(kCallbackThrew, [&] { proc(handle, HandleOf(notifier.get())); });
+  CallPluginProcedure(kCallbackThrew, [&] { proc(handle, HandleOf(&*notifier)); });
 }
 
 std::unique_ptr<RYX::EventHandler> WindowAdapterDestroyHandler::Clone() const {

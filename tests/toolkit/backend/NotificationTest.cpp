@@ -3,6 +3,7 @@
 // the one table from event kinds to notifier types.
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -157,9 +158,11 @@ TEST_F(NotificationTest, EventKindsMapToTheirNotifierTypes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     RYX::Event event(c.kind, nullptr);
-    const auto notifier = ZEKSpace::RYXNotifierAdapter::CreateForEvent(nullptr, nullptr, event);
-    ASSERT_EQ(notifier != nullptr, c.type != nullptr);
-    if (notifier == nullptr) continue;
+    std::optional<ZEKSpace::RYXNotifierAdapter> notifier;
+    ASSERT_EQ(ZEKSpace::RYXNotifierAdapter::CreateForEvent(notifier, nullptr, nullptr, event),
+              c.type != nullptr);
+    ASSERT_EQ(notifier.has_value(), c.type != nullptr);
+    if (!notifier) continue;
     char type[64] = {};
     notifier->GetNotifierType(type, sizeof type);
     EXPECT_STREQ(type, c.type);
@@ -172,7 +175,8 @@ TEST_F(NotificationTest, EventKindsMapToTheirNotifierTypes) {
 
 TEST_F(NotificationTest, NotifierTypesCopyOutCutAndTerminated) {
   RYX::Event event(RYX::Kind::WindowClose, nullptr);
-  const auto notifier = ZEKSpace::RYXNotifierAdapter::CreateForEvent(nullptr, nullptr, event);
+  std::optional<ZEKSpace::RYXNotifierAdapter> notifier;
+  ASSERT_TRUE(ZEKSpace::RYXNotifierAdapter::CreateForEvent(notifier, nullptr, nullptr, event));
   char type[8];
   std::memset(type, 'x', sizeof type);
   notifier->GetNotifierType(type, 5);
@@ -185,11 +189,13 @@ TEST_F(NotificationTest, NotifierTypesCopyOutCutAndTerminated) {
 
 TEST_F(NotificationTest, SuppressedNotifiersAreNotMade) {
   RYX::Event event(RYX::Kind::Action, nullptr);
+  std::optional<ZEKSpace::RYXNotifierAdapter> notifier;
   ZEKSpace::RYXNotifierAdapter::SuppressToolkitNotifiers();
-  EXPECT_EQ(ZEKSpace::RYXNotifierAdapter::CreateForEvent(nullptr, nullptr, event), nullptr);
+  EXPECT_FALSE(ZEKSpace::RYXNotifierAdapter::CreateForEvent(notifier, nullptr, nullptr, event));
+  EXPECT_FALSE(notifier.has_value());
   ZEKSpace::RYXNotifierAdapter::ResumeToolkitNotifiers();
   ZEKSpace::RYXNotifierAdapter::ResumeToolkitNotifiers();
-  EXPECT_NE(ZEKSpace::RYXNotifierAdapter::CreateForEvent(nullptr, nullptr, event), nullptr)
+  EXPECT_TRUE(ZEKSpace::RYXNotifierAdapter::CreateForEvent(notifier, nullptr, nullptr, event))
       << "an extra resume changes nothing";
 }
 
