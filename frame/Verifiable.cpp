@@ -1,37 +1,37 @@
 #include "frame/Verifiable.h"
 
-#include <unordered_set>
-
+#include "frame/AddressTable.h"
 #include "frame/Lasting.h"
 
 namespace Tessel {
 namespace {
 
-std::unordered_set<const Verifiable*>& LiveObjects() {
-  static Lasting<std::unordered_set<const Verifiable*>> live(TeardownRank::Tables);
+// Every handle object's life passes here, so the set allocates nothing per object.
+AddressTable<bool>& LiveObjects() {
+  static Lasting<AddressTable<bool>> live(TeardownRank::Tables);
   return *live;
 }
 
 }  // namespace
 
 Verifiable::Verifiable() : self_(this) {
-  LiveObjects().insert(this);
+  LiveObjects().Insert(this, true);
 }
 
 Verifiable::Verifiable(const Verifiable&) : Verifiable() {}
 
 Verifiable::~Verifiable() {
   self_ = nullptr;
-  LiveObjects().erase(this);
+  LiveObjects().Erase(this);
 }
 
 bool Verifiable::IsValid(const Verifiable* object) {
-  if (object == nullptr || !LiveObjects().contains(object)) return false;
+  if (object == nullptr || !LiveObjects().Contains(object)) return false;
   return object->self_ == object && object->IsSelf();
 }
 
 long Verifiable::LiveCount() {
-  return static_cast<long>(LiveObjects().size());
+  return static_cast<long>(LiveObjects().Count());
 }
 
 }  // namespace Tessel

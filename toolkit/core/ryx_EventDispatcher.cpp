@@ -142,7 +142,7 @@ bool EventDispatcher::RunEntries(Event& event, const LifeGuard* target, bool& ha
   if (listeners_) {
     const uint32_t count = listeners_->size();
     for (uint32_t i = 0; i < count; ++i) {
-      Entry& entry = *static_cast<Entry*>(listeners_->at(i));
+      Entry& entry = *static_cast<Entry*>((*listeners_)[i]);
       if (entry.removed || entry.kind != event.GetKind()) continue;
       entry.listener->Execute(event);
       if (died()) return false;
@@ -150,7 +150,7 @@ bool EventDispatcher::RunEntries(Event& event, const LifeGuard* target, bool& ha
   }
   if (handlers_) {
     for (uint32_t i = handlers_->size(); i-- > 0;) {
-      Entry& entry = *static_cast<Entry*>(handlers_->at(i));
+      Entry& entry = *static_cast<Entry*>((*handlers_)[i]);
       if (entry.removed || entry.kind != event.GetKind()) continue;
       handlerRan = true;
       entry.handler->Execute(event);

@@ -32,6 +32,8 @@ class PtrVector : public Tessel::NoCopy {
   void ClearAt(uint32_t index) noexcept;
   // Throws std::out_of_range for an index at or past the count.
   void*& at(uint32_t index);
+  // Unchecked, for walks that stay below a count they read before.
+  void* operator[](uint32_t index) const noexcept { return data_[index]; }
 
   uint32_t size() const noexcept { return count_; }
   bool empty() const noexcept { return count_ == 0; }
