@@ -10,11 +10,21 @@
 
 #include "handles/Verify.h"
 #include "tests/toolkit/route/RouteFixture.h"
+#include "toolkit/backend/AdapterTimerTable.h"
 #include "toolkit/backend/RYXWindowAdapter.h"
+#include "toolkit/core/ryx_EventDispatcher.h"
 
 namespace {
 
-class DialogResourceTest : public RouteFixture {};
+class DialogResourceTest : public RouteFixture {
+ protected:
+  // A test that shut the dialog manager down leaves the toolkit's dispatch and timers on again.
+  void TearDown() override {
+    RouteFixture::TearDown();
+    RYX::EventDispatcher::EnableDispatchForTesting();
+    ZEKSpace::AdapterTimerTable::ReopenForTesting();
+  }
+};
 
 TEST_F(DialogResourceTest, TheProceduresServeTheMessagesDialogAndRefuseOthersQuietly) {
   uint32_t options = 99;
