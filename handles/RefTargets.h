@@ -24,6 +24,13 @@ class RadioGroupRefTarget : public KindRefTarget<HandleKind::RadioGroup, ZEKRadi
 // The notifier handed to a notify procedure; it lives only while the notification is delivered.
 class NotifierRefTarget : public KindRefTarget<HandleKind::Notifier, ZEKNotifierRef> {
  public:
+  // A notifier has no user data or plug-in of its own and owns no timers.
+  uintptr_t GetCallbackUserData() const override { return 0; }
+  KXPluginRef GetCallbackPluginRef() const override { return nullptr; }
+  uint32_t CreateCallbackTimer(uint32_t, uint32_t, ZEKTimerProc, ZEKTimerAbortProc) override {
+    return 0;
+  }
+
   // Null when the notification has no item (or dialog), or that object has no handle.
   virtual ZEKItemRef GetItem() const = 0;
   virtual ZEKDialogRef GetDialog() const = 0;

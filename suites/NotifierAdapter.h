@@ -2,24 +2,17 @@
 
 #include <cstdint>
 
-#include "handles/RefTargets.h"
 #include "handles/ModelAdapter.h"
+#include "handles/RefTargets.h"
 
 class ZEKNotifier;
 
 namespace ZEKSpace {
 
-// The notifier handle of the object-model back end, over one ZEKNotifier record. It owns no
-// timers and enters no plug-in.
+// The notifier handle of the object-model back end, over one ZEKNotifier record.
 class NotifierAdapter final : public ModelAdapter<NotifierRefTarget, ZEKNotifier> {
  public:
   using ModelAdapter::ModelAdapter;
-
-  uintptr_t GetCallbackUserData() const override { return 0; }
-  KXPluginRef GetCallbackPluginRef() const override { return nullptr; }
-  uint32_t CreateCallbackTimer(uint32_t, uint32_t, ZEKTimerProc, ZEKTimerAbortProc) override {
-    return 0;
-  }
 
   ZEKItemRef GetItem() const override;
   ZEKDialogRef GetDialog() const override;

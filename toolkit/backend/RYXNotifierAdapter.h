@@ -38,12 +38,6 @@ class RYXNotifierAdapter final : public NotifierRefTarget {
                      RYX::Event& event);
   ~RYXNotifierAdapter() override;
 
-  uintptr_t GetCallbackUserData() const override { return 0; }
-  KXPluginRef GetCallbackPluginRef() const override { return nullptr; }
-  uint32_t CreateCallbackTimer(uint32_t, uint32_t, ZEKTimerProc, ZEKTimerAbortProc) override {
-    return 0;
-  }
-
   ZEKItemRef GetItem() const override;
   ZEKDialogRef GetDialog() const override;
   void GetNotifierType(char* buffer, uint32_t size) const override;
