@@ -1,5 +1,6 @@
 #include "toolkit/backend/RYXItemFactory.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -16,6 +17,7 @@
 #include "toolkit/backend/RYXWindowAdapter.h"
 #include "toolkit/core/ryx_ItemTree.h"
 #include "toolkit/core/ryx_Keys.h"
+#include "toolkit/core/ryx_VisualObject.h"
 #include "toolkit/core/ryx_Window.h"
 
 namespace ZEKSpace {
@@ -140,9 +142,10 @@ ZEKItemRef CreateToolkitItem(RYXWindowAdapter& dialog, ItemRefTarget* group, con
 }
 
 RYXItemAdapter* FindItemAdapterWithID(const RYX::Item& root, int32_t itemID) {
-  const auto matches = [itemID](const RYX::Item* item) {
-    RYXItemAdapter* adapter = FindItemAdapter(item);
-    return adapter != nullptr && adapter->GetID() == itemID ? adapter : nullptr;
+  // The id is read off the item first: most items do not match, and their handles stay untouched.
+  const auto matches = [itemID](const RYX::Item* item) -> RYXItemAdapter* {
+    const uintptr_t id = RYX::TryGetPropertyWord(*item, RYX::Keys::ItemItemID()).value_or(0);
+    return static_cast<int32_t>(id) == itemID ? FindItemAdapter(item) : nullptr;
   };
   if (RYXItemAdapter* found = matches(&root)) return found;
   for (RYX::Item* item : RYX::ItemTree(const_cast<RYX::Item*>(&root))) {
