@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/ZEKContextListener.h"
+#include "toolkit/suites/kxryx_ClientPanes.h"
 
 namespace KXRYX {
 namespace {
@@ -18,10 +19,19 @@ class ShutdownListener final : public ZEKContextListener {
  public:
   ShutdownListener() : ZEKContextListener(Rank::Toolkit) {}
 
-  void OnContextTerminate(ZEKContext&) override { ClientWindows::DeleteAll(); }
+  void OnContextTerminate(ZEKContext&) override {
+    ClientWindows::DeleteAll();
+    ClientPanes::DeleteAll();
+  }
 };
 
 ShutdownListener gShutdownListener;
+
+// The panes made straight in its platform window go first, while their controls live.
+void DeleteWithItsPanes(RYX::Window* window) noexcept {
+  ClientPanes::DeleteIn(window->GetWindowRef());
+  delete window;
+}
 
 }  // namespace
 
@@ -35,7 +45,7 @@ bool ClientWindows::Delete(RYX::Window* window) noexcept {
   const auto found = std::find(windows.begin(), windows.end(), window);
   if (found == windows.end()) return false;
   windows.erase(found);
-  delete window;
+  DeleteWithItsPanes(window);
   return true;
 }
 
@@ -44,7 +54,7 @@ void ClientWindows::DeleteAll() noexcept {
   while (!windows.empty()) {
     RYX::Window* newest = windows.back();
     windows.pop_back();
-    delete newest;
+    DeleteWithItsPanes(newest);
   }
 }
 

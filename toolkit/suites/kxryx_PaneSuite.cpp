@@ -1,10 +1,13 @@
 // "RYX Pane Suite": panes, as a platform window's content or under an item.
 #include "toolkit/suites/kxryx_PaneSuite.h"
 
+#include <memory>
+
 #include <mac/MacWindows.h>
 
 #include "toolkit/core/ryx_Pane.h"
 #include "toolkit/core/ryx_Window.h"
+#include "toolkit/suites/kxryx_ClientPanes.h"
 #include "toolkit/suites/kxryx_ControlEntries.h"
 
 using namespace KXRYX;
@@ -20,7 +23,7 @@ KXErr RYXPaneSuite_CreateInWindow(struct OpaqueWindowPtr* window, const ZEKRect*
     if (window == nullptr || !IsValidWindowPtr(window)) Refuse(kErrToolkitParameter);
     const Rect rect = ToRect(Require(bounds));
     RYXPaneRef& out = Require(pane);
-    out = HandleOf<RYXPaneRef>(new RYX::Pane(window, rect));
+    out = HandleOf<RYXPaneRef>(ClientPanes::Adopt(std::make_unique<RYX::Pane>(window, rect)));
   });
 }
 
@@ -37,6 +40,7 @@ KXErr RYXPaneSuite_Destroy(RYXPaneRef pane) {
       window->DetachContentPane();
       return;
     }
+    if (ClientPanes::Delete(&doomed)) return;
     doomed.Destroy();
   });
 }

@@ -305,4 +305,23 @@ TEST_F(BehaviourTest, WindowsLeftOpenGoAtShutdownSilently) {
   EXPECT_EQ(sim::LiveCount(sim::ObjectKind::Control), 0u);
 }
 
+// Panes made straight in a platform window belong to no toolkit object: they go with the client
+// window they sit in, and the ones left go at shutdown.
+TEST_F(BehaviourTest, PanesMadeInAPlatformWindowGoWithItOrAtShutdown) {
+  const ZEKRect bounds{0, 0, 50, 50};
+  const RYXWindowRef closed = NewWindow();
+  RYXPaneRef withWindow = nullptr;
+  ASSERT_EQ(pane_->CreateInWindow(ToolkitWindow(closed).GetWindowRef(), &bounds, &withWindow), 0);
+  ASSERT_EQ(window_->Destroy(closed), 0);
+  EXPECT_EQ(pane_->Destroy(withWindow), kErrToolkitParameter);
+
+  const RYXWindowRef open = NewWindow();
+  RYXPaneRef left = nullptr;
+  ASSERT_EQ(pane_->CreateInWindow(ToolkitWindow(open).GetWindowRef(), &bounds, &left), 0);
+  held_.ReleaseAll(host(), client_);
+  ASSERT_EQ(host().Shutdown(plugin()), 0);
+  EXPECT_EQ(RYX::VisualObject::LiveCount(), 0u);
+  EXPECT_EQ(sim::LiveCount(sim::ObjectKind::Control), 0u);
+}
+
 }  // namespace
