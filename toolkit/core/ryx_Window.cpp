@@ -11,6 +11,8 @@ namespace RYX {
 
 namespace {
 
+Window::PlatformWindowClosing gPlatformWindowClosing = nullptr;
+
 void Step(FocusChain::CyclicIterator& it, bool forward) {
   if (forward) {
     ++it;
@@ -42,6 +44,10 @@ Window::Window(ID style, bool resizable, bool closeBox, uint32_t /*reserved*/)
   contentPane_->SetWindow(this);
 }
 
+void Window::SetPlatformWindowClosing(PlatformWindowClosing closing) noexcept {
+  gPlatformWindowClosing = closing;
+}
+
 Window::~Window() {
   destroying_ = true;
   try {
@@ -52,6 +58,7 @@ Window::~Window() {
   imp_->SendDestroyEvent();
   focusChain_.Clear();
   automaticChain_ = false;
+  if (gPlatformWindowClosing != nullptr) gPlatformWindowClosing(imp_->GetWindowRef());
   contentPane_.reset();
   imp_.reset();
 }

@@ -5,27 +5,30 @@
 
 #include <mac/Controls.h>
 
+#include "frame/Lasting.h"
 #include "toolkit/core/ryx_MacItem.h"
+#include "toolkit/core/ryx_Window.h"
 
 namespace KXRYX {
 namespace {
 
+// Lasting, since windows deleted at exit still ask it.
 std::vector<RYX::Pane*>& Panes() {
-  static std::vector<RYX::Pane*> panes;
-  return panes;
+  static Tessel::Lasting<std::vector<RYX::Pane*>> panes(Tessel::TeardownRank::Tables);
+  return *panes;
 }
 
-// Deletes, newest first, the panes that pass the test.
+// Deletes, newest first, the panes that pass the test. A pane's destruction runs its handlers,
+// which may make or destroy panes, so each search starts afresh.
 template <typename Test>
 void DeleteWhere(Test test) noexcept {
   std::vector<RYX::Pane*>& panes = Panes();
-  for (auto it = panes.rbegin(); it != panes.rend();) {
-    RYX::Pane* pane = *it;
-    if (!test(*pane)) {
-      ++it;
-      continue;
-    }
-    it = std::make_reverse_iterator(panes.erase(std::next(it).base()));
+  for (;;) {
+    const auto found = std::find_if(panes.rbegin(), panes.rend(),
+                                    [&test](const RYX::Pane* pane) { return test(*pane); });
+    if (found == panes.rend()) return;
+    RYX::Pane* pane = *found;
+    panes.erase(std::next(found).base());
     delete pane;
   }
 }
@@ -36,6 +39,14 @@ bool ControlLives(const RYX::Pane& pane) noexcept {
   const RYX::MacItem* peer = pane.GetPeer();
   return peer != nullptr && IsValidControlHandle(peer->GetControl());
 }
+
+// Every toolkit window takes the panes made in its platform window with it.
+struct ClosingHook {
+  ClosingHook() noexcept { RYX::Window::SetPlatformWindowClosing(&ClientPanes::DeleteIn); }
+  ~ClosingHook() { RYX::Window::SetPlatformWindowClosing(nullptr); }
+};
+
+ClosingHook gClosingHook;
 
 }  // namespace
 

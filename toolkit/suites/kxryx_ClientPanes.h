@@ -9,9 +9,9 @@
 namespace KXRYX {
 
 // The panes plug-ins made straight in a platform window through the pane suite and have not
-// destroyed: no toolkit item or window owns them. They go with the client window they sit in,
-// before its platform window takes their controls, and what is left when the context terminates
-// goes then, newest first, while its controls live.
+// destroyed: no toolkit item or window owns them. They go with the toolkit window whose platform
+// window they sit in, before it takes their controls, and what is left when the context
+// terminates goes then, newest first, while its controls live.
 class ClientPanes {
  public:
   // Takes the new pane; answers it.

@@ -27,12 +27,6 @@ class ShutdownListener final : public ZEKContextListener {
 
 ShutdownListener gShutdownListener;
 
-// The panes made straight in its platform window go first, while their controls live.
-void DeleteWithItsPanes(RYX::Window* window) noexcept {
-  ClientPanes::DeleteIn(window->GetWindowRef());
-  delete window;
-}
-
 }  // namespace
 
 RYX::Window* ClientWindows::Adopt(std::unique_ptr<RYX::Window> window) {
@@ -45,7 +39,7 @@ bool ClientWindows::Delete(RYX::Window* window) noexcept {
   const auto found = std::find(windows.begin(), windows.end(), window);
   if (found == windows.end()) return false;
   windows.erase(found);
-  DeleteWithItsPanes(window);
+  delete window;
   return true;
 }
 
@@ -54,7 +48,7 @@ void ClientWindows::DeleteAll() noexcept {
   while (!windows.empty()) {
     RYX::Window* newest = windows.back();
     windows.pop_back();
-    DeleteWithItsPanes(newest);
+    delete newest;
   }
 }
 
