@@ -227,7 +227,7 @@ uintptr_t RYXItemAdapter::GetUserData() {
 }
 
 int32_t RYXItemAdapter::GetID() {
-  return static_cast<int32_t>(ItemProperty(RYX::Keys::ItemItemID()));
+  return ItemIDOf(Item());
 }
 
 ZEKBase* RYXItemAdapter::GetModelObject() {
@@ -701,6 +701,10 @@ ZEKItem* RYXItemAdapter::GetModelItem() {
 }
 
 void RYXItemAdapter::BeginDestroy() {}
+
+int32_t ItemIDOf(const RYX::Item& item) {
+  return static_cast<int32_t>(RYX::TryGetPropertyWord(item, RYX::Keys::ItemItemID()).value_or(0));
+}
 
 void InitializeItemAdapter(RYXItemAdapter& adapter, RYX::Item& item, int32_t itemID,
                            uintptr_t userData) {

@@ -51,6 +51,9 @@ class RYXItemAdapter : public ToolkitAdapter<ItemRefTarget, RYX::Item> {
   std::array<uint32_t, 2> notifyTokens_{};
 };
 
+// The id a toolkit item was given as a dialog item; 0 when it has none.
+int32_t ItemIDOf(const RYX::Item& item);
+
 // After creation or adoption: the large font, the user data, and the id unless it is 0 or -7.
 void InitializeItemAdapter(RYXItemAdapter& adapter, RYX::Item& item, int32_t itemID,
                            uintptr_t userData);

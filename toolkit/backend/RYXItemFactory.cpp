@@ -11,13 +11,13 @@
 #include "handles/RefTargets.h"
 #include "toolkit/backend/RYXAdapterRegistries.h"
 #include "toolkit/backend/RYXCheckBoxAdapters.h"
+#include "toolkit/backend/RYXItemAdapter.h"
 #include "toolkit/backend/RYXItemGroupAdapter.h"
 #include "toolkit/backend/RYXRectangles.h"
 #include "toolkit/backend/RYXTextPushButtonAdapter.h"
 #include "toolkit/backend/RYXWindowAdapter.h"
 #include "toolkit/core/ryx_ItemTree.h"
 #include "toolkit/core/ryx_Keys.h"
-#include "toolkit/core/ryx_VisualObject.h"
 #include "toolkit/core/ryx_Window.h"
 
 namespace ZEKSpace {
@@ -144,8 +144,7 @@ ZEKItemRef CreateToolkitItem(RYXWindowAdapter& dialog, ItemRefTarget* group, con
 RYXItemAdapter* FindItemAdapterWithID(const RYX::Item& root, int32_t itemID) {
   // The id is read off the item first: most items do not match, and their handles stay untouched.
   const auto matches = [itemID](const RYX::Item* item) -> RYXItemAdapter* {
-    const uintptr_t id = RYX::TryGetPropertyWord(*item, RYX::Keys::ItemItemID()).value_or(0);
-    return static_cast<int32_t>(id) == itemID ? FindItemAdapter(item) : nullptr;
+    return ItemIDOf(*item) == itemID ? FindItemAdapter(item) : nullptr;
   };
   if (RYXItemAdapter* found = matches(&root)) return found;
   for (RYX::Item* item : RYX::ItemTree(const_cast<RYX::Item*>(&root))) {
