@@ -14,6 +14,15 @@ uint32_t TimerSlotTable::NextTimerID() {
   return idCounter_;
 }
 
+uint32_t TimerSlotTable::CreateTimer(ZEKSpace::CallbackTarget* owner, uint32_t delayMs,
+                                     uint32_t abortMask, ZEKTimerProc proc,
+                                     ZEKTimerAbortProc abortProc, uint32_t now) {
+  if (owner == nullptr) throw Tessel::KXErrException(kErrParameter);
+  const uint32_t id = NextTimerID();
+  AddTimer(TimerRecord(owner, delayMs, abortMask, id, proc, abortProc, now));
+  return id;
+}
+
 void TimerSlotTable::AddTimer(const TimerRecord& record) {
   ZEKSpace::CallbackTarget* owner = record.GetOwner();
   const uint32_t id = record.GetID();

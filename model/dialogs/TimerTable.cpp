@@ -1,7 +1,5 @@
 #include "model/dialogs/TimerTable.h"
 
-#include "frame/ErrorCodes.h"
-#include "frame/KXErrException.h"
 #include "frame/Lasting.h"
 #include "handles/CallbackTimers.h"
 #include "model/dialogs/TickClock.h"
@@ -26,10 +24,7 @@ TimerSlotTable& Timers() {
 uint32_t TimerTable::CreateTimer(ZEKSpace::CallbackTarget* owner, uint32_t delayMs,
                                  uint32_t abortMask, ZEKTimerProc proc,
                                  ZEKTimerAbortProc abortProc) {
-  if (owner == nullptr) throw Tessel::KXErrException(kErrParameter);
-  const uint32_t id = NextTimerID();
-  AddTimer(TimerRecord(owner, delayMs, abortMask, id, proc, abortProc, GetTickMilliseconds()));
-  return id;
+  return Timers().CreateTimer(owner, delayMs, abortMask, proc, abortProc, GetTickMilliseconds());
 }
 
 uint32_t TimerTable::NextTimerID() {

@@ -53,10 +53,8 @@ uint32_t AdapterTimerTable::CreateTimer(CallbackTarget* owner, uint32_t delayMs,
     }
   }
   try {
-    const uint32_t id = timers.table.NextTimerID();
-    timers.table.AddTimer(
-        TimerRecord(owner, delayMs, abortMask, id, proc, abortProc, GetTickMilliseconds()));
-    return id;
+    return timers.table.CreateTimer(owner, delayMs, abortMask, proc, abortProc,
+                                    GetTickMilliseconds());
   } catch (...) {
     if (timers.table.Count() == 0) DropEventLoopTimer();
     throw;
