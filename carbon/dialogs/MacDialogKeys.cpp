@@ -51,8 +51,8 @@ ZEKItem* ButtonTitledWith(ZEKDialog& dialog, unsigned char letter) {
   for (int32_t i = 0; i < items.Count(); ++i) {
     auto* item = static_cast<ZEKItem*>(*items.ElementAddress(i));
     if (PushButtonOf(item) == nullptr) continue;
-    const char* title = item->GetText().NarrowData();
-    if (static_cast<unsigned char>(title[0]) == letter) return item;
+    const ZEKString title = item->GetText();
+    if (static_cast<unsigned char>(title.NarrowData()[0]) == letter) return item;
   }
   return nullptr;
 }

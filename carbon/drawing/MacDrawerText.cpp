@@ -67,7 +67,7 @@ std::vector<char> NarrowText(const ZEKString& text) {
   return bytes;
 }
 
-short ByteCount(const std::vector<char>& bytes) {
+short NarrowByteCount(const std::vector<char>& bytes) {
   return static_cast<short>(std::min<std::size_t>(bytes.size(), INT16_MAX));
 }
 
@@ -90,7 +90,7 @@ int32_t MacDrawer::GetTextWidth(const ZEKString& text) {
     return MeasureThemeText(string.Get(), ThemeFontOf(font), 0).bounds.h;
   }
   const std::vector<char> bytes = NarrowText(text);
-  return ::TextWidth(bytes.data(), 0, ByteCount(bytes));
+  return ::TextWidth(bytes.data(), 0, NarrowByteCount(bytes));
 }
 
 void MacDrawer::GetFontMetrics(ZEKFontMetrics& out) {
@@ -120,7 +120,7 @@ void MacDrawer::DrawText(const ZEKString& text, ZEKPoint point) {
   const Point start = ToPort(point);
   ::MoveTo(start.h, start.v);
   const std::vector<char> bytes = NarrowText(text);
-  ::DrawText(bytes.data(), 0, ByteCount(bytes));
+  ::DrawText(bytes.data(), 0, NarrowByteCount(bytes));
 }
 
 void MacDrawer::GetFontStyle(ZEKFontStyle& out) {

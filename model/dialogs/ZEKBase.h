@@ -60,7 +60,7 @@ class ZEKBase : public ZEKVirtualBase {
   void ScreenToLocalRect(ZEKRect& rect) const override;
   // Stores the text; a localisation key is marked and looked up in the plug-in's dictionary.
   void SetText(const ZEKString& text) override;
-  const ZEKString& GetText() const override { return text_; }
+  ZEKString GetText() const override { return text_; }
   void UpdateCursor() override;
   void ResetCursor() override;
   void Enable(bool enable) override;

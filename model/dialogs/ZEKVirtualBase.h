@@ -85,7 +85,8 @@ class ZEKVirtualBase : public Tessel::Verifiable, public Tessel::NoCopy {
   virtual void InvalidateRect(const ZEKRect& rect) = 0;
   virtual void Update() = 0;
   virtual void SetText(const ZEKString& text) = 0;
-  virtual const ZEKString& GetText() const = 0;
+  // By value: a text engine makes the text on every call.
+  virtual ZEKString GetText() const = 0;
   virtual void UpdateCursor() = 0;
   virtual void ResetCursor() = 0;
   virtual void Enable(bool enable) = 0;

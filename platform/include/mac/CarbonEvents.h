@@ -224,12 +224,30 @@ inline constexpr UInt32 kEventTextInputUpdateActiveInputArea = 1;
 inline constexpr UInt32 kEventTextInputUnicodeForKeyEvent = 2;
 inline constexpr UInt32 kEventAppActivated = 1;
 inline constexpr UInt32 kEventAppDeactivated = 2;
+inline constexpr UInt32 kEventCommandProcess = 1;
+inline constexpr UInt32 kEventCommandUpdateStatus = 2;
+
+// The direct object of 'cmds' events ('hcmd'). Its size is sizeof(HICommand): the menu reference
+// is pointer-sized.
+inline constexpr EventParamType typeHICommand = FourCC("hcmd");
+struct HICommand {
+  UInt32 attributes;
+  UInt32 commandID;
+  struct {
+    struct OpaqueMenuRef* menuRef;
+    UInt16 menuItemIndex;
+  } menu;
+};
+inline constexpr UInt32 kHICommandFromMenu = 1;
 
 inline constexpr EventParamName kEventParamKeyCode = FourCC("kcod");
 inline constexpr EventParamName kEventParamKeyMacCharCodes = FourCC("kchr");
 inline constexpr EventParamName kEventParamKeyboardType = FourCC("kbdt");
 inline constexpr EventParamName kEventParamTextInputSendKeyboardEvent = FourCC("tske");
 inline constexpr EventParamName kEventParamTextInputSendText = FourCC("tstx");
+// 'text' 1: how many units of the inline text are confirmed (SInt32, 'long').
+inline constexpr EventParamName kEventParamTextInputSendFixLen = FourCC("tsfx");
+inline constexpr EventParamName kEventParamWindowMouseLocation = FourCC("wmou");
 inline constexpr EventParamName kEventParamMouseButton = FourCC("mbtn");
 inline constexpr EventParamType typeUnicodeText = FourCC("utxt");
 inline constexpr EventParamType typeMouseButton = FourCC("mbtn");

@@ -26,6 +26,8 @@ typedef UInt16 UniChar;
 typedef SInt16 ScriptCode;
 
 typedef long Size;
+typedef unsigned long ByteCount;
+typedef UInt32 OptionBits;
 typedef char* Ptr;
 typedef Ptr* Handle;
 typedef void* SRefCon;  // pointer-sized reference constants and user data

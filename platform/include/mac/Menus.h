@@ -31,3 +31,24 @@ void EnableMenuItem(MenuRef theMenu, MenuItemIndex item);
 void DisableMenuItem(MenuRef theMenu, MenuItemIndex item);
 void GetMenuItemText(MenuRef theMenu, MenuItemIndex item, Str255 itemString);
 OSStatus GetMenuItemCommandID(MenuRef inMenu, MenuItemIndex inItem, MenuCommand* outCommandID);
+
+// The command calls act on the menu bar; a null menu means every menu of it. Each call is
+// recorded (sim::MenuCommandCalls).
+inline constexpr MenuCommand kHICommandUndo = FourCC("undo");
+inline constexpr MenuCommand kHICommandRedo = FourCC("redo");
+inline constexpr MenuCommand kHICommandCut = FourCC("cut ");
+inline constexpr MenuCommand kHICommandCopy = FourCC("copy");
+inline constexpr MenuCommand kHICommandPaste = FourCC("past");
+inline constexpr MenuCommand kHICommandClear = FourCC("clea");
+inline constexpr MenuCommand kHICommandSelectAll = FourCC("sall");
+inline constexpr OSStatus menuItemNotFoundErr = -5623;
+
+// The inItemIndex-th item (from 1) with the command; menuItemNotFoundErr when there is none.
+OSStatus GetIndMenuItemWithCommandID(MenuRef inMenu, MenuCommand inCommandID, UInt32 inItemIndex,
+                                     MenuRef* outMenu, MenuItemIndex* outIndex);
+void EnableMenuCommand(MenuRef inMenu, MenuCommand inCommandID);
+void DisableMenuCommand(MenuRef inMenu, MenuCommand inCommandID);
+// Every item and the title.
+void DisableAllMenuItems(MenuRef theMenu);
+Boolean MenuHasEnabledItems(MenuRef theMenu);
+Boolean IsValidMenu(MenuRef inMenu);

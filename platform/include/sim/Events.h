@@ -11,6 +11,7 @@
 
 #include "mac/CarbonEvents.h"
 #include "mac/MacWindows.h"
+#include "mac/Menus.h"
 #include "world/LoopStarved.h"
 
 namespace sim {
@@ -43,6 +44,9 @@ class InputScript {
   InputScript& KeyBytes(UInt16 virtualKey, std::string bytes, UInt32 modifiers = 0);
   // One 'text' 2 event carrying several units, as from an input method.
   InputScript& Text(std::u16string_view units);
+  // A menu choice: 'cmds' 1 with kHICommandFromMenu to the user focus window, as the menu bar
+  // sends it.
+  InputScript& Command(MenuCommand command, MenuID menu, MenuItemIndex item);
   InputScript& AppActivate();
   InputScript& AppDeactivate();
   InputScript& Wait(UInt32 milliseconds);

@@ -27,4 +27,15 @@ std::vector<MenuInfo> MenuBar();
 // HiliteMenu's arguments, in call order.
 std::vector<MenuID> HiliteMenuCalls();
 
+// The command calls (EnableMenuCommand, DisableMenuCommand, GetIndMenuItemWithCommandID,
+// DisableAllMenuItems), in call order.
+struct MenuCommandCall {
+  std::string call;     // the call's name
+  MenuCommand command;  // 0 for DisableAllMenuItems
+  MenuID menu;          // the menu acted on; 0 when none was found
+};
+std::vector<MenuCommandCall> MenuCommandCalls();
+// Whether the item of the menu bar that holds the command is enabled.
+bool IsMenuCommandEnabled(MenuCommand command);
+
 }  // namespace sim

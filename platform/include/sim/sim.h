@@ -3,6 +3,7 @@
 #pragma once
 
 #include "sim/Accessibility.h"
+#include "sim/Alerts.h"
 #include "sim/Appearance.h"
 #include "sim/AppleEvents.h"
 #include "sim/Clock.h"
@@ -19,6 +20,7 @@
 #include "sim/Presence.h"
 #include "sim/QuickDraw.h"
 #include "sim/Resources.h"
+#include "sim/Scrap.h"
 #include "sim/Script.h"
 #include "sim/Snapshot.h"
 #include "sim/System.h"

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+
+#include "carbon/items/ZEKTextStatic.h"
+#include "frame/ZEKString.h"
+
+class ZEKTracker;
+
+// The platform-neutral text edit: a static whose text the user types. It holds plain text,
+// numbers with units and passwords; it commits what was typed (parse, range check, restore or
+// clamp, notifiers, a caution alert), steps numbers with the arrow keys and wraps the clipboard
+// commands in Pre and Post notifiers through which a plug-in can watch or cancel them. The text
+// engine itself is the platform subclass's: it fills the pure operations and calls the commit,
+// stepping and clipboard operations from its keys and focus changes.
+class ZEKTextEdit : public ZEKTextStatic {
+ public:
+  static constexpr int32_t kNumericStyle = 2;
+  static constexpr uint32_t kReadOnlyOption = 0x80000000u;
+  static constexpr uint32_t kNumericOption = 0x2;
+
+  ZEKTextEdit(ZEKDialog* dialog, int32_t id, const ZEKRect& bounds, InitProc initProc,
+              uintptr_t userData, uint32_t options);
+  ~ZEKTextEdit() override;
+
+  void SetText(const ZEKString& text) override;
+  // Context-menu commands; every other notifier goes to the dialog.
+  void DefaultNotify(ZEKNotifier* notifier) override;
+  void SetFloatValue(float value) override;
+  void SetSmallIncrement(float increment) override;
+  void SetLargeIncrement(float increment) override;
+  bool IsTextItem() const override { return true; }
+  bool TakesKeyboardFocus() const { return IsTextItem(); }
+
+  // The engine's clipboard halves.
+  virtual void Cut() = 0;
+  virtual void Copy() = 0;
+  virtual void Paste() = 0;
+  virtual void Clear() = 0;
+  // The clipboard holds text that can be pasted.
+  virtual bool CanPaste() = 0;
+  virtual void GetClipboardText(ZEKString& text) = 0;
+  // The edit-command list's texts and enabled entries; nothing without a list.
+  virtual void RefreshEditCommands();
+
+  // True when the typed text was rejected or clamped: the focus then stays.
+  bool CommitText(bool validate);
+  // The up and down arrows of a numeric edit step its value (or its composite's); true when the
+  // key was used.
+  bool StepByArrowKey(ZEKTracker* tracker);
+  // The clipboard commands between their Pre and Post notifiers.
+  void DoCut();
+  void DoCopy();
+  void DoPaste();
+  void DoClear();
+  // Sets the intermediate flag and sends "ZEK Intermediate Changed Notifier".
+  void SendIntermediateChanged();
+  // The localised Select-All key, worked out once per process; fallback when none is given.
+  static char GetSelectAllKey(char fallback);
+  // The alert texts, also used by the toolkit back end's numeric checks.
+  static void GetOutOfBoundsMessage(const ZEKString& minimum, const ZEKString& maximum,
+                                    ZEKString& out);
+  static void GetNotANumberMessage(ZEKString& out);
+  // Forgets the process-wide state (step guard, Select-All key) at platform shutdown.
+  static void ResetProcessState();
+
+  // The working text: what the engine shows and the user types (the real characters behind a
+  // password's bullets).
+  ZEKString& WorkingText() { return workingText_; }
+  const ZEKString& WorkingText() const { return workingText_; }
+  bool IsIntermediate() const { return intermediate_; }
+  void SetIntermediate(bool flag) { intermediate_ = flag; }
+  bool IsReadOnly() const { return readOnly_; }
+  bool IsNumeric() const { return (GetItemStyle() & kNumericStyle) != 0; }
+  bool IsPassword() const { return (GetItemStyle() & kPasswordStyle) != 0; }
+  // Set by a notify procedure during a Pre Clipboard notifier to skip the operation.
+  void SetSkipClipboard(bool skip) { skipClipboard_ = skip; }
+  bool GetSkipClipboard() const { return skipClipboard_; }
+
+ private:
+  // Commits 400 ms after the last step; the timer ends.
+  static unsigned char StepTimerProc(void* itemHandle, uint32_t id);
+  void RestartStepTimer();
+  // Sends one clipboard command's Pre notifier, the operation unless skipped, and Post.
+  void RunClipboardCommand(const char* pre, void (ZEKTextEdit::*operation)(), const char* post);
+
+  ZEKString workingText_;
+  bool intermediate_ = false;
+  bool committing_ = false;
+  uint32_t stepTimerID_ = 0;
+  bool skipClipboard_ = false;
+  bool readOnly_;
+};
