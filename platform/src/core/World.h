@@ -21,6 +21,7 @@
 #include "scrap/ScrapState.h"
 #include "script/ScriptState.h"
 #include "system/SystemState.h"
+#include "textedit/TextEditState.h"
 #include "window/WindowState.h"
 #include "world/WorldConfig.h"
 
@@ -59,6 +60,7 @@ class World {
   window::WindowState windows;
   menus::MenuState menus;
   scrap::ScrapState scrap;
+  textedit::TextEditState textEdit;
 
  private:
   sim::WorldConfig config_;
