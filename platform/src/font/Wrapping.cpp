@@ -20,13 +20,6 @@ bool JoinsRun(UniChar unit) {
   return unit < kFirstLoneUnit && unit != kSpace && !IsBreak(unit);
 }
 
-std::size_t UnitEnd(std::span<const UniChar> text, std::size_t at) {
-  if (!JoinsRun(text[at])) return at + 1;
-  while (at < text.size() && JoinsRun(text[at]))
-    ++at;
-  return at;
-}
-
 int AdvanceOfUnit(UniChar unit, const FontSpec& font) {
   return AdvanceOf(Glyph{unit, IsDoubleByteUnit(unit)}, font);
 }
@@ -60,14 +53,16 @@ Line NextLine(std::span<const UniChar> text, std::size_t from, int64_t width,
   std::size_t end = from;
   while (end < text.size() && !IsBreak(text[end])) {
     const std::size_t unitStart = end;
-    const std::size_t unitEnd = UnitEnd(text, end);
-    for (; end < unitEnd; ++end) {
+    const bool run = JoinsRun(text[unitStart]);
+    do {
       measured += AdvanceOfUnit(text[end], font);
-      if (measured <= width) continue;
-      // Measuring stops at the first code unit past the width, so a long unit costs its line only.
-      end = unitStart > from ? unitStart : std::max(end, from + 1);
-      return {from, end - from, SkipAfterLine(text, end)};
-    }
+      if (measured > width) {
+        // Measuring stops at the first code unit past the width, so a long unit costs its line.
+        end = unitStart > from ? unitStart : std::max(end, from + 1);
+        return {from, end - from, SkipAfterLine(text, end)};
+      }
+      ++end;
+    } while (run && end < text.size() && JoinsRun(text[end]));
   }
   return {from, end - from, SkipAfterLine(text, end)};
 }
