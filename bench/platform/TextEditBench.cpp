@@ -4,10 +4,10 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <mac/QDOffscreen.h>
 #include <mac/QuickDraw.h>
 #include <mac/TextEdit.h>
-#include <sim/sim.h>
+
+#include "bench/support/CanvasWorld.h"
 
 namespace {
 
@@ -15,37 +15,25 @@ namespace {
 // the middle.
 class TextEditBenchWorld {
  public:
-  explicit TextEditBenchWorld(long length) {
-    sim::WorldConfig config;
-    config.keepTombstones = false;
-    sim::Reset(config);
-    GetGWorld(&savedPort_, &savedDevice_);
-    const Rect bounds{0, 0, 200, 400};
-    NewGWorld(&world_, 32, &bounds, nullptr, nullptr, 0);
-    SetGWorld(world_, nullptr);
+  explicit TextEditBenchWorld(long length) : canvas_(kBounds) {
     TextFont(3);
     TextSize(12);
     std::string text;
     while (static_cast<long>(text.size()) < length)
       text += text.size() % 60 < 54 ? "lorem " : "ipsum\r";
     text.resize(static_cast<std::size_t>(length));
-    te_ = TENew(&bounds, &bounds);
+    te_ = TENew(&kBounds, &kBounds);
     TESetText(text.data(), length, te_);
     TESetSelect(length / 2, length / 2, te_);
     TEActivate(te_);
   }
-  ~TextEditBenchWorld() {
-    TEDispose(te_);
-    SetGWorld(savedPort_, savedDevice_);
-    DisposeGWorld(world_);
-  }
+  ~TextEditBenchWorld() { TEDispose(te_); }
 
   TEHandle Record() const { return te_; }
 
  private:
-  CGrafPtr savedPort_ = nullptr;
-  GDHandle savedDevice_ = nullptr;
-  GWorldPtr world_ = nullptr;
+  static constexpr Rect kBounds{0, 0, 200, 400};
+  bench_support::CanvasWorld canvas_;
   TEHandle te_ = nullptr;
 };
 
