@@ -103,7 +103,7 @@ void ScrollPage(OpaqueTXNObject& object, bool up) {
   object.scrollV = std::max(0, object.scrollV + (up ? -page : page));
 }
 
-// One unit of a text event: text replaces the selection, the editing keys move or delete.
+// An editing key: it moves the caret, scrolls or deletes.
 void Apply(OpaqueTXNObject& object, UniChar unit) {
   const bool empty = object.selStart == object.selEnd;
   switch (unit) {
@@ -139,14 +139,24 @@ void Apply(OpaqueTXNObject& object, UniChar unit) {
              {});
       }
       return;
-    case kReturn:
-      if (!object.SingleLine()) Type(object, object.selStart, object.selEnd, std::span(&unit, 1));
-      return;
     default:
-      if (unit >= 0x20 || unit == kTab) {
-        Type(object, object.selStart, object.selEnd, std::span(&unit, 1));
-      }
-      return;
+      return;  // other control characters type nothing
+  }
+}
+
+bool Inserts(const OpaqueTXNObject& object, UniChar unit) {
+  if (unit == kReturn) return !object.SingleLine();
+  return (unit >= 0x20 && unit != kForwardDelete) || unit == kTab;
+}
+
+// Each run of text replaces the selection in one change; the editing keys between runs act alone.
+void ApplyAll(OpaqueTXNObject& object, std::span<const UniChar> units) {
+  std::size_t run = 0;
+  for (std::size_t at = 0; at <= units.size(); ++at) {
+    if (at < units.size() && Inserts(object, units[at])) continue;
+    if (at > run) Type(object, object.selStart, object.selEnd, units.subspan(run, at - run));
+    if (at < units.size()) Apply(object, units[at]);
+    run = at + 1;
   }
 }
 
@@ -154,8 +164,7 @@ OSStatus HandleText(EventHandlerCallRef /*call*/, EventRef event, void* userData
   auto* object = static_cast<OpaqueTXNObject*>(userData);
   if (!IsLiveRecord(object, sim::ObjectKind::TXNObject)) return eventNotHandledErr;
   if (object->Control(kTXNNoUserIOTag) == 1) return eventNotHandledErr;
-  for (const UniChar unit : ConfirmedText(event))
-    Apply(*object, unit);
+  ApplyAll(*object, ConfirmedText(event));
   return noErr;
 }
 
