@@ -401,4 +401,126 @@ TEST_F(TextObjectTest, FailuresLeaveOutputsAloneAndLeftObjectsAreLeaks) {
   EXPECT_EQ(TXNSetSelection(leaked, 0, 0), paramErr);
 }
 
+// The background, the text in its colour and the inverted selection go into the window's port,
+// or into a world when one is given, and the op log names the text.
+TEST_F(TextObjectTest, DrawShowsBackgroundTextAndSelection) {
+  TXNObject object = Focused();
+  Set(object, u"H   ");
+  const TXNBackground blue{kTXNBackgroundTypeRGB, {{0, 0, 0xFFFF}}};
+  ASSERT_EQ(TXNSetBackground(object, &blue), noErr);
+  const RGBColor red{0xFFFF, 0, 0};
+  const TXNTypeAttributes color{kTXNQDFontColorAttribute, sizeof red, {.dataPtr = (void*)&red}};
+  ASSERT_EQ(TXNSetTypeAttributes(object, 1, &color, 0, kTXNEndOffset), noErr);
+  TXNSetSelection(object, 1, kTXNEndOffset);  // the spaces, which have no glyph pixels
+  sim::SetOpLog(true);
+  TXNDraw(object, nullptr);
+
+  CGrafPtr port = GetWindowPort(window_);
+  const auto pixels = [&](Rect r) {
+    std::vector<uint32_t> seen;
+    for (short v = r.top; v < r.bottom; ++v)
+      for (short h = r.left; h < r.right; ++h)
+        seen.push_back(sim::PortPixel(port, h, v));
+    return seen;
+  };
+  const std::vector<uint32_t> frame = pixels(kFrame);
+  EXPECT_EQ(sim::PortPixel(port, kFrame.right - 1, kFrame.bottom - 1), 0xFF0000FFu);
+  EXPECT_NE(std::find(frame.begin(), frame.end(), 0xFFFF0000u), frame.end());  // the H
+  EXPECT_NE(std::find(frame.begin(), frame.end(), 0xFFFFFF00u), frame.end());  // the selection
+  EXPECT_EQ(pixels({0, 0, kFrame.top, kFrame.right}),
+            std::vector<uint32_t>(kFrame.top * kFrame.right, 0xFFFFFFFFu));  // clipped
+  const std::vector<std::string>& ops = sim::OpLog();
+  EXPECT_NE(std::find_if(ops.begin(), ops.end(),
+                         [](const std::string& op) {
+                           return op.starts_with("TXNDraw") &&
+                                  op.find("\"H   \"") != std::string::npos;
+                         }),
+            ops.end());
+
+  GWorldPtr world = nullptr;
+  const Rect bounds{0, 0, 60, 220};
+  ASSERT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0), noErr);
+  TXNDraw(object, world);
+  EXPECT_EQ(sim::PortPixel(world, kFrame.right - 1, kFrame.bottom - 1), 0xFF0000FFu);
+  EXPECT_EQ(sim::TextObject(object).drawCount, 2);
+  DisposeGWorld(world);
+  TXNFocus(object, false);
+}
+
+// A click puts the caret under the mouse and the drag extends the selection to where the button
+// is released; with Shift the old selection's far end stays.
+TEST_F(TextObjectTest, ClickTracksTheSelectionUntilTheMouseIsReleased) {
+  TXNObject object = Make();
+  Set(object, u"abcdef");
+  Rect content{};
+  GetWindowBounds(window_, kWindowContentRgn, &content);
+  const auto global = [&](short h) {
+    return Point{static_cast<SInt16>(content.top + 20), static_cast<SInt16>(content.left + h)};
+  };
+  const struct {
+    short from;
+    short to;
+    EventModifiers modifiers;
+    TXNOffset start;
+    TXNOffset end;
+  } cases[] = {{kFrame.right, kFrame.left, 0, 0, 6}, {kFrame.left, kFrame.left, shiftKey, 0, 6}};
+  TXNSetSelection(object, 6, 6);
+  for (const auto& c : cases) {
+    const EventRecord down{mouseDown, 0, 0, global(c.from), c.modifiers};
+    Play(sim::Input()
+             .MouseDown(global(c.from), c.modifiers)
+             .Call([&] { TXNClick(object, &down); })
+             .MouseMove(global(c.to))
+             .MouseUp(global(c.to)));
+    TXNOffset start = 9;
+    TXNOffset end = 9;
+    TXNGetSelection(object, &start, &end);
+    EXPECT_EQ(start, c.start);
+    EXPECT_EQ(end, c.end);
+  }
+}
+
+// Scrolling clamps to the text, in pixels, lines or views; showing the selection scrolls just
+// enough; a multi-line object wraps at its frame unless 'wwrs' is 1.
+TEST_F(TextObjectTest, ScrollingStaysInsideTheTextAndShowsTheSelection) {
+  TXNObject object = Make(0);
+  std::u16string lines = u"x";
+  for (int i = 1; i < 20; ++i)
+    lines += u"\rx";
+  Set(object, lines);
+  SInt32 down = 3;
+  ASSERT_EQ(TXNScroll(object, 1, 1, &down, nullptr), noErr);
+  EXPECT_EQ(down, 3);
+  const SInt32 lineHeight = sim::TextObject(object).scrollV / 3;
+  ASSERT_GT(lineHeight, 0);
+  const SInt32 view = kFrame.bottom - kFrame.top;
+  const SInt32 bottom = 20 * lineHeight - view;
+
+  SInt32 up = -32000;
+  SInt32 left = -32000;
+  ASSERT_EQ(TXNScroll(object, kTXNScrollUnitsInViewRects, kTXNScrollUnitsInViewRects, &up, &left),
+            noErr);
+  EXPECT_EQ(sim::TextObject(object).scrollV, 0);
+  EXPECT_EQ(left, 0);
+  TXNSetSelection(object, kTXNEndOffset, kTXNEndOffset);
+  TXNShowSelection(object, true);
+  EXPECT_EQ(sim::TextObject(object).scrollV, bottom);
+  down = 1;
+  ASSERT_EQ(TXNScroll(object, kTXNScrollUnitsInViewRects, 0, &down, nullptr), noErr);
+  EXPECT_EQ(down, 0);
+  EXPECT_EQ(sim::TextObject(object).scrollV, bottom);
+
+  for (const UInt32 noWrap : {0u, 1u}) {
+    SCOPED_TRACE(noWrap);
+    TXNObject wide = Make(0);
+    const TXNControlTag tag = kTXNWordWrapStateTag;
+    const TXNControlData value{.uValue = noWrap};
+    ASSERT_EQ(TXNSetTXNObjectControls(wide, false, 1, &tag, &value), noErr);
+    Set(wide, std::u16string(100, u'w'));
+    TXNShowSelection(wide, true);
+    EXPECT_EQ(sim::TextObject(wide).scrollV > 0, noWrap == 0);  // wrapped below the view
+    EXPECT_EQ(sim::TextObject(wide).scrollH > 0, noWrap == 1);
+  }
+}
+
 }  // namespace
