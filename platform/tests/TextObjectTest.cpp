@@ -246,6 +246,35 @@ TEST_F(TextObjectTest, UndoAndRedoStepsKeepTheirActionKey) {
   }
 }
 
+// Runs follow the text, so typing at the end of a coloured text stays coloured, and colouring it
+// again (as a client does before every draw) is no change: the typing stays the step to undo.
+TEST_F(TextObjectTest, StylingTextAsItIsStyledIsNoChange) {
+  TXNObject object = Focused();
+  Set(object, u"abc");
+  const RGBColor red{0xFFFF, 0, 0};
+  const TXNTypeAttributes color{kTXNQDFontColorAttribute, sizeof red, {.dataPtr = (void*)&red}};
+  const auto colour = [&] {
+    ASSERT_EQ(TXNSetTypeAttributes(object, 1, &color, 0, kTXNEndOffset), noErr);
+  };
+  colour();
+  TXNSetSelection(object, kTXNEndOffset, kTXNEndOffset);
+  Play(sim::Input().Text(u"x"));
+  const ItemCount typed = TXNGetChangeCount(object);
+  colour();
+  EXPECT_EQ(TXNGetChangeCount(object), typed);
+  TXNActionKey key = 99;
+  ASSERT_TRUE(TXNCanUndo(object, &key));
+  EXPECT_EQ(key, kTXNTypingAction);
+  const std::vector<sim::TextAttributeRun> runs = sim::TextObject(object).runs;
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].start, 0u);
+  EXPECT_EQ(runs[0].end, 4u);
+  TXNUndo(object);
+  EXPECT_EQ(Text(object), u"abc");
+  EXPECT_EQ(sim::TextObject(object).runs[0].end, 3u);
+  TXNFocus(object, false);
+}
+
 // MLTE's own handler sits below the client's: text gets in only when the client passes the event
 // on, the object is focused and active, and 'nuio' is not 1. The handler goes with the focus.
 TEST_F(TextObjectTest, TypingReachesTheObjectOnlyWhenClientsPassItOn) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,11 @@ constexpr UniChar kUp = 30;
 constexpr UniChar kDown = 31;
 constexpr UniChar kForwardDelete = 127;
 
-Units TextOf(EventRef event) {
+std::optional<Units> TextOf(EventRef event) {
   UInt32 size = 0;
   if (GetEventParameter(event, kEventParamTextInputSendText, typeUnicodeText, nullptr, 0, &size,
                         nullptr) != noErr) {
-    return {};
+    return std::nullopt;
   }
   Units units(size / sizeof(UniChar));
   GetEventParameter(event, kEventParamTextInputSendText, typeUnicodeText, nullptr,
@@ -43,14 +44,16 @@ Units TextOf(EventRef event) {
 }
 
 // 'text' 1 confirms the first 'tsfx' units of its inline text; without one it confirms them all.
-Units ConfirmedText(EventRef event) {
-  Units units = TextOf(event);
+// Nothing for an event without text.
+std::optional<Units> ConfirmedText(EventRef event) {
+  std::optional<Units> units = TextOf(event);
+  if (!units) return std::nullopt;
   SInt32 fixed = 0;
   if (GetEventKind(event) == kEventTextInputUpdateActiveInputArea &&
       GetEventParameter(event, kEventParamTextInputSendFixLen, typeSInt32, nullptr, sizeof fixed,
                         nullptr, &fixed) == noErr &&
       fixed >= 0) {
-    units.resize(std::min<std::size_t>(units.size(), static_cast<std::size_t>(fixed)));
+    units->resize(std::min<std::size_t>(units->size(), static_cast<std::size_t>(fixed)));
   }
   return units;
 }
@@ -164,7 +167,9 @@ OSStatus HandleText(EventHandlerCallRef /*call*/, EventRef event, void* userData
   auto* object = static_cast<OpaqueTXNObject*>(userData);
   if (!IsLiveRecord(object, sim::ObjectKind::TXNObject)) return eventNotHandledErr;
   if (object->Control(kTXNNoUserIOTag) == 1) return eventNotHandledErr;
-  ApplyAll(*object, ConfirmedText(event));
+  const std::optional<Units> units = ConfirmedText(event);
+  if (!units) return eventNotHandledErr;
+  ApplyAll(*object, *units);
   return noErr;
 }
 
