@@ -189,8 +189,8 @@ TEST_F(TextObjectTest, ReadOnlyRefusesProgrammaticEditsUntilCleared) {
   EXPECT_EQ(sim::TextObject(object).controls.at(kTXNIOPrivilegesTag).uValue, 1u);
 }
 
-// Each user change is one undo step under its action key; undo and redo swap the text back and
-// forth and count as changes; a new change drops the redo step and TXNSetData drops both.
+// Each change is one undo step under its action key (TXNSetData's is typing); undo and redo swap
+// the text back and forth and count as changes; a new change drops the redo step.
 TEST_F(TextObjectTest, UndoAndRedoStepsKeepTheirActionKey) {
   const TXNTypeAttributes bold{kTXNQDFontStyleAttribute, 1, {.dataValue = ::bold}};
   const struct {
@@ -216,7 +216,6 @@ TEST_F(TextObjectTest, UndoAndRedoStepsKeepTheirActionKey) {
     TXNObject object = Focused();
     Set(object, u"abcdef");
     TXNSetSelection(object, 1, 3);
-    EXPECT_FALSE(TXNCanUndo(object, nullptr));
     c.act(object);
     TXNActionKey key = 99;
     ASSERT_TRUE(TXNCanUndo(object, &key));
@@ -241,8 +240,11 @@ TEST_F(TextObjectTest, UndoAndRedoStepsKeepTheirActionKey) {
     ASSERT_EQ(TXNClear(object), noErr);  // a new change drops the redo step
     EXPECT_FALSE(TXNCanRedo(object, nullptr));
     Set(object, u"new");
-    EXPECT_FALSE(TXNCanUndo(object, nullptr));
-    EXPECT_FALSE(TXNCanRedo(object, nullptr));
+    key = 99;
+    ASSERT_TRUE(TXNCanUndo(object, &key));
+    EXPECT_EQ(key, kTXNTypingAction);
+    TXNUndo(object);
+    EXPECT_EQ(Text(object), u"adef");
   }
 }
 

@@ -24,12 +24,6 @@ void RecordUndo(OpaqueTXNObject& object, TXNActionKey key) {
   object.typingOpen = false;
 }
 
-void ForgetUndo(OpaqueTXNObject& object) {
-  object.undo.reset();
-  object.redo.reset();
-  object.typingOpen = false;
-}
-
 void Replace(OpaqueTXNObject& object, TXNOffset start, TXNOffset end,
              std::span<const UniChar> units) {
   TXNOffset from = ResolveOffset(start, object.text.size());

@@ -20,13 +20,10 @@ TXNOffset ResolveOffset(TXNOffset offset, std::size_t length);
 
 // The undo step becomes the object as it is now, under the key; the redo step goes.
 void RecordUndo(OpaqueTXNObject& object, TXNActionKey key);
-// Drops both steps: after a programmatic change no earlier step may bring back stale text.
-void ForgetUndo(OpaqueTXNObject& object);
 
 // Replaces [start, end) (resolved and ordered) by the units and puts the caret after them; the
 // change count rises. Style runs follow the text: a run that ends or starts at the edit takes in
-// the new units, as typing continues the style before it. Callers record or forget the undo step
-// first.
+// the new units, as typing continues the style before it. Callers record the undo step first.
 void Replace(OpaqueTXNObject& object, TXNOffset start, TXNOffset end,
              std::span<const UniChar> units);
 
