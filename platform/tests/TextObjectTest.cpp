@@ -278,7 +278,8 @@ TEST_F(TextObjectTest, StylingTextAsItIsStyledIsNoChange) {
 }
 
 // MLTE's own handler sits below the client's: text gets in only when the client passes the event
-// on, the object is focused and active, and 'nuio' is not 1. The handler goes with the focus.
+// on, the object is focused and active, and 'nuio' is not 1; a Command key types nothing. The
+// handler goes with the focus.
 TEST_F(TextObjectTest, TypingReachesTheObjectOnlyWhenClientsPassItOn) {
   EventTargetRef target = GetWindowEventTarget(window_);
   const std::size_t baseline = sim::InstalledEventHandlers(target);
@@ -294,6 +295,7 @@ TEST_F(TextObjectTest, TypingReachesTheObjectOnlyWhenClientsPassItOn) {
       {"no user input", eventNotHandledErr, true, 1, u""},
       {"not focused", eventNotHandledErr, false, 0, u""},
   };
+  constexpr UInt16 kAKey = 0x00;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     clientAnswer_ = c.clientAnswer;
@@ -306,8 +308,8 @@ TEST_F(TextObjectTest, TypingReachesTheObjectOnlyWhenClientsPassItOn) {
     TXNSetTXNObjectControls(object, false, 1, &tag, &value);
     EXPECT_EQ(sim::InstalledEventHandlers(target), baseline + (c.focused ? 1 : 0));
 
-    Play(sim::Input().Key(0x00).Text(u"b\U0001F600"));
-    EXPECT_EQ(clientSeen_, 2);
+    Play(sim::Input().Key(kAKey).Key(kAKey, cmdKey).Text(u"b\U0001F600"));
+    EXPECT_EQ(clientSeen_, 3);
     EXPECT_EQ(Text(object), c.expected);
     EXPECT_EQ(TXNGetChangeCount(object), c.expected.empty() ? 0u : 2u);
 
@@ -397,6 +399,7 @@ TEST_F(TextObjectTest, TextensionStartsOncePerProcessAndCanFail) {
   EXPECT_FALSE(sim::Textension().initialized);
   EXPECT_EQ(TXNInitTextension(nullptr, 0, 0), noErr);
   TXNTerminateTextension();
+  EXPECT_EQ(CreateTextEncoding(0x103, 2, 3), 0x0C020103u);
 }
 
 TEST_F(TextObjectTest, FailuresLeaveOutputsAloneAndLeftObjectsAreLeaks) {

@@ -8,6 +8,7 @@
 
 #include "core/Records.h"
 #include "core/World.h"
+#include "events/EventParameters.h"
 #include "events/EventRecords.h"
 #include "mac/MacErrors.h"
 #include "mlte/TextEditing.h"
@@ -56,6 +57,14 @@ std::optional<Units> ConfirmedText(EventRef event) {
     units->resize(std::min<std::size_t>(units->size(), static_cast<std::size_t>(fixed)));
   }
   return units;
+}
+
+// A key typed with Command held is a command, never text.
+bool IsCommandKey(EventRef event) {
+  EventRef raw = events::ParameterOr<EventRef>(event, kEventParamTextInputSendKeyboardEvent,
+                                               typeEventRef, nullptr);
+  return raw != nullptr &&
+         (events::ParameterOr<UInt32>(raw, kEventParamKeyModifiers, typeUInt32, 0) & cmdKey) != 0;
 }
 
 bool IsHighSurrogate(UniChar unit) {
@@ -168,7 +177,7 @@ OSStatus HandleText(EventHandlerCallRef /*call*/, EventRef event, void* userData
   if (!IsLiveRecord(object, sim::ObjectKind::TXNObject)) return eventNotHandledErr;
   if (object->Control(kTXNNoUserIOTag) == 1) return eventNotHandledErr;
   const std::optional<Units> units = ConfirmedText(event);
-  if (!units) return eventNotHandledErr;
+  if (!units || IsCommandKey(event)) return eventNotHandledErr;
   ApplyAll(*object, *units);
   return noErr;
 }
