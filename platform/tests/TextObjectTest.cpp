@@ -18,6 +18,8 @@ constexpr UInt16 kBackspaceKey = 0x33;
 constexpr UInt16 kHomeKey = 0x73;
 constexpr UInt16 kForwardDeleteKey = 0x75;
 constexpr UInt16 kEndKey = 0x77;
+constexpr UInt16 kPageUpKey = 0x74;
+constexpr UInt16 kPageDownKey = 0x79;
 constexpr UInt16 kLeftKey = 0x7B;
 constexpr Rect kFrame{10, 10, 50, 210};
 
@@ -514,8 +516,8 @@ TEST_F(TextObjectTest, ClickTracksTheSelectionUntilTheMouseIsReleased) {
   }
 }
 
-// Scrolling clamps to the text, in pixels, lines or views; showing the selection scrolls just
-// enough; a multi-line object wraps at its frame unless 'wwrs' is 1.
+// Scrolling clamps to the text, in pixels, lines or views, by call or by the page keys; showing
+// the selection scrolls just enough; a multi-line object wraps at its frame unless 'wwrs' is 1.
 TEST_F(TextObjectTest, ScrollingStaysInsideTheTextAndShowsTheSelection) {
   TXNObject object = Make(0);
   std::u16string lines = u"x";
@@ -543,6 +545,13 @@ TEST_F(TextObjectTest, ScrollingStaysInsideTheTextAndShowsTheSelection) {
   ASSERT_EQ(TXNScroll(object, kTXNScrollUnitsInViewRects, 0, &down, nullptr), noErr);
   EXPECT_EQ(down, 0);
   EXPECT_EQ(sim::TextObject(object).scrollV, bottom);
+  TXNActivate(object, 0, kScrollBarsAlwaysActive);
+  TXNFocus(object, true);
+  Play(sim::Input().Key(kPageUpKey));
+  EXPECT_EQ(sim::TextObject(object).scrollV, bottom - view);
+  Play(sim::Input().Key(kPageDownKey).Key(kPageDownKey));
+  EXPECT_EQ(sim::TextObject(object).scrollV, bottom);
+  TXNFocus(object, false);
 
   for (const UInt32 noWrap : {0u, 1u}) {
     SCOPED_TRACE(noWrap);

@@ -111,8 +111,8 @@ TXNOffset LineMove(const OpaqueTXNObject& object, bool up) {
 }
 
 void ScrollPage(OpaqueTXNObject& object, bool up) {
-  const SInt32 page = std::max(1, object.frame.bottom - object.frame.top);
-  object.scrollV = std::max(0, object.scrollV + (up ? -page : page));
+  SInt32 pages = up ? -1 : 1;
+  TXNScroll(&object, kTXNScrollUnitsInViewRects, kTXNScrollUnitsInViewRects, &pages, nullptr);
 }
 
 // An editing key: it moves the caret, scrolls or deletes.
