@@ -20,8 +20,10 @@
 #include "carbon/drawing/MacFonts.h"
 #include "carbon/items/MacResize.h"
 #include "carbon/items/MacTextCheckBox.h"
+#include "carbon/items/MacTextEditMultiLine.h"
 #include "carbon/items/MacTextPushButton.h"
 #include "carbon/items/MacTextRadioButton.h"
+#include "carbon/items/MacTextStatic.h"
 #include "carbon/items/ZEKItemGroup.h"
 #include "carbon/windows/CursorUtilities.h"
 #include "carbon/windows/MacPlatformState.h"
@@ -31,12 +33,12 @@
 #include "carbon/windows/PortSaver.h"
 #include "carbon/windows/WindowLayer.h"
 #include "frame/ErrorCodes.h"
+#include "frame/Geometry.h"
 #include "frame/GestaltValue.h"
 #include "frame/KXErrException.h"
 #include "frame/PluginResourceScope.h"
 #include "frame/ZEKHostSuites.h"
 #include "handles/LiveHandles.h"
-#include "frame/Geometry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKItem.h"
 
@@ -67,6 +69,12 @@ template <typename Item>
 ZEKItem* Make(const ZEKItemFactory::Arguments& a) {
   return new Item(&a.dialog, a.id, a.bounds, a.init, a.userData, a.options);
 }
+// Read-only kinds are their editable kind made with the read-only option.
+template <typename Item>
+ZEKItem* MakeReadOnly(const ZEKItemFactory::Arguments& a) {
+  return new Item(&a.dialog, a.id, a.bounds, a.init, a.userData,
+                  a.options | ZEKTextEdit::kReadOnlyOption);
+}
 // The user item is a plain edge item: its procedures draw and track it.
 ZEKItem* MakeUserItem(const ZEKItemFactory::Arguments& a) {
   return new ZEKEdgeItem(&a.dialog, a.id, ZEKItemType::kUser, a.bounds, a.init, a.userData,
@@ -84,12 +92,12 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {"ZEK Text Edit Type", nullptr},
     {ZEKItemType::kPasswordTextEdit, nullptr},
     {"ZEK Text Edit Read-only Type", nullptr},
-    {"ZEK Text Edit Multi Line Type", nullptr},
-    {"ZEK Text Edit Multi Line Read-only Type", nullptr},
+    {MacTextEditMultiLine::kTypeName, &Make<MacTextEditMultiLine>},
+    {MacTextEditMultiLine::kReadOnlyTypeName, &MakeReadOnly<MacTextEditMultiLine>},
     {ZEKItemType::kTextPushButton, &Make<MacTextPushButton>},
     {ZEKItemType::kTextRadioButton, &Make<MacTextRadioButton>},
-    {ZEKItemType::kTextStatic, nullptr},
-    {"ZEK Text Static Multi Line Type", nullptr},
+    {ZEKItemType::kTextStatic, &Make<MacTextStatic>},
+    {MacTextStaticMultiLine::kTypeName, &Make<MacTextStaticMultiLine>},
     {"ZEK Progress Bar Type", nullptr},
     {"ZEK Chasing Arrows Type", nullptr},
     {ZEKItemType::kUser, &MakeUserItem},
