@@ -16,6 +16,7 @@
 #include "font/FontState.h"
 #include "memory/MemoryState.h"
 #include "menus/MenuState.h"
+#include "mlte/MLTEState.h"
 #include "qd/QDState.h"
 #include "resources/ResourceState.h"
 #include "script/ScriptState.h"
@@ -57,6 +58,7 @@ class World {
   font::FontState fonts;
   window::WindowState windows;
   menus::MenuState menus;
+  mlte::MLTEState mlte;
 
  private:
   sim::WorldConfig config_;
