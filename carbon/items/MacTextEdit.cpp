@@ -249,7 +249,7 @@ void MacTextEdit::ShowWorkingText() {
   const ZEKString& working = WorkingText();
   script_ = working.GetScript();
   if (IsPassword()) {
-    const std::string bullets(working.NarrowLength(), kBullet);
+    const std::string bullets(working.NarrowLength(), static_cast<char>(kBullet));
     TESetText(bullets.data(), static_cast<long>(bullets.size()), teHandle_);
   } else {
     TESetText(working.NarrowData(), static_cast<long>(working.NarrowLength()), teHandle_);

@@ -287,7 +287,7 @@ void MacTextEdit::FitDestRectToText() {
   const auto length = static_cast<short>(std::min<std::size_t>(working.NarrowLength(), 32767));
   // A password shows one bullet per byte.
   const std::string shown =
-      IsPassword() ? std::string(static_cast<std::size_t>(length), kBullet)
+      IsPassword() ? std::string(static_cast<std::size_t>(length), static_cast<char>(kBullet))
                    : std::string(working.NarrowData(), static_cast<std::size_t>(length));
   const int32_t width = TextWidth(shown.data(), 0, length);
   const int32_t viewWidth = int32_t{record.viewRect.right} - record.viewRect.left;

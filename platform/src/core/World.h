@@ -19,6 +19,7 @@
 #include "mlte/MLTEState.h"
 #include "qd/QDState.h"
 #include "resources/ResourceState.h"
+#include "scrap/ScrapState.h"
 #include "script/ScriptState.h"
 #include "system/SystemState.h"
 #include "window/WindowState.h"
@@ -59,6 +60,7 @@ class World {
   window::WindowState windows;
   menus::MenuState menus;
   mlte::MLTEState mlte;
+  scrap::ScrapState scrap;
 
  private:
   sim::WorldConfig config_;
