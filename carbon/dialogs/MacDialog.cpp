@@ -20,6 +20,7 @@
 #include "carbon/drawing/MacFonts.h"
 #include "carbon/items/MacResize.h"
 #include "carbon/items/MacTextCheckBox.h"
+#include "carbon/items/MacTextEdit.h"
 #include "carbon/items/MacTextEditMultiLine.h"
 #include "carbon/items/MacTextPushButton.h"
 #include "carbon/items/MacTextRadioButton.h"
@@ -69,11 +70,18 @@ template <typename Item>
 ZEKItem* Make(const ZEKItemFactory::Arguments& a) {
   return new Item(&a.dialog, a.id, a.bounds, a.init, a.userData, a.options);
 }
-// Read-only kinds are their editable kind made with the read-only option.
+// The read-only kinds are their editable classes with the read-only option.
 template <typename Item>
 ZEKItem* MakeReadOnly(const ZEKItemFactory::Arguments& a) {
   return new Item(&a.dialog, a.id, a.bounds, a.init, a.userData,
                   a.options | ZEKTextEdit::kReadOnlyOption);
+}
+// A password edit is a text edit whose style hides the text.
+ZEKItem* MakePasswordTextEdit(const ZEKItemFactory::Arguments& a) {
+  auto* item = new MacTextEdit(&a.dialog, a.id, a.bounds, a.init, a.userData, a.options);
+  item->SetItemStyle(item->GetItemStyle() | ZEKItem::kPasswordStyle);
+  item->SetItemType(ZEKItemType::kPasswordTextEdit);
+  return item;
 }
 // The user item is a plain edge item: its procedures draw and track it.
 ZEKItem* MakeUserItem(const ZEKItemFactory::Arguments& a) {
@@ -89,9 +97,9 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {ZEKItemType::kResize, &Make<MacResize>},
     {"ZEK Scrollbar Type", nullptr},
     {MacTextCheckBox::kTypeName, &Make<MacTextCheckBox>},
-    {"ZEK Text Edit Type", nullptr},
-    {ZEKItemType::kPasswordTextEdit, nullptr},
-    {"ZEK Text Edit Read-only Type", nullptr},
+    {MacTextEdit::kTypeName, &Make<MacTextEdit>},
+    {ZEKItemType::kPasswordTextEdit, &MakePasswordTextEdit},
+    {MacTextEdit::kReadOnlyTypeName, &MakeReadOnly<MacTextEdit>},
     {MacTextEditMultiLine::kTypeName, &Make<MacTextEditMultiLine>},
     {MacTextEditMultiLine::kReadOnlyTypeName, &MakeReadOnly<MacTextEditMultiLine>},
     {ZEKItemType::kTextPushButton, &Make<MacTextPushButton>},

@@ -16,8 +16,10 @@
 #include "font/FontState.h"
 #include "memory/MemoryState.h"
 #include "menus/MenuState.h"
+#include "mlte/MLTEState.h"
 #include "qd/QDState.h"
 #include "resources/ResourceState.h"
+#include "scrap/ScrapState.h"
 #include "script/ScriptState.h"
 #include "system/SystemState.h"
 #include "window/WindowState.h"
@@ -57,6 +59,8 @@ class World {
   font::FontState fonts;
   window::WindowState windows;
   menus::MenuState menus;
+  mlte::MLTEState mlte;
+  scrap::ScrapState scrap;
 
  private:
   sim::WorldConfig config_;
