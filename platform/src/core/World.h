@@ -61,10 +61,10 @@ class World {
   font::FontState fonts;
   window::WindowState windows;
   menus::MenuState menus;
-  dialogs::AlertState alerts;
   mlte::MLTEState mlte;
   scrap::ScrapState scrap;
   textedit::TextEditState textEdit;
+  dialogs::AlertState alerts;
 
  private:
   sim::WorldConfig config_;
