@@ -75,6 +75,21 @@ class MacScrollbarTest : public ModalFixture {
   int32_t RunWithBar(const Body& body) {
     return RunWithBar([](MacScrollbar&) {}, body);
   }
+  // Presses the part of a 0..1000 bar at 500, moves by dragBy and holds for the time; answers the
+  // value at the end.
+  float HoldPart(ControlPartCode part, int dragBy, UInt32 milliseconds) {
+    float last = kNaN;
+    RunWithBar(
+        [&](MacScrollbar& bar) {
+          bar.SetFloatMax(1000.0f);
+          bar.SetFloatValue(500.0f);
+          const Point at = sim::CenterOf(bar.GetControl(), part);
+          const Point to{static_cast<int16_t>(at.v + dragBy), at.h};
+          sim::Input().MouseDown(at).MouseMove(to).After(milliseconds).MouseUp(to);
+        },
+        [&](MacScrollbar& bar) { last = bar.GetFloatValue(); });
+    return last;
+  }
 };
 
 // The control keeps 0..10000; the value is clamped to the item's limits and mapped onto it, a
@@ -160,15 +175,7 @@ TEST_F(MacScrollbarTest, AHeldPartStepsEveryTick) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     steps.clear();
-    float last = kNaN;
-    RunWithBar(
-        [&](MacScrollbar& bar) {
-          bar.SetFloatMax(1000.0f);
-          bar.SetFloatValue(500.0f);
-          const Point at = sim::CenterOf(bar.GetControl(), c.part);
-          sim::Input().MouseDown(at).After(200).MouseUp(at);
-        },
-        [&](MacScrollbar& bar) { last = bar.GetFloatValue(); });
+    const float last = HoldPart(c.part, 0, 200);
     ASSERT_GE(steps.size(), 5u);
     EXPECT_EQ(steps.front(), 500.0f + c.step);
     for (std::size_t i = 1; i < steps.size(); ++i)
@@ -189,16 +196,7 @@ TEST_F(MacScrollbarTest, TheThumbDragsTheValue) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     steps.clear();
-    float last = kNaN;
-    RunWithBar(
-        [&](MacScrollbar& bar) {
-          bar.SetFloatMax(1000.0f);
-          bar.SetFloatValue(500.0f);
-          const Point at = sim::CenterOf(bar.GetControl(), kControlIndicatorPart);
-          const Point to{static_cast<int16_t>(at.v + c.dragBy), at.h};
-          sim::Input().MouseDown(at).MouseMove(to).After(100).MouseUp(to);
-        },
-        [&](MacScrollbar& bar) { last = bar.GetFloatValue(); });
+    const float last = HoldPart(kControlIndicatorPart, c.dragBy, 100);
     EXPECT_EQ(last, c.last);
     EXPECT_EQ(steps.empty(), c.dragBy == 0);
     if (!steps.empty()) {
