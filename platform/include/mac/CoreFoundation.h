@@ -7,6 +7,7 @@
 typedef long CFIndex;
 typedef const void* CFTypeRef;
 typedef const struct OpaqueCFString* CFStringRef;
+typedef struct OpaqueCFString* CFMutableStringRef;
 typedef const struct OpaqueCFAllocator* CFAllocatorRef;
 typedef UInt32 CFStringEncoding;
 typedef unsigned long CFTypeID;
@@ -66,6 +67,11 @@ CFStringRef CFStringCreateWithBytes(CFAllocatorRef alloc, const UInt8* bytes, CF
 CFStringRef CFStringCreateWithPascalString(CFAllocatorRef alloc, ConstStr255Param pStr,
                                            CFStringEncoding encoding);
 
+// A string whose text calls such as TruncateThemeText may change; maxLength 0 means no limit
+// (the only one supported).
+CFMutableStringRef CFStringCreateMutableCopy(CFAllocatorRef alloc, CFIndex maxLength,
+                                             CFStringRef theString);
+
 CFIndex CFStringGetLength(CFStringRef theString);
 // May answer null; then copy with CFStringGetCharacters.
 const UniChar* CFStringGetCharactersPtr(CFStringRef theString);
@@ -75,6 +81,10 @@ const char* CFStringGetCStringPtr(CFStringRef theString, CFStringEncoding encodi
 // False when the text does not map into the encoding or does not fit with its terminator.
 Boolean CFStringGetCString(CFStringRef theString, char* buffer, CFIndex bufferSize,
                            CFStringEncoding encoding);
+// A length-prefixed copy; false when the text does not map or does not fit in 255 bytes and
+// the buffer.
+Boolean CFStringGetPascalString(CFStringRef theString, StringPtr buffer, CFIndex bufferSize,
+                                CFStringEncoding encoding);
 CFIndex CFStringGetMaximumSizeForEncoding(CFIndex length, CFStringEncoding encoding);
 // The encoding of the system script.
 CFStringEncoding CFStringGetSystemEncoding();
