@@ -19,6 +19,7 @@
 #include "carbon/dialogs/DialogWindowHandlers.h"
 #include "carbon/drawing/MacFonts.h"
 #include "carbon/items/MacResize.h"
+#include "carbon/items/MacScrollbar.h"
 #include "carbon/items/MacTextCheckBox.h"
 #include "carbon/items/MacTextPushButton.h"
 #include "carbon/items/MacTextRadioButton.h"
@@ -31,12 +32,12 @@
 #include "carbon/windows/PortSaver.h"
 #include "carbon/windows/WindowLayer.h"
 #include "frame/ErrorCodes.h"
+#include "frame/Geometry.h"
 #include "frame/GestaltValue.h"
 #include "frame/KXErrException.h"
 #include "frame/PluginResourceScope.h"
 #include "frame/ZEKHostSuites.h"
 #include "handles/LiveHandles.h"
-#include "frame/Geometry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKItem.h"
 
@@ -79,7 +80,7 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {"ZEK Scrolling Popup List Type", nullptr},
     {"ZEK Popup Menu Type", nullptr},
     {ZEKItemType::kResize, &Make<MacResize>},
-    {"ZEK Scrollbar Type", nullptr},
+    {"ZEK Scrollbar Type", &Make<MacScrollbar>},
     {MacTextCheckBox::kTypeName, &Make<MacTextCheckBox>},
     {"ZEK Text Edit Type", nullptr},
     {ZEKItemType::kPasswordTextEdit, nullptr},

@@ -10,19 +10,19 @@
   SIM_QUICKDRAW_KINDS(KIND)    \
   SIM_EVENT_KINDS(KIND)        \
   SIM_WINDOW_KINDS(KIND)       \
-  SIM_SYSTEM_KINDS(KIND)
+  SIM_SYSTEM_KINDS(KIND)       \
+  SIM_DIALOG_KINDS(KIND)
 
 // Core Foundation's strings, booleans and containers.
 #define SIM_CF_KINDS(KIND) KIND(CFString) KIND(CFBoolean) KIND(CFArray) KIND(CFDictionary)
 // QuickDraw and Appearance.
-#define SIM_QUICKDRAW_KINDS(KIND)                                                  \
-  KIND(Port)                                                                       \
-  KIND(GWorld)                                                                     \
-  KIND(PixMap)                                                                     \
-  KIND(GDevice)                                                                    \
-  KIND(Region)                                                                     \
-  KIND(PixPat) KIND(Cursor) KIND(ThemeDrawingState) KIND(Collection) KIND(Polygon) \
-      KIND(WindowPort)
+#define SIM_QUICKDRAW_KINDS(KIND) \
+  KIND(Port)                      \
+  KIND(GWorld)                    \
+  KIND(PixMap)                    \
+  KIND(GDevice)                   \
+  KIND(Region)                    \
+  KIND(PixPat) KIND(Cursor) KIND(ThemeDrawingState) KIND(Collection) KIND(Polygon) KIND(WindowPort)
 // Carbon events: loops, timers, targets, handlers and their procedures.
 #define SIM_EVENT_KINDS(KIND) \
   KIND(EventLoop)             \
@@ -35,6 +35,9 @@
 // Memory, Apple events, Core Foundation URLs and bundles, and icons.
 #define SIM_SYSTEM_KINDS(KIND) \
   KIND(Handle) KIND(Ptr) KIND(AEEventHandlerUPP) KIND(CFURL) KIND(CFBundle) KIND(IconRef)
+
+// The standard alerts and their filter procedures.
+#define SIM_DIALOG_KINDS(KIND) KIND(Dialog) KIND(ModalFilterUPP)
 
 namespace sim {
 

@@ -11,6 +11,7 @@
 #include "core/FaultList.h"
 #include "core/MisuseLog.h"
 #include "core/Registry.h"
+#include "dialogs/AlertState.h"
 #include "events/EventState.h"
 #include "files/FileState.h"
 #include "font/FontState.h"
@@ -57,6 +58,7 @@ class World {
   font::FontState fonts;
   window::WindowState windows;
   menus::MenuState menus;
+  dialogs::AlertState alerts;
 
  private:
   sim::WorldConfig config_;
