@@ -107,6 +107,20 @@ TEST_F(TextEditCommitTest, ARefusedNumberAlertsWithTheLimitsAndSelectsTheOldValu
   EXPECT_EQ(end, edit.GetMaxTextLength());
 }
 
+TEST_F(TextEditCommitTest, AnAlertThatCannotRunLeavesTheRestoreStanding) {
+  ProbeTextEdit& edit = NumericEdit(kPointUnits, 0, 100, 50);
+  const std::size_t strings = sim::LiveCount(sim::ObjectKind::CFString);
+  sim::Fail(sim::Api::CreateStandardAlert);
+  edit.Type("150");
+
+  EXPECT_TRUE(edit.CommitText(true));
+  EXPECT_EQ(Narrow(edit.GetText()), "50pt");
+  EXPECT_EQ(dialog().GetFocusItem(), &edit);
+  EXPECT_FALSE(ZEKContext::Get()->HasPendingMessage());
+  EXPECT_TRUE(TakeAlerts().empty());
+  EXPECT_EQ(sim::LiveCount(sim::ObjectKind::CFString), strings);
+}
+
 TEST_F(TextEditCommitTest, AnUnknownEditGetsItsProgramTextBackWithoutAUserChange) {
   ProbeTextEdit& edit = AddEdit(1);
   edit.SetKnown(false);
