@@ -16,6 +16,7 @@
 #include "font/FontState.h"
 #include "memory/MemoryState.h"
 #include "menus/MenuState.h"
+#include "mlte/MLTEState.h"
 #include "qd/QDState.h"
 #include "resources/ResourceState.h"
 #include "scrap/ScrapState.h"
@@ -59,6 +60,7 @@ class World {
   window::WindowState windows;
   menus::MenuState menus;
   scrap::ScrapState scrap;
+  mlte::MLTEState mlte;
 
  private:
   sim::WorldConfig config_;
