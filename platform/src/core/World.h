@@ -59,8 +59,8 @@ class World {
   font::FontState fonts;
   window::WindowState windows;
   menus::MenuState menus;
-  scrap::ScrapState scrap;
   mlte::MLTEState mlte;
+  scrap::ScrapState scrap;
 
  private:
   sim::WorldConfig config_;
