@@ -22,6 +22,7 @@
 #include "scrap/ScrapState.h"
 #include "script/ScriptState.h"
 #include "system/SystemState.h"
+#include "textedit/TextEditState.h"
 #include "window/WindowState.h"
 #include "world/WorldConfig.h"
 
@@ -61,6 +62,7 @@ class World {
   menus::MenuState menus;
   mlte::MLTEState mlte;
   scrap::ScrapState scrap;
+  textedit::TextEditState textEdit;
 
  private:
   sim::WorldConfig config_;
