@@ -30,11 +30,6 @@ constexpr UniChar kUp = 30;
 constexpr UniChar kDown = 31;
 constexpr UniChar kForwardDelete = 127;
 
-bool IsLiveRecord(const core::Object* object, sim::ObjectKind kind) {
-  const core::Object* found = core::TheWorld().Objects(kind).Find(object);
-  return found != nullptr && found->header.state == core::State::kLive;
-}
-
 Units TextOf(EventRef event) {
   UInt32 size = 0;
   if (GetEventParameter(event, kEventParamTextInputSendText, typeUnicodeText, nullptr, 0, &size,

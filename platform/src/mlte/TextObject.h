@@ -10,6 +10,7 @@
 
 #include "core/Object.h"
 #include "mac/MacTextEditor.h"
+#include "world/TextAttributeRun.h"
 
 struct OpaqueWindowPtr;
 
@@ -18,16 +19,7 @@ namespace mlte {
 // UTF-16 text as the font model and Core Foundation hold it.
 using Units = std::vector<UniChar>;
 
-// One TXNSetTypeAttributes attribute over a range; only the field of its tag is meaningful.
-struct AttributeRun {
-  TXNOffset start;
-  TXNOffset end;
-  TXNTypeRunAttributes tag;
-  RGBColor color{};
-  std::string fontName;
-  Fixed size = 0;
-  Style face = 0;
-};
+using AttributeRun = sim::TextAttributeRun;
 
 // What an undo or redo step puts back.
 struct Content {
@@ -77,7 +69,8 @@ struct OpaqueTXNObject final : core::Object {
   SInt32 scrollV = 0;  // pixels the text is scrolled up and left by
   SInt32 scrollH = 0;
   int draws = 0;
-  int idles = 0;
+  bool caretOn = true;  // the caret's blink phase, flipped by TXNIdle
+  UInt32 caretFlipTick = 0;
   // MLTE's own typing handler on the window's target while the object takes typing.
   EventHandlerRef inputHandler = nullptr;
   EventHandlerUPP inputUPP = nullptr;
@@ -87,5 +80,7 @@ namespace mlte {
 
 // The live object behind a reference; misuse of api otherwise (null included).
 OpaqueTXNObject* VerifyObject(TXNObject object, const char* api);
+// True while the record at this address is live: checked after anything that may run client code.
+bool IsLiveRecord(const core::Object* object, sim::ObjectKind kind);
 
 }  // namespace mlte

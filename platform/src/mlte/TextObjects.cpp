@@ -8,6 +8,7 @@
 #include "core/FaultList.h"
 #include "core/Records.h"
 #include "core/Verify.h"
+#include "core/World.h"
 #include "mac/MacErrors.h"
 #include "mlte/MLTEState.h"
 #include "mlte/TextEditing.h"
@@ -59,6 +60,11 @@ namespace mlte {
 
 OpaqueTXNObject* VerifyObject(TXNObject object, const char* api) {
   return core::VerifyAs<OpaqueTXNObject>(object, api);
+}
+
+bool IsLiveRecord(const core::Object* object, sim::ObjectKind kind) {
+  const core::Object* found = core::TheWorld().Objects(kind).Find(object);
+  return found != nullptr && found->header.state == core::State::kLive;
 }
 
 }  // namespace mlte
