@@ -16,7 +16,6 @@
 #include "carbon/items/TextItemProcessState.h"
 #include "carbon/windows/MacTracker.h"
 #include "carbon/windows/OSStatusException.h"
-#include "carbon/windows/SystemBeep.h"
 #include "frame/ZEKContext.h"
 #include "model/dialogs/ZEKDialog.h"
 
@@ -35,7 +34,8 @@ constexpr EventTypeSpec kApplicationEvents[] = {
 };
 
 constexpr UInt32 kMouseDown = 1;
-constexpr OSStatus kCaughtBeep = 60;
+// The beep of a failure caught at the handler.
+constexpr short kCaughtBeep = 60;
 
 // The Edit commands, in the order their menus are updated: when each is enabled and what it does.
 struct EditCommand {
@@ -252,9 +252,10 @@ OSStatus MacTextEdit::HandleUnicodeForKey(EventHandlerCallRef call, EventRef eve
     const int64_t length = int64_t{TextLength()} - std::abs(int64_t{end} - start) +
                            static_cast<int64_t>(TextUnitCount(event));
     if (length > GetMaxTextLength()) {
-      Beep();
+      RefuseCharacter();
       return noErr;
     }
+    TextItems().beepedAtLimit = false;
   }
   const uint16_t key = VirtualKeyToKeyCode(static_cast<uint16_t>(keyCode));
   const bool engineFirst = !command && key != kTabKey && key != kReturnKey && key != kEnterKey;
