@@ -1,6 +1,8 @@
 // The Carbon handlers of a focused MLTE edit and the Edit commands of every text edit.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 #include <mac/CarbonEvents.h>
 #include <mac/Events.h>
@@ -118,10 +120,14 @@ OSStatus ApplicationEventHandlerProc(EventHandlerCallRef call, EventRef event, v
   return MacTextEdit::HandleApplicationEvent(call, event);
 }
 
-// The tracker's virtual keys that MLTE gets only after the item has seen them.
-constexpr uint16_t kTabKey = 9;
-constexpr uint16_t kReturnKey = 13;
-constexpr uint16_t kEnterKey = 3;
+// The tracker's virtual keys that MLTE gets only after the item has seen them: the item ends the
+// editing on them, or sets (and with Shift extends) the selection itself.
+constexpr uint16_t kHeldBackKeys[] = {3, 4, 5, 9, 13};
+
+bool IsHeldBack(uint16_t key) {
+  return std::find(std::begin(kHeldBackKeys), std::end(kHeldBackKeys), key) !=
+         std::end(kHeldBackKeys);
+}
 
 }  // namespace
 
@@ -258,7 +264,7 @@ OSStatus MacTextEdit::HandleUnicodeForKey(EventHandlerCallRef call, EventRef eve
     TextItems().beepedAtLimit = false;
   }
   const uint16_t key = VirtualKeyToKeyCode(static_cast<uint16_t>(keyCode));
-  const bool engineFirst = !command && key != kTabKey && key != kReturnKey && key != kEnterKey;
+  const bool engineFirst = !command && !IsHeldBack(key);
   if (engineFirst) {
     CallNextEventHandler(call, event);
     SendIntermediateChanged();
