@@ -11,6 +11,7 @@
 #include "core/FaultList.h"
 #include "core/MisuseLog.h"
 #include "core/Registry.h"
+#include "dialogs/AlertState.h"
 #include "events/EventState.h"
 #include "files/FileState.h"
 #include "font/FontState.h"
@@ -63,6 +64,7 @@ class World {
   mlte::MLTEState mlte;
   scrap::ScrapState scrap;
   textedit::TextEditState textEdit;
+  dialogs::AlertState alerts;
 
  private:
   sim::WorldConfig config_;
