@@ -1,5 +1,6 @@
 // Keys reach a focused platform text edit along the platform's own route, on both engines: the
 // keys that end editing, moving and extending the caret, command keys, and the maximum length.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -267,6 +268,68 @@ TEST_F(DoubleByteKeysTest, TheLastFreeByteRefusesADoubleByteCharacterAndBackspac
     Then([&] {
       EXPECT_EQ(TextOf(edit), "");
       EXPECT_EQ(Narrow(edit.WorkingText()), "");
+    });
+  });
+}
+
+TEST_P(MacTextEditKeysTest, AWholeNumberTakesNoDecimalSeparator) {
+  for (const int32_t precision : {-1, 2}) {
+    SCOPED_TRACE(precision);
+    Run(
+        "",
+        [&](ZEKDialog&, MacTextEdit& edit) {
+          Then([&edit, precision] {
+            edit.SetPrecision(precision);
+            edit.SetText(ZEKString(""));
+          });
+          Type("1.5");
+          Then([&] { EXPECT_EQ(TextOf(edit), precision == -1 ? "15" : "1.5"); });
+        },
+        MacTextEdit::kTypeName, ZEKTextEdit::kNumericOption);
+  }
+}
+
+TEST_P(MacTextEditKeysTest, AReadOnlyEditTakesNoTypingButCopies) {
+  sim::SetScrap({{kScrapFlavorTypeText, "old"}});
+  Run(
+      "hello",
+      [&](ZEKDialog&, MacTextEdit& edit) {
+        Then([&edit] { edit.SetSelectionRange(0, 5); });
+        Type("x");
+        sim::Input().Key(VirtualKey::kBackspace);
+        sim::Input().Key(VirtualKey::kForwardDelete);
+        Type("c", cmdKey);
+        Then([&] {
+          EXPECT_EQ(TextOf(edit), "hello");
+          EXPECT_EQ(ScrapFlavorBytes(kScrapFlavorTypeText), "hello");
+        });
+      },
+      MacTextEdit::kReadOnlyTypeName);
+}
+
+TEST_P(MacTextEditKeysTest, ArrowsMoveTheCaret) {
+  notified.clear();
+  Run("hello", [&](ZEKDialog&, MacTextEdit& edit) {
+    Then([&edit] {
+      edit.SetSelectionRange(2, 2);
+      edit.SetNotifyProc(&RecordNotifier);
+    });
+    sim::Input().Key(VirtualKey::kLeft);
+    Then([&] { EXPECT_EQ(SelectionOf(edit), (Selection{1, 1})); });
+    sim::Input().Key(VirtualKey::kRight);
+    sim::Input().Key(VirtualKey::kRight);
+    Then([&] {
+      EXPECT_EQ(SelectionOf(edit), (Selection{3, 3}));
+      EXPECT_EQ(TextOf(edit), "hello");
+      if (GetParam() == TextEngine::kTextEdit) {
+        // Each TextEdit move is announced before and after.
+        EXPECT_NE(
+            std::find(notified.begin(), notified.end(), MacTextEdit::kPreSelectionChangeNotifier),
+            notified.end());
+        EXPECT_NE(
+            std::find(notified.begin(), notified.end(), MacTextEdit::kTextSelectionChangeNotifier),
+            notified.end());
+      }
     });
   });
 }

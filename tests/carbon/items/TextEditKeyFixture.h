@@ -36,6 +36,8 @@ inline constexpr UInt16 kEnter = 76;
 inline constexpr UInt16 kHome = 115;
 inline constexpr UInt16 kForwardDelete = 117;
 inline constexpr UInt16 kEnd = 119;
+inline constexpr UInt16 kLeft = 123;
+inline constexpr UInt16 kRight = 124;
 }  // namespace VirtualKey
 
 class TextEditKeyFixture : public ModalFixture {
