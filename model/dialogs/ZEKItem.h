@@ -189,6 +189,8 @@ class ZEKItem : public ZEKBase {
   virtual void SetSkipDefault(bool skip) { skipDefault_ = skip; }
   virtual bool GetSkipDefault() const { return skipDefault_; }
   virtual bool IsTextItem() const { return false; }
+  // Only text edits have a clipboard operation to skip.
+  virtual void SetSkipClipboard(bool) {}
 
   // Plain members.
   ZEKDialog* GetParentDialog() const { return dialog_; }
