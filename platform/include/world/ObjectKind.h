@@ -15,14 +15,13 @@
 // Core Foundation's strings, booleans and containers.
 #define SIM_CF_KINDS(KIND) KIND(CFString) KIND(CFBoolean) KIND(CFArray) KIND(CFDictionary)
 // QuickDraw and Appearance.
-#define SIM_QUICKDRAW_KINDS(KIND)                                                  \
-  KIND(Port)                                                                       \
-  KIND(GWorld)                                                                     \
-  KIND(PixMap)                                                                     \
-  KIND(GDevice)                                                                    \
-  KIND(Region)                                                                     \
-  KIND(PixPat) KIND(Cursor) KIND(ThemeDrawingState) KIND(Collection) KIND(Polygon) \
-      KIND(WindowPort)
+#define SIM_QUICKDRAW_KINDS(KIND) \
+  KIND(Port)                      \
+  KIND(GWorld)                    \
+  KIND(PixMap)                    \
+  KIND(GDevice)                   \
+  KIND(Region)                    \
+  KIND(PixPat) KIND(Cursor) KIND(ThemeDrawingState) KIND(Collection) KIND(Polygon) KIND(WindowPort)
 // Carbon events: loops, timers, targets, handlers and their procedures.
 #define SIM_EVENT_KINDS(KIND) \
   KIND(EventLoop)             \
@@ -32,9 +31,11 @@
 // Windows, their groups, controls, control actions and menus.
 #define SIM_WINDOW_KINDS(KIND) \
   KIND(Window) KIND(WindowGroup) KIND(Control) KIND(ControlActionUPP) KIND(Menu)
-// Memory, Apple events, Core Foundation URLs and bundles, and icons.
-#define SIM_SYSTEM_KINDS(KIND) \
-  KIND(Handle) KIND(Ptr) KIND(AEEventHandlerUPP) KIND(CFURL) KIND(CFBundle) KIND(IconRef)
+// Memory, Apple events, Core Foundation URLs and bundles, icons, the clipboard and TextEdit.
+#define SIM_SYSTEM_KINDS(KIND)                                                           \
+  KIND(Handle)                                                                           \
+  KIND(Ptr) KIND(AEEventHandlerUPP) KIND(CFURL) KIND(CFBundle) KIND(IconRef) KIND(Scrap) \
+      KIND(TERecord) KIND(TEClickLoopUPP)
 
 namespace sim {
 

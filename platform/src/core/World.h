@@ -18,6 +18,7 @@
 #include "menus/MenuState.h"
 #include "qd/QDState.h"
 #include "resources/ResourceState.h"
+#include "scrap/ScrapState.h"
 #include "script/ScriptState.h"
 #include "system/SystemState.h"
 #include "window/WindowState.h"
@@ -57,6 +58,7 @@ class World {
   font::FontState fonts;
   window::WindowState windows;
   menus::MenuState menus;
+  scrap::ScrapState scrap;
 
  private:
   sim::WorldConfig config_;
