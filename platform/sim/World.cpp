@@ -1,5 +1,7 @@
 #include "sim/World.h"
 
+#include <string>
+
 #include "core/MisuseLog.h"
 #include "core/Presence.h"
 #include "core/World.h"
@@ -24,6 +26,10 @@ std::vector<Misuse> CheckClean() {
   }
   for (const core::ArmedFault* fault : world.Faults().NeverFired()) {
     core::Report({"CheckClean", core::kFaultNeverFired, {}, 0, std::string(ApiName(fault->api))});
+  }
+  for (const AlertAnswer& answer : world.alerts.answers) {
+    core::Report(
+        {"CheckClean", core::kAnswerUnused, {}, 0, "alert answer " + std::to_string(answer.item)});
   }
   return world.Misuses().UnexpectedSinceCheckpoint();
 }

@@ -113,6 +113,8 @@ void SetWRefCon(WindowRef window, SRefCon data);
 SRefCon GetWRefCon(WindowRef window);
 OSStatus SetWindowTitleWithCFString(WindowRef inWindow, CFStringRef inString);
 OSStatus CopyWindowTitleAsCFString(WindowRef inWindow, CFStringRef* outString);
+// The title as a length-prefixed string in the system encoding.
+void SetWTitle(WindowRef window, ConstStr255Param title);
 
 // Order. BringToFront and SelectWindow go just behind the last window of a higher rank;
 // SendBehind puts the window right after another without rank checks (null: to the back).

@@ -10,7 +10,8 @@
   SIM_QUICKDRAW_KINDS(KIND)    \
   SIM_EVENT_KINDS(KIND)        \
   SIM_WINDOW_KINDS(KIND)       \
-  SIM_SYSTEM_KINDS(KIND)
+  SIM_SYSTEM_KINDS(KIND)       \
+  SIM_DIALOG_KINDS(KIND)
 
 // Core Foundation's strings, booleans and containers.
 #define SIM_CF_KINDS(KIND) KIND(CFString) KIND(CFBoolean) KIND(CFArray) KIND(CFDictionary)
@@ -36,6 +37,9 @@
   KIND(Handle)                                                                           \
   KIND(Ptr) KIND(AEEventHandlerUPP) KIND(CFURL) KIND(CFBundle) KIND(IconRef) KIND(Scrap) \
       KIND(TERecord) KIND(TEClickLoopUPP)
+
+// The standard alerts and their filter procedures.
+#define SIM_DIALOG_KINDS(KIND) KIND(Dialog) KIND(ModalFilterUPP)
 
 namespace sim {
 

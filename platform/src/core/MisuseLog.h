@@ -23,6 +23,7 @@ inline constexpr const char* kBadArgument = "bad argument";
 inline constexpr const char* kUnbalanced = "unbalanced pair";
 inline constexpr const char* kLeak = "leak";
 inline constexpr const char* kFaultNeverFired = "fault never fired";
+inline constexpr const char* kAnswerUnused = "answer left unused";
 inline constexpr const char* kExpectedMisuseMissing = "expected misuse missing";
 
 // The reports of one world.

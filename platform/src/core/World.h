@@ -11,6 +11,7 @@
 #include "core/FaultList.h"
 #include "core/MisuseLog.h"
 #include "core/Registry.h"
+#include "dialogs/AlertState.h"
 #include "events/EventState.h"
 #include "files/FileState.h"
 #include "font/FontState.h"
@@ -59,6 +60,7 @@ class World {
   window::WindowState windows;
   menus::MenuState menus;
   scrap::ScrapState scrap;
+  dialogs::AlertState alerts;
 
  private:
   sim::WorldConfig config_;

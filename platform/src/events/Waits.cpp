@@ -39,6 +39,14 @@ std::string WindowText(const OpaqueWindowPtr& window) {
   return text;
 }
 
+[[noreturn]] void Poison(const char* api, const std::string& message) {
+  EventState& events = State();
+  events.poisoned = true;
+  events.starvation = message;
+  core::Report({api, kStarvation, {}, 0, message});
+  throw sim::LoopStarved(message);
+}
+
 [[noreturn]] void Starve(const LoopLabel& label, const char* reason) {
   EventState& events = State();
   std::string message = label.api;
@@ -50,10 +58,7 @@ std::string WindowText(const OpaqueWindowPtr& window) {
   message += events.script.lastStep.empty()
                  ? std::string("none")
                  : events.script.lastStep + " at t=" + SecondsText(events.script.lastStepAt) + " s";
-  events.poisoned = true;
-  events.starvation = message;
-  core::Report({label.api, kStarvation, {}, 0, message});
-  throw sim::LoopStarved(message);
+  Poison(label.api, message);
 }
 
 // Counts the time up to target as idle while the script is empty; starves past the grace.
@@ -171,6 +176,11 @@ void EndPoll(const char* api) {
   EventState& events = State();
   Idle({api}, true, Clock::StartOfTick(events.clock.Ticks() + 1));
   events.clock.AdvanceOneTick();
+}
+
+void StarveForAnswer(const char* api, const char* answer) {
+  Poison(api, std::string(api) + " starved at t=" + SecondsText(State().clock.Now()) + " s: no " +
+                  answer + " scripted");
 }
 
 void ThrowIfPoisoned() {

@@ -75,6 +75,9 @@ void EndPoll(const char* api);
 // button was released, not where a click after it moved the mouse by the next poll.
 bool WaitMouseUpAt(Point& global);
 
+// A request for a scripted answer (an alert's) that finds none starves at once.
+[[noreturn]] void StarveForAnswer(const char* api, const char* answer);
+
 // Every wait of a starved world throws at once.
 void ThrowIfPoisoned();
 

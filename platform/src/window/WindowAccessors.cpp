@@ -1,7 +1,14 @@
 // Class, kind, attributes, reference constant and title.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "cf/CFString.h"
 #include "core/Arguments.h"
+#include "core/Records.h"
 #include "core/Verify.h"
+#include "encodings/Encodings.h"
 #include "mac/MacErrors.h"
 #include "window/WindowBounds.h"
 #include "window/WindowFrames.h"
@@ -58,6 +65,18 @@ SRefCon GetWRefCon(WindowRef inWindow) {
   return window == nullptr ? 0 : window->refCon;
 }
 
+namespace {
+
+// Takes over a reference to the title.
+void AdoptTitle(OpaqueWindowPtr& window, CFStringRef title) {
+  if (window.title != nullptr) CFRelease(window.title);
+  window.title = title;
+  ++window.titleSets;
+  window::DrawFrame(window);
+}
+
+}  // namespace
+
 // Titles are immutable strings, so the window keeps a reference.
 OSStatus SetWindowTitleWithCFString(WindowRef inWindow, CFStringRef inString) {
   constexpr const char* kApi = "SetWindowTitleWithCFString";
@@ -65,11 +84,21 @@ OSStatus SetWindowTitleWithCFString(WindowRef inWindow, CFStringRef inString) {
   if (window == nullptr) return errInvalidWindowRef;
   if (core::VerifyAs<OpaqueCFString>(inString, kApi) == nullptr) return paramErr;
   CFRetain(inString);
-  if (window->title != nullptr) CFRelease(window->title);
-  window->title = inString;
-  ++window->titleSets;
-  window::DrawFrame(*window);
+  AdoptTitle(*window, inString);
   return noErr;
+}
+
+// Bytes the system encoding cannot map become U+FFFD rather than losing the title.
+void SetWTitle(WindowRef window, ConstStr255Param title) {
+  constexpr const char* kApi = "SetWTitle";
+  OpaqueWindowPtr* record = window::VerifyWindow(window, kApi);
+  if (record == nullptr || !core::Given(title, kApi)) return;
+  const std::u16string text =
+      encodings::Decode(std::string_view(reinterpret_cast<const char*>(title + 1), title[0]),
+                        static_cast<int32_t>(CFStringGetSystemEncoding()))
+          .text;
+  AdoptTitle(*record, core::AddRecord(std::make_unique<OpaqueCFString>(
+                          std::vector<UniChar>(text.begin(), text.end()))));
 }
 
 // A new reference the caller releases; an untitled window answers the empty string.

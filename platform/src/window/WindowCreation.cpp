@@ -16,6 +16,7 @@
 #include "window/StandardWindowHandler.h"
 #include "window/WindowBounds.h"
 #include "window/WindowCoordinates.h"
+#include "window/WindowCreation.h"
 #include "window/WindowGeometry.h"
 #include "window/WindowGroup.h"
 #include "window/WindowOrder.h"
@@ -56,6 +57,8 @@ void Destroy(OpaqueWindowPtr& window) {
   core::DisposeRecord(window);
 }
 
+}  // namespace
+
 OSStatus Create(WindowClass windowClass, WindowAttributes attributes, const Rect* contentBounds,
                 OpaqueToolboxObjectClassRef* definition, WindowRef* outWindow, const char* api) {
   if (!core::Given(contentBounds, api) || !core::Given(outWindow, api)) return paramErr;
@@ -81,8 +84,6 @@ OSStatus Create(WindowClass windowClass, WindowAttributes attributes, const Rect
   *outWindow = window;
   return noErr;
 }
-
-}  // namespace
 
 }  // namespace window
 
