@@ -28,6 +28,8 @@ class MacTextEdit : public ZEKTextEdit {
   static constexpr uint32_t kContextMLTEOption = 0x20000;
   // A hidden item's engine frame lies this far to the right.
   static constexpr int32_t kOffscreenShift = 16384;
+  // What a password item shows for each stored byte.
+  static constexpr uint8_t kBullet = 0xA5;
 
   MacTextEdit(ZEKDialog* dialog, int32_t id, const ZEKRect& bounds, InitProc initProc,
               uintptr_t userData, uint32_t options);
@@ -129,6 +131,25 @@ class MacTextEdit : public ZEKTextEdit {
 
  private:
   static OSStatus TextEventHandlerProc(EventHandlerCallRef call, EventRef event, void* item);
+
+  // Key steps (MacTextEditKeys.cpp); each answers whether it used the key.
+  bool HandleEndingKey(uint16_t virtualKey, uint8_t character, uint32_t modifiers);
+  bool HandleEditingKey(ZEKTracker& tracker);
+  bool MoveCaretByKey(uint16_t virtualKey, uint8_t character, uint32_t modifiers);
+  void TypeCharacter(uint8_t character);
+  bool HandleCommandKey(uint8_t character, uint32_t modifiers);
+  // A numeric edit without decimals takes no decimal separator.
+  bool RefusesDecimalSeparator(uint16_t character) const;
+  // The text's length in the engine's units: bytes on TextEdit, UTF-16 units on MLTE.
+  int32_t TextLength() const;
+
+  // Undo and redo between their Pre and Post notifiers (MacTextEditClipboard.cpp).
+  struct HistoryStep;
+  void RunHistoryStep(const HistoryStep& step);
+
+  // 'text' events of the window handler (MacTextEditHandlers.cpp).
+  OSStatus HandleEditMouseDown(EventRef event);
+  OSStatus HandleUnicodeForKey(EventHandlerCallRef call, EventRef event);
 
   TEHandle teHandle_ = nullptr;
   bool multiLine_ = false;
