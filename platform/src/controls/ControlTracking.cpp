@@ -118,12 +118,6 @@ void Toggle(OpaqueControlRef& control) {
   DrawIfShown(control);
 }
 
-Point LocalOf(const OpaqueWindowPtr& window, Point global) {
-  const Point origin = window::LocalOrigin(window);
-  return {qd::Saturate16(global.v - window.content.top + origin.v),
-          qd::Saturate16(global.h - window.content.left + origin.h)};
-}
-
 // 'cntl' 1 from the control, up its chain.
 void SendHit(OpaqueControlRef& control, ControlPartCode part, UInt32 modifiers) {
   ControlEvent hit(control, kEventControlHit);
@@ -179,7 +173,7 @@ ControlPartCode Track(OpaqueControlRef& control, Point start, ControlActionUPP a
     Point global{};
     down = events::WaitMouseUpAt(global);
     if (!IsLive(&control)) return kControlNoPart;
-    const Point where = LocalOf(*control.window, global);
+    const Point where = window::LocalOf(*control.window, global);
     inside = PartAt(control, where) == part;
     HiliteControl(&control, inside && down ? part : kControlNoPart);
   }
@@ -192,7 +186,7 @@ OSStatus DefaultClick(OpaqueControlRef& control, EventRef event) {
       events::ParameterOr(event, kEventParamMouseLocation, typeQDPoint, Point{0, 0});
   const auto modifiers = events::ParameterOr<UInt32>(event, kEventParamKeyModifiers, typeUInt32, 0);
   const ControlPartCode part =
-      HandleControlClick(&control, LocalOf(*control.window, global),
+      HandleControlClick(&control, window::LocalOf(*control.window, global),
                          static_cast<EventModifiers>(modifiers), kOwnAction);
   if (part == kControlNoPart || !IsLive(&control)) return noErr;
   if (control.autoToggle) Toggle(control);
@@ -210,7 +204,7 @@ void Press(OpaqueControlRef& control, UInt32 modifiers) {
 
 void ClickContent(OpaqueWindowPtr& window, Point global, UInt32 modifiers) {
   ControlRef hit = nullptr;
-  if (FindControl(LocalOf(window, global), &window, &hit) == kControlNoPart) return;
+  if (FindControl(window::LocalOf(window, global), &window, &hit) == kControlNoPart) return;
   ControlEvent click(*hit, kEventControlClick);
   click.Set(kEventParamMouseLocation, typeQDPoint, global);
   click.Set(kEventParamKeyModifiers, typeUInt32, modifiers);

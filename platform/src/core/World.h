@@ -17,6 +17,7 @@
 #include "font/FontState.h"
 #include "memory/MemoryState.h"
 #include "menus/MenuState.h"
+#include "mlte/MLTEState.h"
 #include "qd/QDState.h"
 #include "resources/ResourceState.h"
 #include "scrap/ScrapState.h"
@@ -59,6 +60,7 @@ class World {
   font::FontState fonts;
   window::WindowState windows;
   menus::MenuState menus;
+  mlte::MLTEState mlte;
   scrap::ScrapState scrap;
   dialogs::AlertState alerts;
 
