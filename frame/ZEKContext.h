@@ -126,6 +126,23 @@ class ZEKContext : public Tessel::NoCopy {
   void SetFrameRate(double rate);
   float GetFrameRate() const { return frameRate_; }
 
+  // The message a commit leaves for the alert that follows it; taking it clears it.
+  void SetPendingMessage(const ZEKString& message) {
+    pendingMessage_ = message;
+    hasPendingMessage_ = true;
+  }
+  bool HasPendingMessage() const { return hasPendingMessage_; }
+  bool TakePendingMessage(ZEKString& out) {
+    if (!hasPendingMessage_) return false;
+    out = pendingMessage_;
+    ClearPendingMessage();
+    return true;
+  }
+  void ClearPendingMessage() {
+    pendingMessage_.Clear();
+    hasPendingMessage_ = false;
+  }
+
   // Palettes and floating windows.
   bool ArePalettesShown() const { return palettesShown_; }
   void TogglePalettes(bool variant);
@@ -191,5 +208,7 @@ class ZEKContext : public Tessel::NoCopy {
   int32_t lastLoadDetail_ = 0;
   ZEKString languageCode_;
   float frameRate_ = 30.0f;
+  ZEKString pendingMessage_;
+  bool hasPendingMessage_ = false;
   std::array<uint32_t, 128> keyTable_{};
 };

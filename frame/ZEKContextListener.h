@@ -16,7 +16,8 @@ class ZEKContext;
 // - "ZEK Started": once before the started count rises (dialogs are placed on screen), and once
 //   after it and the floating windows' activation (dialogs come back);
 // - "ZEK Ending": after the palette layout is locked;
-// - termination: after the host's access reference is given back and the unit names are freed.
+// - termination: after the host's access reference is given back and the unit names are freed;
+// - a change of the default units of a kind, after the new units are stored.
 class ZEKContextListener : public Tessel::NoCopy {
  public:
   enum class Rank : uint8_t { Model, ToolkitTimers, Platform, Toolkit, ToolkitDialogs };
@@ -30,6 +31,8 @@ class ZEKContextListener : public Tessel::NoCopy {
   virtual void OnHostStarted(ZEKContext&) {}
   virtual void OnHostEnding(ZEKContext&) {}
   virtual void OnContextTerminate(ZEKContext&) {}
+  // The default units of a kind (101 to 110) became other units.
+  virtual void OnDefaultUnitsChanged(ZEKContext&, int32_t) {}
 
   // Each listener in rank order (equal ranks in the order they enlisted).
   template <typename Visit>

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "frame/ZEKContext.h"
+#include "frame/ZEKContextListener.h"
 #include "frame/ZEKPlugin.h"
 
 namespace {
@@ -38,6 +39,8 @@ int32_t ZEKContext::GetDefaultUnitsOfKind(int32_t kind) const {
 void ZEKContext::SetDefaultUnits(int32_t kind, int32_t units) {
   if (!IsUnitsKind(kind) || defaultUnits_[kind - kFirstUnitsKind] == units) return;
   defaultUnits_[kind - kFirstUnitsKind] = units;
+  ZEKContextListener::ForEach(
+      [&](ZEKContextListener& listener) { listener.OnDefaultUnitsChanged(*this, kind); });
 }
 
 float ZEKContext::GetDefaultSmallIncrement(int32_t unitsIndex) const {

@@ -78,6 +78,23 @@ class ZEKTextEdit : public ZEKTextStatic {
   bool GetSkipClipboard() const { return skipClipboard_; }
 
  private:
+  class CommittingScope;
+  // The dialog manager's own string list of dialog texts.
+  static constexpr int32_t kDialogStringList = -4100;
+  static constexpr int32_t kSelectAllKeyIndex = 9;
+
+  static void GetDialogString(int32_t index, ZEKString& out);
+  // Outside a modal loop: the typed number is stored without alerts or notifiers.
+  void StoreTypedNumber();
+  // The commit of a numeric edit; true when the typed text was rejected or clamped.
+  bool CommitNumber(ZEKDialog& dialog);
+  // The value from before the typing back, or the text last stored when the value was unknown.
+  void RestoreOld(bool wasKnown, float old);
+  // The out-of-bounds notifier, delivered as known and committing; false when the edit died.
+  bool SendOutOfBounds();
+  void SelectAndKeepFocus();
+  // The alert of a pending message, and the focus back to the edit.
+  void ShowPendingMessage(ZEKDialog& dialog);
   // Commits 400 ms after the last step; the timer ends.
   static unsigned char StepTimerProc(void* itemHandle, uint32_t id);
   void RestartStepTimer();
@@ -90,4 +107,8 @@ class ZEKTextEdit : public ZEKTextStatic {
   uint32_t stepTimerID_ = 0;
   bool skipClipboard_ = false;
   bool readOnly_;
+
+  // Process-wide: a step commit is running; the Select-All key once worked out.
+  static inline bool stepCommitGuard_ = false;
+  static inline char selectAllKey_ = 0;
 };

@@ -31,10 +31,6 @@ class ZEKTextStatic : public ZEKEdgeItem {
   // The background flag (the first look flag) chooses colour 2 when this answers true, else 11.
   bool ReturnZeroB() const { return popupLook2_; }
 
- protected:
-  // The known value formatted again, also when it did not change.
-  void ReshowKnownValue();
-
  private:
   bool popupLook_ = false;
   bool popupLook2_ = false;

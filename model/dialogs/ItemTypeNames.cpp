@@ -31,7 +31,7 @@ constexpr std::array<const char*, 36> kBuiltInList = {
     "ZEK Spin Edit Scrolling Popup Type",
     "ZEK Text Check Box Type",
     kTextEdit,
-    "ZEK Text Edit Read-only Type",
+    kReadOnlyTextEdit,
     kTextEditMultiLine,
     "ZEK Text Edit Multi Line Read-only Type",
     "ZEK Text Edit Popup Type",

@@ -1,15 +1,34 @@
 // The object model's part of the context's lifecycle: its dialogs leave the screen at "ZEK
-// Ending" and come back at "ZEK Started"; its timers go when the context terminates.
+// Ending" and come back at "ZEK Started"; its timers go when the context terminates; known
+// values of a kind whose default units change show again in the new units.
 #include "frame/ZEKContext.h"
 #include "frame/ZEKContextListener.h"
 #include "model/dialogs/TimerTable.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKDialogList.h"
+#include "model/dialogs/ZEKItem.h"
 
 namespace {
 
 void ForEachDialog(auto action) {
   ZEKDialogList::Global().ForEach(action);
+}
+
+// Every known item of the units kind in a visible dialog, from the first item on.
+void ReshowItemsOfUnitsKind(int32_t kind) {
+  ForEachDialog([kind](ZEKDialog& dialog) {
+    if (!dialog.IsVisible()) return;
+    ZEKItem* item = dialog.GetItemAfter(nullptr);
+    while (item != nullptr) {
+      if (item->GetUnits() == kind && item->IsKnown()) {
+        const ZEKSpace::CallbackTarget* handle = item->GetRef();
+        item->ReshowKnownValue();
+        // A procedure it notified may have taken the item away.
+        if (!ZEKItem::IsAlive(item, handle)) return;
+      }
+      item = dialog.GetItemAfter(item);
+    }
+  });
 }
 
 class ModelContextListener final : public ZEKContextListener {
@@ -35,6 +54,8 @@ class ModelContextListener final : public ZEKContextListener {
   }
 
   void OnContextTerminate(ZEKContext&) override { TimerTable::Clear(); }
+
+  void OnDefaultUnitsChanged(ZEKContext&, int32_t kind) override { ReshowItemsOfUnitsKind(kind); }
 };
 
 ModelContextListener gModelContextListener;

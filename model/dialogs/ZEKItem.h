@@ -169,6 +169,9 @@ class ZEKItem : public ZEKBase {
   // Invalidates and tells the parent item only when the flag changes.
   virtual void SetKnown(bool known);
   virtual bool IsKnown() const { return known_; }
+  // A known value formatted again, also when it did not change: the known flag alone is
+  // cleared and the value set anew.
+  void ReshowKnownValue();
   virtual void ClearNeedsUpdate() {}
   // What part items report to their composite parent.
   virtual void ChildKnownChanged(ZEKItem*, bool) {}
@@ -248,6 +251,12 @@ class ZEKItem : public ZEKBase {
   bool FocusNeighbourTextItem();
   // The bounds inset by 2 meet the dialog's local rectangle (touching counts).
   bool IsInsideDialog() const;
+
+ protected:
+  // The known flag alone: no invalidation, no word to the parent item.
+  void SetKnownFlag(bool known) { known_ = known; }
+  // The value alone: the known flag and the parent item are left alone.
+  void StoreFloatValue(float value) { value_ = value; }
 
  private:
   // Where the item's local top-left lies in its dialog.

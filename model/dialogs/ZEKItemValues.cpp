@@ -74,3 +74,9 @@ void ZEKItem::SetKnown(bool known) {
   Invalidate();
   if (parent_ != nullptr) parent_->ChildKnownChanged(this, known);
 }
+
+void ZEKItem::ReshowKnownValue() {
+  if (!known_) return;
+  known_ = false;
+  SetFloatValue(GetFloatValue());
+}

@@ -26,6 +26,16 @@ inline constexpr const char* kExpandNotifier = "ZEK Expand Notifier";
 inline constexpr const char* kCollapseNotifier = "ZEK Collapse Notifier";
 inline constexpr const char* kShowGroupNotifier = "ZEK Show Group Notifier";
 inline constexpr const char* kHideGroupNotifier = "ZEK Hide Group Notifier";
+inline constexpr const char* kNumberOutOfBoundsNotifier = "ZEK Number Out Of Bounds Notifier";
+inline constexpr const char* kContextMenuChangedNotifier = "ZEK Context Menu Changed Notifier";
+inline constexpr const char* kPreClipboardCutNotifier = "ZEK Pre Clipboard Cut Notifier";
+inline constexpr const char* kPostClipboardCutNotifier = "ZEK Post Clipboard Cut Notifier";
+inline constexpr const char* kPreClipboardCopyNotifier = "ZEK Pre Clipboard Copy Notifier";
+inline constexpr const char* kPostClipboardCopyNotifier = "ZEK Post Clipboard Copy Notifier";
+inline constexpr const char* kPreClipboardPasteNotifier = "ZEK Pre Clipboard Paste Notifier";
+inline constexpr const char* kPostClipboardPasteNotifier = "ZEK Post Clipboard Paste Notifier";
+inline constexpr const char* kPreClipboardClearNotifier = "ZEK Pre Clipboard Clear Notifier";
+inline constexpr const char* kPostClipboardClearNotifier = "ZEK Post Clipboard Clear Notifier";
 
 // A notification about an item or a dialog, built for one delivery: an object's SendNotify makes
 // one on the stack, hands it to its Notify and lets it go. While it lives it has a handle in the

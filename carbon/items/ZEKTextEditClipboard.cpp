@@ -1,0 +1,65 @@
+// The clipboard commands between their Pre and Post notifiers, and the edit commands' state.
+#include <algorithm>
+
+#include "carbon/items/ZEKTextEdit.h"
+#include "carbon/windows/SystemBeep.h"
+#include "model/dialogs/ZEKNotifier.h"
+
+namespace {
+
+// A password takes only plain characters: no double-byte text and nothing above 127 (above 511
+// when the host counts Latin Extended as plain).
+bool IsPlainPasswordText(const ZEKString& text) {
+  if (text.HasHighCharacters()) return false;
+  if (!text.IsNarrow()) return true;
+  const char* bytes = text.NarrowData();
+  return std::none_of(bytes, bytes + text.NarrowLength(),
+                      [](char byte) { return static_cast<unsigned char>(byte) > 127; });
+}
+
+}  // namespace
+
+void ZEKTextEdit::RunClipboardCommand(const char* pre, void (ZEKTextEdit::*operation)(),
+                                      const char* post) {
+  const ZEKSpace::CallbackTarget* handle = GetRef();
+  skipClipboard_ = false;
+  SendNotify(pre);
+  if (!IsAlive(this, handle)) return;
+  if (!skipClipboard_) {
+    (this->*operation)();
+    if (!IsAlive(this, handle)) return;
+  }
+  SendNotify(post);
+}
+
+void ZEKTextEdit::DoCut() {
+  if (IsPassword() || IsReadOnly()) return;
+  RunClipboardCommand(kPreClipboardCutNotifier, &ZEKTextEdit::Cut, kPostClipboardCutNotifier);
+}
+
+void ZEKTextEdit::DoCopy() {
+  if (IsPassword()) return;
+  RunClipboardCommand(kPreClipboardCopyNotifier, &ZEKTextEdit::Copy, kPostClipboardCopyNotifier);
+}
+
+void ZEKTextEdit::DoPaste() {
+  if (IsReadOnly()) return;
+  if (IsPassword() && CanPaste()) {
+    ZEKString text;
+    GetClipboardText(text);
+    if (!IsPlainPasswordText(text)) {
+      Beep();
+      return;
+    }
+  }
+  RunClipboardCommand(kPreClipboardPasteNotifier, &ZEKTextEdit::Paste, kPostClipboardPasteNotifier);
+}
+
+void ZEKTextEdit::DoClear() {
+  if (IsReadOnly()) return;
+  RunClipboardCommand(kPreClipboardClearNotifier, &ZEKTextEdit::Clear, kPostClipboardClearNotifier);
+}
+
+void ZEKTextEdit::RefreshEditCommands() {
+  // The entries live in the edit's context-menu list; a text edit has none to refresh.
+}
