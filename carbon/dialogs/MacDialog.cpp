@@ -20,6 +20,7 @@
 #include "carbon/drawing/MacFonts.h"
 #include "carbon/items/MacResize.h"
 #include "carbon/items/MacTextCheckBox.h"
+#include "carbon/items/MacTextEdit.h"
 #include "carbon/items/MacTextPushButton.h"
 #include "carbon/items/MacTextRadioButton.h"
 #include "carbon/items/ZEKItemGroup.h"
@@ -31,12 +32,12 @@
 #include "carbon/windows/PortSaver.h"
 #include "carbon/windows/WindowLayer.h"
 #include "frame/ErrorCodes.h"
+#include "frame/Geometry.h"
 #include "frame/GestaltValue.h"
 #include "frame/KXErrException.h"
 #include "frame/PluginResourceScope.h"
 #include "frame/ZEKHostSuites.h"
 #include "handles/LiveHandles.h"
-#include "frame/Geometry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKItem.h"
 
@@ -67,6 +68,19 @@ template <typename Item>
 ZEKItem* Make(const ZEKItemFactory::Arguments& a) {
   return new Item(&a.dialog, a.id, a.bounds, a.init, a.userData, a.options);
 }
+// The read-only kinds are their editable classes with the read-only option.
+template <typename Item>
+ZEKItem* MakeReadOnly(const ZEKItemFactory::Arguments& a) {
+  return new Item(&a.dialog, a.id, a.bounds, a.init, a.userData,
+                  a.options | ZEKTextEdit::kReadOnlyOption);
+}
+// A password edit is a text edit whose style hides the text.
+ZEKItem* MakePasswordTextEdit(const ZEKItemFactory::Arguments& a) {
+  auto* item = new MacTextEdit(&a.dialog, a.id, a.bounds, a.init, a.userData, a.options);
+  item->SetItemStyle(item->GetItemStyle() | ZEKItem::kPasswordStyle);
+  item->SetItemType(ZEKItemType::kPasswordTextEdit);
+  return item;
+}
 // The user item is a plain edge item: its procedures draw and track it.
 ZEKItem* MakeUserItem(const ZEKItemFactory::Arguments& a) {
   return new ZEKEdgeItem(&a.dialog, a.id, ZEKItemType::kUser, a.bounds, a.init, a.userData,
@@ -81,9 +95,9 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {ZEKItemType::kResize, &Make<MacResize>},
     {"ZEK Scrollbar Type", nullptr},
     {MacTextCheckBox::kTypeName, &Make<MacTextCheckBox>},
-    {"ZEK Text Edit Type", nullptr},
-    {ZEKItemType::kPasswordTextEdit, nullptr},
-    {"ZEK Text Edit Read-only Type", nullptr},
+    {MacTextEdit::kTypeName, &Make<MacTextEdit>},
+    {ZEKItemType::kPasswordTextEdit, &MakePasswordTextEdit},
+    {MacTextEdit::kReadOnlyTypeName, &MakeReadOnly<MacTextEdit>},
     {"ZEK Text Edit Multi Line Type", nullptr},
     {"ZEK Text Edit Multi Line Read-only Type", nullptr},
     {ZEKItemType::kTextPushButton, &Make<MacTextPushButton>},

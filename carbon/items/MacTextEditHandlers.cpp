@@ -101,6 +101,19 @@ std::size_t TextUnitCount(EventRef event) {
   return size / sizeof(UniChar);
 }
 
+// The first unit of the text input; false when it carries none.
+bool ReadFirstTextUnit(EventRef event, UniChar& unit) {
+  UInt32 size = 0;
+  ThrowIfOSStatus(GetEventParameter(event, kEventParamTextInputSendText, typeUnicodeText, nullptr,
+                                    sizeof unit, &size, &unit));
+  return size >= sizeof unit;
+}
+
+// Printable ASCII, and every unit from 127 up; no locale decides.
+bool IsTextInputUnit(UniChar unit) {
+  return unit >= 0x20;
+}
+
 OSStatus ApplicationEventHandlerProc(EventHandlerCallRef call, EventRef event, void*) {
   return MacTextEdit::HandleApplicationEvent(call, event);
 }
@@ -215,21 +228,30 @@ OSStatus MacTextEdit::HandleEditMouseDown(EventRef event) {
 }
 
 OSStatus MacTextEdit::HandleUnicodeForKey(EventHandlerCallRef call, EventRef event) {
-  const auto keyEvent =
-      ReadParameter<EventRef>(event, kEventParamTextInputSendKeyboardEvent, typeEventRef);
-  const auto keyCode = ReadParameter<UInt32>(keyEvent, kEventParamKeyCode, typeUInt32);
-  const auto character = ReadParameter<char>(keyEvent, kEventParamKeyMacCharCodes, typeChar);
-  const auto modifiers = ReadParameter<UInt32>(keyEvent, kEventParamKeyModifiers, typeUInt32);
+  // An input method's text comes without a key.
+  EventRef keyEvent = nullptr;
+  const bool fromKey = GetEventParameter(event, kEventParamTextInputSendKeyboardEvent, typeEventRef,
+                                         nullptr, sizeof keyEvent, nullptr, &keyEvent) == noErr &&
+                       keyEvent != nullptr;
+  UInt32 keyCode = 0;
+  char character = 0;
+  UInt32 modifiers = 0;
+  if (fromKey) {
+    keyCode = ReadParameter<UInt32>(keyEvent, kEventParamKeyCode, typeUInt32);
+    character = ReadParameter<char>(keyEvent, kEventParamKeyMacCharCodes, typeChar);
+    modifiers = ReadParameter<UInt32>(keyEvent, kEventParamKeyModifiers, typeUInt32);
+  }
   // Command keys are commands, never text.
   const bool command = (modifiers & cmdKey) != 0;
-  if (!command && IsTextInputCharacter(event)) {
-    if (IsReadOnly() || RefusesDecimalSeparator(static_cast<uint8_t>(character))) return noErr;
+  UniChar unit = 0;
+  if (!command && ReadFirstTextUnit(event, unit) && IsTextInputUnit(unit)) {
+    if (IsReadOnly() || RefusesDecimalSeparator(unit)) return noErr;
     int32_t start = 0;
     int32_t end = 0;
     GetSelectionRange(start, end);
-    if (!(static_cast<int64_t>(TextLength()) - std::abs(end - start) +
-              static_cast<int64_t>(TextUnitCount(event)) <=
-          GetMaxTextLength())) {
+    const int64_t length = int64_t{TextLength()} - std::abs(int64_t{end} - start) +
+                           static_cast<int64_t>(TextUnitCount(event));
+    if (length > GetMaxTextLength()) {
       Beep();
       return noErr;
     }
@@ -239,6 +261,7 @@ OSStatus MacTextEdit::HandleUnicodeForKey(EventHandlerCallRef call, EventRef eve
   if (engineFirst) {
     CallNextEventHandler(call, event);
     SendIntermediateChanged();
+    if (!fromKey) return noErr;
   }
   const EventRecord record{keyDown, (uintptr_t{keyCode} << 8) | static_cast<uint8_t>(character),
                            EventTimeToTicks(GetEventTime(event)), GetGlobalMouse(),
@@ -303,10 +326,5 @@ OSStatus MacTextEdit::ProcessCommand(UInt32 command) {
 
 bool MacTextEdit::IsTextInputCharacter(EventRef event) {
   UniChar unit = 0;
-  UInt32 size = 0;
-  ThrowIfOSStatus(GetEventParameter(event, kEventParamTextInputSendText, typeUnicodeText, nullptr,
-                                    sizeof unit, &size, &unit));
-  if (size < sizeof unit) return false;
-  // Printable ASCII or beyond; no locale decides.
-  return unit >= 0x7F || (unit >= 0x20 && unit < 0x7F);
+  return ReadFirstTextUnit(event, unit) && IsTextInputUnit(unit);
 }

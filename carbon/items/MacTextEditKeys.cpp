@@ -46,8 +46,6 @@ constexpr uint32_t kKeepPlatformFocusOption = 0x1000;
 WindowRef UserFocusAuto() {
   return reinterpret_cast<WindowRef>(intptr_t{-1});
 }
-constexpr const char* kPreSelectionChangeNotifier = "ZEK Pre Selection Change Notification";
-constexpr const char* kSelectionChangeNotifier = "ZEK Text Selection Change Notification";
 
 // Characters, and the keys above the control keys, type; so does a key without a code.
 bool IsTypingKey(uint16_t virtualKey) {
@@ -248,7 +246,7 @@ bool MacTextEdit::MoveCaretByKey(uint16_t virtualKey, uint8_t character, uint32_
         const bool shorter = GetSelectionLength() < before;
         const bool backwards = virtualKey == Key::kLeft || virtualKey == Key::kUp;
         selectionReversed_ = shift && (backwards ? !shorter : shorter);
-        SendNotify(kSelectionChangeNotifier);
+        SendNotify(kTextSelectionChangeNotifier);
       }
       SetIntermediate(true);
       break;
