@@ -21,8 +21,10 @@
 #include "carbon/items/MacResize.h"
 #include "carbon/items/MacTextCheckBox.h"
 #include "carbon/items/MacTextEdit.h"
+#include "carbon/items/MacTextEditMultiLine.h"
 #include "carbon/items/MacTextPushButton.h"
 #include "carbon/items/MacTextRadioButton.h"
+#include "carbon/items/MacTextStatic.h"
 #include "carbon/items/ZEKItemGroup.h"
 #include "carbon/windows/CursorUtilities.h"
 #include "carbon/windows/MacPlatformState.h"
@@ -98,12 +100,12 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {MacTextEdit::kTypeName, &Make<MacTextEdit>},
     {ZEKItemType::kPasswordTextEdit, &MakePasswordTextEdit},
     {MacTextEdit::kReadOnlyTypeName, &MakeReadOnly<MacTextEdit>},
-    {"ZEK Text Edit Multi Line Type", nullptr},
-    {"ZEK Text Edit Multi Line Read-only Type", nullptr},
+    {MacTextEditMultiLine::kTypeName, &Make<MacTextEditMultiLine>},
+    {MacTextEditMultiLine::kReadOnlyTypeName, &MakeReadOnly<MacTextEditMultiLine>},
     {ZEKItemType::kTextPushButton, &Make<MacTextPushButton>},
     {ZEKItemType::kTextRadioButton, &Make<MacTextRadioButton>},
-    {ZEKItemType::kTextStatic, nullptr},
-    {"ZEK Text Static Multi Line Type", nullptr},
+    {ZEKItemType::kTextStatic, &Make<MacTextStatic>},
+    {MacTextStaticMultiLine::kTypeName, &Make<MacTextStaticMultiLine>},
     {"ZEK Progress Bar Type", nullptr},
     {"ZEK Chasing Arrows Type", nullptr},
     {ZEKItemType::kUser, &MakeUserItem},
