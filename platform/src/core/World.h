@@ -23,6 +23,7 @@
 #include "scrap/ScrapState.h"
 #include "script/ScriptState.h"
 #include "system/SystemState.h"
+#include "textedit/TextEditState.h"
 #include "window/WindowState.h"
 #include "world/WorldConfig.h"
 
@@ -63,6 +64,7 @@ class World {
   mlte::MLTEState mlte;
   scrap::ScrapState scrap;
   dialogs::AlertState alerts;
+  textedit::TextEditState textEdit;
 
  private:
   sim::WorldConfig config_;
