@@ -10,6 +10,7 @@
 
 #include "core/Object.h"
 #include "mac/MacTextEditor.h"
+#include "world/TextAttributeRun.h"
 
 struct OpaqueWindowPtr;
 
@@ -18,16 +19,7 @@ namespace mlte {
 // UTF-16 text as the font model and Core Foundation hold it.
 using Units = std::vector<UniChar>;
 
-// One TXNSetTypeAttributes attribute over a range; only the field of its tag is meaningful.
-struct AttributeRun {
-  TXNOffset start;
-  TXNOffset end;
-  TXNTypeRunAttributes tag;
-  RGBColor color{};
-  std::string fontName;
-  Fixed size = 0;
-  Style face = 0;
-};
+using AttributeRun = sim::TextAttributeRun;
 
 // What an undo or redo step puts back.
 struct Content {
