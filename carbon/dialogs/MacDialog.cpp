@@ -19,6 +19,7 @@
 #include "carbon/dialogs/DialogWindowHandlers.h"
 #include "carbon/drawing/MacFonts.h"
 #include "carbon/items/MacResize.h"
+#include "carbon/items/MacScrollbar.h"
 #include "carbon/items/MacTextCheckBox.h"
 #include "carbon/items/MacTextEdit.h"
 #include "carbon/items/MacTextEditMultiLine.h"
@@ -95,7 +96,7 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {"ZEK Scrolling Popup List Type", nullptr},
     {"ZEK Popup Menu Type", nullptr},
     {ZEKItemType::kResize, &Make<MacResize>},
-    {"ZEK Scrollbar Type", nullptr},
+    {"ZEK Scrollbar Type", &Make<MacScrollbar>},
     {MacTextCheckBox::kTypeName, &Make<MacTextCheckBox>},
     {MacTextEdit::kTypeName, &Make<MacTextEdit>},
     {ZEKItemType::kPasswordTextEdit, &MakePasswordTextEdit},

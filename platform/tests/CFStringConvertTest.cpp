@@ -167,3 +167,37 @@ TEST_F(CFStringConvertTest, TheKnownEncodingsAreAvailable) {
 }
 
 }  // namespace
+
+namespace {
+
+// A length-prefixed copy holds at most 255 bytes and must fit the buffer with its length byte.
+TEST_F(CFStringConvertTest, PascalStringsFitInTwoHundredFiftyFiveBytesAndTheBuffer) {
+  const struct {
+    const char* name;
+    std::u16string text;
+    CFIndex bufferSize;
+    bool copied;
+    std::string bytes;
+  } cases[] = {
+      {"plain", u"Caf\u00E9", 256, true, "Caf\x8E"},
+      {"empty", u"", 1, true, ""},
+      {"255 bytes", std::u16string(255, u'a'), 256, true, std::string(255, 'a')},
+      {"256 bytes", std::u16string(256, u'a'), 300, false, ""},
+      {"no room for the length byte", u"abc", 3, false, ""},
+      {"unmappable", u"\u4E00", 256, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CFStringRef string = NewString(c.text);
+    std::vector<unsigned char> buffer(static_cast<std::size_t>(c.bufferSize), 0xEE);
+    EXPECT_EQ(CFStringGetPascalString(string, buffer.data(), c.bufferSize,
+                                      kCFStringEncodingMacRoman) != 0,
+              c.copied);
+    if (c.copied) {
+      EXPECT_EQ(std::string(buffer.begin() + 1, buffer.begin() + 1 + buffer[0]), c.bytes);
+    }
+    CFRelease(string);
+  }
+}
+
+}  // namespace

@@ -81,6 +81,10 @@ const char* CFStringGetCStringPtr(CFStringRef theString, CFStringEncoding encodi
 // False when the text does not map into the encoding or does not fit with its terminator.
 Boolean CFStringGetCString(CFStringRef theString, char* buffer, CFIndex bufferSize,
                            CFStringEncoding encoding);
+// A length-prefixed copy; false when the text does not map or does not fit in 255 bytes and
+// the buffer.
+Boolean CFStringGetPascalString(CFStringRef theString, StringPtr buffer, CFIndex bufferSize,
+                                CFStringEncoding encoding);
 CFIndex CFStringGetMaximumSizeForEncoding(CFIndex length, CFStringEncoding encoding);
 // The encoding of the system script.
 CFStringEncoding CFStringGetSystemEncoding();

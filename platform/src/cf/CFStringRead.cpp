@@ -102,6 +102,21 @@ Boolean CFStringGetCString(CFStringRef theString, char* buffer, CFIndex bufferSi
   return true;
 }
 
+Boolean CFStringGetPascalString(CFStringRef theString, StringPtr buffer, CFIndex bufferSize,
+                                CFStringEncoding encoding) {
+  constexpr std::size_t kMaxPascalLength = 255;
+  const OpaqueCFString::Payload* string = cf::VerifyString(theString, "CFStringGetPascalString");
+  if (string == nullptr || buffer == nullptr || bufferSize <= 0) return false;
+  const std::optional<std::string> bytes = CStringOf(string->text, encoding);
+  if (!bytes || bytes->size() > kMaxPascalLength ||
+      static_cast<CFIndex>(bytes->size()) >= bufferSize) {
+    return false;
+  }
+  buffer[0] = static_cast<unsigned char>(bytes->size());
+  std::memcpy(buffer + 1, bytes->data(), bytes->size());
+  return true;
+}
+
 CFIndex CFStringGetMaximumSizeForEncoding(CFIndex length, CFStringEncoding encoding) {
   if (length < 0 || !encodings::IsKnownEncoding(static_cast<int32_t>(encoding))) return kCFNotFound;
   const auto perUnit =

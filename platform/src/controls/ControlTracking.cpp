@@ -1,6 +1,7 @@
 // Parts, hit testing and tracking. Tracking samples the script's mouse one polling call at a time
-// (WaitMouseUp, which consumes the mouse-up, then GetMouse in the window's content port), runs the
-// action once per sample while the mouse is in the part, and changes no value.
+// (WaitMouseUp, which consumes the mouse-up, then GetMouse in the window's content port) and runs
+// the action once per sample while the mouse is in the part. Only a scroll bar's thumb drag
+// changes the value.
 #include "controls/ControlTracking.h"
 
 #include <algorithm>
@@ -126,6 +127,33 @@ void SendHit(OpaqueControlRef& control, ControlPartCode part, UInt32 modifiers) 
   hit.Send();
 }
 
+// A live thumb drag: the thumb follows the mouse along the track, the value follows the thumb,
+// and the action runs with the thumb part at every tick until the release, wherever the mouse is.
+ControlPartCode DragThumb(OpaqueControlRef& control, Point start, ControlActionUPP action) {
+  const Track1D track = TrackOf(control.bounds);
+  const Rect thumb = ThumbOf(control);
+  const int thumbFrom = track.vertical ? thumb.top : thumb.left;
+  const int thumbLength = track.vertical ? thumb.bottom - thumb.top : thumb.right - thumb.left;
+  const int travel = track.length - thumbLength;
+  const int64_t range = int64_t{control.maximum} - control.minimum;
+  for (bool down = true; down;) {
+    Point global{};
+    down = events::WaitMouseUpAt(global);
+    if (!IsLive(&control)) return kControlNoPart;
+    const Point where = LocalOf(*control.window, global);
+    const int moved = track.vertical ? where.v - start.v : where.h - start.h;
+    const int position = std::clamp(thumbFrom + moved, track.start, track.start + travel);
+    const int64_t offset =
+        travel > 0 ? (2 * int64_t{position - track.start} * range + travel) / (2 * travel) : 0;
+    control.value = static_cast<SInt32>(control.minimum + offset);
+    DrawIfShown(control);
+    if (ActionUpp* upp = ActionOf(control, action)) upp->proc()(&control, kControlIndicatorPart);
+    if (!IsLive(&control)) return kControlNoPart;
+  }
+  HiliteControl(&control, kControlNoPart);
+  return kControlIndicatorPart;
+}
+
 }  // namespace
 
 Rect ThumbOf(const OpaqueControlRef& c) {
@@ -164,6 +192,9 @@ ControlPartCode Track(OpaqueControlRef& control, Point start, ControlActionUPP a
   if (part == kControlNoPart) return kControlNoPart;
   window::PortScope scope(*control.window->contentPort);
   HiliteControl(&control, part);
+  if (control.kind == kControlKindScrollBar && part == kControlIndicatorPart) {
+    return DragThumb(control, start, action);
+  }
   bool inside = true;
   for (bool down = true; down;) {
     if (inside) {

@@ -1,0 +1,194 @@
+#include "carbon/dialogs/StandardAlertRecord.h"
+
+#include <cstring>
+
+#include <mac/CoreFoundation.h>
+#include <mac/Events.h>
+#include <mac/MacWindows.h>
+
+#include "carbon/dialogs/AlertButtonTexts.h"
+#include "carbon/dialogs/CallbackDiagnostics.h"
+#include "carbon/dialogs/DialogContext.h"
+#include "carbon/dialogs/EventDispatch.h"
+#include "carbon/windows/MacPlatform.h"
+#include "carbon/windows/OSStatusException.h"
+#include "carbon/windows/SystemBeep.h"
+#include "frame/ZEKContext.h"
+#include "frame/ZEKStringCF.h"
+#include "model/dialogs/ZEKDialog.h"
+#include "model/dialogs/ZEKItem.h"
+#include "model/dialogs/ZEKTracker.h"
+
+namespace {
+
+const auto kDefaultClassicText = reinterpret_cast<ConstStringPtr>(intptr_t{-1});
+
+bool IsSystem10() {
+  return DialogContext::SystemVersion() >= DialogContext::kSystem10;
+}
+
+// A length-prefixed copy in the system encoding; empty when there is no text or it does not fit
+// or map.
+void ToPascal(CFStringRef text, Str255& out) {
+  if (text == nullptr ||
+      !CFStringGetPascalString(text, out, sizeof out, CFStringGetSystemEncoding())) {
+    out[0] = 0;
+  }
+}
+
+void ToPascal(const ZEKString& text, Str255& out) {
+  CFStringRef string = ZEKStringCF::Create(text);
+  ToPascal(string, out);
+  if (string != nullptr) CFRelease(string);
+}
+
+// Any failure throws, a status beyond 16 bits included.
+void ThrowIfFailed(OSStatus status) {
+  if (status != noErr) throw OSErrException(static_cast<OSErr>(status));
+}
+
+// The alert covered the pointer: an item tracked in the front modal dialog shows its cursor
+// again.
+void RepairCursor() {
+  const ZEKTracker* tracker = GetCurrentTracker();
+  auto* item = tracker != nullptr ? dynamic_cast<ZEKItem*>(tracker->GetObject()) : nullptr;
+  const ZEKDialog* dialog = item != nullptr ? item->GetParentDialog() : nullptr;
+  if (dialog != nullptr && dialog->IsModal() && dialog->GetWindowRef() != nullptr &&
+      dialog->GetWindowRef() == FrontWindow()) {
+    item->UpdateCursor();
+  }
+}
+
+void ReleaseText(CFStringRef& text) {
+  if (text != nullptr && text != kAlertDefaultOKText) CFRelease(text);
+  text = nullptr;
+}
+
+void Retitle(DialogRef dialog) {
+  ZEKString host;
+  if (const ZEKContext* context = ZEKContext::Get()) context->GetHostString(host);
+  Str255 title;
+  ToPascal(host, title);
+  SetWTitle(GetDialogWindow(dialog), title);
+}
+
+bool FilterEvent(DialogRef dialog, EventRecord& event, DialogItemIndex* itemHit) {
+  if (StdFilterProc(dialog, &event, itemHit)) return true;
+  ZEKContext* context = ZEKContext::Get();
+  switch (event.what) {
+    case nullEvent:
+      DispatchEventRecord(event);
+      if (context != nullptr) CallHostEventProc(*context, &event);
+      break;
+    case updateEvt:
+      if (IsSystem10()) event.when = TickCount();
+      if (!DispatchEventRecord(event) && context != nullptr) CallHostEventProc(*context, &event);
+      break;
+    case activateEvt:
+      if (IsSystem10()) Retitle(dialog);
+      break;
+    case kHighLevelEvent:
+      if (context != nullptr) CallHostEventProc(*context, &event);
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+}  // namespace
+
+StandardAlertRecord::StandardAlertRecord(AlertType kind, const ZEKString& message)
+    : kind_(kind),
+      filter_(NewModalFilterUPP(&AlertModalFilter)),
+      message_(ZEKStringCF::Create(message)) {
+  classicDefault_.field = &paramsClassic_.defaultText;
+  classicCancel_.field = &paramsClassic_.cancelText;
+  classicOther_.field = &paramsClassic_.otherText;
+  if (IsSystem10()) {
+    GetStandardAlertDefaultParams(&params10_, kStdCFStringAlertVersionOne);
+    return;
+  }
+  paramsClassic_.movable = true;
+  paramsClassic_.filterProc = filter_;
+}
+
+StandardAlertRecord::~StandardAlertRecord() {
+  ReleaseTexts();
+  DisposeModalFilterUPP(filter_);
+}
+
+void StandardAlertRecord::ReleaseTexts() {
+  ReleaseText(message_);
+  ReleaseText(params10_.defaultText);
+  ReleaseText(params10_.cancelText);
+  ReleaseText(params10_.otherText);
+}
+
+void StandardAlertRecord::SetClassicText(ClassicText& holder, const ZEKString& text) {
+  *holder.field = kDefaultClassicText;
+  if (text.IsEmpty()) return;
+  ToPascal(text, holder.buffer);
+  *holder.field = holder.buffer;
+}
+
+void StandardAlertRecord::SetCFText(CFStringRef& field, const ZEKString& text) {
+  ReleaseText(field);
+  field = text.IsEmpty() ? kAlertDefaultOKText : ZEKStringCF::Create(text);
+}
+
+void StandardAlertRecord::SetDefaultButtonText(const ZEKString& text) {
+  if (IsSystem10()) {
+    params10_.defaultButton = kAlertStdAlertOKButton;
+    SetCFText(params10_.defaultText, text);
+    return;
+  }
+  SetClassicText(classicDefault_, text);
+  paramsClassic_.defaultButton = kAlertStdAlertOKButton;
+}
+
+void StandardAlertRecord::SetCancelButtonText(const ZEKString& text) {
+  if (IsSystem10()) {
+    params10_.cancelButton = kAlertStdAlertCancelButton;
+    SetCFText(params10_.cancelText, text);
+    return;
+  }
+  SetClassicText(classicCancel_, text);
+  paramsClassic_.cancelButton = kAlertStdAlertCancelButton;
+}
+
+void StandardAlertRecord::SetOtherButtonText(const ZEKString& text) {
+  if (IsSystem10()) {
+    SetCFText(params10_.otherText, text);
+    return;
+  }
+  SetClassicText(classicOther_, text);
+}
+
+DialogItemIndex StandardAlertRecord::Run() {
+  Beep();
+  if (IsSystem10()) {
+    DialogRef alert = nullptr;
+    ThrowIfFailed(CreateStandardAlert(kind_, message_, nullptr, &params10_, &alert));
+    ThrowIfFailed(RunStandardAlert(alert, filter_, &itemHit_));
+  } else {
+    Str255 message;
+    ToPascal(message_, message);
+    ThrowIfFailed(StandardAlert(kind_, message, nullptr, &paramsClassic_, &itemHit_));
+  }
+  RepairCursor();
+  return itemHit_;
+}
+
+void MessageAlert(const ZEKString& message) {
+  StandardAlertRecord alert(kAlertCautionAlert, message);
+  alert.SetDefaultButtonText(AlertButtonOverrides().defaultText);
+  ClearAlertButtonTexts();
+  alert.Run();
+}
+
+Boolean AlertModalFilter(DialogRef dialog, EventRecord* event, DialogItemIndex* itemHit) {
+  return RunRecordedCallback<Boolean>("AlertModalFilter", false, [&]() -> Boolean {
+    return event != nullptr && FilterEvent(dialog, *event, itemHit);
+  });
+}
