@@ -195,7 +195,7 @@ KXErr MacTextEdit::CreateRecord(const Rect& destination, Rect& view) {
   return ZEKBase::DefaultInit();
 }
 
-void MacTextEdit::SetText(const ZEKString& text) {
+ZEKString MacTextEdit::StoredTextOf(const ZEKString& text) const {
   ZEKString copy = text;
   if (ZEKContext* context = ZEKContext::Get(); context != nullptr) {
     context->LocalizeString(GetPluginRef(), copy);
@@ -204,6 +204,11 @@ void MacTextEdit::SetText(const ZEKString& text) {
       usesMLTE_ ? GetMaxTextLength() : std::min(GetMaxTextLength(), kMaxRecordLength);
   // Cut before the engine and the working text see it, so both hold what was stored.
   if (maximum >= 0 && copy.Length() > static_cast<std::size_t>(maximum)) copy.Truncate(maximum);
+  return copy;
+}
+
+void MacTextEdit::SetText(const ZEKString& text) {
+  const ZEKString copy = StoredTextOf(text);
   if (usesMLTE_) {
     SetEngineText(copy);
   } else {

@@ -123,6 +123,8 @@ class MacTextEdit : public ZEKTextEdit {
   bool IsMultiLine() const { return multiLine_; }
 
  protected:
+  // The text localised and cut to the engine's maximum length, as SetText stores it.
+  ZEKString StoredTextOf(const ZEKString& text) const;
   // The record, or 'Parm' thrown when there is none.
   TERec& Record() const;
   void SetMultiLine(bool multiLine) { multiLine_ = multiLine; }

@@ -149,8 +149,7 @@ ZEKString MacTextStatic::GetText() const {
 
 void MacTextStatic::SetText(const ZEKString& text) {
   if (!IsSystem10()) MacTextEdit::SetText(text);
-  ZEKString copy = text;
-  if (ZEKContext* context = ZEKContext::Get()) context->LocalizeString(GetPluginRef(), copy);
+  const ZEKString copy = StoredTextOf(text);
   if (!(copy != WorkingText())) return;
   WorkingText() = copy;
   ZEKTextEdit::SetText(copy);

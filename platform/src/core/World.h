@@ -63,8 +63,8 @@ class World {
   menus::MenuState menus;
   mlte::MLTEState mlte;
   scrap::ScrapState scrap;
-  dialogs::AlertState alerts;
   textedit::TextEditState textEdit;
+  dialogs::AlertState alerts;
 
  private:
   sim::WorldConfig config_;
