@@ -163,9 +163,11 @@ struct MacTextEdit::HistoryStep {
 };
 
 void MacTextEdit::RunHistoryStep(const HistoryStep& step) {
+  // The notify procedures may destroy this item.
+  const ZEKSpace::CallbackTarget* handle = GetRef();
   SetSkipClipboard(false);
   SendNotify(step.pre);
-  if (GetSkipClipboard()) return;
+  if (!IsAlive(this, handle) || GetSkipClipboard()) return;
   {
     TextEditDrawingState state(*this);
     if (usesMLTE_) {
@@ -174,6 +176,7 @@ void MacTextEdit::RunHistoryStep(const HistoryStep& step) {
       if (inRange && step.can(txnObject_, nullptr)) {
         step.run(txnObject_);
         SendIntermediateChanged();
+        if (!IsAlive(this, handle)) return;
       }
     }
     RefreshEditCommands();

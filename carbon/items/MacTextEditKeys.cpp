@@ -80,6 +80,8 @@ bool MacTextEdit::DefaultTrack(ZEKTracker* tracker) {
 }
 
 bool MacTextEdit::TrackKeyDown(ZEKTracker* tracker) {
+  // Notify procedures run inside the steps and may destroy this item.
+  const ZEKSpace::CallbackTarget* handle = GetRef();
   bool handled = false;
   {
     TextEditDrawingState state(*this);
@@ -106,7 +108,7 @@ bool MacTextEdit::TrackKeyDown(ZEKTracker* tracker) {
       }
     }
   }
-  RefreshEditCommands();
+  if (IsAlive(this, handle)) RefreshEditCommands();
   return handled;
 }
 
@@ -126,8 +128,9 @@ bool MacTextEdit::HandleEndingKey(uint16_t virtualKey, uint8_t character, uint32
     }
     return true;
   }
+  const ZEKSpace::CallbackTarget* handle = GetRef();
   Activate(false);
-  if (shift && virtualKey != Key::kEscape) Activate(true);
+  if (shift && virtualKey != Key::kEscape && IsAlive(this, handle)) Activate(true);
   // A line break keeps the window's focus; ending the editing hands it back to the platform.
   if ((DialogContext::Options() & kKeepPlatformFocusOption) == 0) {
     SetUserFocusWindow(UserFocusAuto());
@@ -240,7 +243,9 @@ bool MacTextEdit::MoveCaretByKey(uint16_t virtualKey, uint8_t character, uint32_
         TEKey(character, teHandle_);
         caretMoved = true;
       } else {
+        const ZEKSpace::CallbackTarget* handle = GetRef();
         SendNotify(kPreSelectionChangeNotifier);
+        if (!IsAlive(this, handle)) return true;
         const int32_t before = GetSelectionLength();
         TEKey(character, teHandle_);
         const bool shorter = GetSelectionLength() < before;
