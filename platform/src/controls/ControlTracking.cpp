@@ -140,7 +140,7 @@ ControlPartCode DragThumb(OpaqueControlRef& control, Point start, ControlActionU
     Point global{};
     down = events::WaitMouseUpAt(global);
     if (!IsLive(&control)) return kControlNoPart;
-    const Point where = LocalOf(*control.window, global);
+    const Point where = window::LocalOf(*control.window, global);
     const int moved = track.vertical ? where.v - start.v : where.h - start.h;
     const int position = std::clamp(thumbFrom + moved, track.start, track.start + travel);
     const int64_t offset =
