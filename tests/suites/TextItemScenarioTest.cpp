@@ -136,7 +136,9 @@ TEST_P(TextItemEngineTest, NumbersOnARealEditMatchTheModelsTable) {
   for (const ExpressionRow& c : kExpressions) {
     items->SetUnits(edit, c.units);
     items->SetFloatValue(edit, kExpressionItemValue);
-    if (expectParsed(c.text, c.value)) EXPECT_EQ(items->GetLastParseFlag(edit), c.flag) << c.text;
+    if (expectParsed(c.text, c.value)) {
+      EXPECT_EQ(items->GetLastParseFlag(edit), c.flag) << c.text;
+    }
   }
 }
 
