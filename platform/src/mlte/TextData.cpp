@@ -60,7 +60,8 @@ OSStatus TXNSetData(TXNObject iTXNObject, TXNDataType iDataType, const void* iDa
   if (mlte::ReadOnly(*object)) return paramErr;
   const std::optional<mlte::Units> units = UnitsOf(iDataType, iDataPtr, iDataSize);
   if (!units) return paramErr;
-  mlte::ForgetUndo(*object);
+  // Undoable like typing; a client that must not undo its own text keeps the change count.
+  mlte::RecordUndo(*object, kTXNTypingAction);
   mlte::Replace(*object, iStartOffset, iEndOffset, *units);
   return noErr;
 }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "mlte/TextObject.h"
 
@@ -19,13 +20,16 @@ TXNOffset ResolveOffset(TXNOffset offset, std::size_t length);
 
 // The undo step becomes the object as it is now, under the key; the redo step goes.
 void RecordUndo(OpaqueTXNObject& object, TXNActionKey key);
-// Drops both steps: after a programmatic change no earlier step may bring back stale text.
-void ForgetUndo(OpaqueTXNObject& object);
 
 // Replaces [start, end) (resolved and ordered) by the units and puts the caret after them; the
-// change count rises. Callers record or forget the undo step first.
+// change count rises. Style runs follow the text: a run that ends or starts at the edit takes in
+// the new units, as typing continues the style before it. Callers record the undo step first.
 void Replace(OpaqueTXNObject& object, TXNOffset start, TXNOffset end,
              std::span<const UniChar> units);
+
+// Gives [start, end) one attribute: runs of the same tag lose that range, so a style set again
+// over the same text leaves the runs as they were.
+void SetRun(std::vector<AttributeRun>& runs, AttributeRun run);
 
 // The selection as given, resolved and ordered.
 void Select(OpaqueTXNObject& object, TXNOffset start, TXNOffset end);
