@@ -168,6 +168,10 @@ class MacTextEdit : public ZEKTextEdit {
   bool HandleEditingKey(ZEKTracker& tracker);
   bool MoveCaretByKey(uint16_t virtualKey, uint8_t character, uint32_t modifiers);
   void TypeCharacter(uint8_t character);
+  // Whether a typed byte fits below the maximum length; tracks the double-byte characters.
+  bool FitsTypedByte(uint8_t byte);
+  // One beep for refused characters until one is accepted again.
+  static void RefuseCharacter();
   bool HandleCommandKey(uint8_t character, uint32_t modifiers);
   // A numeric edit without decimals takes no decimal separator.
   bool RefusesDecimalSeparator(uint16_t character) const;

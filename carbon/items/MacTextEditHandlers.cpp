@@ -1,6 +1,8 @@
 // The Carbon handlers of a focused MLTE edit and the Edit commands of every text edit.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 #include <mac/CarbonEvents.h>
 #include <mac/Events.h>
@@ -16,7 +18,6 @@
 #include "carbon/items/TextItemProcessState.h"
 #include "carbon/windows/MacTracker.h"
 #include "carbon/windows/OSStatusException.h"
-#include "carbon/windows/SystemBeep.h"
 #include "frame/ZEKContext.h"
 #include "model/dialogs/ZEKDialog.h"
 
@@ -35,7 +36,8 @@ constexpr EventTypeSpec kApplicationEvents[] = {
 };
 
 constexpr UInt32 kMouseDown = 1;
-constexpr OSStatus kCaughtBeep = 60;
+// The beep of a failure caught at the handler.
+constexpr short kCaughtBeep = 60;
 
 // The Edit commands, in the order their menus are updated: when each is enabled and what it does.
 struct EditCommand {
@@ -118,10 +120,14 @@ OSStatus ApplicationEventHandlerProc(EventHandlerCallRef call, EventRef event, v
   return MacTextEdit::HandleApplicationEvent(call, event);
 }
 
-// The tracker's virtual keys that MLTE gets only after the item has seen them.
-constexpr uint16_t kTabKey = 9;
-constexpr uint16_t kReturnKey = 13;
-constexpr uint16_t kEnterKey = 3;
+// The tracker's virtual keys that MLTE gets only after the item has seen them: the item ends the
+// editing on them, or sets (and with Shift extends) the selection itself.
+constexpr uint16_t kHeldBackKeys[] = {3, 4, 5, 9, 13};
+
+bool IsHeldBack(uint16_t key) {
+  return std::find(std::begin(kHeldBackKeys), std::end(kHeldBackKeys), key) !=
+         std::end(kHeldBackKeys);
+}
 
 }  // namespace
 
@@ -252,12 +258,13 @@ OSStatus MacTextEdit::HandleUnicodeForKey(EventHandlerCallRef call, EventRef eve
     const int64_t length = int64_t{TextLength()} - std::abs(int64_t{end} - start) +
                            static_cast<int64_t>(TextUnitCount(event));
     if (length > GetMaxTextLength()) {
-      Beep();
+      RefuseCharacter();
       return noErr;
     }
+    TextItems().beepedAtLimit = false;
   }
   const uint16_t key = VirtualKeyToKeyCode(static_cast<uint16_t>(keyCode));
-  const bool engineFirst = !command && key != kTabKey && key != kReturnKey && key != kEnterKey;
+  const bool engineFirst = !command && !IsHeldBack(key);
   if (engineFirst) {
     CallNextEventHandler(call, event);
     SendIntermediateChanged();

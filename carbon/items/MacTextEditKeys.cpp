@@ -275,30 +275,40 @@ void MacTextEdit::TypeCharacter(uint8_t character) {
     SetText(rest);
     SetSelectionRange(start, start);
   }
-  const int32_t length = TextLength();
-  const int32_t maximum = GetMaxTextLength();
-  bool accepted = length < maximum;
-  if (accepted && length == maximum - 1) {
-    // The last free byte cannot hold a double-byte character.
-    if (pendingLeadByte_) {
-      pendingLeadByte_ = false;
-      accepted = false;
-    } else if (IsFirstByteOf(character, WorkingText().GetScript())) {
-      pendingLeadByte_ = true;
-      accepted = false;
-    }
-  }
-  TextItemProcessState& shared = TextItems();
-  if (!accepted) {
-    if (!shared.beepedAtLimit) Beep();
-    shared.beepedAtLimit = true;
+  if (!FitsTypedByte(character)) {
+    RefuseCharacter();
     return;
   }
   InsertStoredChar(character);
   FitDestRectToText();
   TEKey(IsPassword() ? kBullet : character, teHandle_);
   SendIntermediateChanged();
-  shared.beepedAtLimit = false;
+  TextItems().beepedAtLimit = false;
+}
+
+bool MacTextEdit::FitsTypedByte(uint8_t byte) {
+  const int32_t length = TextLength();
+  const int32_t maximum = GetMaxTextLength();
+  // The engine already holds the first byte of this character: the second goes with it.
+  if (pendingLeadByte_ && ByteKindAt(WorkingText(), GetSelectionStart() - 1) == kFirstByte) {
+    pendingLeadByte_ = length < maximum;
+    return pendingLeadByte_;
+  }
+  if (length >= maximum) return false;
+  if (length < maximum - 1) return true;
+  // The last free byte takes no double-byte character, nor the second byte of a refused one.
+  if (pendingLeadByte_) {
+    pendingLeadByte_ = false;
+    return false;
+  }
+  pendingLeadByte_ = IsFirstByteOf(byte, WorkingText().GetScript());
+  return !pendingLeadByte_;
+}
+
+void MacTextEdit::RefuseCharacter() {
+  TextItemProcessState& shared = TextItems();
+  if (!shared.beepedAtLimit) Beep();
+  shared.beepedAtLimit = true;
 }
 
 bool MacTextEdit::HandleCommandKey(uint8_t character, uint32_t modifiers) {
@@ -344,15 +354,10 @@ bool MacTextEdit::HasSelection() const {
 }
 
 void MacTextEdit::InsertStoredChar(uint8_t c) {
-  auto position = static_cast<std::size_t>(GetSelectionStart());
-  if (pendingLeadByte_) {
-    // The second byte follows the first, which the engine has not moved past yet.
-    pendingLeadByte_ = false;
-    ++position;
-  } else if (IsFirstByteOf(c, WorkingText().GetScript())) {
-    pendingLeadByte_ = true;
-  }
-  WorkingText().InsertChars(position, 1, c);
+  // The engine takes each byte as it comes, so the second byte of a character follows the first
+  // at the selection.
+  pendingLeadByte_ = !pendingLeadByte_ && IsFirstByteOf(c, WorkingText().GetScript());
+  WorkingText().InsertChars(static_cast<std::size_t>(GetSelectionStart()), 1, c);
 }
 
 void MacTextEdit::DeleteStoredCharBefore() {
