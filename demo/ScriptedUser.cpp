@@ -23,8 +23,9 @@ void PressKey(const char* name, UInt16 key) {
 
 void TypeText(const char* text) {
   std::printf("  host: types \"%s\"\n", text);
-  const std::string bytes(text);
-  sim::Input().After(kUserPause).Text(std::u16string(bytes.begin(), bytes.end()));
+  sim::Input().After(kUserPause);
+  for (const char* c = text; *c != '\0'; ++c)
+    sim::Input().KeyBytes(kAnyCharacterKey, std::string(1, *c));
 }
 
 void AnswerNextAlertWithOK() {

@@ -9,6 +9,8 @@
 constexpr UInt16 kReturnKey = 0x24;
 constexpr UInt16 kEscapeKey = 0x35;
 constexpr UInt16 kTabKey = 0x30;
+// The key that types a character given as it is.
+constexpr UInt16 kAnyCharacterKey = 0x00;
 // A user's pause before each action, and the time a dialog gets to appear and draw.
 constexpr UInt32 kUserPause = 200;
 
@@ -19,7 +21,8 @@ void ClickTitled(WindowRef window, const char* title);
 // Appends a press of the named key after a user's pause, and says so.
 void PressKey(const char* name, UInt16 key);
 
-// Appends typing the text (ASCII) into the focused item after a user's pause, and says so.
+// Appends typing the text into the focused item, a key a character, after a user's pause, and
+// says so.
 void TypeText(const char* text);
 
 // Has the next alert answered with its default button, and says so.

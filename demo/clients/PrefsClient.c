@@ -66,10 +66,20 @@ static void NoteGridBox(ZEKItemRef item, ZEKNotifierRef notifier) {
   suites.items->DefaultNotify(item, notifier);
 }
 
+/* The client leaves out the news of the edits' selections. */
+static int IsSelectionNews(ZEKNotifierRef notifier) {
+  return suites.notifiers->IsNotifierType(notifier, "ZEK Pre Selection Change Notification") ||
+         suites.notifiers->IsNotifierType(notifier, "ZEK Text Selection Change Notification");
+}
+
 /* The spacing edit's procedure: what it heard, and the spacing it holds now. */
 static void NoteSpacing(ZEKItemRef item, ZEKNotifierRef notifier) {
   char text[64];
   char value[32];
+  if (IsSelectionNews(notifier)) {
+    suites.items->DefaultNotify(item, notifier);
+    return;
+  }
   PrintNotifier("spacing edit", notifier);
   suites.items->GetText(item, text, sizeof text);
   suites.items->DefaultFloatToText(item, suites.items->GetFloatValue(item), value, sizeof value);
@@ -107,7 +117,9 @@ static void DrawSwatch(ZEKItemRef item, ZEKDrawerRef drawer) {
 /* The dialog hears its items' news and leaves the rest (closing on OK and Cancel) to the default.
  */
 static void NoteDialog(ZEKDialogRef dialog, ZEKNotifierRef notifier) {
-  if (suites.notifiers->GetItem(notifier) != NULL) PrintNotifier("dialog", notifier);
+  if (suites.notifiers->GetItem(notifier) != NULL && !IsSelectionNews(notifier)) {
+    PrintNotifier("dialog", notifier);
+  }
   suites.dialogs->DefaultNotify(dialog, notifier);
 }
 
