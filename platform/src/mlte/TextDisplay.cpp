@@ -115,10 +115,10 @@ void TXNClick(TXNObject iTXNObject, const EventRecord* iEvent) {
   const Point start = window::LocalOf(*object->window, iEvent->where);
   const TXNOffset hit = OffsetAt(*object, start);
   const bool extend = (iEvent->modifiers & shiftKey) != 0;
-  // Shift keeps the end of the selection away from the click.
-  const TXNOffset anchor = !extend                  ? hit
-                           : hit < object->selStart ? object->selEnd
-                                                    : object->selStart;
+  // Shift keeps the end of the selection farther from the click.
+  const int64_t toStart = static_cast<int64_t>(hit) - object->selStart;
+  const int64_t toEnd = static_cast<int64_t>(object->selEnd) - hit;
+  const TXNOffset anchor = !extend ? hit : toStart < toEnd ? object->selEnd : object->selStart;
   mlte::Select(*object, anchor, hit);
   for (bool down = true; down;) {
     Point global{};

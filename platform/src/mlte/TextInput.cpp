@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Records.h"
 #include "core/World.h"
+#include "events/EventParameters.h"
 #include "events/EventRecords.h"
 #include "mac/MacErrors.h"
 #include "mlte/TextEditing.h"
@@ -30,11 +32,11 @@ constexpr UniChar kUp = 30;
 constexpr UniChar kDown = 31;
 constexpr UniChar kForwardDelete = 127;
 
-Units TextOf(EventRef event) {
+std::optional<Units> TextOf(EventRef event) {
   UInt32 size = 0;
   if (GetEventParameter(event, kEventParamTextInputSendText, typeUnicodeText, nullptr, 0, &size,
                         nullptr) != noErr) {
-    return {};
+    return std::nullopt;
   }
   Units units(size / sizeof(UniChar));
   GetEventParameter(event, kEventParamTextInputSendText, typeUnicodeText, nullptr,
@@ -43,16 +45,26 @@ Units TextOf(EventRef event) {
 }
 
 // 'text' 1 confirms the first 'tsfx' units of its inline text; without one it confirms them all.
-Units ConfirmedText(EventRef event) {
-  Units units = TextOf(event);
+// Nothing for an event without text.
+std::optional<Units> ConfirmedText(EventRef event) {
+  std::optional<Units> units = TextOf(event);
+  if (!units) return std::nullopt;
   SInt32 fixed = 0;
   if (GetEventKind(event) == kEventTextInputUpdateActiveInputArea &&
       GetEventParameter(event, kEventParamTextInputSendFixLen, typeSInt32, nullptr, sizeof fixed,
                         nullptr, &fixed) == noErr &&
       fixed >= 0) {
-    units.resize(std::min<std::size_t>(units.size(), static_cast<std::size_t>(fixed)));
+    units->resize(std::min<std::size_t>(units->size(), static_cast<std::size_t>(fixed)));
   }
   return units;
+}
+
+// A key typed with Command held is a command, never text.
+bool IsCommandKey(EventRef event) {
+  EventRef raw = events::ParameterOr<EventRef>(event, kEventParamTextInputSendKeyboardEvent,
+                                               typeEventRef, nullptr);
+  return raw != nullptr &&
+         (events::ParameterOr<UInt32>(raw, kEventParamKeyModifiers, typeUInt32, 0) & cmdKey) != 0;
 }
 
 bool IsHighSurrogate(UniChar unit) {
@@ -99,11 +111,11 @@ TXNOffset LineMove(const OpaqueTXNObject& object, bool up) {
 }
 
 void ScrollPage(OpaqueTXNObject& object, bool up) {
-  const SInt32 page = std::max(1, object.frame.bottom - object.frame.top);
-  object.scrollV = std::max(0, object.scrollV + (up ? -page : page));
+  SInt32 pages = up ? -1 : 1;
+  TXNScroll(&object, kTXNScrollUnitsInViewRects, kTXNScrollUnitsInViewRects, &pages, nullptr);
 }
 
-// One unit of a text event: text replaces the selection, the editing keys move or delete.
+// An editing key: it moves the caret, scrolls or deletes.
 void Apply(OpaqueTXNObject& object, UniChar unit) {
   const bool empty = object.selStart == object.selEnd;
   switch (unit) {
@@ -139,14 +151,24 @@ void Apply(OpaqueTXNObject& object, UniChar unit) {
              {});
       }
       return;
-    case kReturn:
-      if (!object.SingleLine()) Type(object, object.selStart, object.selEnd, std::span(&unit, 1));
-      return;
     default:
-      if (unit >= 0x20 || unit == kTab) {
-        Type(object, object.selStart, object.selEnd, std::span(&unit, 1));
-      }
-      return;
+      return;  // other control characters type nothing
+  }
+}
+
+bool Inserts(const OpaqueTXNObject& object, UniChar unit) {
+  if (unit == kReturn) return !object.SingleLine();
+  return (unit >= 0x20 && unit != kForwardDelete) || unit == kTab;
+}
+
+// Each run of text replaces the selection in one change; the editing keys between runs act alone.
+void ApplyAll(OpaqueTXNObject& object, std::span<const UniChar> units) {
+  std::size_t run = 0;
+  for (std::size_t at = 0; at <= units.size(); ++at) {
+    if (at < units.size() && Inserts(object, units[at])) continue;
+    if (at > run) Type(object, object.selStart, object.selEnd, units.subspan(run, at - run));
+    if (at < units.size()) Apply(object, units[at]);
+    run = at + 1;
   }
 }
 
@@ -154,8 +176,9 @@ OSStatus HandleText(EventHandlerCallRef /*call*/, EventRef event, void* userData
   auto* object = static_cast<OpaqueTXNObject*>(userData);
   if (!IsLiveRecord(object, sim::ObjectKind::TXNObject)) return eventNotHandledErr;
   if (object->Control(kTXNNoUserIOTag) == 1) return eventNotHandledErr;
-  for (const UniChar unit : ConfirmedText(event))
-    Apply(*object, unit);
+  const std::optional<Units> units = ConfirmedText(event);
+  if (!units || IsCommandKey(event)) return eventNotHandledErr;
+  ApplyAll(*object, *units);
   return noErr;
 }
 

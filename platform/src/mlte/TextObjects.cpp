@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "core/Arguments.h"
@@ -52,6 +53,23 @@ std::optional<mlte::AttributeRun> RunOf(const TXNTypeAttributes& attribute, TXNO
     default:
       return {};
   }
+}
+
+auto Key(const mlte::AttributeRun& run) {
+  return std::tie(run.tag, run.start, run.end, run.color.red, run.color.green, run.color.blue,
+                  run.fontName, run.size, run.face);
+}
+
+// The same runs in any order.
+bool SameRuns(std::vector<mlte::AttributeRun> a, std::vector<mlte::AttributeRun> b) {
+  if (a.size() != b.size()) return false;
+  const auto byKey = [](const mlte::AttributeRun& x, const mlte::AttributeRun& y) {
+    return Key(x) < Key(y);
+  };
+  std::sort(a.begin(), a.end(), byKey);
+  std::sort(b.begin(), b.end(), byKey);
+  return std::equal(a.begin(), a.end(), b.begin(),
+                    [](const auto& x, const auto& y) { return Key(x) == Key(y); });
 }
 
 }  // namespace
@@ -168,17 +186,17 @@ OSStatus TXNSetTypeAttributes(TXNObject iTXNObject, ItemCount iAttrCount,
   if (object == nullptr) return paramErr;
   if (iAttrCount > 0 && !core::Given(iAttributes, kApi)) return paramErr;
   if (mlte::ReadOnly(*object)) return paramErr;
-  TXNOffset start = mlte::ResolveOffset(iStartOffset, object->text.size());
-  TXNOffset end = mlte::ResolveOffset(iEndOffset, object->text.size());
-  if (start > end) std::swap(start, end);
-  std::vector<mlte::AttributeRun> added;
+  const auto [start, end] = mlte::ResolveRange(iStartOffset, iEndOffset, object->text.size());
+  std::vector<mlte::AttributeRun> runs = object->runs;
   for (ItemCount i = 0; i < iAttrCount; ++i) {
     std::optional<mlte::AttributeRun> run = RunOf(iAttributes[i], start, end);
     if (!run) return paramErr;  // nothing applied
-    added.push_back(std::move(*run));
+    mlte::SetRun(runs, std::move(*run));
   }
+  // Styling text as it is styled already (a client colouring before every draw) is no change.
+  if (SameRuns(runs, object->runs)) return noErr;
   mlte::RecordUndo(*object, kTXNChangeFontAction);
-  object->runs.insert(object->runs.end(), added.begin(), added.end());
+  object->runs = std::move(runs);
   ++object->changeCount;
   return noErr;
 }
