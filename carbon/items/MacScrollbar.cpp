@@ -7,6 +7,8 @@
 #include <mac/CarbonEvents.h>
 #include <mac/MacErrors.h>
 
+#include "carbon/items/MacTextEditMultiLine.h"
+#include "carbon/items/MacTextStatic.h"
 #include "carbon/windows/ItemBackground.h"
 #include "carbon/windows/ItemDrawingState.h"
 #include "carbon/windows/MacRect.h"
@@ -40,12 +42,24 @@ int32_t TruncateTo32Bits(float value) {
   return static_cast<int32_t>(value);
 }
 
+// The multi-line text that owns the bar, which its steps scroll; null for any other parent.
+MacTextEditMultiLine* ScrolledText(const ZEKItem& bar) {
+  ZEKItem* parent = bar.GetParentItem();
+  if (parent == nullptr || !(parent->IsItemType(MacTextEditMultiLine::kTypeName) ||
+                             parent->IsItemType(MacTextStaticMultiLine::kTypeName))) {
+    return nullptr;
+  }
+  return dynamic_cast<MacTextEditMultiLine*>(parent);
+}
+
 }  // namespace
 
 MacScrollbar::MacScrollbar(ZEKDialog* dialog, int32_t id, const ZEKRect& bounds, InitProc initProc,
                            uintptr_t userData, uint32_t options)
     : MacControl(dialog, id, kTypeName, bounds, initProc, userData, options) {
   SetMask(kScrollbarMask);
+  ZEKItem::SetFloatMin(0.0f);
+  ZEKItem::SetFloatMax(0.0f);
   SetSmallIncrement(kSmallIncrement);
   SetLargeIncrement(kLargeIncrement);
 }
@@ -104,8 +118,7 @@ int32_t MacScrollbar::Activate(bool on) {
   return 0;
 }
 
-// A disabled bar has control maximum 0 and so no thumb; enabling brings the range back and puts
-// the thumb where the value is, which the zero range had moved to 0.
+// A disabled bar has control maximum 0 and so no thumb.
 void MacScrollbar::Enable(bool enable) {
   if (enable == IsEnabled()) return;
   const ItemDrawingState state(*this);
@@ -115,7 +128,6 @@ void MacScrollbar::Enable(bool enable) {
   }
   Invalidate();
   ZEKEdgeItem::Enable(enable);
-  if (enable) SyncScrollControl();
 }
 
 void MacScrollbar::Show(bool show) {
@@ -181,9 +193,15 @@ void MacScrollbar::ScrollAction(ControlRef control, ControlPartCode part) {
   });
 }
 
+// The multi-line text's top line lands on the clamped new value, rounded as the bar's integer
+// value is, so its notifier procedure finds nothing left to scroll.
 void MacScrollbar::StepBy(float step) {
   if (step == 0.0f) return;
   const float value = GetFloatValue() + step;
+  if (MacTextEditMultiLine* text = ScrolledText(*this)) {
+    const float clamped = std::min(std::max(value, GetFloatMin()), GetFloatMax());
+    text->ScrollToLine(TruncateTo32Bits(std::round(clamped)));
+  }
   SetFloatValue(value);
   Update();
   SendNotify(kIntermediateChangedNotifier);
