@@ -16,13 +16,7 @@
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/dialogs/ZEKItemFactory.h"
 #include "tests/carbon/windows/ContextFixture.h"
-
-inline bool operator==(const ZEKRect& a, const ZEKRect& b) {
-  return ZEKGeometry::RectsEqual(a, b);
-}
-inline bool operator==(ZEKPoint a, ZEKPoint b) {
-  return ZEKGeometry::PointsEqual(a, b);
-}
+#include "tests/model/drawing/RecordingDrawer.h"
 
 class ProbeItem : public ZEKEdgeItem {
  public:
@@ -62,8 +56,12 @@ class EdgeItemFixture : public ContextFixture {
   // 200 wide and 100 high.
   static constexpr ZEKRect kDialogBounds{100, 100, 200, 300};
 
+  // Host settings made before the dialog manager starts.
+  virtual void ConfigureHost() {}
+
   void SetUp() override {
     ContextFixture::SetUp();
+    ConfigureHost();
     Start();
     for (const char* type : {kProbeType, kTextEditType, kListBoxType}) {
       ZEKItemFactory::Model().Register(type, &ProbeItem::Make);
