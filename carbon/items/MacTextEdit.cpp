@@ -171,21 +171,36 @@ KXErr MacTextEdit::CreateTextObject() {
   return result;
 }
 
-KXErr MacTextEdit::CreateRecord(const Rect& destination, Rect& view) {
+ZEKFontMetrics MacTextEdit::RecordFontMetrics() const {
   ZEKFontMetrics metrics{};
+  MacDrawer drawer(GetWindowPortOf(GetWindowRef()), GetBoundsRect(), GetFont(),
+                   IsRomanInputForced(), DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
+  drawer.GetFontMetrics(metrics);
+  return metrics;
+}
+
+int32_t MacTextEdit::LineHeightOf(const ZEKFontMetrics& metrics) {
+  return std::max(1, metrics.height + metrics.leading);
+}
+
+void MacTextEdit::RoundViewToLines(Rect& view, int32_t lineHeight) {
+  const int32_t lines = std::max(1, (int32_t{view.bottom} - view.top) / lineHeight);
+  view.bottom = ZEKGeometry::ClampToShort(int32_t{view.top} + lineHeight * lines);
+}
+
+KXErr MacTextEdit::CreateRecord(const Rect& destination, Rect& view) {
+  const ZEKFontMetrics metrics = RecordFontMetrics();
+  const int32_t lineHeight = LineHeightOf(metrics);
+  RoundViewToLines(view, lineHeight);
   {
     // The record takes the port's font when it is made.
     MacDrawer drawer(GetWindowPortOf(GetWindowRef()), GetBoundsRect(), GetFont(),
                      IsRomanInputForced(), DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
-    drawer.GetFontMetrics(metrics);
-    const int32_t lineHeight = std::max(1, metrics.height + metrics.leading);
-    const int32_t lines = std::max(1, (int32_t{view.bottom} - view.top) / lineHeight);
-    view.bottom = static_cast<short>(view.top + lineHeight * lines);
     teHandle_ = TENew(&destination, &view);
-    if (teHandle_ == nullptr) return kErrListOutOfMemory;
-    if (int32_t{destination.bottom} - destination.top < lineHeight) {
-      Record().lineHeight = static_cast<short>(std::max(1, metrics.height));
-    }
+  }
+  if (teHandle_ == nullptr) return kErrListOutOfMemory;
+  if (int32_t{destination.bottom} - destination.top < lineHeight) {
+    Record().lineHeight = static_cast<short>(std::max(1, metrics.height));
   }
   const TextEditDrawingState state(*this);
   TECalText(teHandle_);

@@ -141,6 +141,11 @@ class MacTextEdit : public ZEKTextEdit {
   KXErr CreateTextObject();
   // The view's bottom is rounded to whole lines.
   KXErr CreateRecord(const Rect& destination, Rect& view);
+  // The item's font in the window's port: the record's line height is height plus leading.
+  ZEKFontMetrics RecordFontMetrics() const;
+  static int32_t LineHeightOf(const ZEKFontMetrics& metrics);
+  // At least one line; no partial line at the bottom.
+  static void RoundViewToLines(Rect& view, int32_t lineHeight);
   void SetEngineText(const ZEKString& copy);
   void SetRecordText(const ZEKString& copy);
   // The working text into the record (bullets for a password), the caret at the start.

@@ -238,6 +238,7 @@ void MacTextEdit::PlaceEngineFrame() {
     return;
   }
   TERec& record = Record();
+  RoundViewToLines(view, LineHeightOf(RecordFontMetrics()));
   record.destRect = Shifted(destination, shift);
   record.viewRect = Shifted(view, shift);
   TECalText(teHandle_);
