@@ -1,7 +1,5 @@
 #include "carbon/dialogs/StandardAlertRecord.h"
 
-#include <cstring>
-
 #include <mac/CoreFoundation.h>
 #include <mac/Events.h>
 #include <mac/MacWindows.h>
