@@ -224,6 +224,17 @@ ZEKString& ZEKString::Truncate(int32_t length) {
   return EditCurrent([size](auto& text) { text.resize(size); });
 }
 
+ZEKString& ZEKString::Wipe() {
+  return EditCurrent([](auto& text) {
+    text.resize(text.capacity());
+    // Through a volatile pointer: stores just before freeing are otherwise dropped as dead.
+    volatile auto* unit = text.data();
+    for (std::size_t i = 0; i < text.size(); ++i)
+      unit[i] = 0;
+    text.clear();
+  });
+}
+
 ZEKString& ZEKString::InsertChars(std::size_t position, std::size_t count, int32_t character) {
   return EditCurrent([&](auto& text) {
     using Unit = typename std::remove_reference_t<decltype(text)>::value_type;

@@ -53,6 +53,9 @@ class ZEKString {
   ZEKString& InsertChars(std::size_t position, std::size_t count, int32_t character);
   ZEKString& Erase(std::size_t position, std::size_t count);
   ZEKString& Replace(std::size_t position, std::size_t count, const ZEKString& other);
+  // Overwrites the whole buffer with zeros before emptying it, so a secret leaves no copy in
+  // freed memory.
+  ZEKString& Wipe();
 
   // Copy-outs write at most n - 1 units or bytes, zero-fill the rest of the n and never end on
   // the first byte of a double-byte character. A null buffer or n <= 0 writes nothing.

@@ -21,8 +21,11 @@
 #include "carbon/items/MacResize.h"
 #include "carbon/items/MacScrollbar.h"
 #include "carbon/items/MacTextCheckBox.h"
+#include "carbon/items/MacTextEdit.h"
+#include "carbon/items/MacTextEditMultiLine.h"
 #include "carbon/items/MacTextPushButton.h"
 #include "carbon/items/MacTextRadioButton.h"
+#include "carbon/items/MacTextStatic.h"
 #include "carbon/items/ZEKItemGroup.h"
 #include "carbon/windows/CursorUtilities.h"
 #include "carbon/windows/MacPlatformState.h"
@@ -68,6 +71,19 @@ template <typename Item>
 ZEKItem* Make(const ZEKItemFactory::Arguments& a) {
   return new Item(&a.dialog, a.id, a.bounds, a.init, a.userData, a.options);
 }
+// The read-only kinds are their editable classes with the read-only option.
+template <typename Item>
+ZEKItem* MakeReadOnly(const ZEKItemFactory::Arguments& a) {
+  return new Item(&a.dialog, a.id, a.bounds, a.init, a.userData,
+                  a.options | ZEKTextEdit::kReadOnlyOption);
+}
+// A password edit is a text edit whose style hides the text.
+ZEKItem* MakePasswordTextEdit(const ZEKItemFactory::Arguments& a) {
+  auto* item = new MacTextEdit(&a.dialog, a.id, a.bounds, a.init, a.userData, a.options);
+  item->SetItemStyle(item->GetItemStyle() | ZEKItem::kPasswordStyle);
+  item->SetItemType(ZEKItemType::kPasswordTextEdit);
+  return item;
+}
 // The user item is a plain edge item: its procedures draw and track it.
 ZEKItem* MakeUserItem(const ZEKItemFactory::Arguments& a) {
   return new ZEKEdgeItem(&a.dialog, a.id, ZEKItemType::kUser, a.bounds, a.init, a.userData,
@@ -82,15 +98,15 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {ZEKItemType::kResize, &Make<MacResize>},
     {"ZEK Scrollbar Type", &Make<MacScrollbar>},
     {MacTextCheckBox::kTypeName, &Make<MacTextCheckBox>},
-    {"ZEK Text Edit Type", nullptr},
-    {ZEKItemType::kPasswordTextEdit, nullptr},
-    {"ZEK Text Edit Read-only Type", nullptr},
-    {"ZEK Text Edit Multi Line Type", nullptr},
-    {"ZEK Text Edit Multi Line Read-only Type", nullptr},
+    {MacTextEdit::kTypeName, &Make<MacTextEdit>},
+    {ZEKItemType::kPasswordTextEdit, &MakePasswordTextEdit},
+    {MacTextEdit::kReadOnlyTypeName, &MakeReadOnly<MacTextEdit>},
+    {MacTextEditMultiLine::kTypeName, &Make<MacTextEditMultiLine>},
+    {MacTextEditMultiLine::kReadOnlyTypeName, &MakeReadOnly<MacTextEditMultiLine>},
     {ZEKItemType::kTextPushButton, &Make<MacTextPushButton>},
     {ZEKItemType::kTextRadioButton, &Make<MacTextRadioButton>},
-    {ZEKItemType::kTextStatic, nullptr},
-    {"ZEK Text Static Multi Line Type", nullptr},
+    {ZEKItemType::kTextStatic, &Make<MacTextStatic>},
+    {MacTextStaticMultiLine::kTypeName, &Make<MacTextStaticMultiLine>},
     {"ZEK Progress Bar Type", nullptr},
     {"ZEK Chasing Arrows Type", nullptr},
     {ZEKItemType::kUser, &MakeUserItem},

@@ -7,10 +7,10 @@
 #include <mac/MacErrors.h>
 #include <mac/MacWindows.h>
 
-#include "carbon/dialogs/MacDialog.h"
 #include "carbon/drawing/MacColors.h"
 #include "carbon/drawing/MacDrawer.h"
 #include "carbon/drawing/MacFonts.h"
+#include "carbon/items/ItemBounds.h"
 #include "carbon/windows/ItemBackground.h"
 #include "carbon/windows/ItemDrawingState.h"
 #include "carbon/windows/KeyState.h"
@@ -18,12 +18,12 @@
 #include "carbon/windows/OSStatusException.h"
 #include "carbon/windows/RegionHolder.h"
 #include "frame/ErrorCodes.h"
+#include "frame/Geometry.h"
 #include "frame/PluginResourceScope.h"
 #include "frame/ZEKContext.h"
 #include "frame/ZEKString.h"
 #include "frame/ZEKStringCF.h"
 #include "handles/Verify.h"
-#include "frame/Geometry.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKNotifier.h"
 #include "model/dialogs/ZEKTracker.h"
@@ -200,11 +200,10 @@ void MacControl::Enable(bool enable) {
 
 void MacControl::PlaceControl(const ZEKRect& bounds) {
   const ItemDrawingState state(*this);
-  auto* dialog = dynamic_cast<MacDialog*>(GetParentDialog());
-  if (dialog != nullptr) dialog->InvalidateWindowRect(ToMacRect(GetBoundsRect()));
+  InvalidateItemBounds(*this);
   // Stored directly: moving a control sends no bounds notifier.
   ZEKBase::SetBoundsRect(bounds);
-  if (dialog != nullptr) dialog->ValidateRect(ToMacRect(bounds));
+  ValidateItemBounds(*this);
   if (control_ == nullptr) return;
   const int16_t width = static_cast<int16_t>(ZEKGeometry::RectWidth(bounds));
   const int16_t height = static_cast<int16_t>(ZEKGeometry::RectHeight(bounds));

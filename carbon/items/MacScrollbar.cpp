@@ -46,6 +46,8 @@ MacScrollbar::MacScrollbar(ZEKDialog* dialog, int32_t id, const ZEKRect& bounds,
                            uintptr_t userData, uint32_t options)
     : MacControl(dialog, id, kTypeName, bounds, initProc, userData, options) {
   SetMask(kScrollbarMask);
+  ZEKItem::SetFloatMin(0.0f);
+  ZEKItem::SetFloatMax(0.0f);
   SetSmallIncrement(kSmallIncrement);
   SetLargeIncrement(kLargeIncrement);
 }
@@ -104,8 +106,7 @@ int32_t MacScrollbar::Activate(bool on) {
   return 0;
 }
 
-// A disabled bar has control maximum 0 and so no thumb; enabling brings the range back and puts
-// the thumb where the value is, which the zero range had moved to 0.
+// A disabled bar has control maximum 0 and so no thumb.
 void MacScrollbar::Enable(bool enable) {
   if (enable == IsEnabled()) return;
   const ItemDrawingState state(*this);
@@ -115,7 +116,6 @@ void MacScrollbar::Enable(bool enable) {
   }
   Invalidate();
   ZEKEdgeItem::Enable(enable);
-  if (enable) SyncScrollControl();
 }
 
 void MacScrollbar::Show(bool show) {

@@ -28,6 +28,13 @@ class MacTextEdit : public ZEKTextEdit {
   static constexpr uint32_t kContextMLTEOption = 0x20000;
   // A hidden item's engine frame lies this far to the right.
   static constexpr int32_t kOffscreenShift = 16384;
+  // What a password item shows for each stored byte.
+  static constexpr uint8_t kBullet = 0xA5;
+  // Sent around every change of the selection.
+  static constexpr const char* kPreSelectionChangeNotifier =
+      "ZEK Pre Selection Change Notification";
+  static constexpr const char* kTextSelectionChangeNotifier =
+      "ZEK Text Selection Change Notification";
 
   MacTextEdit(ZEKDialog* dialog, int32_t id, const ZEKRect& bounds, InitProc initProc,
               uintptr_t userData, uint32_t options);
@@ -39,8 +46,9 @@ class MacTextEdit : public ZEKTextEdit {
   // The engine's text; a password's working text. Returned by value: no shared copy.
   ZEKString GetText() const override;
   void SetMaxTextLength(int32_t length) override;
-  void SetSkipDefault(bool skip) override;
   bool UsesMLTE() const { return usesMLTE_; }
+  // MLTE keeps its own font, face and size.
+  bool UsesOwnTextAttributes() const override { return usesMLTE_; }
   virtual void AdjustFrameOptions(TXNFrameOptions& options) const;
   void ApplyObjectControls(TXNFrameOptions options);
   virtual void GetTextRect(Rect& destination, Rect& view) const;
@@ -115,6 +123,8 @@ class MacTextEdit : public ZEKTextEdit {
   bool IsMultiLine() const { return multiLine_; }
 
  protected:
+  // The text localised and cut to the engine's maximum length, as SetText stores it.
+  ZEKString StoredTextOf(const ZEKString& text) const;
   // The record, or 'Parm' thrown when there is none.
   TERec& Record() const;
   void SetMultiLine(bool multiLine) { multiLine_ = multiLine; }
@@ -128,7 +138,53 @@ class MacTextEdit : public ZEKTextEdit {
   ItemCount undoBaseline_ = 0;
 
  private:
+  KXErr CreateTextObject();
+  // The view's bottom is rounded to whole lines.
+  KXErr CreateRecord(const Rect& destination, Rect& view);
+  void SetEngineText(const ZEKString& copy);
+  void SetRecordText(const ZEKString& copy);
+  // The working text into the record (bullets for a password), the caret at the start.
+  void ShowWorkingText();
+  ZEKString GetEngineText() const;
+  ZEKString GetRecordText() const;
+  // The types whose text wraps: the multi-line edits and the multi-line static.
+  bool IsMultiLineType() const;
+  void ApplyEngineFont();
+  void ApplyRecordFont();
+  // The engine frame at the text rectangles, shifted while the item is hidden.
+  void PlaceEngineFrame();
+  // Drawing and the mouse helpers.
+  void DrawEngineText(ZEKDrawer& drawer, ZEKRect& r);
+  void DrawRecordText(ZEKDrawer& drawer, ZEKRect& r);
+  int32_t GiveUpFocus(ZEKDialog& dialog);
+  void TakeFocus(ZEKDialog& dialog);
+  // MLTE's selection display ('slst'); a failure throws.
+  void ShowEngineSelection(bool show);
+
   static OSStatus TextEventHandlerProc(EventHandlerCallRef call, EventRef event, void* item);
+
+  // Key steps (MacTextEditKeys.cpp); each answers whether it used the key.
+  bool HandleEndingKey(uint16_t virtualKey, uint8_t character, uint32_t modifiers);
+  bool HandleEditingKey(ZEKTracker& tracker);
+  bool MoveCaretByKey(uint16_t virtualKey, uint8_t character, uint32_t modifiers);
+  void TypeCharacter(uint8_t character);
+  // Whether a typed byte fits below the maximum length; tracks the double-byte characters.
+  bool FitsTypedByte(uint8_t byte);
+  // One beep for refused characters until one is accepted again.
+  static void RefuseCharacter();
+  bool HandleCommandKey(uint8_t character, uint32_t modifiers);
+  // A numeric edit without decimals takes no decimal separator.
+  bool RefusesDecimalSeparator(uint16_t character) const;
+  // The text's length in the engine's units: bytes on TextEdit, UTF-16 units on MLTE.
+  int32_t TextLength() const;
+
+  // Undo and redo between their Pre and Post notifiers (MacTextEditClipboard.cpp).
+  struct HistoryStep;
+  void RunHistoryStep(const HistoryStep& step);
+
+  // 'text' events of the window handler (MacTextEditHandlers.cpp).
+  OSStatus HandleEditMouseDown(EventRef event);
+  OSStatus HandleUnicodeForKey(EventHandlerCallRef call, EventRef event);
 
   TEHandle teHandle_ = nullptr;
   bool multiLine_ = false;
@@ -136,6 +192,8 @@ class MacTextEdit : public ZEKTextEdit {
   bool usesMLTE_ = false;
   TXNObject txnObject_ = nullptr;
   TXNFrameID txnFrameID_ = 0;
+  // The engine frame lies kOffscreenShift to the right of the text rectangles.
+  bool frameShifted_ = false;
   EventHandlerRef commandHandler_ = nullptr;
   EventHandlerUPP commandHandlerUPP_ = nullptr;
 };

@@ -43,12 +43,18 @@ class MacTextEditMultiLine : public MacTextEdit {
   void UpdateScrollBar();
   // The click loop's step: one line up or down while the mouse is beyond the text.
   bool AutoScrollToMouse();
-  ZEKItem* GetScrollBar() const { return scrollBar_; }
+  // Null on MLTE, before DefaultInit and once the scroll bar item is gone.
+  ZEKItem* GetScrollBar() const;
 
  private:
+  // Scrolls the record so that the line is the top one; the scroll bar is not told.
+  void ScrollText(int32_t line);
+  // Moves the scroll bar's value; when it changed, the scroll bar's notifier scrolls the text.
+  void MoveScrollBarBy(int32_t lines);
   static void ScrollBarNotifyProc(ZEKItemRef scrollBar, ZEKNotifierRef notifier);
   static void ScrollBarDrawProc(ZEKItemRef scrollBar, ZEKDrawerRef drawer);
   static Boolean ClickLoopProc(TEPtr record);
 
   ZEKItem* scrollBar_ = nullptr;
+  const ZEKSpace::CallbackTarget* scrollBarHandle_ = nullptr;
 };

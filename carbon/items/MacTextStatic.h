@@ -31,6 +31,12 @@ class MacTextStatic : public MacTextEdit {
   void GetTextRect(Rect& destination, Rect& view) const override;
   void InvalidateTextRect() override;
   void FitDestRectToText() override {}
+
+ private:
+  // The record, with the text cut to fit when the style asks; before 10.0 or without the theme
+  // text box.
+  void DrawClassicText(ZEKDrawer& drawer, const ZEKString& text, uint32_t background);
+  void DrawThemeText(ZEKDrawer& drawer, const ZEKString& text, uint32_t background);
 };
 
 // The multi-line static ("ZEK Text Static Multi Line Type"): a read-only multi-line edit without

@@ -12,6 +12,8 @@ ItemDrawingState::ItemDrawingState(const ZEKItem& item) {
   }
   GetForeColor(&fore_);
   GetBackColor(&back_);
+  // The engine keeps its own text attributes; the end still sets font, face and size 0.
+  if (item.UsesOwnTextAttributes()) return;
   const GrafPtr port = CurrentPort();
   if (port == nullptr) return;
   font_ = GetPortTextFont(port);

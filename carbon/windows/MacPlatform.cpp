@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "carbon/dialogs/MacDialog.h"
+#include "carbon/items/MacTextEdit.h"
+#include "carbon/items/TextItemProcessState.h"
 #include "carbon/windows/IdleTimer.h"
 #include "carbon/windows/KeyboardLayout.h"
 #include "carbon/windows/MacPlatformState.h"
@@ -126,6 +128,7 @@ KXErr InitializeMacPlatform(ZEKContext& context) {
   }
   context.SetAppearanceFlag((context.GetOptions() & kOptionAppearance) != 0 &&
                             (GetGestaltValue(kx::FourCC("appr")) & kAppearancePresent) != 0);
+  if ((context.GetOptions() & MacTextEdit::kContextMLTEOption) != 0) MacTextEdit::InitMLTE();
   ReadHostWindowProcs(context);
   context.SetKeyTranslationTable(ReadKeyTranslationTable());
   state.paletteCallbacks = MakePaletteCallbacks();
@@ -152,6 +155,7 @@ void TerminateMacPlatform() {
   DisposeRegionPool();
   FreeHostBlock(state.paletteCallbacks);
   state.paletteCallbacks = nullptr;
+  ShutDownTextItems();
   RemoveAppearanceHandler(kSystemFontChanged, state.systemFontChangedProc);
   RemoveAppearanceHandler(kThemeChanged, state.themeChangedProc);
   if (state.dialogPattern != nullptr) DisposePixPat(state.dialogPattern);

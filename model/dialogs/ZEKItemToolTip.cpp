@@ -1,13 +1,14 @@
 // Tool tips of items: the text, and the one tool-tip window that shows it.
+#include "frame/Geometry.h"
 #include "frame/ZEKContext.h"
 #include "handles/Verify.h"
-#include "frame/Geometry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ToolTipOwner.h"
 #include "model/dialogs/ToolTipTimers.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/dialogs/ZEKTracker.h"
+#include "model/drawing/ZEKDrawer.h"
 
 namespace {
 
@@ -41,6 +42,19 @@ KXErr ToolTipWindowInit(ZEKDialogRef window) {
   return 0;
 }
 
+// The window's own drawing framed by a one-pixel line.
+void ToolTipWindowDraw(ZEKDialogRef window, ZEKDrawerRef drawerRef) {
+  try {
+    ZEKBase* dialog = ZEKSpace::VerifyDialogRef(window)->GetModelObject();
+    ZEKDrawer* drawer = ZEKSpace::VerifyDrawerRef<ZEKDrawer>(drawerRef);
+    if (dialog == nullptr) return;
+    dialog->DefaultDraw(drawer);
+    drawer->DrawRect(dialog->GetLocalRect());
+  } catch (...) {
+    // A tip drawn without its frame is still a tip.
+  }
+}
+
 // The tool-tip window, made on first use; null when it cannot be made.
 ZEKDialog* MakeToolTipWindow(const ZEKContext& context) {
   if (ZEKDialog* window = ToolTipWindow()) {
@@ -52,6 +66,7 @@ ZEKDialog* MakeToolTipWindow(const ZEKContext& context) {
                                           kToolTipWindowStyle, ToolTipWindowInit, 0, 0);
     if (window == nullptr) return nullptr;
     ToolTipOwner::SetWindow(window);
+    if ((context.GetOptions() & kFramedToolTips) != 0) window->SetDrawProc(&ToolTipWindowDraw);
     // Without text statics the window stays empty.
     if (ZEKItem* hidden =
             window->CreateItem(kHiddenText, ZEKItemType::kTextStatic, kTextBounds, {}, 0, 0)) {

@@ -128,6 +128,15 @@ InputScript& InputScript::Text(std::u16string_view units) {
   return *this;
 }
 
+InputScript& InputScript::Command(MenuCommand command, MenuID menu, MenuItemIndex item) {
+  InputStep step{InputKind::kCommand};
+  step.command = command;
+  step.menu = menu;
+  step.item = item;
+  Append(std::move(step));
+  return *this;
+}
+
 InputScript& InputScript::AppActivate() {
   Append(InputStep{InputKind::kAppActivate});
   return *this;

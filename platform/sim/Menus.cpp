@@ -26,4 +26,20 @@ int InvalMenuBarCount() {
   return menus::State().invalidations;
 }
 
+std::vector<MenuCommandCall> MenuCommandCalls() {
+  std::vector<MenuCommandCall> calls;
+  for (const menus::MenuState::CommandCall& call : menus::State().commandCalls)
+    calls.push_back({call.call, call.command, call.menu});
+  return calls;
+}
+
+bool IsMenuCommandEnabled(MenuCommand command) {
+  for (const OpaqueMenuRef* menu : menus::State().bar) {
+    for (const OpaqueMenuRef::Item& item : menu->items) {
+      if (item.command == command) return item.enabled;
+    }
+  }
+  return false;
+}
+
 }  // namespace sim

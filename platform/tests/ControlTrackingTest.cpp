@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include "ControlFixture.h"
@@ -199,6 +200,51 @@ TEST_F(ControlTrackingTest, ScrollBarAndLittleArrowParts) {
   ASSERT_EQ(CreateLittleArrowsControl(window_, &arrowBounds, 0, 0, 9, 1, &arrows), noErr);
   EXPECT_EQ(TestControl(arrows, {15, 307}), kControlUpButtonPart);
   EXPECT_EQ(TestControl(arrows, {25, 307}), kControlDownButtonPart);
+}
+
+// While the button is held in an arrow the action runs at every tick and the value stays; a thumb
+// drag moves the value with the thumb, min + round(moved · range / travel), held inside the
+// track, and calls the action with the thumb part at every tick. Here the track is 70 px and the
+// thumb 15, so 55 px of travel cover 0..100.
+TEST_F(ControlTrackingTest, ScrollBarsRunTheirActionEveryTickAndDragTheThumbLive) {
+  static std::vector<std::pair<ControlPartCode, SInt32>> calls;
+  calls.clear();
+  ControlActionUPP action = NewControlActionUPP([](ControlRef control, ControlPartCode part) {
+    calls.emplace_back(part, GetControl32BitValue(control));
+  });
+  ControlRef bar = nullptr;
+  const Rect bounds{10, 200, 110, 215};
+  ASSERT_EQ(CreateScrollBarControl(window_, &bounds, 0, 0, 100, 10, true, action, &bar), noErr);
+
+  const Point arrow = sim::CenterOf(bar, kControlDownButtonPart);
+  sim::Input().MouseDown(arrow).After(100).MouseUp(arrow);
+  sim::PumpUntilIdle();
+  ASSERT_GE(calls.size(), 6u);
+  for (const auto& [part, value] : calls) {
+    EXPECT_EQ(part, kControlDownButtonPart);
+    EXPECT_EQ(value, 0);
+  }
+
+  struct Case {
+    int moved;
+    SInt32 value;
+  };
+  const Case cases[] = {{11, 20}, {30, 55}, {-5, 0}, {55, 100}, {200, 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.moved);
+    SetControl32BitValue(bar, 0);
+    calls.clear();
+    const Point thumb = sim::CenterOf(bar, kControlIndicatorPart);
+    const Point to = Moved(thumb, 40, c.moved);
+    sim::Input().MouseDown(thumb).MouseMove(to).After(50).MouseUp(to);
+    sim::PumpUntilIdle();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls.back(), std::make_pair(kControlIndicatorPart, c.value));
+    EXPECT_EQ(GetControl32BitValue(bar), c.value);
+    EXPECT_EQ(GetControlHilite(bar), kControlNoPart);
+  }
+  DisposeControl(bar);
+  DisposeControlActionUPP(action);
 }
 
 // Activation, visibility and bounds changes tell the control's chain.

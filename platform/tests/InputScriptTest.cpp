@@ -132,6 +132,33 @@ TEST_F(InputScriptTest, KeysAndTextReachTheUserFocusAsText) {
   EXPECT_EQ(text(spy.events[1]), u"\u65E5\u672C");
 }
 
+// A menu choice goes as 'cmds' 1 from the menu to the user-focus window, then, unhandled, on to
+// the application; handled by the window, it stops there.
+TEST_F(InputScriptTest, CommandsReachTheUserFocusThenTheApplication) {
+  Make(kDocumentWindowClass, {100, 100, 200, 300});
+  WindowRef focus = Make(kDocumentWindowClass, {100, 400, 200, 600});
+  const EventTypeSpec process{kEventClassCommand, kEventCommandProcess};
+  Spy& window = Watch(GetWindowEventTarget(focus), {process});
+  Spy& application = Watch(GetApplicationEventTarget(), {process});
+  window.react = [](EventRef event) {
+    const auto command = Parameter<HICommand>(event, kEventParamDirectObject, typeHICommand);
+    return command.commandID == kHICommandCopy ? noErr : eventNotHandledErr;
+  };
+  sim::Input().After(0).Command(kHICommandPaste, 130, 6).Command(kHICommandCopy, 130, 5);
+  sim::PumpUntilIdle();
+
+  ASSERT_EQ(window.events.size(), 2u);
+  const auto paste = Parameter<HICommand>(window.events[0], kEventParamDirectObject, typeHICommand);
+  EXPECT_EQ(paste.attributes, kHICommandFromMenu);
+  EXPECT_EQ(paste.commandID, kHICommandPaste);
+  EXPECT_EQ(paste.menu.menuRef, GetMenuHandle(130));
+  EXPECT_EQ(paste.menu.menuItemIndex, 6);
+  ASSERT_EQ(application.events.size(), 1u);
+  EXPECT_EQ(
+      Parameter<HICommand>(application.events[0], kEventParamDirectObject, typeHICommand).commandID,
+      kHICommandPaste);
+}
+
 // A mouse move over a window's content asks that window for the cursor ('wind' 40) before the
 // move reaches it; moves over the frame and drags do not.
 TEST_F(InputScriptTest, MouseMovesOverContentAskTheWindowForTheCursor) {

@@ -29,10 +29,10 @@ TEST_F(MenuTest, TheHostsMenuBar) {
     const char* text;
     MenuCommand command;  // 0: a separator, disabled
   };
-  const Item edit[] = {{"Undo", FourCC("undo")},      {"-", 0},
-                       {"Cut", FourCC("cut ")},       {"Copy", FourCC("copy")},
-                       {"Paste", FourCC("past")},     {"Clear", FourCC("clea")},
-                       {"Select All", FourCC("sall")}};
+  const Item edit[] = {
+      {"Undo", FourCC("undo")},  {"Redo", FourCC("redo")},      {"-", 0},
+      {"Cut", FourCC("cut ")},   {"Copy", FourCC("copy")},      {"Paste", FourCC("past")},
+      {"Clear", FourCC("clea")}, {"Select All", FourCC("sall")}};
   MenuRef menu = EditMenu();
   ASSERT_EQ(CountMenuItems(menu), std::size(edit));
   for (MenuItemIndex i = 1; i <= std::size(edit); ++i) {
@@ -75,14 +75,80 @@ TEST_F(MenuTest, EnableAndDisableRoundTrip) {
   }
   DisableMenuItem(menu, 0);
   EXPECT_FALSE(sim::MenuBar()[2].titleEnabled);
-  EXPECT_TRUE(sim::MenuBar()[2].items[2].enabled);
+  EXPECT_TRUE(sim::MenuBar()[2].items[3].enabled);
 
-  EnableMenuItem(menu, 8);
-  EXPECT_FALSE(IsMenuItemEnabled(menu, 8));
-  EXPECT_EQ(ItemText(menu, 8), "");
+  EnableMenuItem(menu, 9);
+  EXPECT_FALSE(IsMenuItemEnabled(menu, 9));
+  EXPECT_EQ(ItemText(menu, 9), "");
   MenuCommand command = 7;
-  EXPECT_EQ(GetMenuItemCommandID(menu, 8, &command), paramErr);
+  EXPECT_EQ(GetMenuItemCommandID(menu, 9, &command), paramErr);
   EXPECT_EQ(command, 7u);
+}
+
+// The command calls find items by command in one menu or, for a null menu, across the bar; each
+// call is recorded with the menu it acted on (0 when none).
+TEST_F(MenuTest, CommandCallsActOnTheBarAndAreRecorded) {
+  MenuRef edit = EditMenu();
+  MenuRef host = sim::MenuBar()[0].ref;
+  DisableMenuCommand(nullptr, kHICommandPaste);
+  EXPECT_FALSE(sim::IsMenuCommandEnabled(kHICommandPaste));
+  EXPECT_FALSE(IsMenuItemEnabled(edit, 6));
+  EnableMenuCommand(edit, kHICommandPaste);
+  EXPECT_TRUE(sim::IsMenuCommandEnabled(kHICommandPaste));
+  DisableMenuCommand(host, kHICommandPaste);  // not in that menu: nothing changes
+  EXPECT_TRUE(sim::IsMenuCommandEnabled(kHICommandPaste));
+  EXPECT_FALSE(sim::IsMenuCommandEnabled(FourCC("none")));
+
+  struct Find {
+    MenuRef in;
+    MenuCommand command;
+    UInt32 nth;
+    OSStatus status;
+    MenuRef menu;
+    MenuItemIndex index;
+  };
+  const Find finds[] = {{nullptr, kHICommandRedo, 1, noErr, edit, 2},
+                        {edit, kHICommandSelectAll, 1, noErr, edit, 8},
+                        {nullptr, FourCC("quit"), 1, noErr, host, 3},
+                        {nullptr, kHICommandRedo, 2, menuItemNotFoundErr, nullptr, 0},
+                        {host, kHICommandCopy, 1, menuItemNotFoundErr, nullptr, 0},
+                        {nullptr, kHICommandCopy, 0, menuItemNotFoundErr, nullptr, 0}};
+  for (const Find& f : finds) {
+    SCOPED_TRACE(f.command);
+    MenuRef menu = nullptr;
+    MenuItemIndex index = 0;
+    EXPECT_EQ(GetIndMenuItemWithCommandID(f.in, f.command, f.nth, &menu, &index), f.status);
+    EXPECT_EQ(menu, f.menu);
+    EXPECT_EQ(index, f.index);
+  }
+
+  EXPECT_TRUE(IsValidMenu(edit));
+  EXPECT_FALSE(IsValidMenu(reinterpret_cast<MenuRef>(&edit)));
+  EXPECT_TRUE(MenuHasEnabledItems(edit));
+  DisableAllMenuItems(edit);
+  EXPECT_FALSE(MenuHasEnabledItems(edit));
+  EXPECT_FALSE(sim::MenuBar()[2].titleEnabled);
+
+  const std::vector<std::pair<std::string, MenuID>> expected = {
+      {"DisableMenuCommand", 130},
+      {"EnableMenuCommand", 130},
+      {"DisableMenuCommand", 0},
+      {"GetIndMenuItemWithCommandID", 130},
+      {"GetIndMenuItemWithCommandID", 130},
+      {"GetIndMenuItemWithCommandID", 128},
+      {"GetIndMenuItemWithCommandID", 0},
+      {"GetIndMenuItemWithCommandID", 0},
+      {"GetIndMenuItemWithCommandID", 0},
+      {"IsValidMenu", 130},
+      {"IsValidMenu", 0},
+      {"MenuHasEnabledItems", 130},
+      {"DisableAllMenuItems", 130},
+      {"MenuHasEnabledItems", 130}};
+  std::vector<std::pair<std::string, MenuID>> calls;
+  for (const sim::MenuCommandCall& call : sim::MenuCommandCalls())
+    calls.emplace_back(call.call, call.menu);
+  EXPECT_EQ(calls, expected);
+  EXPECT_EQ(sim::MenuCommandCalls()[0].command, kHICommandPaste);
 }
 
 TEST_F(MenuTest, MenuBarCallsAreRecorded) {

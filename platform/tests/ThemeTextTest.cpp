@@ -4,6 +4,7 @@
 #include <mac/Appearance.h>
 #include <mac/CoreFoundation.h>
 #include <mac/MacErrors.h>
+#include <sim/Presence.h>
 #include <sim/Snapshot.h>
 
 #include "RasterFixture.h"
@@ -92,6 +93,26 @@ class ThemeTextTest : public raster_test::RasterTest {
     strings_.push_back(CFStringCreateWithCharacters(
         nullptr, reinterpret_cast<const UniChar*>(text.data()), static_cast<CFIndex>(text.size())));
     return strings_.back();
+  }
+
+  CFMutableStringRef MutableString(std::u16string_view text) {
+    CFMutableStringRef copy = CFStringCreateMutableCopy(nullptr, 0, String(text));
+    strings_.push_back(copy);
+    return copy;
+  }
+
+  static std::u16string Text(CFStringRef string) {
+    std::u16string text(static_cast<std::size_t>(CFStringGetLength(string)), u'\0');
+    CFStringGetCharacters(string, CFRangeMake(0, CFStringGetLength(string)),
+                          reinterpret_cast<UniChar*>(text.data()));
+    return text;
+  }
+
+  SInt16 Width(std::u16string_view text) {
+    Point bounds{0, 0};
+    GetThemeTextDimensions(String(text), kThemeCurrentPortFont, kThemeStateActive, false, &bounds,
+                           nullptr);
+    return bounds.h;
   }
 
   // The leftmost column with a non-white pixel in a row, or -1.
@@ -194,6 +215,55 @@ TEST_F(ThemeTextTest, InactiveTextIsGreyAndWrapsToTheBox) {
   EXPECT_EQ(DrawThemeTextBox(String(u"I"), kThemeCurrentPortFont, kThemeStateActive, false, nullptr,
                              teFlushLeft, nullptr),
             paramErr);
+}
+
+// A cut text is the longest that fits with its ellipsis: one more unit kept would not fit.
+TEST_F(ThemeTextTest, TruncationKeepsWhatFitsAroundAnEllipsis) {
+  const std::u16string full = u"abcdefghijklmnop";
+  const SInt16 limit = static_cast<SInt16>(Width(full) / 2);
+  const struct {
+    TruncCode where;
+    std::u16string_view text;
+    SInt16 limit;
+    bool cut;
+  } cases[] = {{truncEnd, u"abc", 200, false},
+               {truncEnd, full, limit, true},
+               {truncMiddle, full, limit, true}};
+  for (const auto& c : cases) {
+    CFMutableStringRef string = MutableString(c.text);
+    Boolean truncated = !c.cut;
+    ASSERT_EQ(TruncateThemeText(string, kThemeCurrentPortFont, kThemeStateActive, c.limit, c.where,
+                                &truncated),
+              noErr);
+    EXPECT_EQ(truncated, c.cut) << c.where;
+    const std::u16string shown = Text(string);
+    if (!c.cut) {
+      EXPECT_EQ(shown, c.text);
+      continue;
+    }
+    const std::size_t ellipsis = shown.find(u'\u2026');
+    ASSERT_NE(ellipsis, std::u16string::npos);
+    EXPECT_LE(Width(shown), c.limit);
+    const std::u16string_view head = c.text.substr(0, ellipsis);
+    const std::u16string_view tail = c.text.substr(c.text.size() - (shown.size() - ellipsis - 1));
+    EXPECT_EQ(shown, std::u16string(head) + u'\u2026' + std::u16string(tail)) << c.where;
+    EXPECT_EQ(tail.empty(), c.where == truncEnd);
+    EXPECT_GT(
+        Width(std::u16string(c.text.substr(0, ellipsis + 1)) + u'\u2026' + std::u16string(tail)),
+        c.limit)
+        << c.where;
+  }
+}
+
+TEST_F(ThemeTextTest, TheThemeTextCallsArePresenceSwitches) {
+  for (const bool available : {false, true}) {
+    for (const sim::Api api : {sim::Api::DrawThemeTextBox, sim::Api::GetThemeTextDimensions,
+                               sim::Api::TruncateThemeText})
+      sim::SetAvailable(api, available);
+    EXPECT_EQ(DrawThemeTextBox != nullptr, available);
+    EXPECT_EQ(GetThemeTextDimensions != nullptr, available);
+    EXPECT_EQ(TruncateThemeText != nullptr, available);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 typedef SInt16 ThemeBrush;
 typedef UInt32 ThemeCursor;
 typedef struct OpaqueThemeDrawingState* ThemeDrawingState;
+typedef SInt16 TruncCode;
 
 inline constexpr OSStatus appearanceProcessNotRegisteredErr = -30562;
 inline constexpr OSStatus appearanceBadCursorIndexErr = -30565;
@@ -71,6 +72,10 @@ inline constexpr ThemeDrawState kThemeStateActive = 1;
 inline constexpr ThemeDrawState kThemeStatePressed = 2;
 inline constexpr ThemeDrawState kThemeStateRollover = 6;
 
+// Where TruncateThemeText cuts.
+inline constexpr TruncCode truncEnd = 0;
+inline constexpr TruncCode truncMiddle = 0x4000;
+
 // Justification of DrawThemeTextBox.
 inline constexpr SInt16 teFlushDefault = 0;
 inline constexpr SInt16 teCenter = 1;
@@ -105,14 +110,21 @@ OSStatus GetThemeFont(ThemeFontID inFontID, ScriptCode inScript, Str255 outFontN
                       SInt16* outFontSize, Style* outStyle);
 OSStatus UseThemeFont(ThemeFontID inFontID, ScriptCode inScript);
 
-// Theme text. Font 200 means the current port's font. Dimensions: the widest line and lines x
-// (ascent + descent), with the baseline at -descent; with wrap, ioBounds->h is the width.
-OSStatus GetThemeTextDimensions(CFStringRef inString, ThemeFontID inFontID, ThemeDrawState inState,
-                                Boolean inWrapToWidth, Point* ioBounds, SInt16* outBaseline);
+// Theme text, three presence switches. Font 200 means the current port's font. Dimensions: the
+// widest line and lines x (ascent + descent), with the baseline at -descent; with wrap,
+// ioBounds->h is the width.
+extern OSStatus (*GetThemeTextDimensions)(CFStringRef inString, ThemeFontID inFontID,
+                                          ThemeDrawState inState, Boolean inWrapToWidth,
+                                          Point* ioBounds, SInt16* outBaseline);
 // The first baseline is at top + ascent; lines below the box's bottom are not drawn.
-OSStatus DrawThemeTextBox(CFStringRef inString, ThemeFontID inFontID, ThemeDrawState inState,
-                          Boolean inWrapToWidth, const Rect* inBoundingBox, SInt16 inJust,
-                          void* inContext);
+extern OSStatus (*DrawThemeTextBox)(CFStringRef inString, ThemeFontID inFontID,
+                                    ThemeDrawState inState, Boolean inWrapToWidth,
+                                    const Rect* inBoundingBox, SInt16 inJust, void* inContext);
+// Shortens a one-line text wider than the width to fit it with U+2026 at the end or in the
+// middle; text that fits is left alone. outTruncated may be null.
+extern OSStatus (*TruncateThemeText)(CFMutableStringRef inString, ThemeFontID inFontID,
+                                     ThemeDrawState inState, SInt16 inPixelWidthLimit,
+                                     TruncCode inTruncWhere, Boolean* outTruncated);
 
 // Window regions of the theme's frames, in the coordinates of the content rectangle given.
 OSStatus GetThemeWindowRegion(ThemeWindowType flavor, const Rect* contRect, ThemeDrawState state,

@@ -7,6 +7,7 @@
 typedef long CFIndex;
 typedef const void* CFTypeRef;
 typedef const struct OpaqueCFString* CFStringRef;
+typedef struct OpaqueCFString* CFMutableStringRef;
 typedef const struct OpaqueCFAllocator* CFAllocatorRef;
 typedef UInt32 CFStringEncoding;
 typedef unsigned long CFTypeID;
@@ -65,6 +66,11 @@ CFStringRef CFStringCreateWithBytes(CFAllocatorRef alloc, const UInt8* bytes, CF
                                     CFStringEncoding encoding, Boolean isExternalRepresentation);
 CFStringRef CFStringCreateWithPascalString(CFAllocatorRef alloc, ConstStr255Param pStr,
                                            CFStringEncoding encoding);
+
+// A string whose text calls such as TruncateThemeText may change; maxLength 0 means no limit
+// (the only one supported).
+CFMutableStringRef CFStringCreateMutableCopy(CFAllocatorRef alloc, CFIndex maxLength,
+                                             CFStringRef theString);
 
 CFIndex CFStringGetLength(CFStringRef theString);
 // May answer null; then copy with CFStringGetCharacters.

@@ -28,10 +28,10 @@ std::vector<MenuInfo> MenuBar();
 std::vector<MenuID> HiliteMenuCalls();
 
 // The command calls (EnableMenuCommand, DisableMenuCommand, GetIndMenuItemWithCommandID,
-// DisableAllMenuItems), in call order.
+// DisableAllMenuItems, MenuHasEnabledItems, IsValidMenu), in call order.
 struct MenuCommandCall {
   std::string call;     // the call's name
-  MenuCommand command;  // 0 for DisableAllMenuItems
+  MenuCommand command;  // 0 for the calls about a whole menu
   MenuID menu;          // the menu acted on; 0 when none was found
 };
 std::vector<MenuCommandCall> MenuCommandCalls();

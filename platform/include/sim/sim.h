@@ -24,6 +24,7 @@
 #include "sim/Script.h"
 #include "sim/Snapshot.h"
 #include "sim/System.h"
+#include "sim/TextObjects.h"
 #include "sim/Windows.h"
 #include "sim/World.h"
 #include "world/Api.h"

@@ -29,12 +29,15 @@
   KIND(EventLoopTimer)        \
   KIND(EventLoopTimerUPP)     \
   KIND(EventTarget) KIND(EventHandler) KIND(EventHandlerUPP) KIND(Event) KIND(ToolboxObjectClass)
-// Windows, their groups, controls, control actions and menus.
+// Windows, their groups, controls, control actions, menus and MLTE's text objects.
 #define SIM_WINDOW_KINDS(KIND) \
-  KIND(Window) KIND(WindowGroup) KIND(Control) KIND(ControlActionUPP) KIND(Menu)
-// Memory, Apple events, Core Foundation URLs and bundles, and icons.
-#define SIM_SYSTEM_KINDS(KIND) \
-  KIND(Handle) KIND(Ptr) KIND(AEEventHandlerUPP) KIND(CFURL) KIND(CFBundle) KIND(IconRef)
+  KIND(Window) KIND(WindowGroup) KIND(Control) KIND(ControlActionUPP) KIND(Menu) KIND(TXNObject)
+// Memory, Apple events, Core Foundation URLs and bundles, icons, the clipboard and TextEdit.
+#define SIM_SYSTEM_KINDS(KIND)                                                                \
+  KIND(Handle)                                                                                \
+  KIND(Ptr)                                                                                   \
+  KIND(AEEventHandlerUPP) KIND(CFURL) KIND(CFBundle) KIND(IconRef) KIND(Scrap) KIND(TERecord) \
+      KIND(TEClickLoopUPP)
 
 // The standard alerts and their filter procedures.
 #define SIM_DIALOG_KINDS(KIND) KIND(Dialog) KIND(ModalFilterUPP)

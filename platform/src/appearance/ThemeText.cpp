@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "appearance/ThemeText.h"
+
 #include "appearance/ThemeFonts.h"
 #include "cf/CFString.h"
 #include "core/Arguments.h"
@@ -54,11 +56,25 @@ int64_t LineLeft(const Rect& box, int64_t lineWidth, SInt16 just) {
   }
 }
 
+// The longest run of units from the front (toward the back) that fits the width.
+std::size_t FittingUnits(std::span<const UniChar> units, int64_t width, const font::FontSpec& font,
+                         bool fromBack) {
+  std::size_t count = 0;
+  while (count < units.size()) {
+    const std::span<const UniChar> part =
+        fromBack ? units.subspan(units.size() - count - 1, count + 1) : units.subspan(0, count + 1);
+    if (font::TextAdvance(part, font) > width) break;
+    ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
-OSStatus GetThemeTextDimensions(CFStringRef inString, ThemeFontID inFontID,
-                                ThemeDrawState /*inState*/, Boolean inWrapToWidth, Point* ioBounds,
-                                SInt16* outBaseline) {
+namespace appearance {
+
+OSStatus TextDimensions(CFStringRef inString, ThemeFontID inFontID, ThemeDrawState /*inState*/,
+                        Boolean inWrapToWidth, Point* ioBounds, SInt16* outBaseline) {
   constexpr const char* kApi = "GetThemeTextDimensions";
   if (!core::Given(ioBounds, kApi)) return paramErr;
   const std::optional<ThemeText> text = Resolve(inString, inFontID, kApi);
@@ -76,9 +92,9 @@ OSStatus GetThemeTextDimensions(CFStringRef inString, ThemeFontID inFontID,
   return noErr;
 }
 
-OSStatus DrawThemeTextBox(CFStringRef inString, ThemeFontID inFontID, ThemeDrawState inState,
-                          Boolean inWrapToWidth, const Rect* inBoundingBox, SInt16 inJust,
-                          void* /*inContext*/) {
+OSStatus DrawTextBox(CFStringRef inString, ThemeFontID inFontID, ThemeDrawState inState,
+                     Boolean inWrapToWidth, const Rect* inBoundingBox, SInt16 inJust,
+                     void* /*inContext*/) {
   constexpr const char* kApi = "DrawThemeTextBox";
   if (!core::Given(inBoundingBox, kApi)) return paramErr;
   const std::optional<ThemeText> text = Resolve(inString, inFontID, kApi);
@@ -106,3 +122,42 @@ OSStatus DrawThemeTextBox(CFStringRef inString, ThemeFontID inFontID, ThemeDrawS
   }
   return noErr;
 }
+
+OSStatus TruncateText(CFMutableStringRef inString, ThemeFontID inFontID, ThemeDrawState /*inState*/,
+                      SInt16 inPixelWidthLimit, TruncCode inTruncWhere, Boolean* outTruncated) {
+  constexpr const char* kApi = "TruncateThemeText";
+  constexpr UniChar kEllipsis = 0x2026;
+  const std::optional<ThemeText> text = Resolve(inString, inFontID, kApi);
+  if (!text) return paramErr;
+  if (outTruncated != nullptr) *outTruncated = false;
+  const std::span<const UniChar> units = text->Units();
+  if (font::TextAdvance(units, text->font) <= inPixelWidthLimit) return noErr;
+  const int64_t room =
+      int64_t{inPixelWidthLimit} - font::TextAdvance(std::span(&kEllipsis, 1), text->font);
+  std::vector<UniChar> cut;
+  if (inTruncWhere == truncMiddle) {
+    const std::size_t head = FittingUnits(units, room / 2, text->font, false);
+    const std::size_t tail = FittingUnits(units.subspan(head), room - room / 2, text->font, true);
+    cut.assign(units.begin(), units.begin() + static_cast<std::ptrdiff_t>(head));
+    cut.push_back(kEllipsis);
+    cut.insert(cut.end(), units.end() - static_cast<std::ptrdiff_t>(tail), units.end());
+  } else {
+    const std::size_t head = FittingUnits(units, room, text->font, false);
+    cut.assign(units.begin(), units.begin() + static_cast<std::ptrdiff_t>(head));
+    cut.push_back(kEllipsis);
+  }
+  OpaqueCFString::Payload& string = *inString->payload;
+  string.text = std::move(cut);
+  string.cStrings.clear();
+  if (outTruncated != nullptr) *outTruncated = true;
+  return noErr;
+}
+
+}  // namespace appearance
+
+OSStatus (*GetThemeTextDimensions)(CFStringRef, ThemeFontID, ThemeDrawState, Boolean, Point*,
+                                   SInt16*) = appearance::TextDimensions;
+OSStatus (*DrawThemeTextBox)(CFStringRef, ThemeFontID, ThemeDrawState, Boolean, const Rect*, SInt16,
+                             void*) = appearance::DrawTextBox;
+OSStatus (*TruncateThemeText)(CFMutableStringRef, ThemeFontID, ThemeDrawState, SInt16, TruncCode,
+                              Boolean*) = appearance::TruncateText;

@@ -26,7 +26,7 @@ std::vector<UniChar> ToUniChars(std::u16string_view text) {
   return {text.begin(), text.end()};
 }
 
-CFStringRef NewString(std::vector<UniChar> text) {
+OpaqueCFString* NewString(std::vector<UniChar> text) {
   auto& registry = core::TheWorld().Objects(OpaqueCFString::kKind);
   return registry.Add(std::make_unique<OpaqueCFString>(std::move(text)));
 }
@@ -97,6 +97,15 @@ CFStringRef CFStringCreateWithPascalString(CFAllocatorRef alloc, ConstStr255Para
   if (pStr == nullptr || !cf::IsByteEncoding(encoding)) return nullptr;
   return NewStringFromBytes(std::string_view(reinterpret_cast<const char*>(pStr + 1), pStr[0]),
                             encoding);
+}
+
+CFMutableStringRef CFStringCreateMutableCopy(CFAllocatorRef alloc, CFIndex maxLength,
+                                             CFStringRef theString) {
+  constexpr const char* kApi = "CFStringCreateMutableCopy";
+  if (!cf::AllocatorIsDefault(alloc, kApi) || maxLength != 0) return nullptr;
+  const OpaqueCFString::Payload* string = cf::VerifyString(theString, kApi);
+  if (string == nullptr) return nullptr;
+  return NewString(string->text);
 }
 
 CFStringRef CFStringMakeConstantString(const char* cStr) {

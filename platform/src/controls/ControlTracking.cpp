@@ -1,6 +1,7 @@
 // Parts, hit testing and tracking. Tracking samples the script's mouse one polling call at a time
-// (WaitMouseUp, which consumes the mouse-up, then GetMouse in the window's content port), runs the
-// action once per sample while the mouse is in the part, and changes no value.
+// (WaitMouseUp, which consumes the mouse-up, then GetMouse in the window's content port) and runs
+// the action once per sample while the mouse is in the part. Only a scroll bar's thumb drag
+// changes the value.
 #include "controls/ControlTracking.h"
 
 #include <algorithm>
@@ -118,18 +119,39 @@ void Toggle(OpaqueControlRef& control) {
   DrawIfShown(control);
 }
 
-Point LocalOf(const OpaqueWindowPtr& window, Point global) {
-  const Point origin = window::LocalOrigin(window);
-  return {qd::Saturate16(global.v - window.content.top + origin.v),
-          qd::Saturate16(global.h - window.content.left + origin.h)};
-}
-
 // 'cntl' 1 from the control, up its chain.
 void SendHit(OpaqueControlRef& control, ControlPartCode part, UInt32 modifiers) {
   ControlEvent hit(control, kEventControlHit);
   hit.Set(kEventParamControlPart, typeControlPartCode, part);
   hit.Set(kEventParamKeyModifiers, typeUInt32, modifiers);
   hit.Send();
+}
+
+// A live thumb drag: the thumb follows the mouse along the track, the value follows the thumb,
+// and the action runs with the thumb part at every tick until the release, wherever the mouse is.
+ControlPartCode DragThumb(OpaqueControlRef& control, Point start, ControlActionUPP action) {
+  const Track1D track = TrackOf(control.bounds);
+  const Rect thumb = ThumbOf(control);
+  const int thumbFrom = track.vertical ? thumb.top : thumb.left;
+  const int thumbLength = track.vertical ? thumb.bottom - thumb.top : thumb.right - thumb.left;
+  const int travel = track.length - thumbLength;
+  const int64_t range = int64_t{control.maximum} - control.minimum;
+  for (bool down = true; down;) {
+    Point global{};
+    down = events::WaitMouseUpAt(global);
+    if (!IsLive(&control)) return kControlNoPart;
+    const Point where = window::LocalOf(*control.window, global);
+    const int moved = track.vertical ? where.v - start.v : where.h - start.h;
+    const int position = std::clamp(thumbFrom + moved, track.start, track.start + travel);
+    const int64_t offset =
+        travel > 0 ? (2 * int64_t{position - track.start} * range + travel) / (2 * travel) : 0;
+    control.value = static_cast<SInt32>(control.minimum + offset);
+    DrawIfShown(control);
+    if (ActionUpp* upp = ActionOf(control, action)) upp->proc()(&control, kControlIndicatorPart);
+    if (!IsLive(&control)) return kControlNoPart;
+  }
+  HiliteControl(&control, kControlNoPart);
+  return kControlIndicatorPart;
 }
 
 }  // namespace
@@ -170,6 +192,9 @@ ControlPartCode Track(OpaqueControlRef& control, Point start, ControlActionUPP a
   if (part == kControlNoPart) return kControlNoPart;
   window::PortScope scope(*control.window->contentPort);
   HiliteControl(&control, part);
+  if (control.kind == kControlKindScrollBar && part == kControlIndicatorPart) {
+    return DragThumb(control, start, action);
+  }
   bool inside = true;
   for (bool down = true; down;) {
     if (inside) {
@@ -179,7 +204,7 @@ ControlPartCode Track(OpaqueControlRef& control, Point start, ControlActionUPP a
     Point global{};
     down = events::WaitMouseUpAt(global);
     if (!IsLive(&control)) return kControlNoPart;
-    const Point where = LocalOf(*control.window, global);
+    const Point where = window::LocalOf(*control.window, global);
     inside = PartAt(control, where) == part;
     HiliteControl(&control, inside && down ? part : kControlNoPart);
   }
@@ -192,7 +217,7 @@ OSStatus DefaultClick(OpaqueControlRef& control, EventRef event) {
       events::ParameterOr(event, kEventParamMouseLocation, typeQDPoint, Point{0, 0});
   const auto modifiers = events::ParameterOr<UInt32>(event, kEventParamKeyModifiers, typeUInt32, 0);
   const ControlPartCode part =
-      HandleControlClick(&control, LocalOf(*control.window, global),
+      HandleControlClick(&control, window::LocalOf(*control.window, global),
                          static_cast<EventModifiers>(modifiers), kOwnAction);
   if (part == kControlNoPart || !IsLive(&control)) return noErr;
   if (control.autoToggle) Toggle(control);
@@ -210,7 +235,7 @@ void Press(OpaqueControlRef& control, UInt32 modifiers) {
 
 void ClickContent(OpaqueWindowPtr& window, Point global, UInt32 modifiers) {
   ControlRef hit = nullptr;
-  if (FindControl(LocalOf(window, global), &window, &hit) == kControlNoPart) return;
+  if (FindControl(window::LocalOf(window, global), &window, &hit) == kControlNoPart) return;
   ControlEvent click(*hit, kEventControlClick);
   click.Set(kEventParamMouseLocation, typeQDPoint, global);
   click.Set(kEventParamKeyModifiers, typeUInt32, modifiers);

@@ -5,10 +5,13 @@
 
 // Every presence switch, named after its call (and its sim::Api).
 #define CORE_PRESENCE_SWITCHES(SWITCH) \
+  SWITCH(DrawThemeTextBox)             \
   SWITCH(GetControlRegion)             \
   SWITCH(GetThemeDrawingState)         \
+  SWITCH(GetThemeTextDimensions)       \
   SWITCH(NormalizeThemeDrawingState)   \
-  SWITCH(SetThemeDrawingState)
+  SWITCH(SetThemeDrawingState)         \
+  SWITCH(TruncateThemeText)
 
 namespace core {
 

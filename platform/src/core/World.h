@@ -17,10 +17,13 @@
 #include "font/FontState.h"
 #include "memory/MemoryState.h"
 #include "menus/MenuState.h"
+#include "mlte/MLTEState.h"
 #include "qd/QDState.h"
 #include "resources/ResourceState.h"
+#include "scrap/ScrapState.h"
 #include "script/ScriptState.h"
 #include "system/SystemState.h"
+#include "textedit/TextEditState.h"
 #include "window/WindowState.h"
 #include "world/WorldConfig.h"
 
@@ -58,6 +61,9 @@ class World {
   font::FontState fonts;
   window::WindowState windows;
   menus::MenuState menus;
+  mlte::MLTEState mlte;
+  scrap::ScrapState scrap;
+  textedit::TextEditState textEdit;
   dialogs::AlertState alerts;
 
  private:

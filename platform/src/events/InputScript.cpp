@@ -11,6 +11,7 @@
 #include "events/CarbonEvent.h"
 #include "events/EventState.h"
 #include "mac/Events.h"
+#include "mac/Menus.h"
 #include "script/KeyboardLayout.h"
 #include "window/WindowVisibility.h"
 
@@ -77,9 +78,9 @@ void SetKey(UInt16 key, bool down) {
 }
 
 const char* StepName(InputKind kind) {
-  constexpr const char* kNames[] = {"MouseMove",     "MouseDown", "MouseUp", "KeyDown",
-                                    "KeyRepeat",     "KeyUp",     "Text",    "AppActivate",
-                                    "AppDeactivate", "Wait",      "Call"};
+  constexpr const char* kNames[] = {"MouseMove",   "MouseDown",     "MouseUp", "KeyDown",
+                                    "KeyRepeat",   "KeyUp",         "Text",    "Command",
+                                    "AppActivate", "AppDeactivate", "Wait",    "Call"};
   return kNames[static_cast<int>(kind)];
 }
 
@@ -94,6 +95,12 @@ std::string Describe(const InputStep& step) {
     case InputKind::kKeyRepeat:
     case InputKind::kKeyUp:
       return text + " key " + std::to_string(step.key);
+    case InputKind::kCommand: {
+      std::string code(4, ' ');
+      for (int i = 0; i < 4; ++i)
+        code[i] = static_cast<char>(step.command >> (24 - 8 * i));
+      return text + " '" + code + "' of menu " + std::to_string(step.menu);
+    }
     default:
       return text;
   }
@@ -105,6 +112,14 @@ void ApplyKey(const InputStep& step, UInt32 kind) {
   const char character = KeyCharacter(step.key, step.modifiers);
   PostKeyEvent(kind, step.key,
                step.bytes ? std::string_view(*step.bytes) : std::string_view(&character, 1));
+}
+
+// 'cmds' 1 as the menu bar sends it, routed to the user focus like a key.
+void PostMenuCommand(const InputStep& step) {
+  const HICommand command{kHICommandFromMenu, step.command, {GetMenuHandle(step.menu), step.item}};
+  EventRef event = NewEvent(kEventClassCommand, kEventCommandProcess);
+  SetParameter(event, kEventParamDirectObject, typeHICommand, command);
+  Post(event);
 }
 
 void ApplyActivation(bool active) {
@@ -148,6 +163,9 @@ void Apply(InputStep& step) {
       Post(event);
       break;
     }
+    case InputKind::kCommand:
+      PostMenuCommand(step);
+      break;
     case InputKind::kAppActivate:
     case InputKind::kAppDeactivate:
       ApplyActivation(step.kind == InputKind::kAppActivate);

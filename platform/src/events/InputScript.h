@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "mac/MacTypes.h"
+#include "mac/Menus.h"
 
 namespace events {
 
@@ -21,6 +22,7 @@ enum class InputKind {
   kKeyRepeat,
   kKeyUp,
   kText,
+  kCommand,
   kAppActivate,
   kAppDeactivate,
   kWait,
@@ -37,6 +39,9 @@ struct InputStep {
   UInt16 key = 0;
   std::optional<std::string> bytes;  // a raw key's own 'kchr', else the layout's character
   std::u16string text;
+  MenuCommand command = 0;  // a menu choice's command, menu and item
+  MenuID menu = 0;
+  MenuItemIndex item = 0;
   std::function<void()> call;
 };
 

@@ -25,26 +25,11 @@ std::string_view BytesOf(ConstStr255Param s, const char* api) {
   return {reinterpret_cast<const char*>(s + 1), s[0]};
 }
 
-// Printable ASCII as it is, every other byte as \xNN.
-std::string Printable(std::string_view bytes) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
-      out += c;
-    } else {
-      out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
-    }
-  }
-  return out;
-}
-
 void Draw(std::string_view bytes, const char* api) {
   OpaqueGrafPtr& port = qd::CurrentPort();
   qd::PortState& state = *port.state;
   qd::LogDrawing(api, port, [&] {
-    return "\"" + Printable(bytes) + "\" at " + qd::DescribePoint(state.penLoc);
+    return "\"" + qd::PrintableBytes(bytes) + "\" at " + qd::DescribePoint(state.penLoc);
   });
   const int64_t width = font::DrawGlyphs(port, bytes, font::FontOfPort(state), state.penLoc,
                                          {state.foreColor, state.textMode});

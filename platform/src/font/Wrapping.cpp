@@ -1,5 +1,7 @@
 #include "font/Wrapping.h"
 
+#include <algorithm>
+
 namespace font {
 
 namespace {
@@ -16,13 +18,6 @@ bool IsBreak(UniChar unit) {
 
 bool JoinsRun(UniChar unit) {
   return unit < kFirstLoneUnit && unit != kSpace && !IsBreak(unit);
-}
-
-std::size_t UnitEnd(std::span<const UniChar> text, std::size_t at) {
-  if (!JoinsRun(text[at])) return at + 1;
-  while (at < text.size() && JoinsRun(text[at]))
-    ++at;
-  return at;
 }
 
 int AdvanceOfUnit(UniChar unit, const FontSpec& font) {
@@ -53,26 +48,21 @@ std::size_t SkipAfterLine(std::span<const UniChar> text, std::size_t at) {
 
 Line NextLine(std::span<const UniChar> text, std::size_t from, int64_t width,
               const FontSpec& font) {
-  std::size_t end = from;
-  if (end < text.size() && IsBreak(text[end])) return {from, 0, SkipAfterLine(text, end)};
+  if (from < text.size() && IsBreak(text[from])) return {from, 0, SkipAfterLine(text, from)};
   int64_t measured = 0;
-  std::size_t units = 0;
-  std::size_t lastUnit = from;
-  while (end < text.size() && (units == 0 || measured <= width)) {
-    lastUnit = end;
-    const std::size_t unitEnd = UnitEnd(text, end);
-    for (; end < unitEnd; ++end)
+  std::size_t end = from;
+  while (end < text.size() && !IsBreak(text[end])) {
+    const std::size_t unitStart = end;
+    const bool run = JoinsRun(text[unitStart]);
+    do {
       measured += AdvanceOfUnit(text[end], font);
-    ++units;
-    if (end < text.size() && IsBreak(text[end])) break;
-  }
-  if (measured > width) {
-    if (units > 1) {
-      end = lastUnit;
-    } else {
-      while (end - from > 1 && measured > width)
-        measured -= AdvanceOfUnit(text[--end], font);
-    }
+      if (measured > width) {
+        // Measuring stops at the first code unit past the width, so a long unit costs its line.
+        end = unitStart > from ? unitStart : std::max(end, from + 1);
+        return {from, end - from, SkipAfterLine(text, end)};
+      }
+      ++end;
+    } while (run && end < text.size() && JoinsRun(text[end]));
   }
   return {from, end - from, SkipAfterLine(text, end)};
 }

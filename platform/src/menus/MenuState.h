@@ -12,6 +12,13 @@ struct MenuState {
   std::vector<OpaqueMenuRef*> bar;
   int invalidations = 0;
   std::vector<MenuID> hilites;  // HiliteMenu's arguments, in call order
+  // The command calls in call order: the call, its command (0 for none) and the menu acted on.
+  struct CommandCall {
+    const char* call;
+    MenuCommand command;
+    MenuID menu;
+  };
+  std::vector<CommandCall> commandCalls;
 };
 
 // The world's menus, with the test host's menu bar built.

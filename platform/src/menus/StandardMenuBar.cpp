@@ -34,13 +34,14 @@ std::vector<MenuSpec> StandardMenus() {
             {"Close", true, FourCC("clos")}}},
           {130,
            "Edit",
-           {{"Undo", true, FourCC("undo")},
+           {{"Undo", true, kHICommandUndo},
+            {"Redo", true, kHICommandRedo},
             Separator(),
-            {"Cut", true, FourCC("cut ")},
-            {"Copy", true, FourCC("copy")},
-            {"Paste", true, FourCC("past")},
-            {"Clear", true, FourCC("clea")},
-            {"Select All", true, FourCC("sall")}}}};
+            {"Cut", true, kHICommandCut},
+            {"Copy", true, kHICommandCopy},
+            {"Paste", true, kHICommandPaste},
+            {"Clear", true, kHICommandClear},
+            {"Select All", true, kHICommandSelectAll}}}};
 }
 
 }  // namespace

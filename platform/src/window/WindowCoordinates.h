@@ -22,6 +22,13 @@ inline Point LocalOrigin(const OpaqueWindowPtr& window) {
   return {bounds.top, bounds.left};
 }
 
+// A global point in the content port's local coordinates.
+inline Point LocalOf(const OpaqueWindowPtr& window, Point global) {
+  const Point origin = LocalOrigin(window);
+  return {qd::Saturate16(global.v - window.content.top + origin.v),
+          qd::Saturate16(global.h - window.content.left + origin.h)};
+}
+
 inline MacRegion ToGlobal(const OpaqueWindowPtr& window, const MacRegion& relative) {
   return Offset(relative, window.content.left, window.content.top);
 }

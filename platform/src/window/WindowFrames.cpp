@@ -3,6 +3,7 @@
 // grow box of two nested squares in the content's corner.
 #include "window/WindowFrames.h"
 
+#include "appearance/ThemeText.h"
 #include "mac/Appearance.h"
 #include "qd/Raster.h"
 #include "window/CustomDefinitions.h"
@@ -41,7 +42,7 @@ class FramePainter {
     const ThemeDrawState state = window_.hilited ? kThemeStateActive : kThemeStateInactive;
     Point size{0, 0};
     SInt16 baseline = 0;
-    GetThemeTextDimensions(window_.title, font, state, false, &size, &baseline);
+    appearance::TextDimensions(window_.title, font, state, false, &size, &baseline);
     const MacRegion barRegion = Local(qd::RegionOfRect(bar));
     Rect box = barRegion.bounds;
     box.top = qd::Saturate16(box.top + (box.bottom - box.top - size.v) / 2);
@@ -49,7 +50,7 @@ class FramePainter {
     MacRegion& clip = port_.state->clip;
     const MacRegion savedClip = clip;
     clip = barRegion;
-    DrawThemeTextBox(window_.title, font, state, false, &box, teCenter, nullptr);
+    appearance::DrawTextBox(window_.title, font, state, false, &box, teCenter, nullptr);
     clip = savedClip;
   }
 

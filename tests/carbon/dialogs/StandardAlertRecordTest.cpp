@@ -1,0 +1,196 @@
+// Standard alerts from the dialog layer on both platform paths, read back from the stand-in's
+// alert log.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <mac/Dialogs.h>
+#include <mac/Events.h>
+#include <mac/MacWindows.h>
+#include <sim/sim.h>
+
+#include "DialogFixture.h"
+#include "carbon/dialogs/AlertButtonTexts.h"
+#include "carbon/dialogs/StandardAlertRecord.h"
+#include "carbon/windows/OSStatusException.h"
+
+namespace {
+
+std::vector<EventRecord> hostEvents;
+
+int32_t RecordHostEvent(const EventRecord* event) {
+  hostEvents.push_back(*event);
+  return 0;
+}
+
+struct Counts {
+  std::size_t strings, filters, alerts, windows;
+  bool operator==(const Counts&) const = default;
+};
+Counts LiveCounts() {
+  return {sim::LiveCount(sim::ObjectKind::CFString),
+          sim::LiveCount(sim::ObjectKind::ModalFilterUPP), sim::LiveCount(sim::ObjectKind::Dialog),
+          sim::LiveCount(sim::ObjectKind::Window)};
+}
+
+std::vector<std::string> Buttons(const sim::AlertRecord& record) {
+  return {record.defaultButton.text, record.cancelButton.text, record.otherButton.text};
+}
+
+struct Path {
+  const char* name;
+  SInt32 system;
+  bool classic;
+};
+constexpr Path kPaths[] = {{"10.1", 0x1010, false}, {"9.2", 0x0922, true}};
+
+}  // namespace
+
+class StandardAlertRecordTest : public DialogFixture {
+ protected:
+  void TearDown() override {
+    ClearAlertButtonTexts();
+    DialogFixture::TearDown();
+  }
+  // A fresh host on the system version, started.
+  void StartOn(const Path& path) {
+    sim::WorldConfig world;
+    world.gestalt[kx::FourCC("sysv")] = path.system;
+    Restart(world);
+    StartWith();
+  }
+};
+
+// A message alert is one caution alert with the default-text override (else the platform's OK)
+// and no other button; the override is gone afterwards. Every string and the filter go with the
+// alert, on both paths.
+TEST_F(StandardAlertRecordTest, MessageAlertShowsTheMessageWithOneButtonOnBothPaths) {
+  for (const Path& path : kPaths) {
+    SCOPED_TRACE(path.name);
+    StartOn(path);
+    const Counts before = LiveCounts();
+    const int beeps = sim::BeepCount();
+    sim::AnswerAlert(kAlertStdAlertOKButton);
+    MessageAlert(ZEKString("Enter a number from 0 pt to 100 pt."));
+    AlertButtonOverrides().defaultText = ZEKString("Fine");
+    sim::AnswerAlert(kAlertStdAlertOKButton);
+    MessageAlert(ZEKString("Again"));
+    sim::AnswerAlert(kAlertStdAlertOKButton);
+    MessageAlert(ZEKString("Once more"));
+
+    ASSERT_EQ(sim::Alerts().size(), 3u);
+    const sim::AlertRecord& first = sim::Alerts()[0];
+    EXPECT_EQ(first.kind, kAlertCautionAlert);
+    EXPECT_EQ(first.message, "Enter a number from 0 pt to 100 pt.");
+    EXPECT_EQ(first.explanation, "");
+    EXPECT_EQ(first.classic, path.classic);
+    EXPECT_EQ(Buttons(first), (std::vector<std::string>{"DEFAULT", "NONE", "NONE"}));
+    EXPECT_EQ(Buttons(sim::Alerts()[1]), (std::vector<std::string>{"Fine", "NONE", "NONE"}));
+    EXPECT_EQ(Buttons(sim::Alerts()[2]), (std::vector<std::string>{"DEFAULT", "NONE", "NONE"}));
+    EXPECT_EQ(sim::BeepCount(), beeps + 3);
+    EXPECT_EQ(LiveCounts(), before);
+  }
+}
+
+// Default and cancel texts number their buttons 1 and 2; an empty text is the platform's own; the
+// item the user chose comes back.
+TEST_F(StandardAlertRecordTest, ButtonTextsAndTheItemHitOnBothPaths) {
+  for (const Path& path : kPaths) {
+    SCOPED_TRACE(path.name);
+    StartOn(path);
+    const Counts before = LiveCounts();
+    {
+      StandardAlertRecord alert(kAlertStopAlert, ZEKString("Replace the file?"));
+      alert.SetDefaultButtonText(ZEKString("Replace"));
+      alert.SetCancelButtonText(ZEKString());
+      alert.SetOtherButtonText(ZEKString("Keep Both"));
+      // A text set twice replaces the first.
+      alert.SetDefaultButtonText(ZEKString("Replace All"));
+      sim::AnswerAlert(kAlertStdAlertOtherButton);
+      EXPECT_EQ(alert.Run(), kAlertStdAlertOtherButton);
+    }
+    const sim::AlertRecord& record = sim::Alerts().back();
+    EXPECT_EQ(record.kind, kAlertStopAlert);
+    EXPECT_EQ(record.message, "Replace the file?");
+    EXPECT_EQ(Buttons(record), (std::vector<std::string>{"Replace All", "DEFAULT", "Keep Both"}));
+    EXPECT_EQ(LiveCounts(), before);
+  }
+}
+
+// A platform failure throws OSErrException with the platform's code and leaves no string, filter,
+// alert or window behind.
+TEST_F(StandardAlertRecordTest, PlatformFailuresThrowAndLeakNothing) {
+  struct Case {
+    const char* name;
+    SInt32 system;
+    sim::Api api;
+  };
+  const Case cases[] = {{"create", 0x1010, sim::Api::CreateStandardAlert},
+                        {"run", 0x1010, sim::Api::RunStandardAlert},
+                        {"classic", 0x0922, sim::Api::StandardAlert}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartOn({c.name, c.system, false});
+    const Counts before = LiveCounts();
+    sim::Fail(c.api).With(-108);
+    OSErr code = 0;
+    try {
+      StandardAlertRecord alert(kAlertCautionAlert, ZEKString("Out of range"));
+      alert.SetDefaultButtonText(ZEKString("OK then"));
+      alert.SetCancelButtonText(ZEKString("No"));
+      alert.Run();
+    } catch (const OSErrException& e) {
+      code = e.Code();
+    }
+    EXPECT_EQ(code, -108);
+    EXPECT_TRUE(sim::Alerts().empty());
+    EXPECT_EQ(LiveCounts(), before);
+  }
+}
+
+// The filter: keys the standard filter knows end there; null and high-level events reach the
+// host, updates reach it (stamped with the tick count from 10.0 on) when no dialog took them,
+// and an activation retitles the alert with the host's name from 10.0 on.
+TEST_F(StandardAlertRecordTest, TheFilterServesTheHostAndRetitlesTheAlert) {
+  for (const Path& path : kPaths) {
+    SCOPED_TRACE(path.name);
+    StartOn(path);
+    ZEKContext& context = *ZEKContext::Get();
+    context.SetHostEventProc(&RecordHostEvent);
+    context.SetHostString(ZEKString("Host App"));
+    hostEvents.clear();
+    WindowRef document = nullptr;
+    const Rect content{300, 300, 400, 500};
+    ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowNoAttributes, &content, &document),
+              noErr);
+    sim::Advance(1000000);
+    const EventRecord update{updateEvt, reinterpret_cast<uintptr_t>(document), 7, {}, 0};
+    sim::AnswerAlert(kAlertStdAlertOKButton,
+                     {EventRecord{activateEvt, 0, 0, {}, 0}, EventRecord{nullEvent, 0, 0, {}, 0},
+                      update, EventRecord{kHighLevelEvent, 0, 0, {}, 0},
+                      EventRecord{keyDown, '\r', 0, {}, 0}, EventRecord{keyDown, 'a', 0, {}, 0}});
+    MessageAlert(ZEKString("Message"));
+    const sim::AlertRecord& record = sim::Alerts().back();
+    EXPECT_EQ(record.filterResults, (std::vector<bool>{false, false, false, false, true, false}));
+    EXPECT_EQ(record.windowTitle, path.classic ? "" : "Host App");
+    std::vector<UInt16> kinds;
+    for (const EventRecord& event : hostEvents)
+      kinds.push_back(event.what);
+    EXPECT_EQ(kinds, (std::vector<UInt16>{nullEvent, updateEvt, kHighLevelEvent}));
+    ASSERT_EQ(hostEvents.size(), 3u);
+    EXPECT_EQ(hostEvents[1].when, path.classic ? 7u : TickCount());
+    DisposeWindow(document);
+  }
+}
+
+// A button text is the plug-in's override, else the host's string of list -4100.
+TEST_F(StandardAlertRecordTest, AnOverrideButtonTextWinsOverTheStringList) {
+  StartWith();
+  host().Strings().Set(-4100, 12, "Oui");
+  ZEKString text("stale");
+  GetButtonTextOrDefault(text, ZEKString("Ja"), 12);
+  EXPECT_FALSE(text != ZEKString("Ja"));
+  GetButtonTextOrDefault(text, ZEKString(), 12);
+  EXPECT_FALSE(text != ZEKString("Oui"));
+}
