@@ -1,5 +1,6 @@
 #include "PrefsSession.h"
 
+#include <cstddef>
 #include <cstdio>
 
 #include <mac/MacWindows.h>
@@ -23,6 +24,25 @@ bool RunPrefsSessions(const char* dialogManagerPath, const char* clientPath) {
            pictures.Take(window, "prefs-grid-checked.png");
            ClickTitled(window, "Defaults");
            sim::Input().After(kUserPause).Call([window] { ClickTitled(window, "OK"); });
+         });
+       },
+       7},
+      {"type 150 into the grid spacing and Tab (the host answers the alert), then 25 and Tab, "
+       "then OK",
+       [](WindowRef window, Pictures& pictures) {
+         const std::size_t first = sim::Alerts().size();
+         TypeText("150");
+         AnswerNextAlertWithOK();
+         PressKey("Tab", kTabKey);
+         sim::Input().After(kUserPause).Call([window, &pictures, first] {
+           const std::size_t next = PrintAlertsSince(first);
+           TypeText("25");
+           PressKey("Tab", kTabKey);
+           sim::Input().After(kUserPause).Call([window, &pictures, next] {
+             PrintAlertsSince(next);
+             pictures.Take(window, "prefs-text.png");
+             ClickTitled(window, "OK");
+           });
          });
        },
        7},

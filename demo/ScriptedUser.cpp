@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include <sim/sim.h>
 
@@ -18,6 +19,29 @@ void ClickTitled(WindowRef window, const char* title) {
 void PressKey(const char* name, UInt16 key) {
   std::printf("  host: presses %s\n", name);
   sim::Input().After(kUserPause).Key(key);
+}
+
+void TypeText(const char* text) {
+  std::printf("  host: types \"%s\"\n", text);
+  sim::Input().After(kUserPause);
+  for (const char* c = text; *c != '\0'; ++c)
+    sim::Input().KeyBytes(kAnyCharacterKey, std::string(1, *c));
+}
+
+void AnswerNextAlertWithOK() {
+  std::printf("  host: will answer the next alert with OK\n");
+  sim::AnswerAlert(1);
+}
+
+std::size_t PrintAlertsSince(std::size_t first) {
+  const auto& alerts = sim::Alerts();
+  for (std::size_t i = first; i < alerts.size(); ++i) {
+    const sim::AlertRecord& alert = alerts[i];
+    std::printf("  host: the alert said \"%s\"", alert.message.c_str());
+    if (!alert.explanation.empty()) std::printf(" (\"%s\")", alert.explanation.c_str());
+    std::printf(", answered with item %d\n", static_cast<int>(alert.itemHit));
+  }
+  return alerts.size();
 }
 
 bool TakePicture(WindowRef window, const char* name) {

@@ -1,11 +1,16 @@
 // What the demo's scripted user does to the windows of the C clients' sessions.
 #pragma once
 
+#include <cstddef>
+
 #include <mac/MacWindows.h>
 
 // Key codes the scripted user presses.
 constexpr UInt16 kReturnKey = 0x24;
 constexpr UInt16 kEscapeKey = 0x35;
+constexpr UInt16 kTabKey = 0x30;
+// The key that types a character given as it is.
+constexpr UInt16 kAnyCharacterKey = 0x00;
 // A user's pause before each action, and the time a dialog gets to appear and draw.
 constexpr UInt32 kUserPause = 200;
 
@@ -15,6 +20,16 @@ void ClickTitled(WindowRef window, const char* title);
 
 // Appends a press of the named key after a user's pause, and says so.
 void PressKey(const char* name, UInt16 key);
+
+// Appends typing the text into the focused item, a key a character, after a user's pause, and
+// says so.
+void TypeText(const char* text);
+
+// Has the next alert answered with its default button, and says so.
+void AnswerNextAlertWithOK();
+
+// Prints the texts of the alerts run from the given index of the log on; the log's new length.
+std::size_t PrintAlertsSince(std::size_t first);
 
 // Writes the window's picture to out/<name> and says so; false when it was not written.
 bool TakePicture(WindowRef window, const char* name);

@@ -119,11 +119,13 @@ class ItemRefTarget;
   X(Own, ZEKItem*, GetNextItemInDialog, (ZEKDialog & dialog), (dialog))                         \
   X(Own, ZEKItem*, GetPreviousItemInDialog, (ZEKDialog & dialog), (dialog))                     \
   X(Own, KXErr, MoveToIndexInDialog, (ZEKDialog & dialog, int32_t index), (dialog, index))      \
+  X(Own, ZEKItem*, GetAttachedHandle, (), ())                                                   \
   X(Own, ZEKItem*, GetModelItem, (), ())                                                        \
   X(Same, void, BeginDestroy, (), ())                                                           \
   X(Own, void, LinkNextItemModel, (ZEKItem & previous), (previous))                             \
   X(Own, KXErr, MoveAfterModel, (ZEKItem & item), (item))                                       \
   X(Own, RYX::Item*, GetToolkitItem, (), ())                                                    \
+  X(Own, void, SetSkipClipboardDefault, (bool skip), (skip))                                    \
   X(Own, void, LinkNextItemToolkit, (RYX::Item & previous), (previous))                         \
   X(Own, KXErr, MoveAfterToolkit, (RYX::Item & item), (item))
 

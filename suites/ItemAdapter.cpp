@@ -5,6 +5,7 @@
 #include "handles/DialogAdapterMap.h"
 #include "handles/RefTargets.h"
 #include "model/dialogs/ItemOrderRegistry.h"
+#include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKItem.h"
 #include "suites/DialogAdapter.h"
@@ -188,8 +189,21 @@ KXErr ItemAdapter::MoveToIndexInDialog(ZEKDialog& dialog, int32_t index) {
   return dialog.MoveItemToPosition(&Object(), index);
 }
 
+// The composite this item is a part of, if any.
+ZEKItem* ItemAdapter::GetAttachedHandle() {
+  return Object().GetParentItem();
+}
+
 ZEKItem* ItemAdapter::GetModelItem() {
   return &Object();
+}
+
+// A plug-in may give any item a text edit's type name; only a real text edit takes the flag.
+void ItemAdapter::SetSkipClipboardDefault(bool skip) {
+  ZEKItem& item = Object();
+  if (item.IsItemType(ZEKItemType::kTextEdit) || item.IsItemType(ZEKItemType::kTextEditMultiLine)) {
+    item.SetSkipClipboard(skip);
+  }
 }
 
 // The toolkit halves of the item order: an object-model item is no toolkit item.

@@ -1,7 +1,5 @@
 #include "suites/NotifierSuite.h"
 
-#include "frame/ErrorCodes.h"
-#include "frame/KXErrException.h"
 #include "handles/PluginText.h"
 #include "handles/SuiteEntry.h"
 #include "handles/Verify.h"
@@ -45,14 +43,11 @@ void ZEKNotifierSuite_GetNotifierType(ZEKNotifierRef notifier, char* buffer, uin
   });
 }
 
-void ZEKNotifierSuite_SkipNextClipboardOperation(ZEKNotifierRef notifier, ZEKBool) {
+void ZEKNotifierSuite_SkipNextClipboardOperation(ZEKNotifierRef notifier, ZEKBool skip) {
   EntryVoid([&] {
     ZEKItemRef item = VerifyNotifierRef(notifier)->GetItem();
     if (item == nullptr) return;
-    VerifyItemRef(item);
-    // Only text edits skip their clipboard operations, and none is built yet: the item handle
-    // gains its skip-clipboard operation with them.
-    throw Tessel::KXErrException(kErrUnimplemented);
+    VerifyItemRef(item)->SetSkipClipboardDefault(skip != 0);
   });
 }
 

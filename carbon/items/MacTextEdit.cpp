@@ -239,8 +239,12 @@ void MacTextEdit::SetText(const ZEKString& text) {
 
 void MacTextEdit::SetEngineText(const ZEKString& copy) {
   const std::u16string units = UnicodeTextOf(copy);
-  ThrowIfOSStatus(TXNSetData(txnObject_, kTXNUnicodeTextData, units.data(),
-                             units.size() * sizeof(char16_t), 0, kTXNEndOffset));
+  {
+    // A read-only object (the multi-line static's) takes its text from the item all the same.
+    const ObjectControlSaver writable(txnObject_);
+    ThrowIfOSStatus(TXNSetData(txnObject_, kTXNUnicodeTextData, units.data(),
+                               units.size() * sizeof(char16_t), 0, kTXNEndOffset));
+  }
   // The notifier this may send reads the new text.
   ZEKTextEdit::SetText(copy);
   if (ZEKString::HasUnicodeSuite()) SetFont(GetFont());

@@ -126,6 +126,8 @@ void MacTextEdit::SetFont(int32_t font) {
 }
 
 void MacTextEdit::ApplyEngineFont() {
+  // The multi-line static's object is read-only; its font is the item's to set.
+  const ObjectControlSaver writable(txnObject_);
   const ZEKFontRecord font = ResolveZEKFont(GetFont(), IsRomanInputForced(), GetText());
   const bool themeFont = font.size < 0;
   Str255 name{};

@@ -74,7 +74,7 @@ class ZEKTextEdit : public ZEKTextStatic {
   bool IsNumeric() const { return (GetItemStyle() & kNumericStyle) != 0; }
   bool IsPassword() const { return (GetItemStyle() & kPasswordStyle) != 0; }
   // Set by a notify procedure during a Pre Clipboard notifier to skip the operation.
-  void SetSkipClipboard(bool skip) { skipClipboard_ = skip; }
+  void SetSkipClipboard(bool skip) override { skipClipboard_ = skip; }
   bool GetSkipClipboard() const { return skipClipboard_; }
 
  private:

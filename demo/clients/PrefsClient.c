@@ -1,6 +1,7 @@
 /* A client plug-in written in C against the public headers alone. Told "ZEK Demo" "Run Prefs" by
    its host, it runs a preferences dialog modally through the dialog, item and notifier suites and
-   prints what its procedures were told and how the run ended. It registers an item type of its
+   prints what its procedures were told and how the run ended. The dialog takes the grid spacing
+   as a number of millimetres in a range, and notes as free text. It registers an item type of its
    own at start-up and builds those items when the dialog manager asks, and draws a swatch of
    the grid through the drawer suite. Told "Run RYX Prefs", it makes a toolkit dialog whose items
    another plug-in reads from its dialog resource, and runs it the same way. */
@@ -18,11 +19,25 @@
 #include "ClientPlugin.h"
 #include "DemoMessages.h"
 
-enum { kGrid = 3, kSnap = 4, kDefaults = 5, kSwatch = 6, kOK = 7, kCancel = 9 };
+enum {
+  kGrid = 3,
+  kSnap = 4,
+  kDefaults = 5,
+  kSwatch = 6,
+  kOK = 7,
+  kCancel = 9,
+  kSpacingLabel = 10,
+  kSpacing = 11,
+  kNotes = 12
+};
 /* The client's own item type: a push button it builds whenever a dialog asks for one. */
 static const char kDefaultsButtonType[] = "Prefs Defaults Button";
 /* The grid step, kept in points; the check box shows it in millimetres. */
 static const float kGridStepPoints = 28.346457f;
+/* The spacing edit: a number of millimetres from 1 to 100, kept in points. */
+static const float kPointsPerMillimetre = 2.8346457f;
+static const int32_t kMillimetres = 3;
+static const int32_t kNumericStyle = 2;
 static const ZEKUserData kUserData = (ZEKUserData)0x5EEDF00D;
 
 struct Suites {
@@ -48,6 +63,27 @@ static void NoteGridBox(ZEKItemRef item, ZEKNotifierRef notifier) {
   PrintNotifier("grid box", notifier);
   printf("    the box is %s\n", suites.items->GetBooleanValue(item) ? "checked" : "clear");
   suites.items->Invalidate(suites.dialogs->GetItem(suites.items->GetDialog(item), kSwatch));
+  suites.items->DefaultNotify(item, notifier);
+}
+
+/* The client leaves out the news of the edits' selections. */
+static int IsSelectionNews(ZEKNotifierRef notifier) {
+  return suites.notifiers->IsNotifierType(notifier, "ZEK Pre Selection Change Notification") ||
+         suites.notifiers->IsNotifierType(notifier, "ZEK Text Selection Change Notification");
+}
+
+/* The spacing edit's procedure: what it heard, and the spacing it holds now. */
+static void NoteSpacing(ZEKItemRef item, ZEKNotifierRef notifier) {
+  char text[64];
+  char value[32];
+  if (IsSelectionNews(notifier)) {
+    suites.items->DefaultNotify(item, notifier);
+    return;
+  }
+  PrintNotifier("spacing edit", notifier);
+  suites.items->GetText(item, text, sizeof text);
+  suites.items->DefaultFloatToText(item, suites.items->GetFloatValue(item), value, sizeof value);
+  printf("    the edit shows \"%s\", the spacing is %s\n", text, value);
   suites.items->DefaultNotify(item, notifier);
 }
 
@@ -81,7 +117,9 @@ static void DrawSwatch(ZEKItemRef item, ZEKDrawerRef drawer) {
 /* The dialog hears its items' news and leaves the rest (closing on OK and Cancel) to the default.
  */
 static void NoteDialog(ZEKDialogRef dialog, ZEKNotifierRef notifier) {
-  if (suites.notifiers->GetItem(notifier) != NULL) PrintNotifier("dialog", notifier);
+  if (suites.notifiers->GetItem(notifier) != NULL && !IsSelectionNews(notifier)) {
+    PrintNotifier("dialog", notifier);
+  }
   suites.dialogs->DefaultNotify(dialog, notifier);
 }
 
@@ -95,9 +133,12 @@ static const struct Row kRows[] = {
     {kGrid, "ZEK Text Check Box Type", "Show grid", {12, 16, 30, 220}},
     {kSnap, "ZEK Text Check Box Type", "Snap to grid", {36, 16, 54, 220}},
     {kSwatch, "ZEK User Type", "", {12, 238, 54, 280}},
-    {kDefaults, kDefaultsButtonType, "Defaults", {76, 16, 96, 96}},
-    {kCancel, "ZEK Text Push Button Type", "Cancel", {76, 120, 96, 192}},
-    {kOK, "ZEK Text Push Button Type", "OK", {76, 208, 96, 280}},
+    {kSpacingLabel, "ZEK Text Static Type", "Grid spacing:", {66, 16, 82, 104}},
+    {kSpacing, "ZEK Text Edit Type", "", {64, 108, 84, 180}},
+    {kNotes, "ZEK Text Edit Multi Line Type", "Notes", {96, 16, 150, 280}},
+    {kDefaults, kDefaultsButtonType, "Defaults", {164, 16, 184, 96}},
+    {kCancel, "ZEK Text Push Button Type", "Cancel", {164, 120, 184, 192}},
+    {kOK, "ZEK Text Push Button Type", "OK", {164, 208, 184, 280}},
 };
 
 /* The snap box says its step as the item formats it: millimetres, one place. */
@@ -110,6 +151,18 @@ static void TitleSnapBox(ZEKItemRef box) {
   suites.items->DefaultFloatToText(box, kGridStepPoints, step, sizeof step);
   snprintf(title, sizeof title, "Snap to grid every %s", step);
   suites.items->SetText(box, title);
+}
+
+/* The spacing edit takes whole millimetres from 1 to 100 and starts at the grid step. */
+static void SetUpSpacing(ZEKItemRef edit) {
+  suites.items->SetItemStyle(edit, kNumericStyle);
+  suites.items->SetUnits(edit, kMillimetres);
+  suites.items->SetPrecision(edit, 0);
+  suites.items->SetShowUnits(edit, 1);
+  suites.items->SetFloatMin(edit, 1.0f * kPointsPerMillimetre);
+  suites.items->SetFloatMax(edit, 100.0f * kPointsPerMillimetre);
+  suites.items->SetFloatValue(edit, kGridStepPoints);
+  suites.items->SetNotifyProc(edit, NoteSpacing);
 }
 
 /* The dialog manager asks for an item of the client's own type: a push button in its place. */
@@ -126,7 +179,7 @@ static KXErr BuildPrefs(ZEKDialogRef dialog) {
   printf("  init: dialog \"%s\", user data %s\n", suites.dialogs->GetDialogName(dialog),
          suites.dialogs->GetUserData(dialog) == kUserData ? "as given" : "wrong");
   suites.dialogs->SetText(dialog, "Preferences");
-  suites.dialogs->Size(dialog, 296, 108);
+  suites.dialogs->Size(dialog, 296, 196);
   suites.dialogs->SetDefaultItemID(dialog, kOK);
   suites.dialogs->SetCancelItemID(dialog, kCancel);
   suites.dialogs->SetNotifyProc(dialog, NoteDialog);
@@ -142,6 +195,7 @@ static KXErr BuildPrefs(ZEKDialogRef dialog) {
     if (row->id == kGrid) suites.items->SetNotifyProc(item, NoteGridBox);
     if (row->id == kSnap) TitleSnapBox(item);
     if (row->id == kSwatch) suites.items->SetDrawProc(item, DrawSwatch);
+    if (row->id == kSpacing) SetUpSpacing(item);
     {
       char title[64];
       suites.items->GetText(item, title, sizeof title);

@@ -32,7 +32,7 @@ constexpr std::array<const char*, 36> kBuiltInList = {
     "ZEK Text Check Box Type",
     kTextEdit,
     kReadOnlyTextEdit,
-    "ZEK Text Edit Multi Line Type",
+    kTextEditMultiLine,
     "ZEK Text Edit Multi Line Read-only Type",
     "ZEK Text Edit Popup Type",
     "ZEK Text Edit Scrolling Popup Type",

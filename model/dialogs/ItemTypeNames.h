@@ -10,6 +10,7 @@ inline constexpr const char* kTextEdit = "ZEK Text Edit Type";
 inline constexpr const char* kReadOnlyTextEdit = "ZEK Text Edit Read-only Type";
 inline constexpr const char* kPasswordTextEdit = "ZEK Password Text Edit Type";
 inline constexpr const char* kTextStatic = "ZEK Text Static Type";
+inline constexpr const char* kTextEditMultiLine = "ZEK Text Edit Multi Line Type";
 inline constexpr const char* kTextPushButton = "ZEK Text Push Button Type";
 inline constexpr const char* kTextRadioButton = "ZEK Text Radio Button Type";
 inline constexpr const char* kPictureRadioButton = "ZEK Picture Radio Button Type";

@@ -192,6 +192,8 @@ class ZEKItem : public ZEKBase {
   virtual void SetSkipDefault(bool skip) { skipDefault_ = skip; }
   virtual bool GetSkipDefault() const { return skipDefault_; }
   virtual bool IsTextItem() const { return false; }
+  // Only text edits have a clipboard operation to skip.
+  virtual void SetSkipClipboard(bool) {}
   // The item's text engine keeps its own font, face and size, so the platform drawing state
   // leaves the port's text state alone for it.
   virtual bool UsesOwnTextAttributes() const { return false; }

@@ -496,6 +496,11 @@ TEST_F(ItemSuiteTest, RelatedObjectsAreHandlesOrNull) {
   EXPECT_EQ(suite_->GetList(item), nullptr);
   EXPECT_EQ(suite_->GetHierarchyList(item), nullptr);
   EXPECT_EQ(suite_->GetOwnerDialog(item), nullptr);
+  // A composite's part answers the composite as its attached object; other items none.
+  const ZEKItemRef part = NewItem(dialog, 2);
+  ZEKSpace::ModelItemOf(part).SetParentItem(&ZEKSpace::ModelItemOf(item));
+  EXPECT_EQ(ZEKSpace::VerifyItemRef(part)->GetAttachedHandle(), &ZEKSpace::ModelItemOf(item));
+  EXPECT_EQ(ZEKSpace::VerifyItemRef(item)->GetAttachedHandle(), nullptr);
 
   // Only a dialog of the object model becomes the owner; nothing else replaces it.
   suites_test::TestDialogRef refusingDialog;

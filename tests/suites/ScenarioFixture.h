@@ -47,12 +47,15 @@ class ScenarioFixture : public InProcessHostFixture {
   }
   void SetUp() override {
     InProcessHostFixture::SetUp();
+    BeforeStart();
     Start();
     current_ = this;
     dialogs = Acquire<ZEKDialogSuite9>(ZEK_DIALOG_SUITE, 9);
     items = Acquire<ZEKItemSuite10>(ZEK_ITEM_SUITE, 10);
     notifiers = Acquire<ZEKNotifierSuite2>(ZEK_NOTIFIER_SUITE, 2);
   }
+  // Configures the host before the dialog manager starts.
+  virtual void BeforeStart() {}
   void BeforeFinish() override {
     held_.ReleaseAll(host(), client_);
     current_ = nullptr;

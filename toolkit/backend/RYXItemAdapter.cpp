@@ -696,9 +696,15 @@ KXErr RYXItemAdapter::MoveToIndexInDialog(ZEKDialog&, int32_t) {
   return kErrUnimplemented;
 }
 
+ZEKItem* RYXItemAdapter::GetAttachedHandle() {
+  return nullptr;
+}
+
 ZEKItem* RYXItemAdapter::GetModelItem() {
   return nullptr;
 }
+
+void RYXItemAdapter::SetSkipClipboardDefault(bool) {}
 
 void RYXItemAdapter::BeginDestroy() {}
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelItemFixture.h"
+#include "NumberTextRows.h"
 #include "frame/KXErrException.h"
 #include "frame/ZEKContext.h"
 #include "model/dialogs/FullWidthDigits.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
+using NumberTextRows::kInf;
+using NumberTextRows::kNaN;
 
 std::string Narrow(const ZEKString& text) {
   char buffer[512];
@@ -80,46 +81,8 @@ TEST_F(NumberTextTest, ConversionsUseOneSinglePrecisionConstantPerDirection) {
 }
 
 TEST_F(NumberTextTest, FormatsWithUnitsPrecisionAndUnitTexts) {
-  struct Case {
-    int32_t units;
-    int32_t precision;
-    bool showUnits;
-    float value;
-    const char* shown;
-  };
   ZEKContext::Get()->SetDefaultUnits(102, 3);
-  for (const Case& c : {
-           Case{1, 2, false, 72.0f, "72"},
-           Case{1, 2, true, 72.0f, "72pt"},
-           Case{3, 2, false, 72.0f, "25.4"},
-           Case{3, 2, true, 72.0f, "25.4mm"},
-           Case{102, 2, true, 72.0f, "25.4mm"},
-           Case{2, 3, true, 36.0f, "0.5in"},
-           Case{4, 2, true, 72.0f, "2.54cm"},
-           Case{8, 1, true, 72.0f, "101.6q"},
-           Case{10, 2, true, 3.0f, "3px"},
-           Case{6, 2, true, 12.5f, "12.5%"},
-           Case{0, 2, false, 12.50f, "12.5"},
-           Case{0, 2, false, 12.00f, "12"},
-           Case{0, 0, false, 100.0f, "100"},
-           Case{0, 2, false, 0.004f, "0"},
-           Case{0, 2, false, -0.004f, "0"},
-           Case{0, 2, false, 2.345f, "2.35"},
-           Case{0, -3, false, 2.5f, "3"},
-           Case{-1, 2, true, 1.5f, "1.5"},
-           Case{9, 2, false, 31.0f, "1F"},
-           Case{9, 2, false, 5.0f, "05"},
-           Case{9, 0, false, 4096.0f, "1000"},
-           Case{11, 2, false, 1800.0f, "+00:01:00:00"},
-           Case{11, 0, false, -95.0f, "-00:00:03:05"},
-           Case{5, 2, false, 15.0f, "1p3"},
-           Case{5, 2, false, -15.0f, "-1p3"},
-           Case{5, 2, false, -6.0f, "-0p6"},
-           Case{5, 2, false, 23.999f, "2p0"},
-           Case{5, 2, false, -23.999f, "-2p0"},
-           Case{5, 2, false, -11.999f, "-1p0"},
-           Case{5, 1, true, 24.5f, "2p0.5"},
-       }) {
+  for (const NumberTextRows::FormatRow& c : NumberTextRows::kFormats) {
     Configure(c.units, c.precision, c.showUnits);
     EXPECT_EQ(Shown(c.value), c.shown) << c.units << " " << c.value;
   }
@@ -158,37 +121,7 @@ TEST_F(NumberTextTest, HugeAndNonFiniteValuesFormatWithinTheBuffer) {
 }
 
 TEST_F(NumberTextTest, ParsesWithUnitsAndSwitches) {
-  struct Case {
-    int32_t units;
-    bool allowMath;
-    const char* text;
-    float value;  // NaN: the text does not parse
-  };
-  for (const Case& c : {
-           Case{1, true, "1 inch", 72.0f},
-           Case{1, false, "1in", 72.0f},
-           Case{1, true, "  1 INCH  ", 72.0f},
-           Case{3, true, "10", 28.346457f},
-           Case{3, true, "1cm", 28.346457f},
-           Case{1, true, "2 picas", 24.0f},
-           Case{1, true, "3q", 3.0f * 0.70866144f},
-           Case{1, true, "1 inches", 72.0f},
-           Case{1, true, "1 inchx", kNaN},
-           Case{1, false, "1 in 2", kNaN},
-           Case{0, true, "1 inch", kNaN},
-           Case{1, false, "abc", kNaN},
-           Case{1, true, "-2.5e1", -25.0f},
-           Case{1, true, ".5", 0.5f},
-           Case{1, true, "--5", kNaN},
-           Case{1, true, "inf", kNaN},
-           Case{1, true, "1e999", kInf},
-           Case{1, true, "1e-999", 0.0f},
-           Case{7, true, "45 degrees", 45.0f},
-           Case{7, true, "45 pt", kNaN},
-           Case{6, true, "50", 50.0f},
-           Case{6, true, "50 percent", 50.0f},
-           Case{6, true, "50 pt", kNaN},
-       }) {
+  for (const NumberTextRows::ParseRow& c : NumberTextRows::kParses) {
     Configure(c.units, 2, false, c.allowMath);
     const float parsed = Parsed(c.text);
     if (std::isnan(c.value)) {
@@ -234,34 +167,9 @@ TEST_F(NumberTextTest, PercentagesReferToTheKnownValue) {
 }
 
 TEST_F(NumberTextTest, ExpressionsAndTheLastParseFlag) {
-  struct Case {
-    int32_t units;
-    const char* text;
-    float value;  // NaN: fails
-    bool flag;
-  };
-  for (const Case& c : {
-           Case{1, "10+50 percent", 15.0f, true},
-           Case{1, "10-50 percent", 5.0f, true},
-           Case{1, "50 percent+10", 15.0f, true},
-           Case{1, "10pt*2", 20.0f, true},
-           Case{1, "10pt/2", 5.0f, true},
-           Case{1, "2*3", 6.0f, false},
-           Case{1, "1in+1pt", 73.0f, false},
-           Case{3, "1+1", 2.0f * 2.8346457f, false},
-           Case{3, "2*3", 6.0f * 2.8346457f, false},
-           Case{1, "10pt*10pt", kNaN, false},
-           Case{1, "10pt/2pt", kNaN, false},
-           Case{1, "50 percent/2", kNaN, false},
-           Case{1, "10+", kNaN, false},
-           Case{1, "1+2+3", kNaN, false},
-           Case{1, "1,5", kNaN, false},
-           Case{1, "1 % 2", kNaN, false},
-           Case{6, "10*2", 20.0f, false},
-           Case{6, "10 percent+5 percent", 15.0f, true},
-       }) {
+  for (const NumberTextRows::ExpressionRow& c : NumberTextRows::kExpressions) {
     Configure(c.units);
-    subject().SetFloatValue(10.0f);
+    subject().SetFloatValue(NumberTextRows::kExpressionItemValue);
     subject().SetLastParseFlag(false);
     const float parsed = Parsed(c.text);
     if (std::isnan(c.value)) {

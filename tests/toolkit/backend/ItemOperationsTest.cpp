@@ -163,6 +163,12 @@ TEST_F(ItemOperationsTest, EveryTypeAnswersTheFixedValuesOfWhatItDoesNotOffer) {
        0},
       {"GetPicture", [](ItemRefTarget& i) { return i.GetPicture() != nullptr; }, 0},
       {"GetModelItem", [](ItemRefTarget& i) { return i.GetModelItem() != nullptr; }, 0},
+      {"GetAttachedHandle",
+       [](ItemRefTarget& i) {
+         i.SetSkipClipboardDefault(true);
+         return i.GetAttachedHandle() != nullptr;
+       },
+       0},
       {"GetDrawProc", [](ItemRefTarget& i) { return i.GetDrawProc() != nullptr; }, 0},
   };
   for (const char* type : {kButtonType, kCheckBoxType, kPictureCheckType, kGroupType}) {
