@@ -8,6 +8,7 @@
 #include <mac/CoreFoundation.h>
 #include <mac/QuickDraw.h>
 
+#include "carbon/dialogs/DialogContext.h"
 #include "carbon/drawing/MacColors.h"
 #include "carbon/drawing/MacDrawer.h"
 #include "carbon/drawing/MacFonts.h"
@@ -16,7 +17,6 @@
 #include "carbon/windows/MacRect.h"
 #include "frame/Geometry.h"
 #include "frame/NoCopy.h"
-#include "frame/ZEKContext.h"
 #include "frame/ZEKStringCF.h"
 #include "model/dialogs/TrackerActions.h"
 #include "model/dialogs/ZEKNotifier.h"
@@ -41,11 +41,8 @@ constexpr uint32_t kPopupAltBackground = 11;
 constexpr uint32_t kDisabledText = 7;
 // The classic record shows at most this many bytes.
 constexpr int32_t kClassicTextBytes = 256;
-constexpr uint32_t kSystem10 = 0x1000;
-
 bool IsSystem10() {
-  const ZEKContext* context = ZEKContext::Get();
-  return context != nullptr && context->GetSystemVersion() >= kSystem10;
+  return DialogContext::SystemVersion() >= DialogContext::kSystem10;
 }
 
 bool HasThemeTextBox() {
@@ -265,10 +262,6 @@ MacTextStaticMultiLine::MacTextStaticMultiLine(ZEKDialog* dialog, int32_t id, co
 
 MacTextStaticMultiLine::~MacTextStaticMultiLine() {
   BeginDestroy();
-}
-
-KXErr MacTextStaticMultiLine::DefaultInit() {
-  return MacTextEditMultiLine::DefaultInit();
 }
 
 void MacTextStaticMultiLine::AdjustFrameOptions(TXNFrameOptions& options) const {
