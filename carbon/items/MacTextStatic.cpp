@@ -8,7 +8,6 @@
 #include <mac/CoreFoundation.h>
 #include <mac/QuickDraw.h>
 
-#include "carbon/dialogs/DialogContext.h"
 #include "carbon/drawing/MacColors.h"
 #include "carbon/drawing/MacDrawer.h"
 #include "carbon/drawing/MacFonts.h"
@@ -41,12 +40,9 @@ constexpr uint32_t kPopupAltBackground = 11;
 constexpr uint32_t kDisabledText = 7;
 // The classic record shows at most this many bytes.
 constexpr int32_t kClassicTextBytes = 256;
-bool IsSystem10() {
-  return DialogContext::SystemVersion() >= DialogContext::kSystem10;
-}
 
 bool HasThemeTextBox() {
-  return DrawThemeTextBox != nullptr && IsSystem10();
+  return DrawThemeTextBox != nullptr && MacTextEdit::IsSystem10();
 }
 
 // Where the style asks for the text to be cut; nothing when it is not cut.
