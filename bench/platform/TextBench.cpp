@@ -2,40 +2,26 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <mac/QDOffscreen.h>
 #include <mac/QuickDraw.h>
-#include <sim/sim.h>
+
+#include "bench/support/CanvasWorld.h"
 
 namespace {
 
 // A 32-bit GWorld made current in a fresh world, with a line of mixed glyphs to draw.
 class TextBenchWorld {
  public:
-  explicit TextBenchWorld(short size) {
-    sim::WorldConfig config;
-    config.keepTombstones = false;
-    sim::Reset(config);
-    GetGWorld(&savedPort_, &savedDevice_);
-    const Rect bounds{0, 0, 64, 2048};
-    NewGWorld(&world_, 32, &bounds, nullptr, nullptr, 0);
-    SetGWorld(world_, nullptr);
+  explicit TextBenchWorld(short size) : canvas_(Rect{0, 0, 64, 2048}) {
     TextFont(3);
     TextSize(size);
     for (int i = 0; i < 20; ++i)
       text_ += "Hamburgefonstiv ";
   }
-  ~TextBenchWorld() {
-    SetGWorld(savedPort_, savedDevice_);
-    DisposeGWorld(world_);
-  }
-
   const std::string& Text() const { return text_; }
   short Length() const { return static_cast<short>(text_.size()); }
 
  private:
-  CGrafPtr savedPort_ = nullptr;
-  GDHandle savedDevice_ = nullptr;
-  GWorldPtr world_ = nullptr;
+  bench_support::CanvasWorld canvas_;
   std::string text_;
 };
 

@@ -22,6 +22,10 @@ void RemoveKeyboardLayoutCache() {
   core::TheWorld().script.layoutCache.reset();
 }
 
+std::vector<short> KeyScriptCalls() {
+  return core::TheWorld().script.keyScriptCalls;
+}
+
 void RemoveIntlResource() {
   resources::RemoveResource(kSystemResFile, {FourCC("itl0"), 0});
 }

@@ -137,10 +137,13 @@ TEST_F(KeyboardTest, KeyScriptSwitchesOnlyWhileSwitchingIsOn) {
       {-5, smSimpChinese},
       {smKeyRoman, smRoman},
   };
+  std::vector<short> codes;
   for (const auto& step : steps) {
     KeyScript(step.code);
+    codes.push_back(step.code);
     EXPECT_EQ(GetScriptManagerVariable(smKeyScript), step.keyboardScript) << step.code;
   }
+  EXPECT_EQ(sim::KeyScriptCalls(), codes);
   EXPECT_EQ(GetScriptManagerVariable(smSysScript), smRoman);
 }
 

@@ -196,6 +196,17 @@ TEST_F(TextEditTest, UpdateDrawsLinesAndInvertsTheSelection) {
   EXPECT_EQ(sim::PortPixel(world_, 20, 1), raster_test::kWhite);  // past the selection
   TEDeactivate(te);
   EXPECT_EQ(sim::PortPixel(world_, 13, 1), raster_test::kWhite);
+
+  // An active caret blinks: TEIdle flips it once a blink phase has passed.
+  TESetSelect(1, 1, te);
+  TEActivate(te);
+  const auto caret = [&] { return sim::PortPixel(world_, kGlyph - 1, 11); };
+  EXPECT_EQ(caret(), raster_test::kBlack);
+  TEIdle(te);
+  EXPECT_EQ(caret(), raster_test::kBlack);
+  sim::Advance(600000);  // 36 ticks
+  TEIdle(te);
+  EXPECT_EQ(caret(), raster_test::kWhite);
 }
 
 // The private scrap: cut and copy fill it, paste replaces the selection with it, and it trades

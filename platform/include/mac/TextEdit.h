@@ -51,7 +51,8 @@ void TEDispose(TEHandle hTE);
 void TESetText(const void* text, long length, TEHandle hTE);
 // The record's own text handle; the caller must not dispose it.
 CharsHandle TEGetText(TEHandle hTE);
-// Offsets are clamped to 0..teLength and ordered.
+// Offsets are clamped to 0..teLength and ordered. With auto-view on, the selection is scrolled
+// into view.
 void TESetSelect(long selStart, long selEnd, TEHandle hTE);
 void TECalText(TEHandle hTE);
 // Draws the lines that meet rUpdate inside viewRect; an active record inverts its selection.
@@ -66,7 +67,7 @@ void TEKey(CharParameter key, TEHandle hTE);
 void TEScroll(short dh, short dv, TEHandle hTE);
 void TEAutoView(Boolean fAuto, TEHandle hTE);
 void TESetAlignment(short just, TEHandle hTE);
-// The point of the offset's left edge on its line's baseline-bottom, local to the port.
+// The point of the offset's left edge at the bottom of its line, local to the port.
 Point TEGetPoint(short offset, TEHandle hTE);
 short TEGetOffset(Point pt, TEHandle hTE);
 // Tracks the mouse until it is released, calling the click loop between samples.

@@ -21,6 +21,9 @@ void SetKeyboardLayoutCache(std::vector<uint8_t> layout);
 // GetScriptManagerVariable(smKCHRCache) answers 0, so callers fall back to the 'KCHR' resource.
 void RemoveKeyboardLayoutCache();
 
+// KeyScript's codes, in call order.
+std::vector<short> KeyScriptCalls();
+
 // Takes 'itl0' 0 out of the system file, so GetIntlResource(0) answers null; a handle already
 // given out reads empty.
 void RemoveIntlResource();

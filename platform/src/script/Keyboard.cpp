@@ -23,6 +23,7 @@ std::optional<std::span<const uint8_t>> LayoutAt(const void* transData) {
 
 void KeyScript(short code) {
   script::ScriptState& state = core::TheWorld().script;
+  state.keyScriptCalls.push_back(code);
   switch (code) {
     case smKeyRoman:
       state.keyboardScript = smRoman;

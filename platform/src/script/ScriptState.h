@@ -15,6 +15,7 @@ namespace script {
 struct ScriptState {
   std::optional<ScriptCode> keyboardScript;  // set by KeyScript; the configured one until then
   bool keyboardSwitching = true;
+  std::vector<short> keyScriptCalls;  // KeyScript's codes, in call order
   // What GetScriptManagerVariable(smKCHRCache) points to; nothing once removed.
   std::optional<std::vector<uint8_t>> layoutCache = keyboard::Write(keyboard::USKeys());
   // What sim::SetApplicationTextEncoding chose; the system script's encoding until then.

@@ -34,10 +34,6 @@ std::string_view TextOf(const TERec& te);
 // lays the text out again. Answers the bytes inserted.
 std::size_t Replace(TERec& te, std::size_t from, std::size_t to, std::string_view insertion);
 
-}  // namespace textedit
-
-namespace textedit {
-
 // The selection as offsets into the text, clamped and ordered, whatever the client wrote.
 struct Selection {
   std::size_t from;
