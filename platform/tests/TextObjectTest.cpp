@@ -18,6 +18,8 @@ constexpr UInt16 kBackspaceKey = 0x33;
 constexpr UInt16 kHomeKey = 0x73;
 constexpr UInt16 kForwardDeleteKey = 0x75;
 constexpr UInt16 kEndKey = 0x77;
+constexpr UInt16 kPageUpKey = 0x74;
+constexpr UInt16 kPageDownKey = 0x79;
 constexpr UInt16 kLeftKey = 0x7B;
 constexpr Rect kFrame{10, 10, 50, 210};
 
@@ -26,7 +28,8 @@ std::string Bytes(std::u16string_view units) {
 }
 
 // A shown window with a client 'text' 2 handler installed before any object takes the focus; the
-// handler counts what reaches it and answers clientAnswer.
+// handler counts what reaches it and answers clientAnswer. The application counts what the
+// window passes on.
 class TextObjectTest : public sim::SimTest {
  protected:
   void SetUp() override {
@@ -40,6 +43,9 @@ class TextObjectTest : public sim::SimTest {
     const EventTypeSpec text{kEventClassTextInput, kEventTextInputUnicodeForKeyEvent};
     ASSERT_EQ(InstallEventHandler(GetWindowEventTarget(window_), upp_, 1, &text, this, &client_),
               noErr);
+    appUpp_ = NewEventHandlerUPP(&ApplicationText);
+    ASSERT_EQ(InstallEventHandler(GetApplicationEventTarget(), appUpp_, 1, &text, this, &app_),
+              noErr);
   }
 
   void TearDown() override {
@@ -47,6 +53,8 @@ class TextObjectTest : public sim::SimTest {
       TXNDeleteObject(object);
     RemoveEventHandler(client_);
     DisposeEventHandlerUPP(upp_);
+    RemoveEventHandler(app_);
+    DisposeEventHandlerUPP(appUpp_);
     DisposeWindow(window_);
     SimTest::TearDown();
   }
@@ -85,6 +93,7 @@ class TextObjectTest : public sim::SimTest {
   WindowRef window_ = nullptr;
   OSStatus clientAnswer_ = eventNotHandledErr;
   int clientSeen_ = 0;
+  int textAtApplication_ = 0;  // text events no handler of the window took
 
  private:
   static OSStatus ClientText(EventHandlerCallRef, EventRef, void* data) {
@@ -93,8 +102,15 @@ class TextObjectTest : public sim::SimTest {
     return self.clientAnswer_;
   }
 
+  static OSStatus ApplicationText(EventHandlerCallRef, EventRef, void* data) {
+    ++static_cast<TextObjectTest*>(data)->textAtApplication_;
+    return noErr;
+  }
+
   EventHandlerUPP upp_ = nullptr;
   EventHandlerRef client_ = nullptr;
+  EventHandlerUPP appUpp_ = nullptr;
+  EventHandlerRef app_ = nullptr;
   std::vector<TXNObject> objects_;
 };
 
@@ -322,13 +338,17 @@ TEST_F(TextObjectTest, TypingReachesTheObjectOnlyWhenClientsPassItOn) {
   }
 }
 
+// The editing keys act on the text; Return types only in a multi-line object, and a single-line
+// object passes it on.
 TEST_F(TextObjectTest, EditingKeysMoveTheCaretAndDeleteAndReturnNeedsMultiLine) {
   const struct {
     TXNFrameOptions options;
     std::u16string expected;
-  } cases[] = {{kTXNSingleLineOnlyMask, u"c"}, {0, u"\rc"}};
+    int passedOn;  // of the seven key events
+  } cases[] = {{kTXNSingleLineOnlyMask, u"c", 1}, {0, u"\rc", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.options);
+    textAtApplication_ = 0;
     TXNObject object = Focused(c.options);
     // "abc|", "ab|c", "a|c", "|ac", "|c", Return at the start.
     Play(sim::Input()
@@ -340,6 +360,7 @@ TEST_F(TextObjectTest, EditingKeysMoveTheCaretAndDeleteAndReturnNeedsMultiLine) 
              .Key(kReturnKey));
     EXPECT_EQ(Text(object), c.expected);
     Play(sim::Input().Key(kEndKey));
+    EXPECT_EQ(textAtApplication_, c.passedOn);
     TXNOffset start = 0;
     TXNOffset end = 0;
     TXNGetSelection(object, &start, &end);
@@ -514,8 +535,8 @@ TEST_F(TextObjectTest, ClickTracksTheSelectionUntilTheMouseIsReleased) {
   }
 }
 
-// Scrolling clamps to the text, in pixels, lines or views; showing the selection scrolls just
-// enough; a multi-line object wraps at its frame unless 'wwrs' is 1.
+// Scrolling clamps to the text, in pixels, lines or views, by call or by the page keys; showing
+// the selection scrolls just enough; a multi-line object wraps at its frame unless 'wwrs' is 1.
 TEST_F(TextObjectTest, ScrollingStaysInsideTheTextAndShowsTheSelection) {
   TXNObject object = Make(0);
   std::u16string lines = u"x";
@@ -543,6 +564,13 @@ TEST_F(TextObjectTest, ScrollingStaysInsideTheTextAndShowsTheSelection) {
   ASSERT_EQ(TXNScroll(object, kTXNScrollUnitsInViewRects, 0, &down, nullptr), noErr);
   EXPECT_EQ(down, 0);
   EXPECT_EQ(sim::TextObject(object).scrollV, bottom);
+  TXNActivate(object, 0, kScrollBarsAlwaysActive);
+  TXNFocus(object, true);
+  Play(sim::Input().Key(kPageUpKey));
+  EXPECT_EQ(sim::TextObject(object).scrollV, bottom - view);
+  Play(sim::Input().Key(kPageDownKey).Key(kPageDownKey));
+  EXPECT_EQ(sim::TextObject(object).scrollV, bottom);
+  TXNFocus(object, false);
 
   for (const UInt32 noWrap : {0u, 1u}) {
     SCOPED_TRACE(noWrap);

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "mac/MacTextEditor.h"
@@ -16,7 +15,7 @@ inline constexpr std::size_t kMaxFontDefaults = 32;
 struct MLTEState {
   bool initialized = false;
   std::vector<TXNMacOSPreferredFontDescription> defaultFonts;
-  std::optional<std::u16string> privateScrap;  // what the last cut or copy took
+  std::optional<std::vector<UniChar>> privateScrap;  // what the last cut or copy took
 };
 
 MLTEState& State();

@@ -1,26 +1,24 @@
 // Cut, copy, paste and clear. Cut and copy fill MLTE's private scrap; TXNConvertToPublicScrap puts
 // it on the clipboard as 'utxt' and 'TEXT', and paste reads the clipboard, 'utxt' first.
-#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
 
-#include "core/World.h"
-#include "encodings/Encodings.h"
 #include "mac/MacErrors.h"
 #include "mac/Scrap.h"
 #include "mlte/MLTEState.h"
+#include "mlte/TextCoding.h"
 #include "mlte/TextEditing.h"
 
 namespace {
 
-int32_t SystemScript() {
-  return core::TheWorld().Config().systemScript;
-}
-
 std::span<const UniChar> Selection(const OpaqueTXNObject& object) {
   return std::span<const UniChar>(object.text)
       .subspan(object.selStart, object.selEnd - object.selStart);
+}
+
+mlte::Units CopyOf(std::span<const UniChar> units) {
+  return {units.begin(), units.end()};
 }
 
 std::optional<std::string> FlavorBytes(ScrapRef scrap, ScrapFlavorType type) {
@@ -36,13 +34,10 @@ std::optional<std::string> FlavorBytes(ScrapRef scrap, ScrapFlavorType type) {
 std::optional<mlte::Units> ClipboardText() {
   ScrapRef scrap = nullptr;
   if (GetCurrentScrap(&scrap) != noErr) return std::nullopt;
-  if (const std::optional<std::string> bytes = FlavorBytes(scrap, kScrapFlavorTypeUnicode)) {
-    mlte::Units units(bytes->size() / sizeof(UniChar));
-    if (!units.empty()) std::memcpy(units.data(), bytes->data(), units.size() * sizeof(UniChar));
-    return units;
-  }
-  if (const std::optional<std::string> bytes = FlavorBytes(scrap, kScrapFlavorTypeText)) {
-    return mlte::ToUnits(encodings::Decode(*bytes, SystemScript()).text);
+  for (const ScrapFlavorType type : {kScrapFlavorTypeUnicode, kScrapFlavorTypeText}) {
+    if (const std::optional<std::string> bytes = FlavorBytes(scrap, type)) {
+      return mlte::DecodeText(type, *bytes);
+    }
   }
   return std::nullopt;
 }
@@ -65,7 +60,7 @@ OSStatus TXNCut(TXNObject iTXNObject) {
   OpaqueTXNObject* object = Editable(iTXNObject, "TXNCut");
   if (object == nullptr) return paramErr;
   if (object->selStart == object->selEnd) return noErr;
-  mlte::State().privateScrap = mlte::ToString(Selection(*object));
+  mlte::State().privateScrap = CopyOf(Selection(*object));
   RemoveSelection(*object, kTXNCutAction);
   return noErr;
 }
@@ -74,7 +69,7 @@ OSStatus TXNCopy(TXNObject iTXNObject) {
   const OpaqueTXNObject* object = mlte::VerifyObject(iTXNObject, "TXNCopy");
   if (object == nullptr) return paramErr;
   if (object->selStart != object->selEnd) {
-    mlte::State().privateScrap = mlte::ToString(Selection(*object));
+    mlte::State().privateScrap = CopyOf(Selection(*object));
   }
   return noErr;
 }
@@ -97,20 +92,20 @@ OSStatus TXNClear(TXNObject iTXNObject) {
 }
 
 OSStatus TXNConvertToPublicScrap() {
-  const std::optional<std::u16string>& text = mlte::State().privateScrap;
+  const std::optional<mlte::Units>& text = mlte::State().privateScrap;
   if (!text) return noErr;
   if (const OSStatus cleared = ClearCurrentScrap(); cleared != noErr) return cleared;
   ScrapRef scrap = nullptr;
   if (const OSStatus got = GetCurrentScrap(&scrap); got != noErr) return got;
-  const std::string bytes = encodings::Encode(*text, SystemScript()).bytes;
-  if (const OSStatus put =
-          PutScrapFlavor(scrap, kScrapFlavorTypeUnicode, kScrapFlavorMaskNone,
-                         static_cast<Size>(text->size() * sizeof(char16_t)), text->data());
-      put != noErr) {
-    return put;
+  for (const ScrapFlavorType type : {kScrapFlavorTypeUnicode, kScrapFlavorTypeText}) {
+    const std::string bytes = *mlte::EncodeText(type, *text);
+    if (const OSStatus put = PutScrapFlavor(scrap, type, kScrapFlavorMaskNone,
+                                            static_cast<Size>(bytes.size()), bytes.data());
+        put != noErr) {
+      return put;
+    }
   }
-  return PutScrapFlavor(scrap, kScrapFlavorTypeText, kScrapFlavorMaskNone,
-                        static_cast<Size>(bytes.size()), bytes.data());
+  return noErr;
 }
 
 Boolean TXNIsScrapPastable() {

@@ -5,31 +5,12 @@
 #include <string>
 
 #include "core/Arguments.h"
-#include "core/World.h"
-#include "encodings/Encodings.h"
 #include "mac/MacErrors.h"
 #include "mac/MacMemory.h"
+#include "mlte/TextCoding.h"
 #include "mlte/TextEditing.h"
 
 namespace {
-
-int32_t SystemScript() {
-  return core::TheWorld().Config().systemScript;
-}
-
-// The units of 'utxt' or 'TEXT' data; nothing for any other type.
-std::optional<mlte::Units> UnitsOf(TXNDataType type, const void* data, ByteCount size) {
-  const auto* bytes = static_cast<const char*>(data);
-  if (type == kTXNUnicodeTextData) {
-    mlte::Units units(size / sizeof(UniChar));  // an odd last byte is dropped
-    if (!units.empty()) std::memcpy(units.data(), bytes, units.size() * sizeof(UniChar));
-    return units;
-  }
-  if (type == kTXNTextData) {
-    return mlte::ToUnits(encodings::Decode({bytes, size}, SystemScript()).text);
-  }
-  return std::nullopt;
-}
 
 // Puts one step's content back and keeps what it replaced as the other step.
 void Swap(OpaqueTXNObject& object, std::optional<mlte::Step>& from, std::optional<mlte::Step>& to) {
@@ -58,7 +39,8 @@ OSStatus TXNSetData(TXNObject iTXNObject, TXNDataType iDataType, const void* iDa
   if (object == nullptr) return paramErr;
   if (iDataSize > 0 && !core::Given(iDataPtr, kApi)) return paramErr;
   if (mlte::ReadOnly(*object)) return paramErr;
-  const std::optional<mlte::Units> units = UnitsOf(iDataType, iDataPtr, iDataSize);
+  const std::optional<mlte::Units> units =
+      mlte::DecodeText(iDataType, {static_cast<const char*>(iDataPtr), iDataSize});
   if (!units) return paramErr;
   // Undoable like typing; a client that must not undo its own text keeps the change count.
   mlte::RecordUndo(*object, kTXNTypingAction);
@@ -71,22 +53,13 @@ OSStatus TXNGetDataEncoded(TXNObject iTXNObject, TXNOffset iStartOffset, TXNOffs
   constexpr const char* kApi = "TXNGetDataEncoded";
   OpaqueTXNObject* object = mlte::VerifyObject(iTXNObject, kApi);
   if (object == nullptr || !core::Given(oDataHandle, kApi)) return paramErr;
-  TXNOffset start = mlte::ResolveOffset(iStartOffset, object->text.size());
-  TXNOffset end = mlte::ResolveOffset(iEndOffset, object->text.size());
-  if (start > end) std::swap(start, end);
-  const std::span<const UniChar> units =
-      std::span<const UniChar>(object->text).subspan(start, end - start);
-  std::string bytes;
-  if (iEncoding == kTXNUnicodeTextData) {
-    bytes.assign(reinterpret_cast<const char*>(units.data()), units.size() * sizeof(UniChar));
-  } else if (iEncoding == kTXNTextData) {
-    bytes = encodings::Encode(mlte::ToString(units), SystemScript()).bytes;
-  } else {
-    return paramErr;
-  }
-  Handle handle = NewHandle(static_cast<Size>(bytes.size()));
+  const auto [start, end] = mlte::ResolveRange(iStartOffset, iEndOffset, object->text.size());
+  const std::optional<std::string> bytes = mlte::EncodeText(
+      iEncoding, std::span<const UniChar>(object->text).subspan(start, end - start));
+  if (!bytes) return paramErr;
+  Handle handle = NewHandle(static_cast<Size>(bytes->size()));
   if (handle == nullptr) return memFullErr;
-  if (!bytes.empty()) std::memcpy(*handle, bytes.data(), bytes.size());
+  if (!bytes->empty()) std::memcpy(*handle, bytes->data(), bytes->size());
   *oDataHandle = handle;
   return noErr;
 }

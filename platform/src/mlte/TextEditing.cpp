@@ -18,6 +18,10 @@ TXNOffset ResolveOffset(TXNOffset offset, std::size_t length) {
   return static_cast<TXNOffset>(std::min<std::size_t>(offset, length));
 }
 
+std::pair<TXNOffset, TXNOffset> ResolveRange(TXNOffset start, TXNOffset end, std::size_t length) {
+  return std::minmax({ResolveOffset(start, length), ResolveOffset(end, length)});
+}
+
 void RecordUndo(OpaqueTXNObject& object, TXNActionKey key) {
   object.undo = Step{key, object.Snapshot()};
   object.redo.reset();
@@ -26,9 +30,7 @@ void RecordUndo(OpaqueTXNObject& object, TXNActionKey key) {
 
 void Replace(OpaqueTXNObject& object, TXNOffset start, TXNOffset end,
              std::span<const UniChar> units) {
-  TXNOffset from = ResolveOffset(start, object.text.size());
-  TXNOffset to = ResolveOffset(end, object.text.size());
-  if (from > to) std::swap(from, to);
+  const auto [from, to] = ResolveRange(start, end, object.text.size());
   const auto inserted = static_cast<TXNOffset>(units.size());
   for (AttributeRun& run : object.runs) {
     const auto moved = [&](TXNOffset at, bool isEnd) {
@@ -63,9 +65,7 @@ void SetRun(std::vector<AttributeRun>& runs, AttributeRun run) {
 }
 
 void Select(OpaqueTXNObject& object, TXNOffset start, TXNOffset end) {
-  TXNOffset from = ResolveOffset(start, object.text.size());
-  TXNOffset to = ResolveOffset(end, object.text.size());
-  if (from > to) std::swap(from, to);
+  const auto [from, to] = ResolveRange(start, end, object.text.size());
   object.selStart = from;
   object.selEnd = to;
   object.typingOpen = false;

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "mlte/TextObject.h"
@@ -17,6 +18,9 @@ std::u16string ToString(std::span<const UniChar> units);
 
 // kTXNEndOffset and anything past the text mean its end; 0x80000000 and up mean 0.
 TXNOffset ResolveOffset(TXNOffset offset, std::size_t length);
+
+// Both offsets resolved, in order.
+std::pair<TXNOffset, TXNOffset> ResolveRange(TXNOffset start, TXNOffset end, std::size_t length);
 
 // The undo step becomes the object as it is now, under the key; the redo step goes.
 void RecordUndo(OpaqueTXNObject& object, TXNActionKey key);

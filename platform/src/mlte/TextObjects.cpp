@@ -186,9 +186,7 @@ OSStatus TXNSetTypeAttributes(TXNObject iTXNObject, ItemCount iAttrCount,
   if (object == nullptr) return paramErr;
   if (iAttrCount > 0 && !core::Given(iAttributes, kApi)) return paramErr;
   if (mlte::ReadOnly(*object)) return paramErr;
-  TXNOffset start = mlte::ResolveOffset(iStartOffset, object->text.size());
-  TXNOffset end = mlte::ResolveOffset(iEndOffset, object->text.size());
-  if (start > end) std::swap(start, end);
+  const auto [start, end] = mlte::ResolveRange(iStartOffset, iEndOffset, object->text.size());
   std::vector<mlte::AttributeRun> runs = object->runs;
   for (ItemCount i = 0; i < iAttrCount; ++i) {
     std::optional<mlte::AttributeRun> run = RunOf(iAttributes[i], start, end);
