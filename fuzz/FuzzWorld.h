@@ -14,15 +14,33 @@
 
 #include <HostWorld.h>
 #include <kxhost/Host.h>
+#include <kxhost/UnicodeConverters.h>
 #include <mac/Script.h>
 #include <sim/sim.h>
 
 #include "frame/ZEKContext.h"
+#include "frame/ZEKStringEnvironment.h"
 #include "frame/ZEKUnitNameTable.h"
 #include "suites/PluginEntry.h"
 
 inline void Require(bool condition) {
   if (!condition) std::abort();
+}
+
+// For targets of the string layer alone: a platform world of that system script, once, with the
+// host's converters serving the strings and no dialog manager.
+inline bool ReadyStringWorld(int16_t systemScript) {
+  static kxhost::UnicodeConverters converters;
+  static uint32_t options = 0;
+  static const bool ready = [systemScript] {
+    sim::WorldConfig config;
+    config.systemScript = systemScript;
+    config.keepTombstones = false;
+    sim::Reset(config);
+    ZEKStringEnvironment::Attach(converters.Table(), &options);
+    return true;
+  }();
+  return ready;
 }
 
 // The bytes in a block of exactly their size, so that a read past them is caught.

@@ -9,13 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include <kxhost/UnicodeConverters.h>
 #include <sim/sim.h>
 
 #include "FuzzWorld.h"
 #include "carbon/items/LimitTemplate.h"
 #include "frame/ScriptUtilities.h"
-#include "frame/ZEKStringEnvironment.h"
 
 namespace {
 
@@ -46,17 +44,7 @@ bool HasPlaceholder(const ZEKString& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static kxhost::UnicodeConverters converters;
-  static uint32_t options = 0;
-  static const bool ready = [] {
-    sim::WorldConfig config;
-    config.systemScript = kJapanese;
-    config.keepTombstones = false;
-    sim::Reset(config);
-    ZEKStringEnvironment::Attach(converters.Table(), &options);
-    return true;
-  }();
-  if (!ready || size > 4096) return 0;
+  if (!ReadyStringWorld(kJapanese) || size > 4096) return 0;
 
   FuzzBytes in(data, size);
   const uint8_t forms = in.Byte();

@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
-#include <kxhost/UnicodeConverters.h>
 #include <sim/sim.h>
 
 #include "FuzzWorld.h"
 #include "frame/ScriptUtilities.h"
 #include "frame/ZEKString.h"
-#include "frame/ZEKStringEnvironment.h"
 
 namespace {
 
@@ -49,17 +47,7 @@ void CheckCopyOut(const ZEKString& s, bool narrowCopy, int32_t n) {
 
 // The first byte chooses the size (-2 to 253), the rest is the text.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static kxhost::UnicodeConverters converters;
-  static uint32_t options = 0;
-  static const bool ready = [] {
-    sim::WorldConfig config;
-    config.systemScript = kJapanese;
-    config.keepTombstones = false;
-    sim::Reset(config);
-    ZEKStringEnvironment::Attach(converters.Table(), &options);
-    return true;
-  }();
-  if (!ready || size == 0 || size > 4096) return 0;
+  if (!ReadyStringWorld(kJapanese) || size == 0 || size > 4096) return 0;
 
   const int32_t n = static_cast<int32_t>(data[0]) - 2;
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);

@@ -195,7 +195,11 @@ void ZEKTextEdit::ShowPendingMessage(ZEKDialog& dialog) {
   if (ZEKTracker* tracker = GetCurrentTracker()) tracker->EndTracking();
   ZEKString message;
   context->TakePendingMessage(message);
-  MessageAlert(message);
+  try {
+    MessageAlert(message);
+  } catch (const OSErrException&) {
+    // Without the alert the restored text still stands, selected in the focused edit.
+  }
   if (!IsAlive(this, handle)) return;
   if (WindowRef window = dialog.GetWindowRef(); window != nullptr && TakesUserFocusBack(window)) {
     SetUserFocusWindow(window);

@@ -7,6 +7,13 @@ namespace {
 
 constexpr uint32_t kDisabledTextColor = 7;
 
+// Stores a format setting; a known value shows again in the new format when it changed.
+template <typename Value, typename Store>
+void StoreFormat(ZEKItem& item, Value old, Value value, Store store) {
+  store(value);
+  if (value != old) item.ReshowKnownValue();
+}
+
 }  // namespace
 
 ZEKTextStatic::ZEKTextStatic(ZEKDialog* dialog, int32_t id, const ZEKRect& bounds,
@@ -46,9 +53,7 @@ void ZEKTextStatic::SetJustify(int32_t justify) {
 }
 
 void ZEKTextStatic::SetUnits(int32_t units) {
-  const bool changed = units != GetUnits();
-  ZEKEdgeItem::SetUnits(units);
-  if (changed) ReshowKnownValue();
+  StoreFormat(*this, GetUnits(), units, [this](int32_t v) { ZEKEdgeItem::SetUnits(v); });
 }
 
 void ZEKTextStatic::SetShowUnits(bool show) {
@@ -57,9 +62,8 @@ void ZEKTextStatic::SetShowUnits(bool show) {
 }
 
 void ZEKTextStatic::SetPrecision(int32_t precision) {
-  const bool changed = precision != GetPrecision();
-  ZEKEdgeItem::SetPrecision(precision);
-  if (changed) ReshowKnownValue();
+  StoreFormat(*this, GetPrecision(), precision,
+              [this](int32_t v) { ZEKEdgeItem::SetPrecision(v); });
 }
 
 void ZEKTextStatic::SetFloatValue(float value) {
@@ -69,15 +73,11 @@ void ZEKTextStatic::SetFloatValue(float value) {
 }
 
 void ZEKTextStatic::SetFloatMin(float value) {
-  const bool changed = value != GetFloatMin();
-  ZEKEdgeItem::SetFloatMin(value);
-  if (changed) ReshowKnownValue();
+  StoreFormat(*this, GetFloatMin(), value, [this](float v) { ZEKEdgeItem::SetFloatMin(v); });
 }
 
 void ZEKTextStatic::SetFloatMax(float value) {
-  const bool changed = value != GetFloatMax();
-  ZEKEdgeItem::SetFloatMax(value);
-  if (changed) ReshowKnownValue();
+  StoreFormat(*this, GetFloatMax(), value, [this](float v) { ZEKEdgeItem::SetFloatMax(v); });
 }
 
 void ZEKTextStatic::SetKnown(bool known) {

@@ -27,11 +27,13 @@ class ProbeTextEdit : public ZEKTextEdit {
  public:
   explicit ProbeTextEdit(const ZEKItemFactory::Arguments& a)
       : ZEKTextEdit(&a.dialog, a.id, a.bounds, a.init, a.userData, a.options) {}
-  static ZEKItem* Make(const ZEKItemFactory::Arguments& arguments) {
-    return new ProbeTextEdit(arguments);
-  }
 
   ZEKString GetText() const override { return WorkingText(); }
+  // As an engine does: activating the focused edit again commits it.
+  int32_t Activate(bool on) override {
+    if (on && commitsOnActivate && GetParentDialog()->GetFocusItem() == this) CommitText(true);
+    return ZEKTextEdit::Activate(on);
+  }
   void SetText(const ZEKString& text) override {
     ZEKTextEdit::SetText(text);
     WorkingText() = ZEKBase::GetText();
@@ -48,15 +50,13 @@ class ProbeTextEdit : public ZEKTextEdit {
 
   ZEKString clipboard;
   std::vector<std::string> operations;
+  bool commitsOnActivate = false;
 };
 
 class ProbeTextStatic : public ZEKTextStatic {
  public:
   explicit ProbeTextStatic(const ZEKItemFactory::Arguments& a)
       : ZEKTextStatic(&a.dialog, a.id, a.bounds, a.init, a.userData, a.options) {}
-  static ZEKItem* Make(const ZEKItemFactory::Arguments& arguments) {
-    return new ProbeTextStatic(arguments);
-  }
   void SetText(const ZEKString& text) override {
     ++textsSet;
     ZEKTextStatic::SetText(text);
@@ -64,6 +64,11 @@ class ProbeTextStatic : public ZEKTextStatic {
 
   int textsSet = 0;
 };
+
+template <typename Item>
+ZEKItem* MakeProbe(const ZEKItemFactory::Arguments& arguments) {
+  return new Item(arguments);
+}
 
 class TextItemFixture : public EdgeItemFixture {
  protected:
@@ -74,8 +79,8 @@ class TextItemFixture : public EdgeItemFixture {
   void SetUp() override {
     EdgeItemFixture::SetUp();
     notifiers().clear();
-    ZEKItemFactory::Model().Register(kProbeEditType, &ProbeTextEdit::Make);
-    ZEKItemFactory::Model().Register(kProbeStaticType, &ProbeTextStatic::Make);
+    ZEKItemFactory::Model().Register(kProbeEditType, &MakeProbe<ProbeTextEdit>);
+    ZEKItemFactory::Model().Register(kProbeStaticType, &MakeProbe<ProbeTextStatic>);
   }
 
   // The messages of the alerts run since the last call; answer the ones expected in advance.
