@@ -16,6 +16,7 @@
 #include "carbon/dialogs/DialogStyle.h"
 #include "carbon/dialogs/EventDispatch.h"
 #include "carbon/dialogs/MacDialog.h"
+#include "carbon/items/TextItemProcessState.h"
 #include "carbon/windows/MacPlatform.h"
 #include "carbon/windows/MacPlatformState.h"
 #include "carbon/windows/OSStatusException.h"
@@ -159,6 +160,8 @@ OSStatus DispatchCharacters(EventRecord record, const std::vector<uint8_t>& char
 
 // Text for a key: the raw key event's characters, each dispatched with its key code.
 OSStatus HandleTextEvent(EventRef event) {
+  // A focused MLTE edit's handler has dispatched it already and hands it on to the engine.
+  if (event == TextItems().engineBoundEvent) return eventNotHandledErr;
   EventRef keyEvent = nullptr;
   const OSStatus status =
       GetEventParameter(event, kEventParamTextInputSendKeyboardEvent, typeEventRef, nullptr,

@@ -30,6 +30,7 @@
 namespace {
 
 constexpr int32_t kMinimumMLTEVersion = 0x110;
+constexpr uint32_t kSystem10 = 0x1000;
 constexpr int32_t kTextInset = 3;
 constexpr Fixed kDefaultFontSize = 0x000C0000;
 // The record's teLength is 16 bits wide.
@@ -113,6 +114,11 @@ void MacTextEdit::InitMLTE() {
   shared.mlteInitialized = status == noErr || status == kTXNAlreadyInitializedErr;
 }
 
+bool MacTextEdit::IsSystem10() {
+  const ZEKContext* context = ZEKContext::Get();
+  return context != nullptr && context->GetSystemVersion() >= kSystem10;
+}
+
 void MacTextEdit::TerminateMLTE() {
   TextItemProcessState& shared = TextItems();
   if (!shared.mlteInitialized) return;
@@ -171,21 +177,36 @@ KXErr MacTextEdit::CreateTextObject() {
   return result;
 }
 
-KXErr MacTextEdit::CreateRecord(const Rect& destination, Rect& view) {
+ZEKFontMetrics MacTextEdit::RecordFontMetrics() const {
   ZEKFontMetrics metrics{};
+  MacDrawer drawer(GetWindowPortOf(GetWindowRef()), GetBoundsRect(), GetFont(),
+                   IsRomanInputForced(), DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
+  drawer.GetFontMetrics(metrics);
+  return metrics;
+}
+
+int32_t MacTextEdit::LineHeightOf(const ZEKFontMetrics& metrics) {
+  return std::max(1, metrics.height + metrics.leading);
+}
+
+void MacTextEdit::RoundViewToLines(Rect& view, int32_t lineHeight) {
+  const int32_t lines = std::max(1, (int32_t{view.bottom} - view.top) / lineHeight);
+  view.bottom = ZEKGeometry::ClampToShort(int32_t{view.top} + lineHeight * lines);
+}
+
+KXErr MacTextEdit::CreateRecord(const Rect& destination, Rect& view) {
+  const ZEKFontMetrics metrics = RecordFontMetrics();
+  const int32_t lineHeight = LineHeightOf(metrics);
+  RoundViewToLines(view, lineHeight);
   {
     // The record takes the port's font when it is made.
     MacDrawer drawer(GetWindowPortOf(GetWindowRef()), GetBoundsRect(), GetFont(),
                      IsRomanInputForced(), DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
-    drawer.GetFontMetrics(metrics);
-    const int32_t lineHeight = std::max(1, metrics.height + metrics.leading);
-    const int32_t lines = std::max(1, (int32_t{view.bottom} - view.top) / lineHeight);
-    view.bottom = static_cast<short>(view.top + lineHeight * lines);
     teHandle_ = TENew(&destination, &view);
-    if (teHandle_ == nullptr) return kErrListOutOfMemory;
-    if (int32_t{destination.bottom} - destination.top < lineHeight) {
-      Record().lineHeight = static_cast<short>(std::max(1, metrics.height));
-    }
+  }
+  if (teHandle_ == nullptr) return kErrListOutOfMemory;
+  if (int32_t{destination.bottom} - destination.top < lineHeight) {
+    Record().lineHeight = static_cast<short>(std::max(1, metrics.height));
   }
   const TextEditDrawingState state(*this);
   TECalText(teHandle_);
@@ -218,8 +239,12 @@ void MacTextEdit::SetText(const ZEKString& text) {
 
 void MacTextEdit::SetEngineText(const ZEKString& copy) {
   const std::u16string units = UnicodeTextOf(copy);
-  ThrowIfOSStatus(TXNSetData(txnObject_, kTXNUnicodeTextData, units.data(),
-                             units.size() * sizeof(char16_t), 0, kTXNEndOffset));
+  {
+    // A read-only object (the multi-line static's) takes its text from the item all the same.
+    const ObjectControlSaver writable(txnObject_);
+    ThrowIfOSStatus(TXNSetData(txnObject_, kTXNUnicodeTextData, units.data(),
+                               units.size() * sizeof(char16_t), 0, kTXNEndOffset));
+  }
   // The notifier this may send reads the new text.
   ZEKTextEdit::SetText(copy);
   if (ZEKString::HasUnicodeSuite()) SetFont(GetFont());

@@ -54,6 +54,8 @@ class MacTextEdit : public ZEKTextEdit {
   virtual void GetTextRect(Rect& destination, Rect& view) const;
   // Once per process; also run by the platform start-up.
   static void InitMLTE();
+  // The text items' look and caret moves follow system 10.0 and later.
+  static bool IsSystem10();
   // Run by the platform shutdown.
   static void TerminateMLTE();
 
@@ -141,6 +143,11 @@ class MacTextEdit : public ZEKTextEdit {
   KXErr CreateTextObject();
   // The view's bottom is rounded to whole lines.
   KXErr CreateRecord(const Rect& destination, Rect& view);
+  // The item's font in the window's port: the record's line height is height plus leading.
+  ZEKFontMetrics RecordFontMetrics() const;
+  static int32_t LineHeightOf(const ZEKFontMetrics& metrics);
+  // At least one line; no partial line at the bottom.
+  static void RoundViewToLines(Rect& view, int32_t lineHeight);
   void SetEngineText(const ZEKString& copy);
   void SetRecordText(const ZEKString& copy);
   // The working text into the record (bullets for a password), the caret at the start.

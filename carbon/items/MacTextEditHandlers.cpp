@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <utility>
 
 #include <mac/CarbonEvents.h>
 #include <mac/Events.h>
@@ -114,6 +115,16 @@ bool ReadFirstTextUnit(EventRef event, UniChar& unit) {
 // Printable ASCII, and every unit from 127 up; no locale decides.
 bool IsTextInputUnit(UniChar unit) {
   return unit >= 0x20;
+}
+
+// Hands the text input on to the engine's handler, past the dialog's own. The handlers on the
+// way are C callbacks, which throw nothing.
+OSStatus PassToEngine(EventHandlerCallRef call, EventRef event) {
+  EventRef& bound = TextItems().engineBoundEvent;
+  const EventRef previous = std::exchange(bound, event);
+  const OSStatus result = CallNextEventHandler(call, event);
+  bound = previous;
+  return result;
 }
 
 OSStatus ApplicationEventHandlerProc(EventHandlerCallRef call, EventRef event, void*) {
@@ -266,7 +277,7 @@ OSStatus MacTextEdit::HandleUnicodeForKey(EventHandlerCallRef call, EventRef eve
   const uint16_t key = VirtualKeyToKeyCode(static_cast<uint16_t>(keyCode));
   const bool engineFirst = !command && !IsHeldBack(key);
   if (engineFirst) {
-    CallNextEventHandler(call, event);
+    PassToEngine(call, event);
     SendIntermediateChanged();
     if (!fromKey) return noErr;
   }
@@ -276,8 +287,10 @@ OSStatus MacTextEdit::HandleUnicodeForKey(EventHandlerCallRef call, EventRef eve
   TextItemProcessState& shared = TextItems();
   shared.passKeyToEngine = false;
   const bool handled = DispatchEventRecord(record);
-  if (engineFirst) return noErr;
-  return handled && !shared.passKeyToEngine ? noErr : eventNotHandledErr;
+  // A command key is never text: the dispatch gave the item and the dialog their chance.
+  if (engineFirst || command) return noErr;
+  if (handled && !shared.passKeyToEngine) return noErr;
+  return PassToEngine(call, event);
 }
 
 OSStatus MacTextEdit::HandleApplicationEvent(EventHandlerCallRef call, EventRef event) {

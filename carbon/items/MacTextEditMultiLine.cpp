@@ -259,6 +259,8 @@ KXErr MacTextEditMultiLine::DefaultInit() {
   scrollBar->SetDrawProc(&ScrollBarDrawProc);
   scrollBar->SetNotifyProc(&ScrollBarNotifyProc);
   scrollBar->SetParentItem(this);
+  // The value counts the lines above the view: none is the least.
+  scrollBar->SetIntMin(0);
   scrollBar->SetSmallIncrement(1.0f);
   scrollBar->SetLargeIncrement(static_cast<float>(GetPageScrollLines()));
   UpdateScrollBar();

@@ -18,6 +18,9 @@ struct TextItemProcessState {
   bool beepedAtLimit = false;
   // Set by an item's key handling when MLTE shall process the key itself.
   bool passKeyToEngine = false;
+  // The text input event a focused MLTE edit's handler has dispatched itself while it hands the
+  // event on to the engine: the dialog's own handler, which lies between the two, lets it pass.
+  EventRef engineBoundEvent = nullptr;
   // The multi-line edit whose TextEdit click is in progress.
   MacTextEditMultiLine* currentClickEdit = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "carbon/items/MacTextEdit.h"
 #include "frame/ZEKString.h"
 #include "model/dialogs/ZEKNotifier.h"
+#include "suites/NotifierAdapter.h"
 #include "tests/carbon/dialogs/ModalFixture.h"
 
 enum class TextEngine { kTextEdit, kMLTE };
@@ -35,6 +36,8 @@ inline constexpr UInt16 kEnter = 76;
 inline constexpr UInt16 kHome = 115;
 inline constexpr UInt16 kForwardDelete = 117;
 inline constexpr UInt16 kEnd = 119;
+inline constexpr UInt16 kLeft = 123;
+inline constexpr UInt16 kRight = 124;
 }  // namespace VirtualKey
 
 class TextEditKeyFixture : public ModalFixture {
@@ -52,8 +55,8 @@ class TextEditKeyFixture : public ModalFixture {
   }
 
   // A modal run over a dialog whose edit 1 (of the type, with the text) has the focus and the
-  // whole text selected, beside a plain edit 2. The steps append input and checks; the run ends
-  // after them.
+  // whole text selected, beside a plain edit 2. The steps only append input and checks (their
+  // locals are gone when the run plays them); the run ends after them.
   using Steps = std::function<void(ZEKDialog&, MacTextEdit&)>;
   void Run(const char* text, const Steps& steps, const char* type = MacTextEdit::kTypeName,
            uint32_t itemOptions = 0) {
@@ -62,12 +65,19 @@ class TextEditKeyFixture : public ModalFixture {
       AddEdit(dialog, 2, MacTextEdit::kTypeName, 0);
       ASSERT_NE(edit, nullptr);
       edit->SetText(ZEKString(text));
-      sim::Input().Call([edit] { edit->Activate(true); });
+      Then([edit] { edit->Activate(true); });
       steps(dialog, *edit);
-      sim::Input().Call([&dialog] { dialog.EndModal(1, false); });
+      Then([&dialog] { dialog.EndModal(1, false); });
     };
     EXPECT_EQ(RunModal(build), 1);
   }
+
+  // A step of test code once the input before it is handled: handling an event may poll, and
+  // polling moves the clock, so a step right behind a key could otherwise come first.
+  static void Then(std::function<void()> call) {
+    sim::Input().After(kSettleMilliseconds).Call(std::move(call));
+  }
+  static constexpr UInt32 kSettleMilliseconds = 100;
 
   static MacTextEdit* AddEdit(ZEKDialog& dialog, int32_t id, const char* type, uint32_t options) {
     ZEKRect bounds = kEditBounds;
@@ -78,8 +88,10 @@ class TextEditKeyFixture : public ModalFixture {
 
   // Typed characters, one key each.
   static void Type(const std::string& text, UInt32 modifiers = 0) {
-    for (char c : text)
+    for (char c : text) {
       sim::Input().KeyBytes(VirtualKey::kA, std::string(1, c), modifiers);
+      sim::Input().KeyUp(VirtualKey::kA, modifiers);
+    }
   }
 
   // The text in 8-bit form, however the engine holds it.
@@ -115,9 +127,16 @@ class TextEditKeyFixture : public ModalFixture {
     ADD_FAILURE() << "no menu item holds the command";
   }
 
+  // Notify procedures are plain functions.
+ public:
   // The notifier types the edit's notify procedure got.
   static inline std::vector<std::string> notified;
-  static void RecordNotifier(ZEKItemRef, ZEKNotifierRef handle);
+  static void RecordNotifier(ZEKItemRef, ZEKNotifierRef handle) {
+    char type[ZEKNotifier::kTypeSize];
+    ZEKSpace::VerifyNotifierRef(handle)->GetNotifierType(type, sizeof type);
+    notified.push_back(type);
+  }
+  static std::string LastNotifier() { return notified.empty() ? "" : notified.back(); }
   static std::vector<std::string> ClipboardNotifiers() {
     std::vector<std::string> clipboard;
     for (const std::string& type : notified) {
