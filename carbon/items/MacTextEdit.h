@@ -185,6 +185,8 @@ class MacTextEdit : public ZEKTextEdit {
   // The text's length in the engine's units: bytes on TextEdit, UTF-16 units on MLTE.
   int32_t TextLength() const;
 
+  // The selection onto the clipboard, out of the text when cutting (MacTextEditClipboard.cpp).
+  void PutSelectionOnScrap(bool cut);
   // Undo and redo between their Pre and Post notifiers (MacTextEditClipboard.cpp).
   struct HistoryStep;
   void RunHistoryStep(const HistoryStep& step);

@@ -31,38 +31,33 @@ bool FitsReplacing(std::size_t textLength, int32_t length, int32_t selection, in
 
 }  // namespace
 
-void MacTextEdit::Cut() {
-  TextEditDrawingState state(*this);
+void MacTextEdit::PutSelectionOnScrap(bool cut) {
   if (usesMLTE_) {
-    if (!TXNIsSelectionEmpty(txnObject_)) {
-      ThrowIfOSStatus(ClearCurrentScrap());
-      ThrowIfOSStatus(TXNCut(txnObject_));
-      ThrowIfOSStatus(TXNConvertToPublicScrap());
-    }
-  } else if (teHandle_ != nullptr && HasSelection()) {
-    EraseStoredSelection();
-    FitDestRectToText();
+    if (TXNIsSelectionEmpty(txnObject_)) return;
     ThrowIfOSStatus(ClearCurrentScrap());
-    TECut(teHandle_);
+    ThrowIfOSStatus(cut ? TXNCut(txnObject_) : TXNCopy(txnObject_));
+    ThrowIfOSStatus(TXNConvertToPublicScrap());
+  } else if (teHandle_ != nullptr && HasSelection()) {
+    if (cut) {
+      EraseStoredSelection();
+      FitDestRectToText();
+    }
+    ThrowIfOSStatus(ClearCurrentScrap());
+    (cut ? TECut : TECopy)(teHandle_);
     ThrowIfOSErr(TEToScrap());
   }
+}
+
+void MacTextEdit::Cut() {
+  TextEditDrawingState state(*this);
+  PutSelectionOnScrap(true);
   RefreshEditCommands();
   SendIntermediateChanged();
 }
 
 void MacTextEdit::Copy() {
   TextEditDrawingState state(*this);
-  if (usesMLTE_) {
-    if (!TXNIsSelectionEmpty(txnObject_)) {
-      ThrowIfOSStatus(ClearCurrentScrap());
-      ThrowIfOSStatus(TXNCopy(txnObject_));
-      ThrowIfOSStatus(TXNConvertToPublicScrap());
-    }
-  } else if (teHandle_ != nullptr && HasSelection()) {
-    ThrowIfOSStatus(ClearCurrentScrap());
-    TECopy(teHandle_);
-    ThrowIfOSErr(TEToScrap());
-  }
+  PutSelectionOnScrap(false);
   RefreshEditCommands();
 }
 

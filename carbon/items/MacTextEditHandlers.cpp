@@ -229,14 +229,12 @@ OSStatus MacTextEdit::HandleEditMouseDown(EventRef event) {
   const ZEKDialog* dialog = FindDialogByWindow(window);
   if (dialog == nullptr || dialog->GetFocusItem() != this) return result;
   if (!usesMLTE_ || !dialog->GetStyleGroupFlag2()) return result;
-  const auto mouse = ReadParameter<Point>(event, kEventParamWindowMouseLocation, typeQDPoint);
+  // The click's point in the content: the record's global point less the content's corner.
   Rect content{};
-  Rect structure{};
   ThrowIfOSStatus(GetWindowBounds(window, kWindowContentRgn, &content));
-  ThrowIfOSStatus(GetWindowBounds(window, kWindowStructureRgn, &structure));
   const ZEKRect bounds = GetBoundsRect();
-  const int32_t v = mouse.v - (content.top - structure.top);
-  const int32_t h = mouse.h - (content.left - structure.left);
+  const int32_t v = record.where.v - content.top;
+  const int32_t h = record.where.h - content.left;
   if (v >= bounds.top && v < bounds.bottom && h >= bounds.left && h < bounds.right) {
     SetUserFocusWindow(window);
     TXNFocus(txnObject_, true);

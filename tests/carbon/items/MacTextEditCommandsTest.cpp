@@ -49,18 +49,18 @@ std::u16string Units(std::size_t count) {
 }  // namespace
 
 class MacTextEditClipboardTest : public TextEditKeyFixture,
-                                 public ::testing::WithParamInterface<TextEngine> {
+                                 public ::testing::WithParamInterface<Engine> {
  protected:
   void SetUp() override {
     TextEditKeyFixture::SetUp();
     StartOn(GetParam());
   }
-  bool OnMLTE() const { return GetParam() == TextEngine::kMLTE; }
+  bool OnMLTE() const { return GetParam() == Engine::kMLTE; }
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, MacTextEditClipboardTest,
-                         ::testing::Values(TextEngine::kTextEdit, TextEngine::kMLTE),
-                         [](const auto& info) { return PrintToString(info.param); });
+                         ::testing::Values(Engine::kTextEdit, Engine::kMLTE),
+                         [](const auto& info) { return EngineName(info.param); });
 
 TEST_P(MacTextEditClipboardTest, PastingTakesTheClipboardAsItComes) {
   struct Row {
@@ -115,7 +115,7 @@ TEST_P(MacTextEditClipboardTest, APreCutProcedureThatSkipsKeepsTheTextAndPostSti
 class PasswordPasteTest : public TextEditKeyFixture {};
 
 TEST_F(PasswordPasteTest, APasswordIgnoresTheUnicodeFlavour) {
-  StartOn(TextEngine::kTextEdit);
+  StartOn(Engine::kTextEdit);
   Run(
       "",
       [&](ZEKDialog&, MacTextEdit& edit) {
@@ -134,7 +134,7 @@ class MLTEHandlersTest : public TextEditKeyFixture {
  protected:
   void SetUp() override {
     TextEditKeyFixture::SetUp();
-    StartOn(TextEngine::kMLTE);
+    StartOn(Engine::kMLTE);
   }
   static std::vector<bool> EditMenuEnabled() {
     std::vector<bool> enabled;
@@ -230,7 +230,7 @@ class MLTEHandlerLifeTest : public TextEditKeyFixture {};
 
 TEST_F(MLTEHandlerLifeTest, HandlersGoWithTheFocusAndTheApplicationHandlerWithShutdown) {
   const std::size_t before = sim::InstalledEventHandlers(GetApplicationEventTarget());
-  StartOn(TextEngine::kMLTE);
+  StartOn(Engine::kMLTE);
   const std::size_t application = sim::InstalledEventHandlers(GetApplicationEventTarget());
   std::size_t window = 0;
   Run("", [&](ZEKDialog& dialog, MacTextEdit&) {

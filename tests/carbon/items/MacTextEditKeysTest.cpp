@@ -26,7 +26,7 @@ std::string RecordText(const MacTextEdit& edit) {
 }  // namespace
 
 class MacTextEditKeysTest : public TextEditKeyFixture,
-                            public ::testing::WithParamInterface<TextEngine> {
+                            public ::testing::WithParamInterface<Engine> {
  protected:
   void SetUp() override {
     TextEditKeyFixture::SetUp();
@@ -35,8 +35,8 @@ class MacTextEditKeysTest : public TextEditKeyFixture,
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, MacTextEditKeysTest,
-                         ::testing::Values(TextEngine::kTextEdit, TextEngine::kMLTE),
-                         [](const auto& info) { return PrintToString(info.param); });
+                         ::testing::Values(Engine::kTextEdit, Engine::kMLTE),
+                         [](const auto& info) { return EngineName(info.param); });
 
 TEST_P(MacTextEditKeysTest, EndingKeysCommitAndShiftKeepsTheFocus) {
   struct Row {
@@ -74,8 +74,7 @@ TEST_P(MacTextEditKeysTest, HomeAndEndMoveTheCaretAndShiftExtendsFromTheFormerSt
     Selection expected;
   };
   // TextEdit answers a selection made backwards as it was made; MLTE answers it in order.
-  const Selection backwards =
-      GetParam() == TextEngine::kTextEdit ? Selection{2, 0} : Selection{0, 2};
+  const Selection backwards = GetParam() == Engine::kTextEdit ? Selection{2, 0} : Selection{0, 2};
   const Row rows[] = {
       {"End", VirtualKey::kEnd, 0, {5, 5}},
       {"Shift-End", VirtualKey::kEnd, shiftKey, {2, 5}},
@@ -191,7 +190,7 @@ TEST_P(MacTextEditKeysTest, ForwardDeleteTakesTheNextCharacterAndNothingAtTheEnd
 class PasswordKeysTest : public TextEditKeyFixture {};
 
 TEST_F(PasswordKeysTest, PasswordsStayOnTextEditAndKeepTheirTextOffTheClipboard) {
-  StartOn(TextEngine::kMLTE);
+  StartOn(Engine::kMLTE);
   for (const uint32_t options : {0u, MacTextEdit::kMLTEOption}) {
     SCOPED_TRACE(options);
     notified.clear();
@@ -237,7 +236,7 @@ class DoubleByteKeysTest : public TextEditKeyFixture {
 };
 
 TEST_F(DoubleByteKeysTest, TheLastFreeByteRefusesADoubleByteCharacterAndBackspaceTakesBoth) {
-  StartOn(TextEngine::kTextEdit);
+  StartOn(Engine::kTextEdit);
   int beeps = 0;
   Run("ab", [&](ZEKDialog&, MacTextEdit& edit) {
     Then([&] {
@@ -321,7 +320,7 @@ TEST_P(MacTextEditKeysTest, ArrowsMoveTheCaret) {
     Then([&] {
       EXPECT_EQ(SelectionOf(edit), (Selection{3, 3}));
       EXPECT_EQ(TextOf(edit), "hello");
-      if (GetParam() == TextEngine::kTextEdit) {
+      if (GetParam() == Engine::kTextEdit) {
         // Each TextEdit move is announced before and after.
         EXPECT_NE(
             std::find(notified.begin(), notified.end(), MacTextEdit::kPreSelectionChangeNotifier),

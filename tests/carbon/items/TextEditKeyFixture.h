@@ -16,12 +16,7 @@
 #include "model/dialogs/ZEKNotifier.h"
 #include "suites/NotifierAdapter.h"
 #include "tests/carbon/dialogs/ModalFixture.h"
-
-enum class TextEngine { kTextEdit, kMLTE };
-
-inline std::string PrintToString(TextEngine engine) {
-  return engine == TextEngine::kMLTE ? "MLTE" : "TextEdit";
-}
+#include "tests/carbon/items/TextEditFixture.h"
 
 // The platform's virtual keys the tests press.
 namespace VirtualKey {
@@ -50,8 +45,8 @@ class TextEditKeyFixture : public ModalFixture {
   }
 
   // Starts with the context options, adding the MLTE option for that engine.
-  void StartOn(TextEngine engine, uint32_t options = 0) {
-    StartWith(options | (engine == TextEngine::kMLTE ? MacTextEdit::kContextMLTEOption : 0));
+  void StartOn(Engine engine, uint32_t options = 0) {
+    StartWith(options | (engine == Engine::kMLTE ? MacTextEdit::kContextMLTEOption : 0));
   }
 
   // A modal run over a dialog whose edit 1 (of the type, with the text) has the focus and the
