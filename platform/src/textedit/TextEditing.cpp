@@ -94,7 +94,10 @@ void TESetSelect(long selStart, long selEnd, TEHandle hTE) {
     const auto length = static_cast<long>(textedit::TextOf(te).size());
     textedit::Select(te, static_cast<std::size_t>(std::clamp(selStart, 0L, length)),
                      static_cast<std::size_t>(std::clamp(selEnd, 0L, length)));
-    textedit::Changed(record, "TESetSelect");
+    // Only an active record shows its selection; an inactive one redraws only when it scrolled.
+    const short top = te.destRect.top;
+    textedit::ShowSelection(te);
+    if (te.active != 0 || te.destRect.top != top) textedit::Redraw(record, "TESetSelect");
   });
 }
 
