@@ -28,7 +28,8 @@ std::string Bytes(std::u16string_view units) {
 }
 
 // A shown window with a client 'text' 2 handler installed before any object takes the focus; the
-// handler counts what reaches it and answers clientAnswer.
+// handler counts what reaches it and answers clientAnswer. The application counts what the
+// window passes on.
 class TextObjectTest : public sim::SimTest {
  protected:
   void SetUp() override {
@@ -42,6 +43,9 @@ class TextObjectTest : public sim::SimTest {
     const EventTypeSpec text{kEventClassTextInput, kEventTextInputUnicodeForKeyEvent};
     ASSERT_EQ(InstallEventHandler(GetWindowEventTarget(window_), upp_, 1, &text, this, &client_),
               noErr);
+    appUpp_ = NewEventHandlerUPP(&ApplicationText);
+    ASSERT_EQ(InstallEventHandler(GetApplicationEventTarget(), appUpp_, 1, &text, this, &app_),
+              noErr);
   }
 
   void TearDown() override {
@@ -49,6 +53,8 @@ class TextObjectTest : public sim::SimTest {
       TXNDeleteObject(object);
     RemoveEventHandler(client_);
     DisposeEventHandlerUPP(upp_);
+    RemoveEventHandler(app_);
+    DisposeEventHandlerUPP(appUpp_);
     DisposeWindow(window_);
     SimTest::TearDown();
   }
@@ -87,6 +93,7 @@ class TextObjectTest : public sim::SimTest {
   WindowRef window_ = nullptr;
   OSStatus clientAnswer_ = eventNotHandledErr;
   int clientSeen_ = 0;
+  int textAtApplication_ = 0;  // text events no handler of the window took
 
  private:
   static OSStatus ClientText(EventHandlerCallRef, EventRef, void* data) {
@@ -95,8 +102,15 @@ class TextObjectTest : public sim::SimTest {
     return self.clientAnswer_;
   }
 
+  static OSStatus ApplicationText(EventHandlerCallRef, EventRef, void* data) {
+    ++static_cast<TextObjectTest*>(data)->textAtApplication_;
+    return noErr;
+  }
+
   EventHandlerUPP upp_ = nullptr;
   EventHandlerRef client_ = nullptr;
+  EventHandlerUPP appUpp_ = nullptr;
+  EventHandlerRef app_ = nullptr;
   std::vector<TXNObject> objects_;
 };
 
@@ -324,13 +338,17 @@ TEST_F(TextObjectTest, TypingReachesTheObjectOnlyWhenClientsPassItOn) {
   }
 }
 
+// The editing keys act on the text; Return types only in a multi-line object, and a single-line
+// object passes it on.
 TEST_F(TextObjectTest, EditingKeysMoveTheCaretAndDeleteAndReturnNeedsMultiLine) {
   const struct {
     TXNFrameOptions options;
     std::u16string expected;
-  } cases[] = {{kTXNSingleLineOnlyMask, u"c"}, {0, u"\rc"}};
+    int passedOn;  // of the seven key events
+  } cases[] = {{kTXNSingleLineOnlyMask, u"c", 1}, {0, u"\rc", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.options);
+    textAtApplication_ = 0;
     TXNObject object = Focused(c.options);
     // "abc|", "ab|c", "a|c", "|ac", "|c", Return at the start.
     Play(sim::Input()
@@ -342,6 +360,7 @@ TEST_F(TextObjectTest, EditingKeysMoveTheCaretAndDeleteAndReturnNeedsMultiLine) 
              .Key(kReturnKey));
     EXPECT_EQ(Text(object), c.expected);
     Play(sim::Input().Key(kEndKey));
+    EXPECT_EQ(textAtApplication_, c.passedOn);
     TXNOffset start = 0;
     TXNOffset end = 0;
     TXNGetSelection(object, &start, &end);

@@ -115,44 +115,44 @@ void ScrollPage(OpaqueTXNObject& object, bool up) {
   TXNScroll(&object, kTXNScrollUnitsInViewRects, kTXNScrollUnitsInViewRects, &pages, nullptr);
 }
 
-// An editing key: it moves the caret, scrolls or deletes.
-void Apply(OpaqueTXNObject& object, UniChar unit) {
+// An editing key moves the caret, scrolls or deletes; false for a unit the object does not take.
+bool Apply(OpaqueTXNObject& object, UniChar unit) {
   const bool empty = object.selStart == object.selEnd;
   switch (unit) {
     case kLeft:
       MoveCaret(object, empty ? Before(object.text, object.selStart) : object.selStart);
-      return;
+      return true;
     case kRight:
       MoveCaret(object, empty ? After(object.text, object.selEnd) : object.selEnd);
-      return;
+      return true;
     case kUp:
     case kDown:
       MoveCaret(object, LineMove(object, unit == kUp));
-      return;
+      return true;
     case kHome:
       MoveCaret(object, 0);
-      return;
+      return true;
     case kEnd:
       MoveCaret(object, static_cast<TXNOffset>(object.text.size()));
-      return;
+      return true;
     case kPageUp:
     case kPageDown:
       ScrollPage(object, unit == kPageUp);
-      return;
+      return true;
     case kBackspace:
       if (!empty || object.selStart > 0) {
         Type(object, empty ? Before(object.text, object.selStart) : object.selStart, object.selEnd,
              {});
       }
-      return;
+      return true;
     case kForwardDelete:
       if (!empty || object.selEnd < object.text.size()) {
         Type(object, object.selStart, empty ? After(object.text, object.selEnd) : object.selEnd,
              {});
       }
-      return;
+      return true;
     default:
-      return;  // other control characters type nothing
+      return false;  // Return in a single line, Enter, Escape and other control characters
   }
 }
 
@@ -162,14 +162,20 @@ bool Inserts(const OpaqueTXNObject& object, UniChar unit) {
 }
 
 // Each run of text replaces the selection in one change; the editing keys between runs act alone.
-void ApplyAll(OpaqueTXNObject& object, std::span<const UniChar> units) {
+// False when the object took none of the units.
+bool ApplyAll(OpaqueTXNObject& object, std::span<const UniChar> units) {
+  bool took = false;
   std::size_t run = 0;
   for (std::size_t at = 0; at <= units.size(); ++at) {
     if (at < units.size() && Inserts(object, units[at])) continue;
-    if (at > run) Type(object, object.selStart, object.selEnd, units.subspan(run, at - run));
-    if (at < units.size()) Apply(object, units[at]);
+    if (at > run) {
+      Type(object, object.selStart, object.selEnd, units.subspan(run, at - run));
+      took = true;
+    }
+    if (at < units.size() && Apply(object, units[at])) took = true;
     run = at + 1;
   }
+  return took;
 }
 
 OSStatus HandleText(EventHandlerCallRef /*call*/, EventRef event, void* userData) {
@@ -178,8 +184,8 @@ OSStatus HandleText(EventHandlerCallRef /*call*/, EventRef event, void* userData
   if (object->Control(kTXNNoUserIOTag) == 1) return eventNotHandledErr;
   const std::optional<Units> units = ConfirmedText(event);
   if (!units || IsCommandKey(event)) return eventNotHandledErr;
-  ApplyAll(*object, *units);
-  return noErr;
+  // What the object does not take (Return in a single line) goes on to the window and beyond.
+  return ApplyAll(*object, *units) ? noErr : eventNotHandledErr;
 }
 
 bool TakesInput(const OpaqueTXNObject& object) {
