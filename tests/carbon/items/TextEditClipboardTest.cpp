@@ -144,4 +144,24 @@ TEST_F(TextEditClipboardTest, APreNotifierCanSkipTheOperationAndPostStillFollows
   }
 }
 
+TEST_F(TextEditClipboardTest, TheSelectAllKeyComesFromTheDialogTextsOncePerProcess) {
+  struct Case {
+    const char* hostText;
+    char fallback;
+    char key;
+  };
+  for (const Case& c : {Case{"A", 'Z', 'A'}, Case{"t", 'A', 't'}, Case{nullptr, 'Q', 'Q'}}) {
+    ZEKTextEdit::ResetProcessState();
+    if (c.hostText != nullptr) {
+      host().Strings().Set(-4100, 9, c.hostText);
+    } else {
+      host().Strings().Remove(-4100, 9);
+    }
+    EXPECT_EQ(ZEKTextEdit::GetSelectAllKey(c.fallback), c.key);
+    host().Strings().Set(-4100, 9, "m");
+    EXPECT_EQ(ZEKTextEdit::GetSelectAllKey(c.fallback), c.key) << "kept for the process";
+  }
+  ZEKTextEdit::ResetProcessState();
+}
+
 }  // namespace

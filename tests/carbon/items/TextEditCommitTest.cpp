@@ -159,19 +159,23 @@ void Recommit(ZEKItemRef, ZEKNotifierRef) {
   recommitResults.push_back(recommitting->CommitText(true));
 }
 
-TEST_F(TextEditCommitTest, ACommitInsideACommitDoesNothing) {
-  ProbeTextEdit& edit = NumericEdit(kPointUnits, 0, 100, 50);
-  recommitting = &edit;
-  recommitResults.clear();
-  edit.SetNotifyProc(&Recommit);
-  edit.Type("abc");
-  AnswerAlerts(1);
+TEST_F(TextEditCommitTest, ACommitInsideACommitDoesNothingSoARefusedTextAlertsOnce) {
+  for (const bool byNotifier : {true, false}) {
+    ProbeTextEdit& edit = NumericEdit(kPointUnits, 0, 100, 50);
+    recommitting = &edit;
+    recommitResults.clear();
+    if (byNotifier) edit.SetNotifyProc(&Recommit);
+    edit.commitsOnActivate = !byNotifier;
+    edit.Type("abc");
+    AnswerAlerts(1);
 
-  EXPECT_TRUE(edit.CommitText(true));
-  EXPECT_EQ(TakeAlerts().size(), 1u);
-  EXPECT_FALSE(recommitResults.empty());
-  EXPECT_EQ(recommitResults, std::vector<bool>(recommitResults.size(), false));
-  EXPECT_EQ(Narrow(edit.GetText()), "50pt");
+    EXPECT_TRUE(edit.CommitText(true)) << byNotifier;
+    EXPECT_EQ(TakeAlerts().size(), 1u) << byNotifier;
+    EXPECT_EQ(recommitResults, std::vector<bool>(recommitResults.size(), false));
+    EXPECT_EQ(Narrow(edit.GetText()), "50pt") << byNotifier;
+    EXPECT_TRUE(edit.IsKnown()) << byNotifier;
+    edit.Destroy();
+  }
 }
 
 TEST_F(ClampingTextEditTest, AnOutOfRangeNumberBecomesTheLimitAndAUserChange) {
@@ -197,12 +201,14 @@ TEST_F(TextEditCommitTest, SetValuesAreClampedAndNaNTakesTheMinimum) {
   };
   for (const Case& c : cases) {
     ProbeTextEdit& edit = AddEdit(1, 0);
+    edit.SetItemStyle(ZEKItem::kPasswordStyle);
     edit.SetUnits(0);
     edit.SetFloatMin(c.minimum);
     edit.SetFloatMax(c.maximum);
     edit.SetFloatValue(c.value);
     EXPECT_EQ(edit.GetFloatValue(), c.stored) << c.minimum << ".." << c.maximum << " " << c.value;
     EXPECT_TRUE(edit.IsNumeric());
+    EXPECT_TRUE(edit.IsPassword()) << "a value keeps the password style";
     edit.Destroy();
   }
 }

@@ -29,6 +29,11 @@ class ProbeTextEdit : public ZEKTextEdit {
       : ZEKTextEdit(&a.dialog, a.id, a.bounds, a.init, a.userData, a.options) {}
 
   ZEKString GetText() const override { return WorkingText(); }
+  // As an engine does: activating the focused edit again commits it.
+  int32_t Activate(bool on) override {
+    if (on && commitsOnActivate && GetParentDialog()->GetFocusItem() == this) CommitText(true);
+    return ZEKTextEdit::Activate(on);
+  }
   void SetText(const ZEKString& text) override {
     ZEKTextEdit::SetText(text);
     WorkingText() = ZEKBase::GetText();
@@ -45,6 +50,7 @@ class ProbeTextEdit : public ZEKTextEdit {
 
   ZEKString clipboard;
   std::vector<std::string> operations;
+  bool commitsOnActivate = false;
 };
 
 class ProbeTextStatic : public ZEKTextStatic {
