@@ -1,7 +1,5 @@
 #include "carbon/dialogs/StandardAlertRecord.h"
 
-#include <cstring>
-
 #include <mac/CoreFoundation.h>
 #include <mac/Events.h>
 #include <mac/MacWindows.h>
@@ -137,32 +135,28 @@ void StandardAlertRecord::SetCFText(CFStringRef& field, const ZEKString& text) {
   field = text.IsEmpty() ? kAlertDefaultOKText : ZEKStringCF::Create(text);
 }
 
-void StandardAlertRecord::SetDefaultButtonText(const ZEKString& text) {
+void StandardAlertRecord::SetButtonText(CFStringRef& field, ClassicText& holder,
+                                        const ZEKString& text) {
   if (IsSystem10()) {
-    params10_.defaultButton = kAlertStdAlertOKButton;
-    SetCFText(params10_.defaultText, text);
-    return;
+    SetCFText(field, text);
+  } else {
+    SetClassicText(holder, text);
   }
-  SetClassicText(classicDefault_, text);
-  paramsClassic_.defaultButton = kAlertStdAlertOKButton;
+}
+
+// The button numbers go into both records; only the one of this system's path is shown.
+void StandardAlertRecord::SetDefaultButtonText(const ZEKString& text) {
+  SetButtonText(params10_.defaultText, classicDefault_, text);
+  params10_.defaultButton = paramsClassic_.defaultButton = kAlertStdAlertOKButton;
 }
 
 void StandardAlertRecord::SetCancelButtonText(const ZEKString& text) {
-  if (IsSystem10()) {
-    params10_.cancelButton = kAlertStdAlertCancelButton;
-    SetCFText(params10_.cancelText, text);
-    return;
-  }
-  SetClassicText(classicCancel_, text);
-  paramsClassic_.cancelButton = kAlertStdAlertCancelButton;
+  SetButtonText(params10_.cancelText, classicCancel_, text);
+  params10_.cancelButton = paramsClassic_.cancelButton = kAlertStdAlertCancelButton;
 }
 
 void StandardAlertRecord::SetOtherButtonText(const ZEKString& text) {
-  if (IsSystem10()) {
-    SetCFText(params10_.otherText, text);
-    return;
-  }
-  SetClassicText(classicOther_, text);
+  SetButtonText(params10_.otherText, classicOther_, text);
 }
 
 DialogItemIndex StandardAlertRecord::Run() {

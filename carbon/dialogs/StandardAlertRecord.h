@@ -33,6 +33,8 @@ class StandardAlertRecord : public Tessel::NoCopy {
   };
   void SetClassicText(ClassicText& holder, const ZEKString& text);
   static void SetCFText(CFStringRef& field, const ZEKString& text);
+  // The text into this system's record: the CFString field from 10.0 on, else the holder.
+  void SetButtonText(CFStringRef& field, ClassicText& holder, const ZEKString& text);
   void ReleaseTexts();
 
   AlertType kind_;

@@ -7,6 +7,8 @@
 #include <mac/CarbonEvents.h>
 #include <mac/MacErrors.h>
 
+#include "carbon/items/MacTextEditMultiLine.h"
+#include "carbon/items/MacTextStatic.h"
 #include "carbon/windows/ItemBackground.h"
 #include "carbon/windows/ItemDrawingState.h"
 #include "carbon/windows/MacRect.h"
@@ -38,6 +40,16 @@ int32_t TruncateTo32Bits(float value) {
   if (value >= kLimit) return std::numeric_limits<int32_t>::max();
   if (value <= -kLimit) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(value);
+}
+
+// The multi-line text that owns the bar, which its steps scroll; null for any other parent.
+MacTextEditMultiLine* ScrolledText(const ZEKItem& bar) {
+  ZEKItem* parent = bar.GetParentItem();
+  if (parent == nullptr || !(parent->IsItemType(MacTextEditMultiLine::kTypeName) ||
+                             parent->IsItemType(MacTextStaticMultiLine::kTypeName))) {
+    return nullptr;
+  }
+  return dynamic_cast<MacTextEditMultiLine*>(parent);
 }
 
 }  // namespace
@@ -181,9 +193,15 @@ void MacScrollbar::ScrollAction(ControlRef control, ControlPartCode part) {
   });
 }
 
+// The multi-line text's top line lands on the clamped new value, rounded as the bar's integer
+// value is, so its notifier procedure finds nothing left to scroll.
 void MacScrollbar::StepBy(float step) {
   if (step == 0.0f) return;
   const float value = GetFloatValue() + step;
+  if (MacTextEditMultiLine* text = ScrolledText(*this)) {
+    const float clamped = std::min(std::max(value, GetFloatMin()), GetFloatMax());
+    text->ScrollToLine(TruncateTo32Bits(std::round(clamped)));
+  }
   SetFloatValue(value);
   Update();
   SendNotify(kIntermediateChangedNotifier);

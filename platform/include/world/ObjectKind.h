@@ -33,11 +33,11 @@
 #define SIM_WINDOW_KINDS(KIND) \
   KIND(Window) KIND(WindowGroup) KIND(Control) KIND(ControlActionUPP) KIND(Menu) KIND(TXNObject)
 // Memory, Apple events, Core Foundation URLs and bundles, icons, the clipboard and TextEdit.
-#define SIM_SYSTEM_KINDS(KIND)                                                                \
-  KIND(Handle)                                                                                \
-  KIND(Ptr)                                                                                   \
-  KIND(AEEventHandlerUPP) KIND(CFURL) KIND(CFBundle) KIND(IconRef) KIND(Scrap) KIND(TERecord) \
-      KIND(TEClickLoopUPP)
+#define SIM_SYSTEM_KINDS(KIND) \
+  KIND(Handle)                 \
+  KIND(Ptr)                    \
+  KIND(AEEventHandlerUPP)      \
+  KIND(CFURL) KIND(CFBundle) KIND(IconRef) KIND(Scrap) KIND(TERecord) KIND(TEClickLoopUPP)
 
 // The standard alerts and their filter procedures.
 #define SIM_DIALOG_KINDS(KIND) KIND(Dialog) KIND(ModalFilterUPP)

@@ -10,7 +10,7 @@
 #include <mac/MacWindows.h>
 #include <sim/sim.h>
 
-#include "DialogFixture.h"
+#include "ModalFixture.h"
 #include "carbon/dialogs/AlertButtonTexts.h"
 #include "carbon/dialogs/StandardAlertRecord.h"
 #include "carbon/windows/OSStatusException.h"
@@ -45,9 +45,19 @@ struct Path {
 };
 constexpr Path kPaths[] = {{"10.1", 0x1010, false}, {"9.2", 0x0922, true}};
 
+// A click item that counts its cursor updates.
+class CursorItem : public ClickItem {
+ public:
+  static constexpr const char* kType = "ZEK Alert Cursor Type";
+  using ClickItem::ClickItem;
+  static ZEKItem* Make(const ZEKItemFactory::Arguments& a) { return new CursorItem(a); }
+  void UpdateCursor() override { ++cursorUpdates; }
+  int cursorUpdates = 0;
+};
+
 }  // namespace
 
-class StandardAlertRecordTest : public DialogFixture {
+class StandardAlertRecordTest : public ModalFixture {
  protected:
   void TearDown() override {
     ClearAlertButtonTexts();
@@ -181,6 +191,38 @@ TEST_F(StandardAlertRecordTest, TheFilterServesTheHostAndRetitlesTheAlert) {
     ASSERT_EQ(hostEvents.size(), 3u);
     EXPECT_EQ(hostEvents[1].when, path.classic ? 7u : TickCount());
     DisposeWindow(document);
+  }
+}
+
+// After an alert the item being tracked in the front modal dialog shows its cursor again; under
+// a window in front it is left alone.
+TEST_F(StandardAlertRecordTest, TheTrackedItemOfTheFrontModalDialogShowsItsCursorAgain) {
+  StartWith();
+  ZEKItemFactory::Model().Register(CursorItem::kType, &CursorItem::Make);
+  for (const bool covered : {false, true}) {
+    SCOPED_TRACE(covered ? "covered" : "in front");
+    int updates = -1;
+    Build build = [&](ZEKDialog& dialog) {
+      auto* item = static_cast<CursorItem*>(
+          dialog.CreateItem(2, CursorItem::kType, {30, 10, 45, 90}, {}, 0, 0));
+      item->onMouseUp = [&dialog, item, &updates, covered] {
+        WindowRef cover = nullptr;
+        if (covered) {
+          const Rect content{400, 400, 450, 500};
+          CreateNewWindow(kAlertWindowClass, kWindowNoAttributes, &content, &cover);
+          ShowWindow(cover);
+        }
+        const int before = item->cursorUpdates;
+        sim::AnswerAlert(kAlertStdAlertOKButton);
+        MessageAlert(ZEKString("Message"));
+        updates = item->cursorUpdates - before;
+        if (cover != nullptr) DisposeWindow(cover);
+        dialog.EndModal(1, true);
+      };
+      sim::Input().Click(GlobalCenter(*item));
+    };
+    EXPECT_EQ(RunModal(build), 1);
+    EXPECT_EQ(updates, covered ? 0 : 1);
   }
 }
 

@@ -4,12 +4,14 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <sim/sim.h>
 
 #include "carbon/items/MacScrollbar.h"
+#include "carbon/items/MacTextEditMultiLine.h"
 #include "frame/ZEKContext.h"
 #include "handles/Verify.h"
 #include "model/dialogs/ZEKNotifier.h"
@@ -72,6 +74,21 @@ class MacScrollbarTest : public ModalFixture {
   }
   int32_t RunWithBar(const Body& body) {
     return RunWithBar([](MacScrollbar&) {}, body);
+  }
+  // Presses the part of a 0..1000 bar at 500, moves by dragBy and holds for the time; answers the
+  // value at the end.
+  float HoldPart(ControlPartCode part, int dragBy, UInt32 milliseconds) {
+    float last = kNaN;
+    RunWithBar(
+        [&](MacScrollbar& bar) {
+          bar.SetFloatMax(1000.0f);
+          bar.SetFloatValue(500.0f);
+          const Point at = sim::CenterOf(bar.GetControl(), part);
+          const Point to{static_cast<int16_t>(at.v + dragBy), at.h};
+          sim::Input().MouseDown(at).MouseMove(to).After(milliseconds).MouseUp(to);
+        },
+        [&](MacScrollbar& bar) { last = bar.GetFloatValue(); });
+    return last;
   }
 };
 
@@ -158,15 +175,7 @@ TEST_F(MacScrollbarTest, AHeldPartStepsEveryTick) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     steps.clear();
-    float last = kNaN;
-    RunWithBar(
-        [&](MacScrollbar& bar) {
-          bar.SetFloatMax(1000.0f);
-          bar.SetFloatValue(500.0f);
-          const Point at = sim::CenterOf(bar.GetControl(), c.part);
-          sim::Input().MouseDown(at).After(200).MouseUp(at);
-        },
-        [&](MacScrollbar& bar) { last = bar.GetFloatValue(); });
+    const float last = HoldPart(c.part, 0, 200);
     ASSERT_GE(steps.size(), 5u);
     EXPECT_EQ(steps.front(), 500.0f + c.step);
     for (std::size_t i = 1; i < steps.size(); ++i)
@@ -187,20 +196,48 @@ TEST_F(MacScrollbarTest, TheThumbDragsTheValue) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     steps.clear();
-    float last = kNaN;
-    RunWithBar(
-        [&](MacScrollbar& bar) {
-          bar.SetFloatMax(1000.0f);
-          bar.SetFloatValue(500.0f);
-          const Point at = sim::CenterOf(bar.GetControl(), kControlIndicatorPart);
-          const Point to{static_cast<int16_t>(at.v + c.dragBy), at.h};
-          sim::Input().MouseDown(at).MouseMove(to).After(100).MouseUp(to);
-        },
-        [&](MacScrollbar& bar) { last = bar.GetFloatValue(); });
+    const float last = HoldPart(kControlIndicatorPart, c.dragBy, 100);
     EXPECT_EQ(last, c.last);
     EXPECT_EQ(steps.empty(), c.dragBy == 0);
     if (!steps.empty()) {
       EXPECT_EQ(steps.back(), c.last);
     }
   }
+}
+
+// The bar of a multi-line edit scrolls the text by whole lines while its thumb is dragged: after
+// every step the text's top line is the bar's value, never a line beyond it.
+TEST_F(MacScrollbarTest, TheThumbOfAMultiLineEditScrollsItsTextByWholeLines) {
+  std::vector<std::pair<int32_t, int32_t>> seen;  // (top line, bar value) at each look
+  Build build = [&](ZEKDialog& dialog) {
+    auto* edit = dynamic_cast<MacTextEditMultiLine*>(
+        dialog.CreateItem(3, MacTextEditMultiLine::kTypeName, {5, 10, 95, 150}, {}, 0, 0));
+    ASSERT_NE(edit, nullptr);
+    std::string text;
+    for (int line = 1; line <= 40; ++line)
+      text += std::to_string(line) + "\r";
+    edit->SetText(ZEKString(text.c_str()));
+    auto* bar = dynamic_cast<MacScrollbar*>(edit->GetScrollBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GT(bar->GetFloatMax(), 10.0f);
+    const auto look = [edit, bar, &seen] {
+      seen.emplace_back(edit->GetTopLine(), bar->GetIntValue());
+    };
+    // From the top, once the dialog shows with its final layout.
+    sim::Input().Call([&dialog, edit, bar, look] {
+      edit->ScrollToLine(0);
+      Point at = sim::CenterOf(bar->GetControl(), kControlIndicatorPart);
+      sim::Input().MouseDown(at);
+      for (int i = 0; i < 4; ++i) {
+        at.v = static_cast<int16_t>(at.v + 7);
+        sim::Input().MouseMove(at).Call(look);
+      }
+      sim::Input().MouseUp(at).Call(look).Call([&dialog] { dialog.EndModal(1, false); });
+    });
+  };
+  EXPECT_EQ(RunModal(build), 1);
+  ASSERT_EQ(seen.size(), 5u);
+  for (const auto& [top, value] : seen)
+    EXPECT_EQ(top, value);
+  EXPECT_GT(seen.back().first, seen.front().first);
 }
