@@ -30,6 +30,7 @@
 namespace {
 
 constexpr int32_t kMinimumMLTEVersion = 0x110;
+constexpr uint32_t kSystem10 = 0x1000;
 constexpr int32_t kTextInset = 3;
 constexpr Fixed kDefaultFontSize = 0x000C0000;
 // The record's teLength is 16 bits wide.
@@ -111,6 +112,11 @@ void MacTextEdit::InitMLTE() {
   const TXNMacOSPreferredFontDescription font{0, kDefaultFontSize, CreateTextEncoding(0, 0, 0), 0};
   const OSStatus status = TXNInitTextension(&font, 1, 0);
   shared.mlteInitialized = status == noErr || status == kTXNAlreadyInitializedErr;
+}
+
+bool MacTextEdit::IsSystem10() {
+  const ZEKContext* context = ZEKContext::Get();
+  return context != nullptr && context->GetSystemVersion() >= kSystem10;
 }
 
 void MacTextEdit::TerminateMLTE() {

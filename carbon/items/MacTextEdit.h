@@ -54,6 +54,8 @@ class MacTextEdit : public ZEKTextEdit {
   virtual void GetTextRect(Rect& destination, Rect& view) const;
   // Once per process; also run by the platform start-up.
   static void InitMLTE();
+  // The text items' look and caret moves follow system 10.0 and later.
+  static bool IsSystem10();
   // Run by the platform shutdown.
   static void TerminateMLTE();
 

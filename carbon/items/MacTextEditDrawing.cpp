@@ -8,13 +8,11 @@
 #include "carbon/windows/MacRect.h"
 #include "carbon/windows/OSStatusException.h"
 #include "frame/Geometry.h"
-#include "frame/ZEKContext.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/drawing/ZEKDrawer.h"
 
 namespace {
 
-constexpr uint32_t kSystem10 = 0x1000;
 // Dialog colour codes of the box.
 constexpr uint32_t kWhite = 1;
 constexpr uint32_t kDialogBackground = 5;
@@ -54,11 +52,6 @@ void FillInside(ZEKDrawer& drawer, ZEKRect& r, uint32_t fill, uint32_t text) {
   r = Inset(r);
   drawer.FillRect(r);
   drawer.SetColor(text);
-}
-
-bool IsModernSystem() {
-  const ZEKContext* context = ZEKContext::Get();
-  return context != nullptr && context->GetSystemVersion() >= kSystem10;
 }
 
 // The rectangle local to the item in its dialog's coordinates.
@@ -130,7 +123,7 @@ void MacTextEdit::DrawRecordText(ZEKDrawer& drawer, ZEKRect& r) {
   const Rect bounds = ToMacRect(GetBoundsRect());
   const bool enabled = IsEnabled();
   uint32_t background = kWhite;
-  if (!IsModernSystem()) {
+  if (!IsSystem10()) {
     drawer.DrawSunkenRect(r);
     if (enabled) {
       r = Inset(r);

@@ -14,13 +14,11 @@
 #include "carbon/items/TextEditDrawingState.h"
 #include "carbon/windows/OSStatusException.h"
 #include "frame/Geometry.h"
-#include "frame/ZEKContext.h"
 #include "model/dialogs/ItemTypeNames.h"
 
 namespace {
 
 constexpr TXNOffset kFirstInvalidOffset = 0x80000000u;
-constexpr uint32_t kSystem10 = 0x1000;
 constexpr int kScriptCount = 32;
 
 // How each justification lays out on either engine; the last row serves every other value.
@@ -294,8 +292,7 @@ void MacTextEdit::FitDestRectToText() {
                    : std::string(working.NarrowData(), static_cast<std::size_t>(length));
   const int32_t width = TextWidth(shown.data(), 0, length);
   const int32_t viewWidth = int32_t{record.viewRect.right} - record.viewRect.left;
-  const ZEKContext* context = ZEKContext::Get();
-  const int32_t margin = context != nullptr && context->GetSystemVersion() >= kSystem10 ? 2 : 1;
+  const int32_t margin = IsSystem10() ? 2 : 1;
   const int32_t right = record.destRect.left + (width < viewWidth ? viewWidth : width + margin);
   record.destRect.right = ZEKGeometry::ClampToShort(right);
 }

@@ -16,7 +16,6 @@
 #include "carbon/windows/MacRect.h"
 #include "frame/Geometry.h"
 #include "frame/NoCopy.h"
-#include "frame/ZEKContext.h"
 #include "frame/ZEKStringCF.h"
 #include "model/dialogs/TrackerActions.h"
 #include "model/dialogs/ZEKNotifier.h"
@@ -41,15 +40,9 @@ constexpr uint32_t kPopupAltBackground = 11;
 constexpr uint32_t kDisabledText = 7;
 // The classic record shows at most this many bytes.
 constexpr int32_t kClassicTextBytes = 256;
-constexpr uint32_t kSystem10 = 0x1000;
-
-bool IsSystem10() {
-  const ZEKContext* context = ZEKContext::Get();
-  return context != nullptr && context->GetSystemVersion() >= kSystem10;
-}
 
 bool HasThemeTextBox() {
-  return DrawThemeTextBox != nullptr && IsSystem10();
+  return DrawThemeTextBox != nullptr && MacTextEdit::IsSystem10();
 }
 
 // Where the style asks for the text to be cut; nothing when it is not cut.

@@ -115,20 +115,26 @@ TEST_F(MacTextEditMultiLineTest, TheThumbScrollsByWholeLines) {
   });
 }
 
+// The scroll bar's drawing frames it in colour 7 while its edit is disabled.
 TEST_F(MacTextEditMultiLineTest, ADisabledEditFramesItsScrollBarInColourSeven) {
   StartWith();
-  RGBColor frame{};
-  GetZEKColorRGB(frame, 7);
-  const uint32_t expected = 0xFF000000u | (uint32_t{frame.red} >> 8 << 16) |
-                            (uint32_t{frame.green} >> 8 << 8) | (uint32_t{frame.blue} >> 8);
-  Run(Lines(20), [expected](ZEKDialog& dialog, MacTextEditMultiLine& edit) {
-    edit.Enable(false);
-    sim::Input().Wait(50).Call([&dialog, &edit, expected] {
-      const ZEKRect bar = edit.GetScrollBar()->GetBoundsRect();
+  RGBColor grey{};
+  GetZEKColorRGB(grey, 7);
+  const uint32_t frame = 0xFF000000u | (uint32_t{grey.red} >> 8 << 16) |
+                         (uint32_t{grey.green} >> 8 << 8) | (uint32_t{grey.blue} >> 8);
+  Run(Lines(20), [frame](ZEKDialog& dialog, MacTextEditMultiLine& edit) {
+    sim::Input().Call([frame, &dialog, &edit] {
       CGrafPtr port = GetWindowPort(dialog.GetWindowRef());
-      const int16_t middle = static_cast<int16_t>((bar.top + bar.bottom) / 2);
-      EXPECT_EQ(sim::PortPixel(port, bar.left, middle), expected);
-      EXPECT_EQ(sim::PortPixel(port, static_cast<int16_t>(bar.right - 1), middle), expected);
+      ZEKItem& bar = *edit.GetScrollBar();
+      const ZEKRect bounds = bar.GetBoundsRect();
+      const int16_t middle = static_cast<int16_t>((bounds.top + bounds.bottom) / 2);
+      const int16_t right = static_cast<int16_t>(bounds.right - 1);
+      for (const bool enabled : {true, false}) {
+        edit.Enable(enabled);
+        bar.Redraw();
+        EXPECT_EQ(sim::PortPixel(port, bounds.left, middle) == frame, !enabled);
+        EXPECT_EQ(sim::PortPixel(port, right, middle) == frame, !enabled);
+      }
     });
   });
 }

@@ -92,6 +92,9 @@ TEST_P(EngineTest, AnEngineThatCannotBeMadeDiscardsTheItem) {
     sim::Fail(sim::Api::TXNNewObject).With(-108);
     EXPECT_THROW(Add(2, GetParam()), OSStatusException);
     EXPECT_EQ(dialog().GetItem(2), nullptr);
+    // The object's first controls are a wish: a refused one leaves the item made.
+    sim::Fail(sim::Api::TXNSetTXNObjectControls).With(-50).Times(3);
+    EXPECT_NE(Add(3, GetParam()), nullptr);
   }
 }
 
