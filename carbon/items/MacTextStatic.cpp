@@ -260,10 +260,6 @@ MacTextStaticMultiLine::~MacTextStaticMultiLine() {
   BeginDestroy();
 }
 
-KXErr MacTextStaticMultiLine::DefaultInit() {
-  return MacTextEditMultiLine::DefaultInit();
-}
-
 void MacTextStaticMultiLine::AdjustFrameOptions(TXNFrameOptions& options) const {
   MacTextEditMultiLine::AdjustFrameOptions(options);
   options |= kTXNReadOnlyMask | kTXNNoSelectionMask;

@@ -49,7 +49,6 @@ class MacTextStaticMultiLine : public MacTextEditMultiLine {
                          uintptr_t userData, uint32_t options);
   ~MacTextStaticMultiLine() override;
 
-  KXErr DefaultInit() override;
   bool DefaultTrack(ZEKTracker* tracker) override;
   int32_t Activate(bool) override { return 0; }
   void SetSelectionRange(int32_t, int32_t) override {}

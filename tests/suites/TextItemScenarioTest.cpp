@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -18,6 +19,7 @@ namespace {
 using ::testing::ElementsAre;
 
 constexpr uint32_t kMLTEOption = 0x20000;
+constexpr uint32_t kClampOption = 0x4;
 constexpr int32_t kNumericStyle = 2;
 constexpr UInt16 kTabKey = 0x30;
 constexpr UInt16 kAnyCharacterKey = 0x00;
@@ -46,8 +48,9 @@ constexpr ZEKPoint kDialogSize{200, 300};
 // The dialogs of the scenario fixture with text items added, on the engine the host chooses.
 class TextItemScenarioTest : public ScenarioFixture {
  protected:
-  virtual uint32_t EngineOption() const { return 0; }
-  void BeforeStart() override { host().HostInit().options |= EngineOption(); }
+  // Host options added to the host's usual ones.
+  virtual uint32_t HostOptions() const { return 0; }
+  void BeforeStart() override { host().HostInit().options |= HostOptions(); }
 
   // A shown document dialog with the preferences items.
   ZEKDialogRef OpenDialog(const char* name = "Text") {
@@ -86,6 +89,45 @@ class TextItemScenarioTest : public ScenarioFixture {
     return sim::Input();
   }
 
+  // What a numeric point edit 0..100 holding 50 shows and sends after the user clicked it, typed
+  // over all its text and pressed Tab in a modal run (the host answering every alert); the run is
+  // then asked to end without force with an out-of-range text set, and at last ended by force.
+  struct TypedCommit {
+    int32_t result = 0;
+    std::size_t alerts = 0;
+    std::vector<std::string> heard;
+    std::string text;
+    std::pair<int32_t, int32_t> selection{-1, -1};
+    bool focused = false;
+    ZEKBool endedUnforced = 1;
+  };
+  TypedCommit CommitTyped(const char* typed) {
+    TypedCommit c;
+    c.result = RunPrefs([&](Prefs& p) {
+      const ZEKItemRef edit = AddPointEdit(p.dialog, 0.0f, 100.0f, 50.0f);
+      Click(edit);
+      sim::AnswerAlert(1);
+      sim::Input().After(kUserPause).Call([this, edit] { items->SelectAll(edit); });
+      sim::Input().After(kUserPause);
+      Type(typed)
+          .After(kUserPause)
+          .Key(kTabKey)
+          .After(kUserPause)
+          .Call([&c, this, edit, dialog = p.dialog] {
+            c.heard = heard;
+            c.alerts = sim::Alerts().size();
+            c.text = TextOf(edit);
+            items->GetSelectionRange(edit, &c.selection.first, &c.selection.second);
+            c.focused = items->IsActive(edit) != 0;
+            sim::AnswerAlert(1);
+            items->SetText(edit, "150");
+            c.endedUnforced = dialogs->EndModal(dialog, kOK, 0);
+            dialogs->EndModal(dialog, kCancel, 1);
+          });
+    });
+    return c;
+  }
+
   // Notes the notifiers but the selection's news.
   static void Record(ZEKItemRef, ZEKNotifierRef notifier) {
     TextItemScenarioTest& f = Self();
@@ -106,7 +148,13 @@ class TextItemScenarioTest : public ScenarioFixture {
 class TextItemEngineTest : public TextItemScenarioTest,
                            public ::testing::WithParamInterface<uint32_t> {
  protected:
-  uint32_t EngineOption() const override { return GetParam(); }
+  uint32_t HostOptions() const override { return GetParam(); }
+};
+
+// Out-of-range numbers are clamped rather than restored.
+class TextItemClampTest : public TextItemScenarioTest {
+ protected:
+  uint32_t HostOptions() const override { return kClampOption; }
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, TextItemEngineTest, ::testing::Values(0u, kMLTEOption),
@@ -156,48 +204,32 @@ TEST_P(TextItemEngineTest, NumbersOnARealEditMatchTheModelsTable) {
 }
 
 TEST_P(TextItemEngineTest, AnOutOfRangeNumberAlertsRestoresTheValueAndKeepsTheFocus) {
-  ZEKItemRef edit = nullptr;
-  std::vector<std::string> heardAtTab;
-  std::string restored;
-  int32_t selStart = -1, selEnd = -1;
-  bool focused = false;
-  ZEKBool ended = 1;
-  std::size_t alertsAtTab = 0;
-  const int32_t result = RunPrefs([&](Prefs& p) {
-    edit = AddPointEdit(p.dialog, 0.0f, 100.0f, 50.0f);
-    Click(edit);
-    sim::AnswerAlert(1);
-    sim::Input().After(kUserPause).Call([&] { items->SelectAll(edit); });
-    sim::Input().After(kUserPause);
-    Type("150").After(kUserPause).Key(kTabKey).After(kUserPause).Call([&, dialog = p.dialog] {
-      heardAtTab = heard;
-      alertsAtTab = sim::Alerts().size();
-      restored = TextOf(edit);
-      items->GetSelectionRange(edit, &selStart, &selEnd);
-      focused = items->IsActive(edit) != 0;
-      // The same number again keeps the run going when it is asked to end without force.
-      sim::AnswerAlert(1);
-      items->SetText(edit, "150");
-      ended = dialogs->EndModal(dialog, kOK, 0);
-      dialogs->EndModal(dialog, kCancel, 1);
-    });
-  });
-  EXPECT_EQ(result, kCancel);
-  ASSERT_EQ(alertsAtTab, 1u) << ::testing::PrintToString(heardAtTab) << restored << " " << sim::Alerts().size();
+  const TypedCommit c = CommitTyped("150");
+  EXPECT_EQ(c.result, kCancel);
+  ASSERT_EQ(c.alerts, 1u);
   const sim::AlertRecord& alert = sim::Alerts().front();
   EXPECT_EQ(alert.kind, kAlertCautionAlert);
   const std::string said = alert.message + " " + alert.explanation;
   ASSERT_NE(said.find("100pt"), std::string::npos) << said;
   EXPECT_LT(said.find("0pt"), said.find("100pt")) << said;
-  ASSERT_FALSE(heardAtTab.empty());
-  EXPECT_EQ(heardAtTab.front(), kIntermediate);
-  EXPECT_EQ(heardAtTab.back(), kOutOfBounds);
-  EXPECT_EQ(std::count(heardAtTab.begin(), heardAtTab.end(), kUserChanged), 0);
-  EXPECT_EQ(restored, "50pt");
-  EXPECT_EQ(selStart, 0);
-  EXPECT_EQ(selEnd, static_cast<int32_t>(restored.size()));
-  EXPECT_TRUE(focused);
-  EXPECT_EQ(ended, 0);
+  ASSERT_FALSE(c.heard.empty());
+  EXPECT_EQ(c.heard.front(), kIntermediate);
+  EXPECT_EQ(c.heard.back(), kOutOfBounds);
+  EXPECT_EQ(std::count(c.heard.begin(), c.heard.end(), kUserChanged), 0);
+  EXPECT_EQ(c.text, "50pt");
+  EXPECT_EQ(c.selection, std::make_pair(0, 4));
+  EXPECT_TRUE(c.focused);
+  EXPECT_EQ(c.endedUnforced, 0);
+}
+
+TEST_F(TextItemClampTest, AnOutOfRangeNumberIsClampedAlertedAndThenChanged) {
+  const TypedCommit c = CommitTyped("150");
+  EXPECT_EQ(c.alerts, 1u);
+  EXPECT_EQ(c.text, "100pt");
+  const auto outOfBounds = std::find(c.heard.begin(), c.heard.end(), kOutOfBounds);
+  ASSERT_NE(outOfBounds, c.heard.end());
+  EXPECT_EQ(std::count(outOfBounds, c.heard.end(), kUserChanged), 1);
+  EXPECT_TRUE(c.focused);
 }
 
 TEST_P(TextItemEngineTest, APreCutProcedureSkipsTheCutOnlyOnARealTextEdit) {

@@ -8,11 +8,11 @@
 #include <mac/MacWindows.h>
 #include <sim/sim.h>
 
-#include "carbon/drawing/MacColors.h"
 #include "carbon/items/MacControl.h"
 #include "carbon/items/MacTextEditMultiLine.h"
 #include "frame/Geometry.h"
 #include "tests/carbon/dialogs/ModalFixture.h"
+#include "tests/carbon/items/ColorCodePixel.h"
 
 namespace {
 
@@ -118,10 +118,7 @@ TEST_F(MacTextEditMultiLineTest, TheThumbScrollsByWholeLines) {
 // The scroll bar's drawing frames it in colour 7 while its edit is disabled.
 TEST_F(MacTextEditMultiLineTest, ADisabledEditFramesItsScrollBarInColourSeven) {
   StartWith();
-  RGBColor grey{};
-  GetZEKColorRGB(grey, 7);
-  const uint32_t frame = 0xFF000000u | (uint32_t{grey.red} >> 8 << 16) |
-                         (uint32_t{grey.green} >> 8 << 8) | (uint32_t{grey.blue} >> 8);
+  const uint32_t frame = ColorCodePixel(7);
   Run(Lines(20), [frame](ZEKDialog& dialog, MacTextEditMultiLine& edit) {
     sim::Input().Call([frame, &dialog, &edit] {
       CGrafPtr port = GetWindowPort(dialog.GetWindowRef());

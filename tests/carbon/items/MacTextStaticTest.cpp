@@ -12,6 +12,7 @@
 
 #include "carbon/items/MacTextStatic.h"
 #include "tests/carbon/dialogs/ModalFixture.h"
+#include "tests/carbon/items/ColorCodePixel.h"
 
 namespace {
 
@@ -195,6 +196,26 @@ TEST_F(MacTextStaticTest, WithoutTheThemeBoxTheRecordHoldsWhatIsShown) {
     const std::string cut = RecordText(label);
     EXPECT_LT(cut.size(), 26u);
     EXPECT_EQ(cut.substr(0, 3), "abc");
+  });
+}
+
+// The tool tip's look: the background flag fills the label in colour 11, or 2 with the second flag.
+TEST_F(MacTextStaticTest, TheBackgroundFlagFillsWithThePopupColours) {
+  StartWith();
+  Run("x", [](ZEKDialog& dialog, MacTextStatic& label) {
+    sim::Input().Call([&dialog, &label] {
+      CGrafPtr port = GetWindowPort(dialog.GetWindowRef());
+      const ZEKRect bounds = label.GetBoundsRect();
+      for (const bool second : {false, true}) {
+        label.SetTextItemFlag(true);
+        label.SetTextItemFlag2(second);
+        label.Redraw();
+        EXPECT_EQ(sim::PortPixel(port, static_cast<int16_t>(bounds.right - 2),
+                                 static_cast<int16_t>(bounds.bottom - 2)),
+                  ColorCodePixel(second ? 2 : 11))
+            << second;
+      }
+    });
   });
 }
 
