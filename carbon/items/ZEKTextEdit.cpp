@@ -45,7 +45,8 @@ void ZEKTextEdit::SetText(const ZEKString& text) {
   }
   ZEKTextStatic::SetText(stored);
   if (!IsNumeric()) SetKnown(true);
-  if (IsActive()) SendIntermediateChanged();
+  // A step reports its own change once it is shown.
+  if (IsActive() && !showingStep_) SendIntermediateChanged();
 }
 
 void ZEKTextEdit::SetFloatValue(float value) {

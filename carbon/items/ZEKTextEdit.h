@@ -104,6 +104,8 @@ class ZEKTextEdit : public ZEKTextStatic {
   ZEKString workingText_;
   bool intermediate_ = false;
   bool committing_ = false;
+  // While a step shows its number: the step sends one Intermediate Changed for it.
+  bool showingStep_ = false;
   uint32_t stepTimerID_ = 0;
   bool skipClipboard_ = false;
   bool readOnly_;

@@ -32,8 +32,10 @@ bool ZEKTextEdit::StepByArrowKey(ZEKTracker* tracker) {
   // The stored value stays the one before the step until the edit commits.
   const float saved = GetFloatValue();
   StoreFloatValue(kNoValue);
+  showingStep_ = true;
   target.SetFloatValue(next);
   if (!IsAlive(this, handle)) return true;
+  showingStep_ = false;
   Activate(true);
   Update();
   StoreFloatValue(saved);

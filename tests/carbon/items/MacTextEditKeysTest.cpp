@@ -11,7 +11,9 @@
 #include <sim/sim.h>
 
 #include "TextEditKeyFixture.h"
+#include "carbon/windows/IdleTimer.h"
 #include "model/dialogs/ItemTypeNames.h"
+#include "model/dialogs/ZEKNotifier.h"
 
 namespace {
 
@@ -329,6 +331,54 @@ TEST_P(MacTextEditKeysTest, ArrowsMoveTheCaret) {
             std::find(notified.begin(), notified.end(), MacTextEdit::kTextSelectionChangeNotifier),
             notified.end());
       }
+    });
+  });
+}
+
+class TextEditArrowStepsTest : public TextEditKeyFixture {
+ protected:
+  void SetUp() override {
+    TextEditKeyFixture::SetUp();
+    StartOn(Engine::kTextEdit);
+  }
+};
+
+TEST_F(TextEditArrowStepsTest, StepsShowAtOnceAndCommitBeforeTheNextStepOrAfter400Ms) {
+  constexpr UInt16 kUpArrow = 126;
+  const auto count = [](const char* type) {
+    return std::count(notified.begin(), notified.end(), std::string(type));
+  };
+  // The shift step lands on the large increment's grid. Null events serve the step timer.
+  const IdleTimerUse idle;
+  Run("", [&](ZEKDialog&, MacTextEdit& edit) {
+    Then([&edit] {
+      edit.SetUnits(0);
+      edit.SetFloatMin(0);
+      edit.SetFloatMax(100);
+      edit.SetSmallIncrement(1);
+      edit.SetLargeIncrement(10);
+      edit.SetFloatValue(50);
+      edit.SetNotifyProc(&RecordNotifier);
+      notified.clear();
+    });
+    struct Step {
+      UInt32 modifiers;
+      const char* shown;
+      long userChangesBefore;
+    };
+    static constexpr Step kSteps[] = {{0, "51", 0}, {shiftKey, "60", 1}, {0, "61", 2}};
+    for (long i = 0; i < 3; ++i) {
+      sim::Input().Key(kUpArrow, kSteps[i].modifiers);
+      Then([&, i] {
+        EXPECT_EQ(TextOf(edit), kSteps[i].shown);
+        EXPECT_EQ(count(kIntermediateChangedNotifier), i + 1);
+        EXPECT_EQ(count(kUserChangedNotifier), kSteps[i].userChangesBefore);
+        EXPECT_EQ(edit.GetFloatValue(), i == 0 ? 50.0f : i == 1 ? 51.0f : 60.0f);
+      });
+    }
+    sim::Input().After(400).Call([&] {
+      EXPECT_EQ(count(kUserChangedNotifier), 3);
+      EXPECT_EQ(edit.GetFloatValue(), 61.0f);
     });
   });
 }
