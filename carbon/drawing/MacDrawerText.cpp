@@ -8,10 +8,10 @@
 #include "carbon/drawing/MacDrawer.h"
 #include "carbon/drawing/MacFonts.h"
 #include "frame/CStrings.h"
+#include "frame/Geometry.h"
 #include "frame/NoCopy.h"
 #include "frame/ZEKContext.h"
 #include "frame/ZEKStringCF.h"
-#include "frame/Geometry.h"
 
 namespace {
 
