@@ -92,8 +92,9 @@ void MacTextEdit::Paste() {
                                units.size() * sizeof(char16_t), start, end));
   } else {
     if (teHandle_ == nullptr || !CanPaste()) return;
-    ZEKString text;
-    GetClipboardText(text);
+    // The record takes the 8-bit flavour, up to a zero byte: what is checked and mirrored is what
+    // goes in, even when the clipboard's UTF-16 flavour says something else.
+    const ZEKString text(ReadScrapFlavor(kScrapFlavorTypeText).c_str(), WorkingText().GetScript());
     if (!FitsReplacing(text.Length(), TextLength(), GetSelectionLength(), GetMaxTextLength())) {
       Beep();
       return;
@@ -104,8 +105,8 @@ void MacTextEdit::Paste() {
         TEKey(kBullet, teHandle_);
       }
     } else {
-      ThrowIfOSErr(TEFromScrap());
-      TEPaste(teHandle_);
+      TEDelete(teHandle_);
+      TEInsert(text.NarrowData(), static_cast<long>(text.Length()), teHandle_);
     }
   }
   RefreshEditCommands();

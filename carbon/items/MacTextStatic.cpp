@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int32_t kArrowCursor = -4;
 // The tracker action mask of the mouse-down action alone.
 constexpr uint32_t kMouseDownMask = 4;
 constexpr int32_t kNeverWrapStyle = 1;

@@ -30,7 +30,10 @@ void RecordUndo(OpaqueTXNObject& object, TXNActionKey key) {
 
 void Replace(OpaqueTXNObject& object, TXNOffset start, TXNOffset end,
              std::span<const UniChar> units) {
-  const auto [from, to] = ResolveRange(start, end, object.text.size());
+  // Named copies: lambdas may not capture structured bindings everywhere.
+  const auto [rangeFrom, rangeTo] = ResolveRange(start, end, object.text.size());
+  const TXNOffset from = rangeFrom;
+  const TXNOffset to = rangeTo;
   const auto inserted = static_cast<TXNOffset>(units.size());
   for (AttributeRun& run : object.runs) {
     const auto moved = [&](TXNOffset at, bool isEnd) {
