@@ -335,15 +335,7 @@ TEST_P(MacTextEditKeysTest, ArrowsMoveTheCaret) {
   });
 }
 
-class TextEditArrowStepsTest : public TextEditKeyFixture {
- protected:
-  void SetUp() override {
-    TextEditKeyFixture::SetUp();
-    StartOn(Engine::kTextEdit);
-  }
-};
-
-TEST_F(TextEditArrowStepsTest, StepsShowAtOnceAndCommitBeforeTheNextStepOrAfter400Ms) {
+TEST_P(MacTextEditKeysTest, ArrowStepsShowAtOnceAndCommitBeforeTheNextStepOrAfter400Ms) {
   constexpr UInt16 kUpArrow = 126;
   const auto count = [](const char* type) {
     return std::count(notified.begin(), notified.end(), std::string(type));
@@ -371,12 +363,19 @@ TEST_F(TextEditArrowStepsTest, StepsShowAtOnceAndCommitBeforeTheNextStepOrAfter4
       sim::Input().Key(kUpArrow, kSteps[i].modifiers);
       Then([&, i] {
         EXPECT_EQ(TextOf(edit), kSteps[i].shown);
-        EXPECT_EQ(count(kIntermediateChangedNotifier), i + 1);
+        // TextEdit reports each step once; MLTE also reports the key it gets first.
+        if (GetParam() == Engine::kTextEdit) {
+          EXPECT_EQ(count(kIntermediateChangedNotifier), i + 1);
+        } else {
+          EXPECT_GE(count(kIntermediateChangedNotifier), i + 1);
+        }
         EXPECT_EQ(count(kUserChangedNotifier), kSteps[i].userChangesBefore);
         EXPECT_EQ(edit.GetFloatValue(), i == 0 ? 50.0f : i == 1 ? 51.0f : 60.0f);
       });
     }
-    sim::Input().After(400).Call([&] {
+    // Null events serve the timers every 50 ms, so the commit due 400 ms after the last step may
+    // come up to one period later.
+    sim::Input().After(450).Call([&] {
       EXPECT_EQ(count(kUserChangedNotifier), 3);
       EXPECT_EQ(edit.GetFloatValue(), 61.0f);
     });
