@@ -34,6 +34,9 @@ inline void RecordLoadError(int32_t code, int32_t id) {
 }
 
 inline constexpr uint32_t kSystem10 = 0x1000;
+inline bool IsSystem10OrLater() {
+  return SystemVersion() >= kSystem10;
+}
 // Context option: the platform's own floating windows, no resize boxes.
 inline constexpr uint32_t kPlatformFloatingOption = 0x1000;
 

@@ -21,10 +21,6 @@ namespace {
 
 const auto kDefaultClassicText = reinterpret_cast<ConstStringPtr>(intptr_t{-1});
 
-bool IsSystem10() {
-  return DialogContext::SystemVersion() >= DialogContext::kSystem10;
-}
-
 // A length-prefixed copy in the system encoding; empty when there is no text or it does not fit
 // or map.
 void ToPascal(CFStringRef text, Str255& out) {
@@ -79,11 +75,11 @@ bool FilterEvent(DialogRef dialog, EventRecord& event, DialogItemIndex* itemHit)
       if (context != nullptr) CallHostEventProc(*context, &event);
       break;
     case updateEvt:
-      if (IsSystem10()) event.when = TickCount();
+      if (DialogContext::IsSystem10OrLater()) event.when = TickCount();
       if (!DispatchEventRecord(event) && context != nullptr) CallHostEventProc(*context, &event);
       break;
     case activateEvt:
-      if (IsSystem10()) Retitle(dialog);
+      if (DialogContext::IsSystem10OrLater()) Retitle(dialog);
       break;
     case kHighLevelEvent:
       if (context != nullptr) CallHostEventProc(*context, &event);
@@ -103,7 +99,7 @@ StandardAlertRecord::StandardAlertRecord(AlertType kind, const ZEKString& messag
   classicDefault_.field = &paramsClassic_.defaultText;
   classicCancel_.field = &paramsClassic_.cancelText;
   classicOther_.field = &paramsClassic_.otherText;
-  if (IsSystem10()) {
+  if (DialogContext::IsSystem10OrLater()) {
     GetStandardAlertDefaultParams(&params10_, kStdCFStringAlertVersionOne);
     return;
   }
@@ -137,7 +133,7 @@ void StandardAlertRecord::SetCFText(CFStringRef& field, const ZEKString& text) {
 
 void StandardAlertRecord::SetButtonText(CFStringRef& field, ClassicText& holder,
                                         const ZEKString& text) {
-  if (IsSystem10()) {
+  if (DialogContext::IsSystem10OrLater()) {
     SetCFText(field, text);
   } else {
     SetClassicText(holder, text);
@@ -161,7 +157,7 @@ void StandardAlertRecord::SetOtherButtonText(const ZEKString& text) {
 
 DialogItemIndex StandardAlertRecord::Run() {
   Beep();
-  if (IsSystem10()) {
+  if (DialogContext::IsSystem10OrLater()) {
     DialogRef alert = nullptr;
     ThrowIfFailed(CreateStandardAlert(kind_, message_, nullptr, &params10_, &alert));
     ThrowIfFailed(RunStandardAlert(alert, filter_, &itemHit_));

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "frame/ErrorCodes.h"
+#include "frame/Geometry.h"
 #include "frame/KXErrException.h"
 #include "frame/ZEKContext.h"
 #include "handles/Verify.h"
-#include "frame/Geometry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKNotifier.h"

@@ -10,6 +10,7 @@
 #include <mac/MacMemory.h>
 #include <mac/MacWindows.h>
 
+#include "carbon/dialogs/DialogContext.h"
 #include "carbon/drawing/MacColors.h"
 #include "carbon/drawing/MacDrawer.h"
 #include "carbon/items/RomanKeyboardLock.h"
@@ -30,7 +31,6 @@
 namespace {
 
 constexpr int32_t kMinimumMLTEVersion = 0x110;
-constexpr uint32_t kSystem10 = 0x1000;
 constexpr int32_t kTextInset = 3;
 constexpr Fixed kDefaultFontSize = 0x000C0000;
 // The record's teLength is 16 bits wide.
@@ -112,11 +112,6 @@ void MacTextEdit::InitMLTE() {
   const TXNMacOSPreferredFontDescription font{0, kDefaultFontSize, CreateTextEncoding(0, 0, 0), 0};
   const OSStatus status = TXNInitTextension(&font, 1, 0);
   shared.mlteInitialized = status == noErr || status == kTXNAlreadyInitializedErr;
-}
-
-bool MacTextEdit::IsSystem10() {
-  const ZEKContext* context = ZEKContext::Get();
-  return context != nullptr && context->GetSystemVersion() >= kSystem10;
 }
 
 void MacTextEdit::TerminateMLTE() {

@@ -54,8 +54,6 @@ class MacTextEdit : public ZEKTextEdit {
   virtual void GetTextRect(Rect& destination, Rect& view) const;
   // Once per process; also run by the platform start-up.
   static void InitMLTE();
-  // The text items' look and caret moves follow system 10.0 and later.
-  static bool IsSystem10();
   // Run by the platform shutdown.
   static void TerminateMLTE();
 
@@ -117,11 +115,9 @@ class MacTextEdit : public ZEKTextEdit {
   OSStatus UpdateCommandStatus(UInt32 command);
   OSStatus ProcessCommand(UInt32 command);
   static OSStatus HandleApplicationEvent(EventHandlerCallRef call, EventRef event);
-  static bool IsTextInputCharacter(EventRef event);
 
   TEHandle GetTEHandle() const { return teHandle_; }
   TXNObject GetTXNObject() const { return txnObject_; }
-  TXNFrameID GetTXNFrameID() const { return txnFrameID_; }
   bool IsMultiLine() const { return multiLine_; }
 
  protected:

@@ -1,6 +1,7 @@
 // Drawing and invalidation of the platform text edit: a sunken box, and the engine's text in it.
 #include <optional>
 
+#include "carbon/dialogs/DialogContext.h"
 #include "carbon/drawing/MacColors.h"
 #include "carbon/items/MacTextEdit.h"
 #include "carbon/items/TextEditDrawingState.h"
@@ -123,7 +124,7 @@ void MacTextEdit::DrawRecordText(ZEKDrawer& drawer, ZEKRect& r) {
   const Rect bounds = ToMacRect(GetBoundsRect());
   const bool enabled = IsEnabled();
   uint32_t background = kWhite;
-  if (!IsSystem10()) {
+  if (!DialogContext::IsSystem10OrLater()) {
     drawer.DrawSunkenRect(r);
     if (enabled) {
       r = Inset(r);

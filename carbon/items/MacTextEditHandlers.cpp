@@ -17,6 +17,7 @@
 #include "carbon/dialogs/MacDialog.h"
 #include "carbon/items/MacTextEdit.h"
 #include "carbon/items/TextItemProcessState.h"
+#include "carbon/windows/EventParameter.h"
 #include "carbon/windows/MacTracker.h"
 #include "carbon/windows/OSStatusException.h"
 #include "frame/ZEKContext.h"
@@ -87,13 +88,6 @@ void UpdateCommandMenu(MenuCommand command, bool disableAll) {
   } else {
     DisableMenuItem(menu, 0);
   }
-}
-
-template <typename Value>
-Value ReadParameter(EventRef event, EventParamName name, EventParamType type) {
-  Value value{};
-  ThrowIfOSStatus(GetEventParameter(event, name, type, nullptr, sizeof value, nullptr, &value));
-  return value;
 }
 
 // How many UTF-16 units the text input carries.
@@ -196,7 +190,8 @@ OSStatus MacTextEdit::HandleTextEvent(EventHandlerCallRef call, EventRef event) 
       return kind == kMouseDown ? HandleEditMouseDown(event) : eventNotHandledErr;
     case kEventClassCommand: {
       if (kind != kEventCommandProcess && kind != kEventCommandUpdateStatus) break;
-      const auto command = ReadParameter<HICommand>(event, kEventParamDirectObject, typeHICommand);
+      const auto command =
+          GetCheckedEventParameter<HICommand>(event, kEventParamDirectObject, typeHICommand);
       if (command.commandID == 0) break;
       if (kind == kEventCommandUpdateStatus) return UpdateCommandStatus(command.commandID);
       const OSStatus result = ProcessCommand(command.commandID);
@@ -207,7 +202,8 @@ OSStatus MacTextEdit::HandleTextEvent(EventHandlerCallRef call, EventRef event) 
       inlineInputPending_ = false;
       if (kind == kEventTextInputUnicodeForKeyEvent) return HandleUnicodeForKey(call, event);
       if (kind != kEventTextInputUpdateActiveInputArea) break;
-      if (ReadParameter<SInt32>(event, kEventParamTextInputSendFixLen, typeSInt32) == 0) {
+      if (GetCheckedEventParameter<SInt32>(event, kEventParamTextInputSendFixLen, typeSInt32) ==
+          0) {
         inlineInputPending_ = true;
       }
       CallNextEventHandler(call, event);
@@ -252,9 +248,9 @@ OSStatus MacTextEdit::HandleUnicodeForKey(EventHandlerCallRef call, EventRef eve
   char character = 0;
   UInt32 modifiers = 0;
   if (fromKey) {
-    keyCode = ReadParameter<UInt32>(keyEvent, kEventParamKeyCode, typeUInt32);
-    character = ReadParameter<char>(keyEvent, kEventParamKeyMacCharCodes, typeChar);
-    modifiers = ReadParameter<UInt32>(keyEvent, kEventParamKeyModifiers, typeUInt32);
+    keyCode = GetCheckedEventParameter<UInt32>(keyEvent, kEventParamKeyCode, typeUInt32);
+    character = GetCheckedEventParameter<char>(keyEvent, kEventParamKeyMacCharCodes, typeChar);
+    modifiers = GetCheckedEventParameter<UInt32>(keyEvent, kEventParamKeyModifiers, typeUInt32);
   }
   // Command keys are commands, never text.
   const bool command = (modifiers & cmdKey) != 0;
@@ -340,9 +336,4 @@ OSStatus MacTextEdit::ProcessCommand(UInt32 command) {
   if (entry == nullptr) return eventNotHandledErr;
   entry->run(*this);
   return noErr;
-}
-
-bool MacTextEdit::IsTextInputCharacter(EventRef event) {
-  UniChar unit = 0;
-  return ReadFirstTextUnit(event, unit) && IsTextInputUnit(unit);
 }

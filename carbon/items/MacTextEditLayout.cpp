@@ -7,6 +7,7 @@
 #include <mac/Fonts.h>
 #include <mac/Script.h>
 
+#include "carbon/dialogs/DialogContext.h"
 #include "carbon/drawing/MacDrawer.h"
 #include "carbon/drawing/MacFonts.h"
 #include "carbon/items/ItemBounds.h"
@@ -292,7 +293,7 @@ void MacTextEdit::FitDestRectToText() {
                    : std::string(working.NarrowData(), static_cast<std::size_t>(length));
   const int32_t width = TextWidth(shown.data(), 0, length);
   const int32_t viewWidth = int32_t{record.viewRect.right} - record.viewRect.left;
-  const int32_t margin = IsSystem10() ? 2 : 1;
+  const int32_t margin = DialogContext::IsSystem10OrLater() ? 2 : 1;
   const int32_t right = record.destRect.left + (width < viewWidth ? viewWidth : width + margin);
   record.destRect.right = ZEKGeometry::ClampToShort(right);
 }

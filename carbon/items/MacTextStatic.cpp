@@ -8,6 +8,7 @@
 #include <mac/CoreFoundation.h>
 #include <mac/QuickDraw.h>
 
+#include "carbon/dialogs/DialogContext.h"
 #include "carbon/drawing/MacColors.h"
 #include "carbon/drawing/MacDrawer.h"
 #include "carbon/drawing/MacFonts.h"
@@ -41,7 +42,7 @@ constexpr uint32_t kDisabledText = 7;
 constexpr int32_t kClassicTextBytes = 256;
 
 bool HasThemeTextBox() {
-  return DrawThemeTextBox != nullptr && MacTextEdit::IsSystem10();
+  return DrawThemeTextBox != nullptr && DialogContext::IsSystem10OrLater();
 }
 
 // Where the style asks for the text to be cut; nothing when it is not cut.
@@ -136,11 +137,11 @@ void MacTextStatic::SetItemStyle(int32_t style) {
 }
 
 ZEKString MacTextStatic::GetText() const {
-  return IsSystem10() ? WorkingText() : MacTextEdit::GetText();
+  return DialogContext::IsSystem10OrLater() ? WorkingText() : MacTextEdit::GetText();
 }
 
 void MacTextStatic::SetText(const ZEKString& text) {
-  if (!IsSystem10()) MacTextEdit::SetText(text);
+  if (!DialogContext::IsSystem10OrLater()) MacTextEdit::SetText(text);
   const ZEKString copy = StoredTextOf(text);
   if (!(copy != WorkingText())) return;
   WorkingText() = copy;

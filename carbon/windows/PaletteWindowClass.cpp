@@ -9,6 +9,7 @@
 #include <mac/MacWindows.h>
 #include <mac/QuickDraw.h>
 
+#include "carbon/windows/EventParameter.h"
 #include "carbon/windows/GDeviceSaver.h"
 #include "carbon/windows/IdleTimer.h"
 #include "carbon/windows/MacRect.h"
@@ -17,8 +18,8 @@
 #include "carbon/windows/PaletteDefinitionData.h"
 #include "carbon/windows/PaletteFrame.h"
 #include "carbon/windows/PaletteWindowGeometry.h"
-#include "handles/PlatformCallbackBoundary.h"
 #include "carbon/windows/PortSaver.h"
+#include "handles/PlatformCallbackBoundary.h"
 #include "model/dialogs/TrackerActions.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKDialogList.h"
@@ -58,13 +59,6 @@ constexpr UInt32 kActivateAndHandleClick = 3;
 ToolboxObjectClassRef registeredClass = nullptr;
 
 template <typename Value>
-Value GetParameter(EventRef event, EventParamName name, EventParamType type) {
-  Value value{};
-  ThrowIfOSStatus(GetEventParameter(event, name, type, nullptr, sizeof(value), nullptr, &value));
-  return value;
-}
-
-template <typename Value>
 void SetParameter(EventRef event, EventParamName name, EventParamType type, const Value& value) {
   ThrowIfOSStatus(SetEventParameter(event, name, type, sizeof(value), &value));
 }
@@ -80,7 +74,7 @@ OSStatus NotifyDialog(WindowRef window, const char* type) {
 }
 
 OSStatus HitTest(EventRef event, WindowRef window, uint16_t variation) {
-  const Point point = GetParameter<Point>(event, kEventParamMouseLocation, typeQDPoint);
+  const Point point = GetCheckedEventParameter<Point>(event, kEventParamMouseLocation, typeQDPoint);
   int16_t part = HitTestPaletteWindow(variation, window, point);
   if (part >= kPaletteMenuButtonPart && part <= kLastTabPart) part = kReportedStructure;
   if (part == kPaletteNoPart) part = kReportedContent;
@@ -118,7 +112,7 @@ OSStatus Dispose(WindowRef window) {
 OSStatus ClickDrag(EventHandlerCallRef call, EventRef event, WindowRef window) {
   const ZEKDialog* dialog = FindDialogOfWindow(window);
   if (dialog == nullptr || !dialog->GetStyleGroupFlag2()) return CallNextEventHandler(call, event);
-  if (GetParameter<UInt32>(event, kEventParamClickCount, typeUInt32) % 2 == 0) {
+  if (GetCheckedEventParameter<UInt32>(event, kEventParamClickCount, typeUInt32) % 2 == 0) {
     return NotifyDialog(window, kZoomHitNotifier);
   }
   return CallNextEventHandler(call, event);
@@ -128,7 +122,7 @@ OSStatus ClickDrag(EventHandlerCallRef call, EventRef event, WindowRef window) {
 OSStatus ClickResize(EventHandlerCallRef call, EventRef event, WindowRef window) {
   ZEKDialog* dialog = FindDialogOfWindow(window);
   if (dialog == nullptr) return CallNextEventHandler(call, event);
-  const Point mouse = GetParameter<Point>(event, kEventParamMouseLocation, typeQDPoint);
+  const Point mouse = GetCheckedEventParameter<Point>(event, kEventParamMouseLocation, typeQDPoint);
   ZEKPoint point = ToZEKPoint(mouse);
   dialog->ScreenToLocalPoint(point);
   ZEKItem* item = dialog->FindItemAtPoint(point);
@@ -143,7 +137,8 @@ OSStatus ClickResize(EventHandlerCallRef call, EventRef event, WindowRef window)
 }
 
 OSStatus HandleWindowEvent(EventHandlerCallRef call, EventRef event) {
-  const WindowRef window = GetParameter<WindowRef>(event, kEventParamDirectObject, typeWindowRef);
+  const WindowRef window =
+      GetCheckedEventParameter<WindowRef>(event, kEventParamDirectObject, typeWindowRef);
   const uint16_t variation = GetWindowVariationCode(window);
   switch (GetEventKind(event)) {
     case kEventWindowDrawFrame:
@@ -151,15 +146,17 @@ OSStatus HandleWindowEvent(EventHandlerCallRef call, EventRef event) {
       return noErr;
     case kEventWindowDrawPart:
       if (IsWindowVisible(window)) {
-        DrawPaletteFramePart(
-            variation, window,
-            GetParameter<int16_t>(event, kEventParamWindowDefPart, typeWindowDefPartCode));
+        DrawPaletteFramePart(variation, window,
+                             GetCheckedEventParameter<int16_t>(event, kEventParamWindowDefPart,
+                                                               typeWindowDefPartCode));
       }
       return noErr;
     case kEventWindowGetRegion:
       return GetPaletteWindowRegion(
-          variation, window, GetParameter<RgnHandle>(event, kEventParamRgnHandle, typeQDRgnHandle),
-          GetParameter<WindowRegionCode>(event, kEventParamWindowRegionCode, typeWindowRegionCode));
+          variation, window,
+          GetCheckedEventParameter<RgnHandle>(event, kEventParamRgnHandle, typeQDRgnHandle),
+          GetCheckedEventParameter<WindowRegionCode>(event, kEventParamWindowRegionCode,
+                                                     typeWindowRegionCode));
     case kEventWindowHitTest:
       return HitTest(event, window, variation);
     case kEventWindowInit:
