@@ -124,8 +124,40 @@ typedef struct KXMacResourceChainSuite1 {
 KX_SLOT(KXMacResourceChainSuite1, SaveChain, 2);
 KX_SLOT(KXMacResourceChainSuite1, SetChain, 3);
 
+/* "KX Files Suite" version 3 (7 slots) and version 4 (13 slots: version 3 plus 7-12): the files
+   next to the plug-ins. */
+typedef struct KXFileListOpaque* KXFileList;
+typedef struct KXFileOpaque* KXFileRef;
+
+#define KX_FILES_SUITE3_MEMBERS                           \
+  KXProc reserved0, reserved1, reserved2;                 \
+  KXErr (*NewFileList)(void* reserved, KXFileList* list); \
+  KXErr (*NextFile)(KXFileList list, KXFileRef * file);   \
+  KXErr (*DisposeFileList)(KXFileList list);              \
+  KXErr (*GetFileSpec)(KXFileRef file, struct FSSpec * spec);
+
+typedef struct KXFilesSuite3 {
+  KX_FILES_SUITE3_MEMBERS
+} KXFilesSuite3;
+
+typedef struct KXFilesSuite4 {
+  KX_FILES_SUITE3_MEMBERS
+  KXProc reserved7, reserved8, reserved9, reserved10, reserved11;
+  /* Changes whenever the file list does. */
+  uint32_t (*GetChangeCount)(int32_t reserved);
+} KXFilesSuite4;
+
+KX_SLOT(KXFilesSuite3, NewFileList, 3);
+KX_SLOT(KXFilesSuite3, NextFile, 4);
+KX_SLOT(KXFilesSuite3, DisposeFileList, 5);
+KX_SLOT(KXFilesSuite3, GetFileSpec, 6);
+KX_TABLE_SIZE(KXFilesSuite3, 7);
+KX_SLOT(KXFilesSuite4, GetChangeCount, 12);
+KX_TABLE_SIZE(KXFilesSuite4, 13);
+
 #define KX_ACCESS_SUITE "KX Access Suite"
 #define KX_ADAPTERS_SUITE "KX Adapters Suite"
+#define KX_FILES_SUITE "KX Files Suite"
 #define KX_INTERFACE_SUITE "KX Interface Suite"
 #define KX_PLUGINS_SUITE "KX Plug-ins Suite"
 #define KX_MAC_RESOURCE_CHAIN_SUITE "KX Mac Resource Chain Suite"

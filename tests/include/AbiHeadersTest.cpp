@@ -1,6 +1,7 @@
 #include <kx/gm_suites.h>
 #include <kx/kx_abi.h>
 #include <kx/kx_suites.h>
+#include <kx/ov_suites.h>
 #include <kx/zek_host_abi.h>
 #include <zek/ZEKCustomResourceSuite.h>
 #include <zek/ZEKItemSuite.h>
