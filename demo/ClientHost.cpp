@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <kx/zek_host_abi.h>
+
 ClientHost::ClientHost(const char* dialogManagerPath, const std::vector<ClientModule>& clients)
     : dialogManager_(
           host_.LoadPlugin(dialogManagerPath, {"ZEK Dialog Manager", "ZEKDialogs.bundle"})) {
@@ -17,4 +19,14 @@ bool ClientHost::Finish() {
     host_.UnloadLibrary(*client);
   host_.UnloadLibrary(dialogManager_);
   return shutDown && balanced;
+}
+
+void ClientHost::PrintResourceMessagesSince(std::size_t first) const {
+  const auto& messages = host_.Messages();
+  for (std::size_t i = first; i < messages.size(); ++i) {
+    const kxhost::MessageRecord& message = messages[i];
+    if (message.caller != ZEK_RESOURCE_CALLER) continue;
+    std::printf("  host: delivered \"%s\" to %s, answered %d\n", message.selector.c_str(),
+                host_.Config(message.to).name.c_str(), message.result);
+  }
 }

@@ -28,6 +28,8 @@ class ClientHost {
   // Shuts all down, says whether the host's books balance and unloads every module; false when
   // the shutdown failed or they do not balance.
   bool Finish();
+  // Prints the resource messages the host delivered from its first record on.
+  void PrintResourceMessagesSince(std::size_t first) const;
 
  private:
   struct FreshWorld {

@@ -11,21 +11,6 @@
 #include "ScriptedUser.h"
 #include "clients/DemoMessages.h"
 
-namespace {
-
-// The resource messages the host delivered from the first record on.
-void PrintResourceMessages(kxhost::Host& host, std::size_t first) {
-  const auto& messages = host.Messages();
-  for (std::size_t i = first; i < messages.size(); ++i) {
-    const kxhost::MessageRecord& message = messages[i];
-    if (message.caller != ZEK_RESOURCE_CALLER) continue;
-    std::printf("  host: delivered \"%s\" to %s, answered %d\n", message.selector.c_str(),
-                host.Config(message.to).name.c_str(), message.result);
-  }
-}
-
-}  // namespace
-
 bool RunRYXPrefsSessions(const char* dialogManagerPath, const char* prefsClientPath,
                          const char* readerClientPath) {
   ClientHost modules(dialogManagerPath, {{readerClientPath, {"Reader", "Reader.plugin"}},
@@ -59,7 +44,7 @@ bool RunRYXPrefsSessions(const char* dialogManagerPath, const char* prefsClientP
                                                   &message.header);
                      }) &&
          ok;
-    PrintResourceMessages(modules.Host(), first);
+    modules.PrintResourceMessagesSince(first);
   }
   return modules.Finish() && ok && pictures.written;
 }

@@ -9,3 +9,9 @@ typedef struct DemoResourceDialogMessage {
   KXMessageData header;
   KXPluginRef resourceOwner;
 } DemoResourceDialogMessage;
+
+/* "Run Find": the id of the client's dialog to run. */
+typedef struct DemoDialogMessage {
+  KXMessageData header;
+  int32_t dialogID;
+} DemoDialogMessage;
