@@ -35,6 +35,14 @@ bool SetResourceChain(const std::vector<SInt16>& files) {
   return resources::SetSearchPath(files);
 }
 
+bool ResLoad() {
+  return resources::State().resLoad;
+}
+
+const std::vector<bool>& ResLoadChanges() {
+  return resources::State().resLoadChanges;
+}
+
 std::vector<uint8_t> StrList(const std::vector<std::string>& strings,
                              std::optional<uint16_t> claimedCount) {
   return resources::WriteStrList(strings, claimedCount);

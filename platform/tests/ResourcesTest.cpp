@@ -421,3 +421,51 @@ TEST(ResourceFormatsTest, ReadersTakeWhatWritersWriteAndNoLess) {
 }
 
 }  // namespace
+
+class DialogResourceWriterTest : public sim::SimTest {};
+
+// The offsets the readers rely on: the item list's ID at 18 and the title at 20 of a 'DLOG';
+// value, maximum, minimum and procID at 8, 12, 14 and 16 and the title at 22 of a 'CNTL'; records
+// of 14 bytes plus even data in a 'DITL'.
+TEST_F(DialogResourceWriterTest, WritesTheClassicLayouts) {
+  const Rect bounds{1, 2, 3, 4};
+  EXPECT_EQ(sim::DialogTemplate(bounds, -2, "Hi"),
+            (std::vector<uint8_t>{0, 1, 0, 2, 0, 3, 0,    4,    0, 5,   1,  0,
+                                  1, 0, 0, 0, 0, 0, 0xFF, 0xFE, 2, 'H', 'i'}));
+  EXPECT_EQ(sim::DialogTemplate(bounds, 1, std::string(300, 'x')).size(), 21u + 255u);
+
+  sim::ControlTemplateFields control{bounds, 7, -1, 300, 16321, "Go", std::nullopt};
+  EXPECT_EQ(sim::ControlTemplate(control),
+            (std::vector<uint8_t>{0,    1,    0,    2,    0,    3, 0, 4, 0, 7, 1,   0,  0x01,
+                                  0x2C, 0xFF, 0xFF, 0x3F, 0xC1, 0, 0, 0, 0, 2, 'G', 'o'}));
+  control.claimedTitleLength = 255;
+  EXPECT_EQ(sim::ControlTemplate(control)[22], 255);
+
+  const std::vector<uint8_t> odd =
+      sim::DialogItemList({sim::TextItem(0x88, bounds, "Name:"), sim::ResourceItem(7, bounds, 9)});
+  ASSERT_EQ(odd.size(), 2u + 20u + 16u);
+  EXPECT_EQ(odd[1], 1);            // count minus one
+  EXPECT_EQ(odd[2 + 12], 0x88);    // type byte with the disabled bit
+  EXPECT_EQ(odd[2 + 13], 5);       // data length
+  EXPECT_EQ(odd[2 + 19], 0);       // pad byte
+  EXPECT_EQ(odd[2 + 20 + 12], 7);  // the next record 20 bytes on
+  EXPECT_EQ(std::vector<uint8_t>(odd.end() - 2, odd.end()), (std::vector<uint8_t>{0, 9}));
+
+  sim::DialogItem lying = sim::TextItem(8, bounds, "abc");
+  lying.claimedLength = 200;
+  const std::vector<uint8_t> hostile = sim::DialogItemList({lying}, 32766, false);
+  EXPECT_EQ(hostile.size(), 2u + 14u + 3u);
+  EXPECT_EQ(hostile[0], 0x7F);
+  EXPECT_EQ(hostile[2 + 13], 200);
+  EXPECT_EQ(sim::DialogItemList({}), (std::vector<uint8_t>{0xFF, 0xFF}));
+}
+
+TEST_F(DialogResourceWriterTest, ResLoadChangesAreLogged) {
+  EXPECT_TRUE(sim::ResLoad());
+  EXPECT_TRUE(sim::ResLoadChanges().empty());
+  SetResLoad(false);
+  EXPECT_FALSE(sim::ResLoad());
+  SetResLoad(true);
+  EXPECT_TRUE(sim::ResLoad());
+  EXPECT_EQ(sim::ResLoadChanges(), (std::vector<bool>{false, true}));
+}

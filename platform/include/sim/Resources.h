@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mac/MacTypes.h"
@@ -43,6 +44,46 @@ std::vector<SInt16> ResourceChain();
 // does. False, changing nothing, unless every file is open, appears once and the system file
 // comes last. Files left out stay open for a later chain.
 bool SetResourceChain(const std::vector<SInt16>& files);
+
+// The ResLoad state, and every value SetResLoad was given in this world, oldest first.
+bool ResLoad();
+const std::vector<bool>& ResLoadChanges();
+
+// 'DLOG': bounds, procID 5, visible, close box, refCon 0, the item list's ID and the title (cut
+// at 255 bytes): 21 bytes and the title.
+std::vector<uint8_t> DialogTemplate(Rect bounds, int16_t itemListID, std::string_view title);
+
+// One record of a 'DITL': the kind's byte (bit 7 = disabled) and its data. A claimed length
+// makes the record lie about its data: more claimed than written runs past the end.
+struct DialogItem {
+  Rect bounds{};
+  uint8_t type = 0;
+  std::vector<uint8_t> data;
+  std::optional<uint8_t> claimedLength;
+};
+// Items with text data (user items, buttons, check boxes, radios, statics, edits and any other
+// kind), with a control's 'CNTL' ID, or with an icon's or picture's ID.
+DialogItem TextItem(uint8_t type, Rect bounds, std::string_view text);
+DialogItem ResourceItem(uint8_t type, Rect bounds, int16_t resourceID);
+// 'DITL': the count minus one as i16, then each record (reserved u32, bounds, type, data length,
+// data, a pad byte after odd data). A claimed count stands for the count minus one; without
+// padLast the last record's pad byte is left out.
+std::vector<uint8_t> DialogItemList(const std::vector<DialogItem>& items,
+                                    std::optional<int16_t> claimedCountMinusOne = std::nullopt,
+                                    bool padLast = true);
+
+// 'CNTL': bounds, value, visible, a fill byte, maximum, minimum, procID, refCon 0 and the title
+// (cut at 255 bytes): 23 bytes and the title. A claimed title length may exceed the title.
+struct ControlTemplateFields {
+  Rect bounds{};
+  int16_t value = 0;
+  int16_t minimum = 0;
+  int16_t maximum = 0;
+  int16_t procID = 0;
+  std::string title;
+  std::optional<uint8_t> claimedTitleLength;
+};
+std::vector<uint8_t> ControlTemplate(const ControlTemplateFields& fields);
 
 // 'STR#': a u16 count, then Pascal strings (each cut at 255 bytes). A claimed count makes the
 // list lie about its length.

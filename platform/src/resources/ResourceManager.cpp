@@ -91,7 +91,9 @@ OSErr ResError() {
 }
 
 void SetResLoad(Boolean load) {
-  resources::State().resLoad = load != 0;
+  resources::ResourceState& state = resources::State();
+  state.resLoad = load != 0;
+  state.resLoadChanges.push_back(state.resLoad);
 }
 
 Handle GetResource(ResType theType, ResID theID) {

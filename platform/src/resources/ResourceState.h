@@ -48,6 +48,7 @@ struct ResourceState {
   SInt16 current = kSystemResFile;       // searches start here and go down the chain
   SInt16 nextRefNum = 1;
   bool resLoad = true;
+  std::vector<bool> resLoadChanges;  // every SetResLoad, oldest first
   OSErr lastError = 0;
   std::unordered_map<const memory::HandleBlock*, Location> loaded;
 };

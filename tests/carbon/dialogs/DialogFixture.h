@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <mac/Resources.h>
+#include <sim/Resources.h>
 
 #include "DialogStyles.h"
 #include "InProcessHostFixture.h"
@@ -89,21 +90,10 @@ class DialogFixture : public InProcessHostFixture {
 // A 'DLOG' record: bounds, procID, visible, close box, refCon, the item list's ID and the title.
 inline std::vector<uint8_t> DialogRecord(int16_t top, int16_t left, int16_t bottom, int16_t right,
                                          int16_t itemListID, const std::string& title) {
-  std::vector<uint8_t> bytes;
-  auto put16 = [&bytes](int16_t value) {
-    bytes.push_back(static_cast<uint8_t>(static_cast<uint16_t>(value) >> 8));
-    bytes.push_back(static_cast<uint8_t>(value & 0xFF));
-  };
-  for (int16_t value : {top, left, bottom, right})
-    put16(value);
-  bytes.insert(bytes.end(), {0, 5, 1, 0, 1, 0, 0, 0, 0, 0});
-  put16(itemListID);
-  bytes.push_back(static_cast<uint8_t>(title.size()));
-  bytes.insert(bytes.end(), title.begin(), title.end());
-  return bytes;
+  return sim::DialogTemplate(Rect{top, left, bottom, right}, itemListID, title);
 }
 
 // An empty item list: the count minus one is -1.
 inline std::vector<uint8_t> EmptyItemList() {
-  return {0xFF, 0xFF};
+  return sim::DialogItemList({});
 }
