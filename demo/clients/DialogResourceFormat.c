@@ -120,7 +120,7 @@ static KXErr Fail(ZEKResourceMessage* message, KXErr code, int32_t detail) {
   return code;
 }
 
-KXErr ReadDialogResource(const DialogResourceSuites* suites, ZEKResourceMessage* message) {
+static KXErr ReadDialogResource(const DialogResourceSuites* suites, ZEKResourceMessage* message) {
   const ZEKDialogResourceProcs* procs = (const ZEKDialogResourceProcs*)message->callbacks;
   const ZEKDialogRef dialog = (ZEKDialogRef)message->target;
   ZEKResourceLocation location;
@@ -150,26 +150,50 @@ KXErr ReadDialogResource(const DialogResourceSuites* suites, ZEKResourceMessage*
   return 0;
 }
 
-KXErr StoreDialogResource(const DialogResourceSuites* suites, KXPluginRef plugin,
-                          DialogResourceFormat* format, int32_t id, const DialogResourceRow* rows,
-                          size_t count, uint8_t* bytes) {
-  const uint32_t size = EncodeDialog(rows, count, bytes);
-  KXErr error = suites->resources->RegisterFormat(plugin, ZEK_DIALOG_RESOURCE_FORMAT,
+/* Registers the format and stores the dialog's bytes; prints what it stored. */
+static KXErr StoreDialog(const DialogResourceSuites* suites, StoredDialog* dialog) {
+  const uint32_t size = EncodeDialog(dialog->rows, dialog->count, dialog->bytes);
+  DialogResourceFormat* format = &dialog->format;
+  KXErr error = suites->resources->RegisterFormat(dialog->plugin, ZEK_DIALOG_RESOURCE_FORMAT,
                                                   &format->record, &format->ref);
   if (error == 0) {
-    error = suites->resources->StoreResourceData(format->record.description,
-                                                 (int32_t)format->record.version, (uintptr_t)plugin,
-                                                 (uint32_t)id, bytes, size);
+    error = suites->resources->StoreResourceData(
+        format->record.description, (int32_t)format->record.version, (uintptr_t)dialog->plugin,
+        (uint32_t)dialog->id, dialog->bytes, size);
   }
-  printf("reader: stored dialog %d, %u bytes (%d)\n", (int)id, (unsigned)size, (int)error);
+  printf("reader: stored dialog %d, %u bytes (%d)\n", (int)dialog->id, (unsigned)size, (int)error);
   return error;
 }
 
-void ForgetDialogResource(const DialogResourceSuites* suites, KXPluginRef plugin,
-                          const DialogResourceFormat* format, int32_t id) {
+static void ForgetDialog(const DialogResourceSuites* suites, const StoredDialog* dialog) {
+  const ZEKResourceFormatRecord* record = &dialog->format.record;
   if (suites->resources == NULL) return;
-  suites->resources->RemoveResourceData(format->record.description, (int32_t)format->record.version,
-                                        (uintptr_t)plugin, (uint32_t)id);
-  suites->resources->UnregisterFormat(ZEK_DIALOG_RESOURCE_FORMAT, format->record.description,
-                                      format->record.version);
+  suites->resources->RemoveResourceData(record->description, (int32_t)record->version,
+                                        (uintptr_t)dialog->plugin, (uint32_t)dialog->id);
+  suites->resources->UnregisterFormat(ZEK_DIALOG_RESOURCE_FORMAT, record->description,
+                                      record->version);
+}
+
+KXErr AnswerStoredDialogMessage(const DialogResourceSuites* suites, const ClientSuite* held,
+                                size_t heldCount, StoredDialog* dialog, const char* caller,
+                                const char* selector, KXMessageData* message, int* answered) {
+  *answered = 1;
+  if (IsMessage(caller, selector, "KX Interface", "Startup")) {
+    KXErr error;
+    dialog->plugin = message->self;
+    error = AcquireClientSuites(message->basic, held, heldCount);
+    if (error == 0) error = StoreDialog(suites, dialog);
+    return error;
+  }
+  if (IsMessage(caller, selector, "KX Interface", "Shutdown")) {
+    ForgetDialog(suites, dialog);
+    ReleaseClientSuites(message->basic, held, heldCount);
+    return 0;
+  }
+  if (IsMessage(caller, selector, ZEK_RESOURCE_CALLER, ZEK_READ_RESOURCE_SELECTOR)) {
+    if (suites->resources == NULL) return (KXErr)KX_FOURCC('!', 'S', 'u', 'i');
+    return ReadDialogResource(suites, (ZEKResourceMessage*)message);
+  }
+  *answered = 0;
+  return 0;
 }

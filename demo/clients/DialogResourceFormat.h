@@ -17,6 +17,8 @@
 #include <zek/ZEKDialogSuite.h>
 #include <zek/ZEKItemSuite.h>
 
+#include "ClientPlugin.h"
+
 enum DialogResourceKind {
   kResourcePushButton = 1,
   kResourceCheckBox = 2,
@@ -46,21 +48,33 @@ typedef struct DialogResourceSuites {
   const ZEKItemSuite10* items;
 } DialogResourceSuites;
 
+/* The held suites' rows for the DialogResourceSuites record s. */
+/* clang-format off */
+#define DIALOG_RESOURCE_HELD_SUITES(s)                            \
+  {ZEK_CUSTOM_RESOURCE_SUITE, 3, (const void**)&(s).resources},   \
+  {ZEK_DIALOG_SUITE, 9, (const void**)&(s).dialogs},              \
+  {ZEK_ITEM_SUITE, 10, (const void**)&(s).items}
+/* clang-format on */
+
 /* The bytes a dialog of that many rows may take: magic and count, then per row the fixed fields
    and the longest title. */
 #define DIALOG_RESOURCE_MAX_BYTES(rows) (6 + (rows) * (4 + 4 + 1 + 8 + 1 + 255))
 
-/* Registers the format for the plug-in and stores the rows as dialog id, encoded into bytes,
-   which hold DIALOG_RESOURCE_MAX_BYTES(count); prints what it stored. 0 or the suite's code. */
-KXErr StoreDialogResource(const DialogResourceSuites* suites, KXPluginRef plugin,
-                          DialogResourceFormat* format, int32_t id, const DialogResourceRow* rows,
-                          size_t count, uint8_t* bytes);
+/* A dialog a plug-in keeps in the store: its format, id and rows, and a buffer of
+   DIALOG_RESOURCE_MAX_BYTES(count) for its bytes. The plug-in is set at start-up. */
+typedef struct StoredDialog {
+  DialogResourceFormat format;
+  int32_t id;
+  const DialogResourceRow* rows;
+  size_t count;
+  uint8_t* bytes;
+  KXPluginRef plugin;
+} StoredDialog;
 
-/* Removes the stored dialog and unregisters the format; nothing without the suite. */
-void ForgetDialogResource(const DialogResourceSuites* suites, KXPluginRef plugin,
-                          const DialogResourceFormat* format, int32_t id);
-
-/* Answers a "ZEK Read Resource" message for a dialog: finds the plug-in's bytes, calls the init
-   dialog callback, builds every item, places the window and sets the answer. On a failure the
-   message carries the code and the index of the item. */
-KXErr ReadDialogResource(const DialogResourceSuites* suites, ZEKResourceMessage* message);
+/* Answers what a keeper of a stored dialog answers alike: at "Startup" it acquires the held
+   suites, registers the format and stores the dialog (printing what it stored), at "Shutdown" it
+   removes the dialog, unregisters the format and gives the suites back, and it builds the dialog
+   for "ZEK Read Resource". *answered says whether the message was one of these. */
+KXErr AnswerStoredDialogMessage(const DialogResourceSuites* suites, const ClientSuite* held,
+                                size_t heldCount, StoredDialog* dialog, const char* caller,
+                                const char* selector, KXMessageData* message, int* answered);

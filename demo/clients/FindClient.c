@@ -39,9 +39,14 @@ struct Suites {
   const ZEKNotifierSuite2* notifiers;
 };
 static struct Suites suites;
-static KXPluginRef self;
-static DialogResourceFormat format = {
-    {"Find client dialogs", 1, KX_FOURCC('F', 'D', 'L', 'G'), ".fdlg", 0}, NULL};
+static uint8_t bytes[DIALOG_RESOURCE_MAX_BYTES(kStoredRowCount)];
+static StoredDialog stored = {
+    {{"Find client dialogs", 1, KX_FOURCC('F', 'D', 'L', 'G'), ".fdlg", 0}, NULL},
+    kStoredDialogID,
+    kStoredRows,
+    kStoredRowCount,
+    bytes,
+    NULL};
 
 static const ZEKDialogSuite9* Dialogs(void) {
   return suites.resources.dialogs;
@@ -104,7 +109,7 @@ static KXErr InitStoredFind(ZEKDialogRef dialog) {
 
 static KXErr RunFind(int32_t dialogID) {
   const ZEKDialogInitProc init = dialogID == kStoredDialogID ? InitStoredFind : InitFind;
-  const int32_t result = Dialogs()->Modal(self, "Find", dialogID, 0, init, 0, 0);
+  const int32_t result = Dialogs()->Modal(stored.plugin, "Find", dialogID, 0, init, 0, 0);
   printf("  result: item %d (%s)\n", (int)result,
          result == kFind     ? "Find"
          : result == kCancel ? "Cancel"
@@ -113,9 +118,7 @@ static KXErr RunFind(int32_t dialogID) {
 }
 
 static const ClientSuite kHeld[] = {
-    {ZEK_CUSTOM_RESOURCE_SUITE, 3, (const void**)&suites.resources.resources},
-    {ZEK_DIALOG_SUITE, 9, (const void**)&suites.resources.dialogs},
-    {ZEK_ITEM_SUITE, 10, (const void**)&suites.resources.items},
+    DIALOG_RESOURCE_HELD_SUITES(suites.resources),
     {ZEK_NOTIFIER_SUITE, 2, (const void**)&suites.notifiers},
 };
 enum { kHeldCount = sizeof kHeld / sizeof kHeld[0] };
@@ -123,27 +126,12 @@ enum { kHeldCount = sizeof kHeld / sizeof kHeld[0] };
 __attribute__((visibility("default"))) KXErr PluginMainHandler(const char* caller,
                                                                const char* selector,
                                                                KXMessageData* message) {
+  int answered;
+  KXErr error;
   if (!IsReadableMessage(caller, selector, message)) return (KXErr)KX_FOURCC('P', 'a', 'r', 'm');
-  if (IsMessage(caller, selector, "KX Interface", "Startup")) {
-    static uint8_t bytes[DIALOG_RESOURCE_MAX_BYTES(kStoredRowCount)];
-    KXErr error;
-    self = message->self;
-    error = AcquireClientSuites(message->basic, kHeld, kHeldCount);
-    if (error == 0) {
-      error = StoreDialogResource(&suites.resources, self, &format, kStoredDialogID, kStoredRows,
-                                  kStoredRowCount, bytes);
-    }
-    return error;
-  }
-  if (IsMessage(caller, selector, "KX Interface", "Shutdown")) {
-    ForgetDialogResource(&suites.resources, self, &format, kStoredDialogID);
-    ReleaseClientSuites(message->basic, kHeld, kHeldCount);
-    return 0;
-  }
-  if (IsMessage(caller, selector, ZEK_RESOURCE_CALLER, ZEK_READ_RESOURCE_SELECTOR)) {
-    if (suites.resources.resources == NULL) return (KXErr)KX_FOURCC('!', 'S', 'u', 'i');
-    return ReadDialogResource(&suites.resources, (ZEKResourceMessage*)message);
-  }
+  error = AnswerStoredDialogMessage(&suites.resources, kHeld, kHeldCount, &stored, caller, selector,
+                                    message, &answered);
+  if (answered) return error;
   if (IsMessage(caller, selector, "ZEK Demo", "Run Find")) {
     if (Dialogs() == NULL) return (KXErr)KX_FOURCC('!', 'S', 'u', 'i');
     return RunFind(((const DemoDialogMessage*)message)->dialogID);

@@ -25,38 +25,25 @@ static const DialogResourceRow kDialogRows[] = {
 enum { kRowCount = sizeof kDialogRows / sizeof kDialogRows[0] };
 
 static DialogResourceSuites suites;
-static KXPluginRef self;
-static DialogResourceFormat format = {
-    {"Reader client dialogs", 1, KX_FOURCC('R', 'D', 'L', 'G'), ".rdlg", 0}, NULL};
+static uint8_t bytes[DIALOG_RESOURCE_MAX_BYTES(kRowCount)];
+static StoredDialog dialog = {
+    {{"Reader client dialogs", 1, KX_FOURCC('R', 'D', 'L', 'G'), ".rdlg", 0}, NULL},
+    kDialogID,
+    kDialogRows,
+    kRowCount,
+    bytes,
+    NULL};
 
-static const ClientSuite kHeld[] = {
-    {ZEK_CUSTOM_RESOURCE_SUITE, 3, (const void**)&suites.resources},
-    {ZEK_DIALOG_SUITE, 9, (const void**)&suites.dialogs},
-    {ZEK_ITEM_SUITE, 10, (const void**)&suites.items},
-};
+static const ClientSuite kHeld[] = {DIALOG_RESOURCE_HELD_SUITES(suites)};
 enum { kHeldCount = sizeof kHeld / sizeof kHeld[0] };
 
 __attribute__((visibility("default"))) KXErr PluginMainHandler(const char* caller,
                                                                const char* selector,
                                                                KXMessageData* message) {
+  int answered;
+  KXErr error;
   if (!IsReadableMessage(caller, selector, message)) return (KXErr)KX_FOURCC('P', 'a', 'r', 'm');
-  if (IsMessage(caller, selector, "KX Interface", "Startup")) {
-    static uint8_t bytes[DIALOG_RESOURCE_MAX_BYTES(kRowCount)];
-    KXErr error;
-    self = message->self;
-    error = AcquireClientSuites(message->basic, kHeld, kHeldCount);
-    if (error == 0)
-      error = StoreDialogResource(&suites, self, &format, kDialogID, kDialogRows, kRowCount, bytes);
-    return error;
-  }
-  if (IsMessage(caller, selector, "KX Interface", "Shutdown")) {
-    ForgetDialogResource(&suites, self, &format, kDialogID);
-    ReleaseClientSuites(message->basic, kHeld, kHeldCount);
-    return 0;
-  }
-  if (IsMessage(caller, selector, ZEK_RESOURCE_CALLER, ZEK_READ_RESOURCE_SELECTOR)) {
-    if (suites.resources == NULL) return (KXErr)KX_FOURCC('!', 'S', 'u', 'i');
-    return ReadDialogResource(&suites, (ZEKResourceMessage*)message);
-  }
-  return 0;
+  error = AnswerStoredDialogMessage(&suites, kHeld, kHeldCount, &dialog, caller, selector, message,
+                                    &answered);
+  return answered ? error : 0;
 }
