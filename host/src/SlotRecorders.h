@@ -24,6 +24,10 @@ enum class HostSuiteId : uint8_t {
   kGraphicsPort1001,
   kGraphicsDraw1001,
   kHostWindow1,
+  kPlugins5,
+  kFiles3,
+  kFiles4,
+  kDataFilter2,
 };
 
 struct SuiteName {
