@@ -213,6 +213,10 @@ const std::vector<StreamRecord>& Host::Streams() const {
   return core_->streams.Log();
 }
 
+GlosaControl& Host::Glosa() {
+  return core_->glosa;
+}
+
 std::vector<int16_t> Host::ResourceChainNow() {
   return ResourceChains::Now();
 }

@@ -8,6 +8,7 @@
 #include "AccessSuite.h"
 #include "DataFilterSuite.h"
 #include "FilesSuite.h"
+#include "GlosaSuites.h"
 #include "GraphicsSuites.h"
 #include "HostInitSuite.h"
 #include "InterfaceSuite.h"
@@ -64,6 +65,9 @@ HostCore::HostCore() {
   OfferSuite(registry, HostSuiteId::kFiles3, FilesSuite::Table3());
   OfferSuite(registry, HostSuiteId::kFiles4, FilesSuite::Table4());
   OfferSuite(registry, HostSuiteId::kDataFilter2, DataFilterSuite::Table());
+  OfferSuite(registry, HostSuiteId::kGlosa1, GlosaSuites::Strings());
+  OfferSuite(registry, HostSuiteId::kGlosaDictionary1, GlosaSuites::Dictionaries());
+  OfferSuite(registry, HostSuiteId::kGlosaHostInit1, GlosaSuites::HostInit());
   OfferSuite(registry, HostSuiteId::kAdapters3, PluginsSuite::AdaptersTable());
   OfferSuite(registry, HostSuiteId::kResourceChain1, ResourceChainSuite::Table());
   OfferSuite(registry, HostSuiteId::kGraphicsManager2000, GraphicsSuites::Manager());
@@ -102,6 +106,7 @@ std::vector<Imbalance> HostCore::Imbalances() const {
   chains.AppendImbalances(imbalances);
   fileLists.AppendImbalances(imbalances);
   streams.AppendImbalances(imbalances);
+  glosaStrings.AppendImbalances(imbalances, "string");
   AccessSuite::AppendImbalances(plugins, imbalances);
   prepared.AppendImbalances(imbalances);
   return imbalances;

@@ -12,10 +12,12 @@
 #include <kxhost/UnicodeConverters.h>
 
 #include <kxhost/FileArea.h>
+#include <kxhost/GlosaControl.h>
 
 #include "BlockTracker.h"
 #include "DataStreams.h"
 #include "FileLists.h"
+#include "GlosaSuites.h"
 #include "Injector.h"
 #include "MessageLedger.h"
 #include "PluginTable.h"
@@ -73,6 +75,8 @@ class HostCore {
   FileArea files;
   FileLists fileLists;
   DataStreams streams;
+  GlosaControl glosa;
+  HostObjects<OVGlosaStringOpaque> glosaStrings;
 
  private:
   uint64_t sequence_ = 0;

@@ -30,8 +30,11 @@ constexpr SuiteName kSuiteNames[] = {
     {KX_FILES_SUITE, 3},
     {KX_FILES_SUITE, 4},
     {OV_DATA_FILTER_SUITE, 2},
+    {OV_GLOSA_SUITE, 1},
+    {OV_GLOSA_DICTIONARY_SUITE, 1},
+    {GLOSA_HOST_INIT_SUITE, 1},
 };
-static_assert(std::size(kSuiteNames) == static_cast<std::size_t>(HostSuiteId::kDataFilter2) + 1);
+static_assert(std::size(kSuiteNames) == static_cast<std::size_t>(HostSuiteId::kGlosaHostInit1) + 1);
 
 intptr_t PoisonedSlotEntry() {
   return HostEntry<intptr_t>(0, [](HostCore& core) {

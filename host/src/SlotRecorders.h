@@ -28,6 +28,9 @@ enum class HostSuiteId : uint8_t {
   kFiles3,
   kFiles4,
   kDataFilter2,
+  kGlosa1,
+  kGlosaDictionary1,
+  kGlosaHostInit1,
 };
 
 struct SuiteName {

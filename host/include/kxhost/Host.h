@@ -13,6 +13,7 @@
 
 #include <kx/kx_abi.h>
 #include <kxhost/FileArea.h>
+#include <kxhost/GlosaControl.h>
 #include <kxhost/HostErrors.h>
 #include <kxhost/HostInitConfig.h>
 #include <kxhost/HostModes.h>
@@ -118,6 +119,8 @@ class Host {
   void SetStrictShortReads(bool strict);
   // Every stream opened, in order, closed ones included.
   const std::vector<StreamRecord>& Streams() const;
+  // The dictionaries and owner of the Glosa suites, the givers and the live string count.
+  GlosaControl& Glosa();
   // The stand-in's resource chain, from the current file down to the system file.
   static std::vector<int16_t> ResourceChainNow();
 
