@@ -33,10 +33,12 @@ int32_t DialogAdapter::PopupModal(KXPluginRef plugin, const char* name, int32_t 
 ZEK_DIALOG_TARGET_SLOTS(ZEK_DIALOG_ADAPTER_FORWARD)
 #undef ZEK_DIALOG_ADAPTER_FORWARD
 
-// Item groups from platform dialog resources come with the item group kind.
-ZEKItemRef DialogAdapter::CreateItemGroupFromResource(KXPluginRef, const void*, int32_t,
-                                                      ZEKUserData, ZEKUserData, uint32_t) {
-  throw Tessel::KXErrException(kErrUnimplemented);
+// The dialog's own plug-in reads the resources: the plug-in and the pointer passed in, and the
+// first word, are not used.
+ZEKItemRef DialogAdapter::CreateItemGroupFromResource(KXPluginRef, const void*, int32_t id,
+                                                      ZEKUserData, ZEKUserData userData,
+                                                      uint32_t options) {
+  return RefOf(Object().CreateItemGroupFromResource(id, static_cast<uintptr_t>(userData), options));
 }
 
 int32_t DialogAdapter::RunModal() {

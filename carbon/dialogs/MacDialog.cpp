@@ -14,6 +14,7 @@
 #include <mac/MacWindows.h>
 
 #include "carbon/dialogs/DialogContext.h"
+#include "carbon/dialogs/DialogItemBuilder.h"
 #include "carbon/dialogs/DialogResources.h"
 #include "carbon/dialogs/DialogStyle.h"
 #include "carbon/dialogs/DialogWindowHandlers.h"
@@ -279,19 +280,30 @@ KXErr MacDialog::CreateWindowAndItems(WindowCreation window, ResourceUse resourc
     SetThemeWindowBackground(GetWindowRef(), kDialogBackgroundBrush, false);
     InstallDialogWindowHandlers(*this);
   }
+  KXErr result = kErrNone;
   if (loadResources && resources.ItemCount() > 0) {
-    // Items from a 'DITL' list come with their resource parser.
-    throw Tessel::KXErrException(kErrUnimplemented);
+    const auto records = static_cast<int32_t>(resources.Items().records.size());
+    if (GetItemList().Reserve(records) != kErrNone) {
+      resources.Release();
+      DialogContext::RecordLoadError(kErrListOutOfMemory, 0);
+      return kErrListOutOfMemory;
+    }
+    if (const std::optional<int32_t> failed =
+            BuildDialogItems(*this, resources.Items(), 0, [](ZEKItem&) {})) {
+      DialogContext::RecordLoadError(kItemNotMade, *failed);
+      result = kItemNotMade;
+    }
   }
   resources.Release();
-  if (!createWindow) return kErrNone;
+  if (!createWindow) return result;
 
   const KXErr items = CreateSystemItems();
+  if (result == kErrNone) result = items;
   if (items == kErrNone && IsModal()) {
     Rect placed;
     PlaceWindowOnScreen(GetWindowRef(), placed);
   }
-  return items;
+  return result;
 }
 
 bool MacDialog::CreateDialogWindow(CFStringRef title) {
@@ -346,6 +358,30 @@ KXErr MacDialog::CreateSystemItems() {
     }
   }
   return result;
+}
+
+ZEKItem* MacDialog::CreateItemGroupFromResource(int32_t id, uintptr_t userData, uint32_t options) {
+  const PluginResourceScope pluginResources(GetPluginRef());
+  ZEKItem* group = CreateItem(id, ZEKItemType::kItemGroup, {}, {}, userData, options);
+  if (group == nullptr) {
+    DialogContext::RecordLoadError(kErrListOutOfMemory, 0);
+    return nullptr;
+  }
+  group->Show(false);
+  DialogResources resources;
+  int32_t missingID = 0;
+  if (const KXErr missing = resources.Load(id, missingID); missing != kErrNone) {
+    DialogContext::RecordLoadError(missing, missingID);
+    return group;
+  }
+  group->SetBoundsRect(resources.Template().bounds);
+  if (const std::optional<int32_t> failed =
+          BuildDialogItems(*this, resources.Items(), group->GetID(),
+                           [group](ZEKItem& item) { group->AddItem(&item); })) {
+    DialogContext::RecordLoadError(kItemNotMade, *failed);
+  }
+  group->Show(false);
+  return group;
 }
 
 ZEKItem* MacDialog::NewItem(const ZEKItemFactory::Arguments& arguments) {

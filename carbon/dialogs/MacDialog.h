@@ -61,6 +61,12 @@ class MacDialog : public ZEKDialog {
   // 0, 'DLOG' or 'DITL' for a missing resource, '!MEM' without a window, '!itm' for an item not
   // made; each recorded as the context's last load error.
   KXErr CreateWindowAndItems(WindowCreation window, ResourceUse resources) override;
+  // A hidden item group of the 'DLOG' and 'DITL' of the ID in the plug-in's resources: the
+  // group's ID is the resource ID, its bounds the 'DLOG''s, its members the items with IDs the
+  // group's plus their positions. A missing resource leaves the group empty and an item not made
+  // ends the list, each recorded as the context's last load error; null when the group is not
+  // made.
+  ZEKItem* CreateItemGroupFromResource(int32_t id, uintptr_t userData, uint32_t options) override;
   // Whether the group bounds lie outside the screen they are on; screen gets the main screen's
   // rectangle, then the one of that screen.
   bool IsOffScreen(ZEKRect& screen) override;

@@ -122,6 +122,9 @@ class ZEKDialog : public ZEKBase {
   enum class WindowCreation : uint8_t { kItemsOnly, kWithWindow };
   enum class ResourceUse : uint8_t { kDefaults, kDialogResources };
   virtual KXErr CreateWindowAndItems(WindowCreation window, ResourceUse resources) = 0;
+  // An item group built from the platform's dialog resources of the ID, or null.
+  virtual ZEKItem* CreateItemGroupFromResource(int32_t id, uintptr_t userData,
+                                               uint32_t options) = 0;
   virtual void SetDialogStyle(int32_t style) { style_ = style; }
   virtual void SetMinWidth(int32_t width) { minWidth_ = width; }
   virtual int32_t GetMinWidth() const { return minWidth_; }

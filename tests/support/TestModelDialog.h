@@ -82,6 +82,10 @@ class TestModelDialog : public ZEKDialog {
     Record("CreateWindowAndItems");
     return 0;
   }
+  ZEKItem* CreateItemGroupFromResource(int32_t, uintptr_t, uint32_t) override {
+    Record("CreateItemGroupFromResource");
+    return nullptr;
+  }
   ZEKDialog* GetAdjacentDialog(WindowSide, WindowReach) override { return adjacent_; }
   ZEKRect GetGroupBoundsRect() const override {
     return hasGroupBounds_ ? groupBounds_ : GetBoundsRect();

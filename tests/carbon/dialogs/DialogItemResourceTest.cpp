@@ -1,0 +1,344 @@
+// Items from a plug-in's 'DLOG', 'DITL' and 'CNTL' resources: the dialog's own items, item
+// groups, every control definition, and resources cut or lying about their sizes.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sim/Resources.h>
+
+#include "ModalFixture.h"
+#include "carbon/dialogs/DialogItemBuilder.h"
+#include "carbon/items/ZEKItemGroup.h"
+#include "frame/PluginResourceScope.h"
+
+namespace {
+
+constexpr ResType kDialogType = kx::FourCC("DLOG");
+constexpr ResType kItemListType = kx::FourCC("DITL");
+constexpr ResType kControlType = kx::FourCC("CNTL");
+constexpr KXErr kItemNotMade = kx::FourCCErr("!itm");
+constexpr uint8_t kDisabled = 0x80;
+constexpr Rect kDialogBounds{50, 60, 250, 360};
+
+enum Kind : uint8_t {
+  kUser = 0,
+  kButton = 4,
+  kCheckBox = 5,
+  kControl = 7,
+  kStatic = 8,
+  kEdit = 16,
+};
+
+// The dialog of the first test: every classic kind this system makes, the static's data of odd
+// length 5, and item 5 from 'CNTL' 128 (procID 4: the default button).
+std::vector<sim::DialogItem> SampleItems() {
+  return {sim::TextItem(kStatic, {10, 10, 26, 60}, "Name:"),
+          sim::TextItem(kButton | kDisabled, {160, 200, 180, 260}, "OK"),
+          sim::TextItem(kCheckBox, {40, 10, 56, 120}, "Remember"),
+          sim::TextItem(kEdit, {10, 70, 26, 200}, "Anon"),
+          sim::ResourceItem(kControl, {160, 120, 180, 190}, 128),
+          sim::TextItem(kUser, {70, 10, 150, 290}, "")};
+}
+
+sim::ControlTemplateFields Control(int16_t procID, std::string title, int16_t value = 1,
+                                   int16_t minimum = 3, int16_t maximum = 9) {
+  return {{0, 0, 20, 80}, value, minimum, maximum, procID, std::move(title), std::nullopt};
+}
+
+std::pair<int32_t, int32_t> LoadError() {
+  int32_t code = 0, detail = 0;
+  ZEKContext::Get()->GetLastLoadError(code, detail);
+  return {code, detail};
+}
+
+// A dialog that keeps what its items' failure would throw away: its own init answers 0 and keeps
+// the result.
+class KeepingDialog : public RecordingMacDialog {
+ public:
+  using RecordingMacDialog::RecordingMacDialog;
+  static ZEKDialog* Make(KXPluginRef plugin, int32_t id, int32_t style, InitProc init,
+                         uintptr_t userData, uint32_t options) {
+    return new KeepingDialog(plugin, id, style, init, userData, options);
+  }
+  KXErr DefaultInit() override {
+    initResult = RecordingMacDialog::DefaultInit();
+    return 0;
+  }
+  KXErr initResult = 0;
+};
+
+class DialogItemResourceTest : public ModalFixture {
+ protected:
+  void SetUp() override {
+    ModalFixture::SetUp();
+    StartWith();
+    // Until frames are built the user item is a model item under the frame's name.
+    TestModelItem::RegisterAs(ZEKItemType::kFrame);
+  }
+  void AddDialog(int16_t id, const std::vector<sim::DialogItem>& items) {
+    AddResource(kDialogType, id, sim::DialogTemplate(kDialogBounds, id, "Sample"));
+    AddResource(kItemListType, id, sim::DialogItemList(items));
+  }
+  void AddControl(int16_t id, const sim::ControlTemplateFields& fields) {
+    AddResource(kControlType, id, sim::ControlTemplate(fields));
+  }
+};
+
+TEST_F(DialogItemResourceTest, ModalDialogGetsItsItemsAndEndsOnOK) {
+  AddDialog(700, SampleItems());
+  AddControl(128, Control(4, "Save"));
+  struct Expected {
+    const char* type;
+    const char* text;
+    ZEKRect bounds;
+  };
+  const Expected expected[] = {
+      {ZEKItemType::kTextStatic, "Name:", {10, 10, 26, 60}},
+      {ZEKItemType::kTextPushButton, "OK", {160, 200, 180, 260}},
+      {"ZEK Text Check Box Type", "Remember", {40, 10, 56, 120}},
+      {ZEKItemType::kTextEdit, "Anon", {7, 67, 29, 203}},
+      {ZEKItemType::kTextPushButton, "Save", {160, 120, 180, 190}},
+      {ZEKItemType::kFrame, "", {70, 10, 150, 290}},
+  };
+  Build build = [&](ZEKDialog& dialog) {
+    for (int32_t id = 1; id <= 6; ++id) {
+      SCOPED_TRACE(id);
+      const ZEKItem* item = dialog.GetItem(id);
+      ASSERT_NE(item, nullptr);
+      const Expected& e = expected[id - 1];
+      EXPECT_STREQ(item->GetItemType(), e.type);
+      EXPECT_STREQ(item->GetText().NarrowData(), e.text);
+      const ZEKRect bounds = item->GetBoundsRect();
+      EXPECT_EQ(std::vector<int>({bounds.top, bounds.left, bounds.bottom, bounds.right}),
+                std::vector<int>({e.bounds.top, e.bounds.left, e.bounds.bottom, e.bounds.right}));
+    }
+    EXPECT_TRUE(dialog.GetItem(2)->IsEnabled());
+    EXPECT_EQ(dialog.GetItem(6)->GetItemStyle(), 4);
+    EXPECT_EQ(dialog.GetDefaultItemID(), 5);
+    EXPECT_EQ(dialog.GetDefaultButtonID(), 5);
+    EXPECT_STREQ(dialog.GetText().NarrowData(), "Sample");
+    // The OK button, though disabled in the list, takes the click that ends the run.
+    dialog.SetCancelItemID(2);
+    sim::Input().Click(GlobalCenter(*dialog.GetItem(2)));
+  };
+  EXPECT_EQ(MacDialog::RunModal(client(), "Sample", 700, kModalStyle, &BuildItems,
+                                reinterpret_cast<uintptr_t>(&build), 0),
+            2);
+  EXPECT_EQ(sim::PendingSteps(), 0u);
+}
+
+// A control whose 'CNTL' is missing ends the list: the earlier items stay, the failure names
+// its position.
+TEST_F(DialogItemResourceTest, MissingControlEndsTheListAndKeepsTheEarlierItems) {
+  AddDialog(710, SampleItems());
+  ZEKDialog::SetFactory(&KeepingDialog::Make);
+  auto* dialog = static_cast<KeepingDialog*>(ZEKDialog::Create(client(), "Cut", 710, 1, {}, 0, 0));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->initResult, kItemNotMade);
+  EXPECT_EQ(LoadError(), std::make_pair(kItemNotMade, 5));
+  for (int32_t id = 1; id <= 4; ++id)
+    EXPECT_NE(dialog->GetItem(id), nullptr) << id;
+  EXPECT_EQ(dialog->GetItem(5), nullptr);
+  EXPECT_EQ(dialog->GetItem(6), nullptr);
+
+  ZEKDialog::SetFactory(&RecordingMacDialog::Make);
+  EXPECT_EQ(CreateError(1, 710), kItemNotMade);
+}
+
+TEST_F(DialogItemResourceTest, GroupsFromResourcesAreHiddenAndNumberedFromTheirID) {
+  AddDialog(720, SampleItems());
+  AddControl(128, Control(4, "Save"));
+  const std::vector<SInt16> chain = sim::ResourceChain();
+  RecordingMacDialog* dialog = New(kDocumentStyle);
+  auto* group = static_cast<ZEKItemGroup*>(dialog->CreateItemGroupFromResource(720, 0x1234, 0x10));
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->GetID(), 720);
+  EXPECT_FALSE(group->IsVisible());
+  EXPECT_EQ(group->GetUserData(), 0x1234u);
+  EXPECT_EQ(group->GetOptions(), 0x10u);
+  const ZEKRect bounds = group->GetBoundsRect();
+  EXPECT_EQ(std::vector<int>({bounds.top, bounds.left, bounds.bottom, bounds.right}),
+            std::vector<int>({50, 60, 250, 360}));
+  ASSERT_EQ(group->GetMembers().Count(), 6);
+  for (int32_t position = 1; position <= 6; ++position) {
+    const ZEKItem* item = dialog->GetItem(720 + position);
+    ASSERT_NE(item, nullptr) << position;
+    EXPECT_EQ(item->GetGroup(), group) << position;
+    EXPECT_FALSE(item->IsVisible()) << position;
+  }
+  EXPECT_EQ(dialog->GetDefaultButtonID(), 725);
+
+  // Missing or unnamable resources leave the group empty and hidden; a missing 'CNTL' ends the
+  // members.
+  AddResource(kDialogType, 730, sim::DialogTemplate(kDialogBounds, 731, "x"));
+  AddDialog(740, SampleItems());
+  host().ResourceFile(client()).Remove(kControlType, 128);
+  const struct {
+    int32_t id;
+    std::pair<int32_t, int32_t> error;
+    int32_t members;
+  } cases[] = {
+      {9999, {kx::FourCCErr("DLOG"), 9999}, 0},
+      {730, {kx::FourCCErr("DITL"), 731}, 0},
+      {INT32_MAX, {kx::FourCCErr("DLOG"), INT32_MAX}, 0},
+      {-40000, {kx::FourCCErr("DLOG"), -40000}, 0},
+      {740, {kItemNotMade, 745}, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    auto* empty = static_cast<ZEKItemGroup*>(dialog->CreateItemGroupFromResource(c.id, 0, 0));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->GetID(), c.id);
+    EXPECT_FALSE(empty->IsVisible());
+    EXPECT_EQ(empty->GetMembers().Count(), c.members);
+    EXPECT_EQ(LoadError(), c.error);
+  }
+  EXPECT_EQ(sim::ResourceChain(), chain);
+}
+
+// Every control definition, on a kind that records what it is asked in order.
+class RecordingKind : public TestModelItem {
+ public:
+  using TestModelItem::TestModelItem;
+  void Invalidate() override {}
+  void SetText(const ZEKString& text) override { Record(std::string("text ") + text.NarrowData()); }
+  void SetItemStyle(int32_t style) override { Record("style " + std::to_string(style)); }
+  void SetJustify(int32_t justify) override { Record("justify " + std::to_string(justify)); }
+  void SetPictureID(PictureKind kind, int32_t id, const char* name) override {
+    Record("picture " + std::to_string(static_cast<int>(kind)) + " " + std::to_string(id) +
+           (name != nullptr ? " named" : ""));
+  }
+  void SetIntValue(int32_t value) override { Record("value " + std::to_string(value)); }
+  void SetIntMin(int32_t value) override { Record("min " + std::to_string(value)); }
+  void SetIntMax(int32_t value) override { Record("max " + std::to_string(value)); }
+};
+
+// Makes the recording kind under every type name.
+class RecordingKindDialog : public RecordingMacDialog {
+ public:
+  using RecordingMacDialog::RecordingMacDialog;
+  static ZEKDialog* Make(KXPluginRef plugin, int32_t id, int32_t style, InitProc init,
+                         uintptr_t userData, uint32_t options) {
+    return new RecordingKindDialog(plugin, id, style, init, userData, options);
+  }
+
+ protected:
+  ZEKItem* NewItem(const ZEKItemFactory::Arguments& a) override {
+    static ZEKItemFactory everyName;
+    everyName.Register(a.typeName, [](const ZEKItemFactory::Arguments& made) -> ZEKItem* {
+      return new RecordingKind(made);
+    });
+    return everyName.Make(a);
+  }
+};
+
+std::string Joined(const std::vector<std::string>& log) {
+  std::string joined;
+  for (const std::string& entry : log)
+    joined += (joined.empty() ? "" : ", ") + entry;
+  return joined;
+}
+
+TEST_F(DialogItemResourceTest, EveryControlDefinitionMakesItsTypeAndSetsUpInOrder) {
+  ZEKDialog::SetFactory(&RecordingKindDialog::Make);
+  ZEKDialog* dialog = New(kDocumentStyle);
+  const std::string text = "text T";
+  const std::string values = "value 1, min 3, max 9";
+  const std::string pictures = "picture 0 1, picture 1 3, picture 2 9";
+  const std::string styled = text + ", style ";
+  const std::string justified = ", justify 1";
+  const struct {
+    int32_t procID;
+    const char* type;  // null: no item
+    std::string log;
+    int16_t value = 1, minimum = 3, maximum = 9;
+    uint32_t options = 0;
+  } cases[] = {
+      {0, "ZEK Text Push Button Type", text},
+      {1, "ZEK Text Check Box Type", text},
+      {2, "ZEK Text Radio Button Type", text},
+      {3, nullptr, ""},
+      {4, "ZEK Text Push Button Type", text},
+      {5, nullptr, ""},
+      {6, nullptr, ""},
+      {7, nullptr, ""},
+      {16 + 3, "ZEK Scrollbar Type", text + ", " + values},
+      {16, "ZEK Scrollbar Type", text + ", value 5, min 0, max 10", 5, 0, 10},
+      {5 * 16, "ZEK Progress Bar Type", text + ", " + values},
+      {7 * 16, "ZEK Chasing Arrows Type", text},
+      {63 * 16, "ZEK Popup List Type", text},
+      {1000 * 16 + 4, "ZEK Frame Type", styled + "4"},
+      {1000 * 16 + 5, "ZEK Frame Type", text},
+      {1010 * 16, "ZEK List Box Type", text},
+      {1010 * 16 + 1, "ZEK List Box Type", styled + "1"},
+      {1011 * 16 + 2, "ZEK Hierarchy List Box Type", styled + "2"},
+      {16321, "ZEK Picture Push Button Type", styled + "1, " + pictures},
+      {16322, "ZEK Picture Push Button Type", text + ", " + pictures},
+      {16320, "ZEK Picture Push Button Type",
+       styled + "0, picture 0 200, picture 1 200, picture 2 200", 200, 0, 0},
+      {1021 * 16, "ZEK Picture Radio Button Type", styled + "0, " + pictures},
+      {1022 * 16 + 1, "ZEK Picture Static Type", text + ", " + pictures},
+      {1023 * 16 + 1, "ZEK Picture Check Box Button Type", styled + "1, " + pictures},
+      {1030 * 16, "ZEK Popup Menu Type", text},
+      {1031 * 16, "ZEK Popup List Type", text},
+      {1040 * 16, "ZEK Resize Type", text},
+      {1045 * 16, "ZEK Dial Type", text + ", " + values},
+      {1050 * 16, "ZEK Slider Type", text + ", " + values},
+      {1055 * 16, "ZEK Popup Control Type", text + justified + ", " + values},
+      {1056 * 16, "ZEK Popup Control Button Type", text + justified + ", " + values},
+      {1057 * 16, "ZEK Popup Spin Edit Control Type", text + justified + ", " + values},
+      {1060 * 16 + 1, "ZEK Spin Edit Type", styled + "1" + justified},
+      {1060 * 16 + 2, "ZEK Spin Edit Type", text + justified},
+      {1061 * 16 + 4, "ZEK Spin Edit Popup Type", styled + "4" + justified},
+      {1062 * 16, "ZEK Spin Edit Popup Type", styled + "0" + justified},
+      {1070 * 16 + 2, "ZEK Text Edit Type", styled + "2" + justified},
+      {1070 * 16 + 1, "ZEK Text Edit Type", text + justified},
+      {1071 * 16, "ZEK Text Edit Popup Type", styled + "0" + justified},
+      {1072 * 16, "ZEK Text Static Type", text + justified},
+      {1073 * 16, "ZEK Text Edit Multi Line Type", text + justified},
+      {1074 * 16, "ZEK Text Static Multi Line Type", text + justified},
+      {1075 * 16 + 1, "ZEK Text Edit Popup Type", text + justified},
+      {1072 * 16, "ZEK Text Static Type", text, 3},
+      {1072 * 16, "ZEK Text Static Type", text, -1},
+      {1080 * 16, "ZEK User Type", text},
+      {1090 * 16, "T", ""},
+      {1100 * 16, "ZEK Text Edit Type", text + justified, 1, 3, 9, 4},
+      {1200 * 16, "ZEK Password Text Edit Type", text},
+      {2 * 16, nullptr, ""},
+      {1001 * 16, nullptr, ""},
+      {-16, nullptr, ""},
+      {-1, nullptr, ""},
+  };
+  const PluginResourceScope scope(client());
+  int32_t id = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.procID);
+    const auto resourceID = static_cast<int16_t>(1000 + id);
+    host().ResourceFile(client()).Add(
+        kControlType, resourceID,
+        sim::ControlTemplate(
+            Control(static_cast<int16_t>(c.procID), "T", c.value, c.minimum, c.maximum)));
+    const DialogItemRecord control{
+        {0, 0, 20, 80},
+        kControl,
+        false,
+        {static_cast<uint8_t>(resourceID >> 8), static_cast<uint8_t>(resourceID)}};
+    ZEKItem* item = BuildDialogItem(*dialog, control, id);
+    if (c.type == nullptr) {
+      EXPECT_EQ(item, nullptr);
+      continue;
+    }
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetID(), id);
+    EXPECT_STREQ(item->GetItemType(), c.type);
+    EXPECT_EQ(item->GetOptions(), c.options);
+    EXPECT_EQ(Joined(static_cast<RecordingKind*>(item)->Log()), c.log);
+    ++id;
+  }
+  // Only variation 4 of definition 0 made the default item and button: the fourth item.
+  EXPECT_EQ(dialog->GetDefaultItemID(), 4);
+  EXPECT_EQ(dialog->GetDefaultButtonID(), 4);
+}
+
+}  // namespace
