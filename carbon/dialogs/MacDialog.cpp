@@ -294,6 +294,13 @@ KXErr MacDialog::CreateWindowAndItems(WindowCreation window, ResourceUse resourc
   return items;
 }
 
+void MacDialog::PositionWindowOnScreen() {
+  if (WindowRef window = GetWindowRef()) {
+    Rect placed;
+    PlaceWindowOnMainScreen(window, placed);
+  }
+}
+
 bool MacDialog::CreateDialogWindow(CFStringRef title) {
   const DialogStyleTraits traits = TraitsOf(GetDialogStyle());
   const Rect bounds = WindowBounds(ZEKBase::GetBoundsRect());

@@ -61,6 +61,7 @@ class MacDialog : public ZEKDialog {
   // 0, 'DLOG' or 'DITL' for a missing resource, '!MEM' without a window, '!itm' for an item not
   // made; each recorded as the context's last load error.
   KXErr CreateWindowAndItems(WindowCreation window, ResourceUse resources) override;
+  void PositionWindowOnScreen() override;
   // Whether the group bounds lie outside the screen they are on; screen gets the main screen's
   // rectangle, then the one of that screen.
   bool IsOffScreen(ZEKRect& screen) override;

@@ -82,6 +82,7 @@ class TestModelDialog : public ZEKDialog {
     Record("CreateWindowAndItems");
     return 0;
   }
+  void PositionWindowOnScreen() override { Record("PositionWindowOnScreen"); }
   ZEKDialog* GetAdjacentDialog(WindowSide, WindowReach) override { return adjacent_; }
   ZEKRect GetGroupBoundsRect() const override {
     return hasGroupBounds_ ? groupBounds_ : GetBoundsRect();
