@@ -201,6 +201,22 @@ int32_t Host::AccessHolds(KXPluginRef ref) const {
   return core_->plugins.Get(ref).access.holds;
 }
 
+FileArea& Host::Files() {
+  return core_->files;
+}
+
+void Host::SetStrictShortReads(bool strict) {
+  core_->streams.strictShortReads = strict;
+}
+
+const std::vector<StreamRecord>& Host::Streams() const {
+  return core_->streams.Log();
+}
+
+GlosaControl& Host::Glosa() {
+  return core_->glosa;
+}
+
 std::vector<int16_t> Host::ResourceChainNow() {
   return ResourceChains::Now();
 }

@@ -6,6 +6,9 @@
 #include <kxhost/Host.h>
 
 #include "AccessSuite.h"
+#include "DataFilterSuite.h"
+#include "FilesSuite.h"
+#include "GlosaSuites.h"
 #include "GraphicsSuites.h"
 #include "HostInitSuite.h"
 #include "InterfaceSuite.h"
@@ -58,6 +61,13 @@ HostCore::HostCore() {
   registry.OfferHostTable(KX_INTERFACE_SUITE, 2, &InterfaceSuite::Table(),
                           SlotsOf<KXInterfaceSuite2>());
   OfferSuite(registry, HostSuiteId::kPlugins4, PluginsSuite::Table());
+  OfferSuite(registry, HostSuiteId::kPlugins5, PluginsSuite::Table5());
+  OfferSuite(registry, HostSuiteId::kFiles3, FilesSuite::Table3());
+  OfferSuite(registry, HostSuiteId::kFiles4, FilesSuite::Table4());
+  OfferSuite(registry, HostSuiteId::kDataFilter2, DataFilterSuite::Table());
+  OfferSuite(registry, HostSuiteId::kGlosa1, GlosaSuites::Strings());
+  OfferSuite(registry, HostSuiteId::kGlosaDictionary1, GlosaSuites::Dictionaries());
+  OfferSuite(registry, HostSuiteId::kGlosaHostInit1, GlosaSuites::HostInit());
   OfferSuite(registry, HostSuiteId::kAdapters3, PluginsSuite::AdaptersTable());
   OfferSuite(registry, HostSuiteId::kResourceChain1, ResourceChainSuite::Table());
   OfferSuite(registry, HostSuiteId::kGraphicsManager2000, GraphicsSuites::Manager());
@@ -85,6 +95,7 @@ KXPlugin& HostCore::AddPlugin(PluginConfig config, std::string path, void* modul
                               PluginHandler handler) {
   KXPlugin& plugin = plugins.Add(std::move(config), std::move(path), module, std::move(handler));
   chains.AddPluginFile(plugin);
+  if (FileArea::IsValidName(plugin.config.fileName)) files.Add("", plugin.config.fileName, {});
   return plugin;
 }
 
@@ -93,6 +104,9 @@ std::vector<Imbalance> HostCore::Imbalances() const {
   balance.AppendImbalances(imbalances);
   tokens.AppendImbalances(imbalances);
   chains.AppendImbalances(imbalances);
+  fileLists.AppendImbalances(imbalances);
+  streams.AppendImbalances(imbalances);
+  glosaStrings.AppendImbalances(imbalances, "string");
   AccessSuite::AppendImbalances(plugins, imbalances);
   prepared.AppendImbalances(imbalances);
   return imbalances;
@@ -100,6 +114,19 @@ std::vector<Imbalance> HostCore::Imbalances() const {
 
 void HostCore::Violate(ViolationKind kind, KXPluginRef plugin, std::string detail) {
   recorder.Violate(kind, plugin, NextSequence(), std::move(detail));
+}
+
+KXErr HostCore::Retired(Retirement retirement, const char* what) {
+  switch (retirement) {
+    case Retirement::kReleased:
+      return 0;
+    case Retirement::kAgain:
+      Violate(ViolationKind::kReleasedTwice, Receiver(), std::string(what) + " released twice");
+      break;
+    case Retirement::kUnknown:
+      break;
+  }
+  return kErrArgument;
 }
 
 KXErr HostCore::Check(HostCall call, KXPluginRef plugin, const char* suite, int32_t version,

@@ -11,7 +11,13 @@
 #include <kxhost/IndexedStrings.h>
 #include <kxhost/UnicodeConverters.h>
 
+#include <kxhost/FileArea.h>
+#include <kxhost/GlosaControl.h>
+
 #include "BlockTracker.h"
+#include "DataStreams.h"
+#include "FileLists.h"
+#include "GlosaSuites.h"
 #include "Injector.h"
 #include "MessageLedger.h"
 #include "PluginTable.h"
@@ -45,6 +51,9 @@ class HostCore {
   // Counts a call and answers its injected failure, or 0.
   KXErr Check(HostCall call, KXPluginRef plugin, const char* suite = nullptr, int32_t version = 0,
               uint32_t size = 0);
+  // The answer to closing or releasing a host object: 0, else 'hArg', and a second release of
+  // the same object is also a violation.
+  KXErr Retired(Retirement retirement, const char* what);
 
   const std::thread::id thread = std::this_thread::get_id();
   PluginTable plugins;
@@ -63,6 +72,11 @@ class HostCore {
   ResourceChains chains;
   MessageLedger prepared;
   std::vector<GraphicsCall> graphicsCalls;
+  FileArea files;
+  FileLists fileLists;
+  DataStreams streams;
+  GlosaControl glosa;
+  HostObjects<OVGlosaStringOpaque> glosaStrings;
 
  private:
   uint64_t sequence_ = 0;

@@ -1,5 +1,7 @@
 #include "PluginsSuite.h"
 
+#include <optional>
+
 #include "HostCore.h"
 #include "SlotRecorders.h"
 
@@ -26,6 +28,31 @@ KXErr GetPluginAdapter(KXPluginRef plugin, KXAdapterRef* adapter) {
   });
 }
 
+// The plug-in's file in the plug-ins' folder of the file area.
+KXErr GetPluginFileSpec(KXPluginRef plugin, FSSpec* file) {
+  return CheckedEntry(HostCall::kGetPluginFileSpec, plugin, kErrPlugin, [&](HostCore& core) {
+    if (!file) return kErrArgument;
+    KXPlugin* owner = core.plugins.Find(plugin);
+    if (!owner) return kErrPlugin;
+    std::optional<FSSpec> spec = core.files.Spec("", owner->config.fileName);
+    if (!spec) return kErrFileNotFound;
+    *file = *spec;
+    return KXErr{0};
+  });
+}
+
+// The host-owned name, valid for the host's life.
+KXErr GetPluginName(KXPluginRef plugin, const char** name) {
+  return CheckedEntry(HostCall::kGetPluginName, plugin, kErrPlugin, [&](HostCore& core) {
+    if (!name) return kErrArgument;
+    *name = nullptr;
+    KXPlugin* owner = core.plugins.Find(plugin);
+    if (!owner) return kErrPlugin;
+    *name = owner->config.name.c_str();
+    return KXErr{0};
+  });
+}
+
 KXErr GetAdapterName(KXAdapterRef adapter, const char** name) {
   return CheckedEntry(HostCall::kGetAdapterName, nullptr, kErrArgument, [&](HostCore& core) {
     if (!name) return kErrArgument;
@@ -37,10 +64,13 @@ KXErr GetAdapterName(KXAdapterRef adapter, const char** name) {
   });
 }
 
-KXPluginsSuite4 MakeTable() {
-  KXPluginsSuite4 table{};
+template <HostSuiteId Suite, typename Table>
+Table MakeTable() {
+  Table table{};
+  table.GetPluginFileSpec = &GetPluginFileSpec;
   table.GetPluginAdapter = &GetPluginAdapter;
-  FillUnimplemented<HostSuiteId::kPlugins4>(table);
+  if constexpr (requires { table.GetPluginName; }) table.GetPluginName = &GetPluginName;
+  FillUnimplemented<Suite>(table);
   return table;
 }
 
@@ -54,7 +84,12 @@ KXAdaptersSuite3 MakeAdaptersTable() {
 }  // namespace
 
 const KXPluginsSuite4& PluginsSuite::Table() {
-  static const KXPluginsSuite4 table = MakeTable();
+  static const KXPluginsSuite4 table = MakeTable<HostSuiteId::kPlugins4, KXPluginsSuite4>();
+  return table;
+}
+
+const KXPluginsSuite5& PluginsSuite::Table5() {
+  static const KXPluginsSuite5 table = MakeTable<HostSuiteId::kPlugins5, KXPluginsSuite5>();
   return table;
 }
 

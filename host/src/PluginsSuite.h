@@ -1,6 +1,6 @@
-// The host's "KX Plug-ins Suite" v4 (19 slots) with entry 18, the plug-in's adapter, and
-// "KX Adapters Suite" v3 (9 slots) with entry 8, the adapter's name. Entry 8 of the plug-ins
-// suite (the plug-in's file) is still the unimplemented-slot recorder.
+// The host's "KX Plug-ins Suite" v4 (19 slots) with entries 8, the plug-in's file, and 18, its
+// adapter; v5 (23 slots) adds entry 22, its name. "KX Adapters Suite" v3 (9 slots) has entry 8,
+// the adapter's name.
 #pragma once
 
 #include <kx/kx_suites.h>
@@ -10,6 +10,7 @@ namespace kxhost {
 class PluginsSuite {
  public:
   static const KXPluginsSuite4& Table();
+  static const KXPluginsSuite5& Table5();
   static const KXAdaptersSuite3& AdaptersTable();
 };
 

@@ -78,6 +78,8 @@ const char* ToString(ViolationKind kind) {
       return "leave out of order";
     case ViolationKind::kUnbalancedMessage:
       return "unbalanced prepare/finish";
+    case ViolationKind::kReleasedTwice:
+      return "host object released twice";
   }
   return "?";
 }

@@ -5,6 +5,7 @@
 
 #include <kx/gm_suites.h>
 #include <kx/kx_suites.h>
+#include <kx/ov_suites.h>
 #include <kx/zek_host_abi.h>
 
 #include "HostCore.h"
@@ -25,8 +26,15 @@ constexpr SuiteName kSuiteNames[] = {
     {KGM_PORT_SUITE, 1001},
     {KGM_DRAW_SUITE, 1001},
     {ZEK_HOST_WINDOW_SUITE, 1},
+    {KX_PLUGINS_SUITE, 5},
+    {KX_FILES_SUITE, 3},
+    {KX_FILES_SUITE, 4},
+    {OV_DATA_FILTER_SUITE, 2},
+    {OV_GLOSA_SUITE, 1},
+    {OV_GLOSA_DICTIONARY_SUITE, 1},
+    {GLOSA_HOST_INIT_SUITE, 1},
 };
-static_assert(std::size(kSuiteNames) == static_cast<std::size_t>(HostSuiteId::kHostWindow1) + 1);
+static_assert(std::size(kSuiteNames) == static_cast<std::size_t>(HostSuiteId::kGlosaHostInit1) + 1);
 
 intptr_t PoisonedSlotEntry() {
   return HostEntry<intptr_t>(0, [](HostCore& core) {

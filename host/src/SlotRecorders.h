@@ -24,6 +24,13 @@ enum class HostSuiteId : uint8_t {
   kGraphicsPort1001,
   kGraphicsDraw1001,
   kHostWindow1,
+  kPlugins5,
+  kFiles3,
+  kFiles4,
+  kDataFilter2,
+  kGlosa1,
+  kGlosaDictionary1,
+  kGlosaHostInit1,
 };
 
 struct SuiteName {

@@ -182,11 +182,10 @@ TEST_F(ContextSuitesTest, InterfaceMessagesArePreparedSentAndFinished) {
 
 TEST_F(ContextSuitesTest, PluginsSuiteIsOfferedWithRecordedSlots) {
   auto* plugins = Acquire<KXPluginsSuite4>(client, KX_PLUGINS_SUITE, 4);
-  auto fileSpec =
-      reinterpret_cast<intptr_t (*)()>(reinterpret_cast<KXProc>(plugins->GetPluginFileSpec));
-  EXPECT_EQ(fileSpec(), kxhost::kErrUnimplemented);
+  auto unused = reinterpret_cast<intptr_t (*)()>(plugins->reserved0);
+  EXPECT_EQ(unused(), kxhost::kErrUnimplemented);
   ASSERT_EQ(host.Violations().size(), 1u);
-  EXPECT_NE(host.Violations()[0].detail.find("KX Plug-ins Suite, 4, 8"), std::string::npos);
+  EXPECT_NE(host.Violations()[0].detail.find("KX Plug-ins Suite, 4, 0"), std::string::npos);
   EXPECT_TRUE(host.ExpectViolation(ViolationKind::kUnimplementedSlot));
 }
 

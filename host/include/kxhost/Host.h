@@ -12,6 +12,8 @@
 #include <vector>
 
 #include <kx/kx_abi.h>
+#include <kxhost/FileArea.h>
+#include <kxhost/GlosaControl.h>
 #include <kxhost/HostErrors.h>
 #include <kxhost/HostInitConfig.h>
 #include <kxhost/HostModes.h>
@@ -110,6 +112,15 @@ class Host {
   // The adapter that "KX Plug-ins Suite" entry 18 reports, by its "KX Adapters Suite" name;
   // empty: the plug-in has none (the default).
   void SetAdapterName(KXPluginRef plugin, std::string name);
+  // The files next to the plug-ins that "KX Files Suite" lists and "OV Data Filter Suite" opens;
+  // every plug-in's file is there from the start. "KX Files Suite" v4 goes by Withhold.
+  FileArea& Files();
+  // "OV Data Filter Suite": a read that gets fewer bytes than asked answers -39 (off by default).
+  void SetStrictShortReads(bool strict);
+  // Every stream opened, in order, closed ones included.
+  const std::vector<StreamRecord>& Streams() const;
+  // The dictionaries and owner of the Glosa suites, the givers and the live string count.
+  GlosaControl& Glosa();
   // The stand-in's resource chain, from the current file down to the system file.
   static std::vector<int16_t> ResourceChainNow();
 
@@ -127,7 +138,7 @@ class Host {
   std::vector<Allocation> Allocations() const;
   int32_t Held(KXPluginRef plugin, std::string_view name, int32_t version) const;
   // Suites held (a suite acquired again while held shows a count above 1), port tokens, entered
-  // scopes, access holds and prepared messages.
+  // scopes, access holds, prepared messages, open streams, file lists and localisable strings.
   std::vector<Imbalance> Balance() const;
   const std::vector<MessageRecord>& Messages() const;
   const std::vector<SuiteRequest>& SuiteRequests() const;

@@ -14,6 +14,9 @@ inline constexpr KXErr kErrRelease = kx::FourCCErr("hRel");        // release wi
 inline constexpr KXErr kErrDuplicate = kx::FourCCErr("hDup");      // live duplicate registration
 inline constexpr KXErr kErrBuffer = kx::FourCCErr("hBuf");         // converter buffer too small
 inline constexpr KXErr kErrInjected = kx::FourCCErr("hInj");       // injected failure
+inline constexpr KXErr kErrEndOfFile = -39;          // a strict read got fewer bytes than asked
+inline constexpr KXErr kErrFileNotFound = -43;       // no such file in the file area
+inline constexpr KXErr kErrResourceNotFound = -192;  // no such resource in the plug-in's file
 inline constexpr KXErr kErrUnimplemented = kx::FourCCErr("!IMP");  // unimplemented slot, throw
 
 }  // namespace kxhost

@@ -50,6 +50,7 @@ enum class ViolationKind : uint8_t {
   kTokenMisuse,        // releasing a host token that is not live
   kLeaveOutOfOrder,    // a leave callback that does not match the innermost enter
   kUnbalancedMessage,  // FinishMessage without a matching PrepareMessage
+  kReleasedTwice,      // a stream, file list or localisable string closed or released again
 };
 
 const char* ToString(ViolationKind kind);
@@ -63,7 +64,9 @@ struct Violation {
 
 // A count that should be zero when a test ends. what is "suite" (name and version set), "token"
 // (live port tokens), "enter" (scopes entered and not left), "access" (keep-loaded holds) or
-// "message" (PrepareMessage calls without their FinishMessage, plugin = the target).
+// "message" (PrepareMessage calls without their FinishMessage, plugin = the target), "stream"
+// (open data-filter streams), "file list" (file lists not disposed) or "string" (localisable
+// strings not released).
 struct Imbalance {
   std::string what;
   KXPluginRef plugin = nullptr;
@@ -90,6 +93,19 @@ struct Registration {
   const void* procs = nullptr;
   bool forgotten = false;
   bool blockFreed = false;
+};
+
+// The "OV Data Filter Suite" entry that opened a stream.
+enum class StreamSource : uint8_t { kFile = 6, kMemory = 9, kResource = 10 };
+
+// A stream the data filter opened, kept after it closes.
+struct StreamRecord {
+  uint64_t sequence = 0;
+  KXPluginRef plugin = nullptr;  // the receiver of the running message when it was opened
+  StreamSource source{};
+  uint32_t size = 0;
+  int32_t attached = 0;  // Attach calls naming it
+  bool closed = false;
 };
 
 // One call of a recorded graphics-suite or Host Window entry.

@@ -62,6 +62,35 @@ enum class HostCall : uint8_t {
   kGraphicsPort,
   kGraphicsDraw,
   kCreateHostWindow,
+  // "KX Plug-ins Suite" entries 8 and 22.
+  kGetPluginFileSpec,
+  kGetPluginName,
+  // "KX Files Suite" entries 3 to 6 and 12.
+  kNewFileList,
+  kNextFile,
+  kDisposeFileList,
+  kGetFileSpec,
+  kGetChangeCount,
+  // "OV Data Filter Suite" entries 0 to 2, 4 to 6, 9 and 10.
+  kAttach,
+  kClose,
+  kRead,
+  kSeek,
+  kTell,
+  kOpenFile,
+  kOpenMemory,
+  kOpenResource,
+  // "OV Glosa Dictionary Suite" entries 0 and 2, "OV Glosa Suite" entries 11, 13 and 17 to 20,
+  // "Glosa Host Init Suite" entry 0.
+  kGiveDictionary,
+  kMakeString,
+  kResolve,
+  kReleaseString,
+  kLength16,
+  kText16,
+  kLength8,
+  kText8,
+  kGetDictionaryOwner,
   kCount
 };
 
