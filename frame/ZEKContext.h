@@ -113,6 +113,8 @@ class ZEKContext : public Tessel::NoCopy {
   // text that is a localisation key is localised. A string found nowhere is empty.
   void GetIndexString(KXPluginRef plugin, int32_t listID, int32_t index, ZEKString& out);
   void LocalizeString(KXPluginRef plugin, ZEKString& text);
+  // Keeps at most 33 bytes, cut on a character boundary, and tells the listeners (the dialogs
+  // that ask for it read their resources again).
   void SetLanguageCode(const ZEKString& code);
   void GetLanguageCode(ZEKString& out) const { out = languageCode_; }
   // The change-language dialog's shortcut characters, from the dialog manager's list -4100.

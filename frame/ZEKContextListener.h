@@ -17,7 +17,8 @@ class ZEKContext;
 //   after it and the floating windows' activation (dialogs come back);
 // - "ZEK Ending": after the palette layout is locked;
 // - termination: after the host's access reference is given back and the unit names are freed;
-// - a change of the default units of a kind, after the new units are stored.
+// - a change of the default units of a kind, after the new units are stored;
+// - a new interface language code, after it is stored.
 class ZEKContextListener : public Tessel::NoCopy {
  public:
   enum class Rank : uint8_t { Model, ToolkitTimers, Platform, Toolkit, ToolkitDialogs };
@@ -33,6 +34,7 @@ class ZEKContextListener : public Tessel::NoCopy {
   virtual void OnContextTerminate(ZEKContext&) {}
   // The default units of a kind (101 to 110) became other units.
   virtual void OnDefaultUnitsChanged(ZEKContext&, int32_t) {}
+  virtual void OnLanguageChanged(ZEKContext&) {}
 
   // Each listener in rank order (equal ranks in the order they enlisted).
   template <typename Visit>

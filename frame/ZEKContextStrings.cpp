@@ -1,9 +1,12 @@
 // Indexed strings, localisation, the language code and the change-language shortcut characters.
 #include <array>
 
+#include "frame/CStrings.h"
 #include "frame/IndexedCString.h"
+#include "frame/RegionLanguageCode.h"
 #include "frame/ScriptUtilities.h"
 #include "frame/ZEKContext.h"
+#include "frame/ZEKContextListener.h"
 #include "frame/ZEKHostInitEntry.h"
 
 namespace {
@@ -44,7 +47,12 @@ void ZEKContext::LocalizeString(KXPluginRef, ZEKString& text) {
 }
 
 void ZEKContext::SetLanguageCode(const ZEKString& code) {
-  languageCode_ = code;
+  // At most 33 bytes, never ending in the first byte of a double-byte character.
+  char kept[kLanguageCodeSize];
+  GetCStringOrEmpty(code, kept, kLanguageCodeSize);
+  languageCode_ = ZEKString(kept);
+  ZEKContextListener::ForEach(
+      [this](ZEKContextListener& listener) { listener.OnLanguageChanged(*this); });
 }
 
 bool ZEKContext::IsLanguageDialogKey(char character) {

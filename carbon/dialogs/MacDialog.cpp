@@ -306,6 +306,13 @@ KXErr MacDialog::CreateWindowAndItems(WindowCreation window, ResourceUse resourc
   return result;
 }
 
+void MacDialog::PositionWindowOnScreen() {
+  if (WindowRef window = GetWindowRef()) {
+    Rect placed;
+    PlaceWindowOnMainScreen(window, placed);
+  }
+}
+
 bool MacDialog::CreateDialogWindow(CFStringRef title) {
   const DialogStyleTraits traits = TraitsOf(GetDialogStyle());
   const Rect bounds = WindowBounds(ZEKBase::GetBoundsRect());

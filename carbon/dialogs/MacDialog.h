@@ -67,6 +67,7 @@ class MacDialog : public ZEKDialog {
   // ends the list, each recorded as the context's last load error; null when the group is not
   // made.
   ZEKItem* CreateItemGroupFromResource(int32_t id, uintptr_t userData, uint32_t options) override;
+  void PositionWindowOnScreen() override;
   // Whether the group bounds lie outside the screen they are on; screen gets the main screen's
   // rectangle, then the one of that screen.
   bool IsOffScreen(ZEKRect& screen) override;

@@ -53,6 +53,8 @@ void GetWindowContentBounds(WindowRef window, Rect& bounds);
 // for a point other than (0, 0), to the point; answers the new content bounds.
 void PlaceWindowOnScreen(WindowRef window, Rect& bounds);
 void PlaceWindowAtPoint(WindowRef window, Point point, Rect& bounds);
+// The same on the main screen, below its menu bar, wherever the window is now.
+void PlaceWindowOnMainScreen(WindowRef window, Rect& bounds);
 
 // Screen helpers of the placement. A device handle without its record throws 'Parm'.
 void GetWindowScreenArea(Rect& area, WindowRef window);

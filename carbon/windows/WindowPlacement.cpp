@@ -8,9 +8,9 @@
 
 #include "carbon/windows/WindowLayer.h"
 #include "frame/ErrorCodes.h"
+#include "frame/Geometry.h"
 #include "frame/GestaltValue.h"
 #include "frame/KXErrException.h"
-#include "frame/Geometry.h"
 #include "model/dialogs/ZEKDialogList.h"
 
 namespace {
@@ -56,6 +56,12 @@ void MoveWindowTo(WindowRef window, const Rect& bounds) {
   PlaceDialogOfWindow(window);
 }
 
+// Half the free room across, a third of it down.
+void MoveWindowIntoArea(WindowRef window, const Rect& area, Rect& bounds) {
+  PositionRectInArea(area, bounds, FixRatio(1, 2), FixRatio(1, 3));
+  MoveWindowTo(window, bounds);
+}
+
 }  // namespace
 
 void PlaceWindowOnScreen(WindowRef window, Rect& bounds) {
@@ -82,8 +88,15 @@ void PlaceWindowAtPoint(WindowRef window, Point point, Rect& bounds) {
   }
   Rect area{};
   GetWindowScreenArea(area, window);
-  PositionRectInArea(area, bounds, FixRatio(1, 2), FixRatio(1, 3));
-  MoveWindowTo(window, bounds);
+  MoveWindowIntoArea(window, area, bounds);
+}
+
+void PlaceWindowOnMainScreen(WindowRef window, Rect& bounds) {
+  GetWindowContentBounds(window, bounds);
+  Rect area{};
+  GetMainDeviceBounds(area);
+  area.top = ClampToShort(area.top + GetMBarHeight());
+  MoveWindowIntoArea(window, area, bounds);
 }
 
 void GetWindowScreenArea(Rect& area, WindowRef window) {

@@ -1,8 +1,10 @@
 // The object model's part of the context's lifecycle: its dialogs leave the screen at "ZEK
 // Ending" and come back at "ZEK Started"; its timers go when the context terminates; known
-// values of a kind whose default units change show again in the new units.
+// values of a kind whose default units change show again in the new units; a new language has
+// the dialogs that ask for it read their resources again.
 #include "frame/ZEKContext.h"
 #include "frame/ZEKContextListener.h"
+#include "model/dialogs/CustomDialogResource.h"
 #include "model/dialogs/TimerTable.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKDialogList.h"
@@ -56,6 +58,8 @@ class ModelContextListener final : public ZEKContextListener {
   void OnContextTerminate(ZEKContext&) override { TimerTable::Clear(); }
 
   void OnDefaultUnitsChanged(ZEKContext&, int32_t kind) override { ReshowItemsOfUnitsKind(kind); }
+
+  void OnLanguageChanged(ZEKContext&) override { ReloadResourceDialogs(); }
 };
 
 ModelContextListener gModelContextListener;

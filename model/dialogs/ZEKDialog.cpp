@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "frame/ErrorCodes.h"
+#include "frame/Geometry.h"
 #include "frame/KXErrException.h"
 #include "frame/SuiteAccessorCore.h"
 #include "frame/ZEKContext.h"
@@ -14,7 +15,7 @@
 #include "frame/ZEKPlatformServices.h"
 #include "handles/DialogAdapterMap.h"
 #include "handles/LiveHandles.h"
-#include "frame/Geometry.h"
+#include "model/dialogs/CustomDialogResource.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ToolTipOwner.h"
 #include "model/dialogs/ZEKCustomItemList.h"
@@ -208,7 +209,15 @@ void ZEKDialog::SetText(const ZEKString& text) {
 
 KXErr ZEKDialog::DefaultInit() {
   if (ZEKContext* context = ZEKContext::Get()) context->SetLastLoadError(0, 0);
-  const KXErr result = InstallEventHandlers();
+  const Liveness alive(*this);
+  const bool read = LoadDialogResource(*this, plugin_, GetID(), name_.Get(), false);
+  if (!alive) return kErrParameter;
+  KXErr result = kErrNone;
+  if (!read) {
+    // A reader that failed after the window was made leaves a dialog the platform resources
+    // cannot be built into: a second window would be made over the first.
+    result = window_ != nullptr ? kErrResourceMessageFailed : InstallEventHandlers();
+  }
   windowCreated_ = true;
   return result;
 }

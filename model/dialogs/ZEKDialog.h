@@ -93,7 +93,9 @@ class ZEKDialog : public ZEKBase {
   void SetWindowRef(OpaqueWindowPtr* window) override;
   KXPluginRef GetPluginRef() const override { return plugin_; }
   void SetText(const ZEKString& text) override;
-  // Without a custom dialog resource: the result of InstallEventHandlers.
+  // Reads the custom dialog resource, else the result of InstallEventHandlers; then the window
+  // counts as created. 'Parm' when the resource's reader destroyed the dialog, 'rErr' when it
+  // failed after making the window.
   KXErr DefaultInit() override;
   void DefaultNotify(ZEKNotifier* notifier) override;
   int32_t Activate(bool activate) override;
@@ -126,6 +128,9 @@ class ZEKDialog : public ZEKBase {
   virtual ZEKItem* CreateItemGroupFromResource(int32_t id, uintptr_t userData,
                                                uint32_t options) = 0;
   virtual void SetDialogStyle(int32_t style) { style_ = style; }
+  // Platform: the window on the main screen, one half across and one third down its free room
+  // unless it has a position of its own; nothing without a window.
+  virtual void PositionWindowOnScreen() = 0;
   virtual void SetMinWidth(int32_t width) { minWidth_ = width; }
   virtual int32_t GetMinWidth() const { return minWidth_; }
   virtual void SetMinHeight(int32_t height) { minHeight_ = height; }

@@ -86,6 +86,7 @@ class TestModelDialog : public ZEKDialog {
     Record("CreateItemGroupFromResource");
     return nullptr;
   }
+  void PositionWindowOnScreen() override { Record("PositionWindowOnScreen"); }
   ZEKDialog* GetAdjacentDialog(WindowSide, WindowReach) override { return adjacent_; }
   ZEKRect GetGroupBoundsRect() const override {
     return hasGroupBounds_ ? groupBounds_ : GetBoundsRect();

@@ -4,6 +4,7 @@
 
 #include "frame/ZEKContext.h"
 #include "frame/ZEKCustomResourceList.h"
+#include "handles/DialogResourceOptions.h"
 #include "handles/SuiteEntry.h"
 #include "handles/Verify.h"
 #include "toolkit/backend/RYXWindowAdapter.h"
@@ -20,14 +21,6 @@ extern "C" void RYXDialogResourcePlaceWindowProc(ZEKDialogRef dialog) {
   EntryVoid([&] { VerifyDialogRef(dialog); });
 }
 
-extern "C" void DialogResourceSetOptionsProc(ZEKDialogRef dialog, uint32_t options) {
-  EntryVoid([&] { VerifyDialogRef(dialog)->SetOptions(options); });
-}
-
-extern "C" uint32_t DialogResourceGetOptionsProc(ZEKDialogRef dialog) {
-  return EntryResult(uint32_t{0}, [&] { return VerifyDialogRef(dialog)->GetOptions(); });
-}
-
 }  // namespace
 
 bool RYXWindowAdapter::LoadDialogResource(KXPluginRef plugin, int32_t resourceID, const char* name,
@@ -40,7 +33,7 @@ bool RYXWindowAdapter::LoadDialogResource(KXPluginRef plugin, int32_t resourceID
   if (format == nullptr) return false;
   const ZEKDialogResourceProcs procs{
       reload ? nullptr : &RYXDialogResourceCreateWindowProc, &RYXDialogResourcePlaceWindowProc,
-      reload ? nullptr : &DialogResourceSetOptionsProc, &DialogResourceGetOptionsProc};
+      reload ? nullptr : &ZEKDialogResourceSetOptions, &ZEKDialogResourceGetOptions};
   const KXErr result = ZEKCustomResourceList::SendResourceMessage(
       format, plugin, ZEK_DIALOG_RESOURCE_FORMAT, resourceID, name, HandleOf(this), &procs,
       reload ? ZEK_RELOAD_RESOURCE_SELECTOR : ZEK_READ_RESOURCE_SELECTOR);
