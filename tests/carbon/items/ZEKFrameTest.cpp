@@ -1,6 +1,7 @@
 // The frame item of a platform dialog: the rectangle it keeps drawable, what it asks of the drawer
 // for each style, and the pixels of its title gap.
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -113,7 +114,7 @@ class ZEKFrameTest : public ContextFixture {
   ZEKFrame& AddFrame(const ZEKRect& bounds = kBounds) {
     auto* frame =
         dynamic_cast<ZEKFrame*>(dialog_->CreateItem(0, ZEKItemType::kFrame, bounds, {}, 0, 0));
-    EXPECT_NE(frame, nullptr);
+    if (frame == nullptr) throw std::runtime_error("no frame made");
     return *frame;
   }
 
@@ -178,55 +179,38 @@ TEST_F(ZEKFrameTest, NewFramesTakeTheSystemsStyleAndAStyleChangeWidens) {
 // The recorder's font is 12 high and 12 wide at most, 6 per character: a title "Ab" in (0, 0, 100,
 // 200) lies in (0, 8, 12, 28), m - m / 3 right of the left edge, and the top edge is lowered by 6.
 TEST_F(ZEKFrameTest, AVisibleFrameDrawsItsOutlineAndTitleGap) {
+  using Ops = std::vector<std::string>;
   struct Case {
     int32_t style;
     const char* text;
     bool enabled;
     ZEKRect drawer;
     ZEKRect outline;
-    std::vector<std::string> after;
+    Ops gap;
+    const char* title;
   };
+  constexpr ZEKRect kWhole{0, 0, 100, 200};
+  constexpr ZEKRect kLowered{6, 0, 100, 200};
+  constexpr ZEKRect kFontHigh{0, 0, 12, 200};
+  const Ops thinGap{"fill 5 (0,8,12,28)", "fill 5 (0,8,6,200)", "fill 5 (7,8,12,199)"};
+  const Ops wideGap{"fill 5 (0,8,12,28)", "fill 5 (0,8,6,200)", "fill 5 (8,8,12,198)"};
   const Case cases[] = {
-      {1, "", true, {0, 0, 100, 200}, {0, 0, 100, 200}, {}},
-      {1,
-       "Ab",
-       true,
-       {0, 0, 100, 200},
-       {6, 0, 100, 200},
-       {"fill 5 (0,8,12,28)", "fill 5 (0,8,6,200)", "fill 5 (7,8,12,199)", "text 15 Ab"}},
-      {0,
-       "Ab",
-       false,
-       {0, 0, 100, 200},
-       {6, 0, 100, 200},
-       {"fill 5 (0,8,12,28)", "fill 5 (0,8,6,200)", "fill 5 (7,8,12,199)", "text 7 Ab"}},
-      {9,
-       "Ab",
-       true,
-       {0, 0, 100, 200},
-       {6, 0, 100, 200},
-       {"fill 5 (0,8,12,28)", "fill 5 (0,8,6,200)", "fill 5 (7,8,12,199)", "text 15 Ab"}},
-      {2,
-       "Ab",
-       true,
-       {0, 0, 100, 200},
-       {6, 0, 100, 200},
-       {"fill 5 (0,8,12,28)", "fill 5 (0,8,6,200)", "fill 5 (8,8,12,198)", "text 15 Ab"}},
+      {1, "", true, kWhole, kWhole, {}, nullptr},
+      {1, "Ab", true, kWhole, kLowered, thinGap, "text 15 Ab"},
+      {0, "Ab", false, kWhole, kLowered, thinGap, "text 7 Ab"},
+      {9, "Ab", true, kWhole, kLowered, thinGap, "text 15 Ab"},
+      {2, "Ab", true, kWhole, kLowered, wideGap, "text 15 Ab"},
+      {4, "Ab", false, kWhole, kLowered, wideGap, "text 7 Ab"},
       {3,
        "Ab",
        true,
        {0, 0, 40, 60},
        {6, 0, 40, 60},
-       {"fill 5 (0,8,12,28)", "fill 5 (0,8,6,60)", "fill 5 (8,8,12,58)", "text 15 Ab"}},
-      {4,
-       "Ab",
-       false,
-       {0, 0, 100, 200},
-       {6, 0, 100, 200},
-       {"fill 5 (0,8,12,28)", "fill 5 (0,8,6,200)", "fill 5 (8,8,12,198)", "text 7 Ab"}},
+       {"fill 5 (0,8,12,28)", "fill 5 (0,8,6,60)", "fill 5 (8,8,12,58)"},
+       "text 15 Ab"},
       // Not higher than the font: no title, no gap, no lowered edge.
-      {2, "Ab", true, {0, 0, 12, 200}, {0, 0, 12, 200}, {}},
-      {4, "Ab", true, {0, 0, 12, 200}, {0, 0, 12, 200}, {}},
+      {2, "Ab", true, kFontHigh, kFontHigh, {}, nullptr},
+      {4, "Ab", true, kFontHigh, kFontHigh, {}, nullptr},
   };
   ZEKFrame& frame = AddFrame();
   for (const Case& c : cases) {
@@ -237,8 +221,9 @@ TEST_F(ZEKFrameTest, AVisibleFrameDrawsItsOutlineAndTitleGap) {
     OpRecorder drawer(c.drawer);
     drawer.SetColor(kDrawerColor);
     frame.DefaultDraw(&drawer);
-    std::vector<std::string> expected = OutlineOps(c.style, c.outline);
-    expected.insert(expected.end(), c.after.begin(), c.after.end());
+    Ops expected = OutlineOps(c.style, c.outline);
+    expected.insert(expected.end(), c.gap.begin(), c.gap.end());
+    if (c.title != nullptr) expected.emplace_back(c.title);
     EXPECT_THAT(drawer.ops, ElementsAreArray(expected));
   }
 }
