@@ -1,6 +1,7 @@
 // Indexed strings, localisation, the language code and the change-language shortcut characters.
 #include <array>
 
+#include "frame/GlosaStrings.h"
 #include "frame/IndexedCString.h"
 #include "frame/ScriptUtilities.h"
 #include "frame/ZEKContext.h"
@@ -37,9 +38,9 @@ void ZEKContext::GetIndexString(KXPluginRef plugin, int32_t listID, int32_t inde
   LocalizeString(plugin, out);
 }
 
-void ZEKContext::LocalizeString(KXPluginRef, ZEKString& text) {
+void ZEKContext::LocalizeString(KXPluginRef plugin, ZEKString& text) {
   if (!text.IsLocalizationKey()) return;
-  // The key's text stays until the plug-in's dictionaries can translate it.
+  ZEKSpace::LocalizeString(text, text, plugin);
   text.SetUnicodeFlag(ZEKString::HasUnicodeSuite());
 }
 
