@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <kx/ov_suites.h>
 #include <kxhost/Injection.h>
+#include <sim/sim.h>
 #include <zek/ZEKCustomResourceSuite.h>
 
 #include "frame/ErrorCodes.h"
@@ -216,6 +217,20 @@ TEST_F(GlosaStringsTest, AMissingDictionaryIsTriedOncePerLoad) {
   ASSERT_EQ(host().Reload(plugin()), 0);
   EXPECT_EQ(Translated(kFindKey, demo_), "Suchen");
   EXPECT_EQ(host().Glosa().Givers(), std::vector<KXPluginRef>{demo_});
+}
+
+// The context reads its language code, a key here, before this system's suites are published:
+// that translation cannot read a dictionary, and must not use up the one try.
+TEST_F(GlosaStringsTest, ATranslationDuringStartUpLeavesTheDictionaryForLater) {
+  OfferOnlyHostInit(0);
+  host().ResourceFile(plugin()).Add(kx::FourCC("STR#"), 4500,
+                                    sim::StrList({"$$$/Language/Code=en_US"}));
+  host().Files().Add("", "ZEKDialogs.bundleen_US.glx", "$$$/Own/Title=Titel\n");
+  Begin();
+  EXPECT_EQ(DictionaryFile("ZEKDialogs.bundle"), "ZEKDialogs.bundleen_US.glx");
+  EXPECT_TRUE(host().Glosa().Givers().empty());
+  EXPECT_EQ(Translated("$$$/Own/Title=Title", plugin()), "Titel");
+  EXPECT_EQ(host().Glosa().Givers(), std::vector<KXPluginRef>{plugin()});
 }
 
 TEST_F(GlosaStringsTest, AForkResourceZeroIsADictionary) {
