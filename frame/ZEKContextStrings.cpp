@@ -2,6 +2,7 @@
 #include <array>
 
 #include "frame/CStrings.h"
+#include "frame/GlosaStrings.h"
 #include "frame/IndexedCString.h"
 #include "frame/RegionLanguageCode.h"
 #include "frame/ScriptUtilities.h"
@@ -40,9 +41,9 @@ void ZEKContext::GetIndexString(KXPluginRef plugin, int32_t listID, int32_t inde
   LocalizeString(plugin, out);
 }
 
-void ZEKContext::LocalizeString(KXPluginRef, ZEKString& text) {
+void ZEKContext::LocalizeString(KXPluginRef plugin, ZEKString& text) {
   if (!text.IsLocalizationKey()) return;
-  // The key's text stays until the plug-in's dictionaries can translate it.
+  ZEKSpace::LocalizeString(text, text, plugin);
   text.SetUnicodeFlag(ZEKString::HasUnicodeSuite());
 }
 

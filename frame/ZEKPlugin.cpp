@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "frame/ErrorCodes.h"
+#include "frame/GlosaStrings.h"
 #include "frame/ZEKContext.h"
 
 namespace {
@@ -46,7 +47,9 @@ void ZEKPlugin::OnStartup(KXMessageData* message) {
   message->globals = ContextWord();
 }
 
+// The next start-up or reload tries every dictionary again.
 void ZEKPlugin::OnShutdown(KXMessageData* message) {
+  ZEKSpace::ResetGlosaState();
   message->globals = 0;
 }
 
@@ -59,5 +62,6 @@ void ZEKPlugin::OnReload(KXMessageData* message) {
 }
 
 void ZEKPlugin::OnUnload(KXMessageData* message) {
+  ZEKSpace::ResetGlosaState();
   message->globals = kUnloadedMarker;
 }

@@ -5,13 +5,6 @@
 #include "frame/PluginResourceScope.h"
 #include "frame/SuiteAccessorCore.h"
 
-namespace {
-
-// This system's own suite as the host gives it back; released at the end of the current message.
-Tessel::Suite<ZEKCustomResourceSuite2> gOwnSuite(ZEK_CUSTOM_RESOURCE_SUITE, 2);
-
-}  // namespace
-
 ZEKResourceFormat::ZEKResourceFormat(const char* name, const char* description, uint32_t version,
                                      uint32_t type, const char* extension, uint32_t flags)
     : name_(name != nullptr ? name : ""),
@@ -21,16 +14,21 @@ ZEKResourceFormat::ZEKResourceFormat(const char* name, const char* description, 
       extension_(extension != nullptr ? extension : ""),
       flags_(flags) {}
 
+Tessel::Suite<ZEKCustomResourceSuite2>& ZEKResourceFormat::OwnSuite() {
+  static Tessel::Suite<ZEKCustomResourceSuite2> suite(ZEK_CUSTOM_RESOURCE_SUITE, 2);
+  return suite;
+}
+
 void ZEKResourceFormat::Register() {
   const ZEKResourceFormatRecord record{description_.c_str(), version_, type_, extension_.c_str(),
                                        flags_};
   formatRef_ = nullptr;
   Tessel::ThrowIfError(
-      gOwnSuite->RegisterFormat(OwnPluginRef(), name_.c_str(), &record, &formatRef_));
+      OwnSuite()->RegisterFormat(OwnPluginRef(), name_.c_str(), &record, &formatRef_));
   if (formatRef_ == nullptr) throw Tessel::KXErrException(kErrParameter);
 }
 
 void ZEKResourceFormat::Unregister() {
   formatRef_ = nullptr;
-  gOwnSuite->UnregisterFormat(name_.c_str(), description_.c_str(), version_);
+  OwnSuite()->UnregisterFormat(name_.c_str(), description_.c_str(), version_);
 }

@@ -6,6 +6,7 @@
 #include <zek/ZEKCustomResourceSuite.h>
 
 #include "frame/NoCopy.h"
+#include "frame/SuiteAccessorCore.h"
 
 // A resource format that this system registers for itself, through its own "ZEK Custom Resource
 // Suite" version 2 acquired back from the host like any other host suite.
@@ -25,6 +26,11 @@ class ZEKResourceFormat : public Tessel::NoCopy {
   const char* Name() const { return name_.c_str(); }
   const char* Description() const { return description_.c_str(); }
   uint32_t Version() const { return version_; }
+
+ protected:
+  // This system's own suite as the host gives it back: held from its first use to the end of the
+  // current message.
+  static Tessel::Suite<ZEKCustomResourceSuite2>& OwnSuite();
 
  private:
   std::string name_;

@@ -12,6 +12,7 @@
 #include <mac/Script.h>
 
 #include "frame/ErrorCodes.h"
+#include "frame/GlosaStrings.h"
 #include "frame/KXErrException.h"
 #include "frame/ScriptUtilities.h"
 #include "frame/UniStr.h"
@@ -186,7 +187,7 @@ void ZEKString::Clear() {
 }
 
 bool ZEKString::IsLocalizationKey() const {
-  return text8_.starts_with("$$$");
+  return ZEKSpace::StartsWithLocalizationPrefix(text8_.c_str());
 }
 
 bool ZEKString::IsSpaceAt(std::size_t index) const {
