@@ -8,6 +8,7 @@
 #include "model/dialogs/ZEKItem.h"
 #include "model/dialogs/ZEKModalRunner.h"
 #include "suites/ItemHandles.h"
+#include "suites/TextCopyOut.h"
 
 namespace ZEKSpace {
 
@@ -61,13 +62,12 @@ void DialogAdapter::SetTextW(const char16_t* text) {
   Object().SetText(ZEKString(text));
 }
 
-// The copies write nothing for a length of 0 or less and always terminate within the length.
 void DialogAdapter::GetText(char* buffer, int32_t length) {
-  Object().GetText().CopyNarrow(buffer, length);
+  CopyTextOut(Object().GetText(), buffer, length);
 }
 
 void DialogAdapter::GetTextW(char16_t* buffer, int32_t length) {
-  Object().GetText().CopyUnicode(buffer, length);
+  CopyTextOut(Object().GetText(), buffer, length);
 }
 
 int32_t DialogAdapter::GetTextLength() {

@@ -5,30 +5,13 @@
 #include "frame/ZEKString.h"
 #include "model/dialogs/ZEKItem.h"
 #include "suites/ItemAdapter.h"
+#include "suites/TextCopyOut.h"
 
 namespace ZEKSpace {
 namespace {
 
 int32_t LengthOf(const ZEKString& text) {
   return static_cast<int32_t>(std::min<std::size_t>(text.Length(), INT32_MAX));
-}
-
-// Copies text into the caller's buffer of length units, terminated within it; nothing for a
-// length below 1. The 8-bit copy converts from UTF-16 only when the host can.
-void CopyOut(const ZEKString& text, char* buffer, int32_t length) {
-  if (ZEKString::HasUnicodeSuite()) {
-    text.GetCString(buffer, length);
-  } else {
-    text.CopyNarrow(buffer, length);
-  }
-}
-
-void CopyOut(const ZEKString& text, char16_t* buffer, int32_t length) {
-  if (ZEKString::HasUnicodeSuite()) {
-    text.GetUnicode(buffer, length);
-  } else {
-    text.CopyUnicode(buffer, length);
-  }
 }
 
 // A tip of null text is no tip.
@@ -42,7 +25,7 @@ template <typename Char>
 bool FloatToTextInto(ZEKItem& item, float value, Char* buffer, int32_t length, bool showUnits) {
   ZEKString text;
   const bool result = item.FloatToText(value, &text, showUnits);
-  CopyOut(text, buffer, length);
+  CopyTextOut(text, buffer, length);
   return result;
 }
 
@@ -59,11 +42,11 @@ void ItemAdapter::SetTextW(const char16_t* text) {
 }
 
 void ItemAdapter::GetText(char* buffer, int32_t length) {
-  CopyOut(Object().GetText(), buffer, length);
+  CopyTextOut(Object().GetText(), buffer, length);
 }
 
 void ItemAdapter::GetTextW(char16_t* buffer, int32_t length) {
-  CopyOut(Object().GetText(), buffer, length);
+  CopyTextOut(Object().GetText(), buffer, length);
 }
 
 int32_t ItemAdapter::GetTextLength() {
@@ -96,11 +79,11 @@ void ItemAdapter::SetTipStringW(const char16_t* text) {
 }
 
 void ItemAdapter::GetTipString(char* buffer, int32_t length) {
-  CopyOut(Object().GetTipString(), buffer, length);
+  CopyTextOut(Object().GetTipString(), buffer, length);
 }
 
 void ItemAdapter::GetTipStringW(char16_t* buffer, int32_t length) {
-  CopyOut(Object().GetTipString(), buffer, length);
+  CopyTextOut(Object().GetTipString(), buffer, length);
 }
 
 int32_t ItemAdapter::GetTipStringLength() {

@@ -308,6 +308,20 @@ TEST_F(DialogSuiteTest, TextCopiesStayInsideTheirLength) {
   EXPECT_EQ(suite_->GetTextLength(dialog), 5);
 }
 
+// A title held in one form reads in the other, as the item's text does: a translated title comes
+// as UTF-16 text and a plug-in reads it in 8 bits.
+TEST_F(DialogSuiteTest, TextReadsInTheOtherFormThanItWasSet) {
+  ZEKDialogRef dialog = NewDialog();
+  char narrow[16] = {};
+  suite_->SetTextW(dialog, u"Find Text");
+  suite_->GetText(dialog, narrow, sizeof narrow);
+  EXPECT_STREQ(narrow, "Find Text");
+  char16_t wide[16] = {};
+  suite_->SetText(dialog, "Find");
+  suite_->GetTextW(dialog, wide, 16);
+  EXPECT_EQ(std::u16string(wide), u"Find");
+}
+
 TEST_F(DialogSuiteTest, LaterPartsAnswerTheirFailureValues) {
   ZEKDialogRef dialog = NewDialog();
   int data = 0;

@@ -1,0 +1,16 @@
+// How a handle copies a model object's text into a plug-in's buffer, for dialogs and items alike.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/ZEKString.h"
+
+namespace ZEKSpace {
+
+// Copies the text into the caller's buffer of length units, terminated within it; nothing for a
+// length below 1. With the host's Unicode suite each form converts from the other, so a text
+// held as UTF-16 (a translated key, say) still reads in 8 bits.
+void CopyTextOut(const ZEKString& text, char* buffer, int32_t length);
+void CopyTextOut(const ZEKString& text, char16_t* buffer, int32_t length);
+
+}  // namespace ZEKSpace
