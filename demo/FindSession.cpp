@@ -52,8 +52,8 @@ void AddFindResources(sim::ResourceFileBuilder resources) {
                 sim::DialogTemplate({60, 80, 192, 384}, kFindDialogID, "$$$/Find/Title=Find"));
   resources.Add(kItemListType, kFindDialogID,
                 sim::DialogItemList({
-                    sim::ResourceItem(kControlItem, {96, 216, 116, 288}, kFindButtonControl),
                     sim::TextItem(kPushButtonItem, {96, 128, 116, 200}, "Cancel"),
+                    sim::ResourceItem(kControlItem, {96, 216, 116, 288}, kFindButtonControl),
                     sim::TextItem(kStaticTextItem, {16, 16, 32, 64}, "Find:"),
                     sim::TextItem(kEditTextItem, {17, 75, 31, 285}, ""),
                     sim::ResourceItem(kControlItem, {44, 16, 84, 288}, kOptionsFrameControl),
@@ -91,7 +91,7 @@ bool RunFindSessions(const char* dialogManagerPath, const char* clientPath) {
             PressKey("Return", kReturnKey);
           });
         },
-        1}},
+        2}},
       {kStoredFindDialogID,
        {"dialog 1001 from the stored dialog resource: type \"haystack\", then Return",
         [](WindowRef window, Pictures& pictures) {
@@ -101,7 +101,7 @@ bool RunFindSessions(const char* dialogManagerPath, const char* clientPath) {
             PressKey("Return", kReturnKey);
           });
         },
-        1}},
+        2}},
   };
   Pictures pictures;
   bool ok = started == 0;

@@ -18,6 +18,7 @@
 #include <sim/sim.h>
 
 #include "DialogGallery.h"
+#include "FindSession.h"
 #include "PrefsSession.h"
 #include "RYXPrefsSession.h"
 #include "ToolkitSuitesSession.h"
@@ -221,10 +222,10 @@ bool RunInProcess() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 5) {
+  if (argc < 6) {
     std::fprintf(stderr,
                  "usage: %s <plug-in module> <preferences client> <toolkit client> <reader "
-                 "client>\n",
+                 "client> <find client>\n",
                  argv[0]);
     return 2;
   }
@@ -237,7 +238,9 @@ int main(int argc, char** argv) {
     const bool suites = RunToolkitSuitesSession(argv[1], argv[3]);
     std::printf("\n\n");
     const bool ryxPrefs = RunRYXPrefsSessions(argv[1], argv[2], argv[4]);
-    return module && inProcess && prefs && suites && ryxPrefs ? 0 : 1;
+    std::printf("\n\n");
+    const bool find = RunFindSessions(argv[1], argv[5]);
+    return module && inProcess && prefs && suites && ryxPrefs && find ? 0 : 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "demo failed: %s\n", e.what());
     return 1;

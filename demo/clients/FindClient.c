@@ -20,13 +20,13 @@
 #include "DialogResourceFormat.h"
 
 enum { kPlatformDialogID = 1000, kStoredDialogID = 1001 };
-/* The items of both dialogs, by position in the 'DITL'. */
-enum { kFind = 1, kCancel = 2, kLabel = 3, kText = 4, kOptions = 5, kOption = 6 };
+/* The items of both dialogs, by position in the 'DITL'; the default button is not the first. */
+enum { kCancel = 1, kFind = 2, kLabel = 3, kText = 4, kOptions = 5, kOption = 6 };
 static const char kStoredTitle[] = "$$$/Find/Stored/Title=Find (stored)";
 
 static const DialogResourceRow kStoredRows[] = {
-    {kFind, 0, kResourcePushButton, {96, 216, 116, 288}, "Find"},
     {kCancel, 0, kResourcePushButton, {96, 128, 116, 200}, "Cancel"},
+    {kFind, 0, kResourcePushButton, {96, 216, 116, 288}, "Find"},
     {kLabel, 0, kResourceStaticText, {16, 16, 32, 64}, "Find:"},
     {kText, 0, kResourceEditText, {14, 72, 34, 288}, ""},
     {kOptions, 0, kResourceFrame, {44, 16, 84, 288}, "Options"},
