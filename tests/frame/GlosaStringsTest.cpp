@@ -180,18 +180,27 @@ TEST_F(GlosaStringsTest, TheFirstTranslationLoadsTheOwnersDictionaryThenThePlugi
   EXPECT_EQ(BalanceRows(), started_);
 }
 
-TEST_F(GlosaStringsTest, TheContextTranslatesOnlyKeys) {
-  ZEKContext& context = Begin();
-  AddDictionaryFile("Demo.bundle", kDemoDictionary);
-  struct Case {
-    const char* text;
-    const char* result;
-  };
-  for (const Case c : {Case{kFindKey, "Suchen"}, Case{"Plain $$$", "Plain $$$"}}) {
-    ZEKString text(c.text);
-    InMessage([&] { context.LocalizeString(demo_, text); });
-    EXPECT_EQ(Text(text), c.result) << c.text;
-    EXPECT_EQ(text.UnicodeFlag(), std::strcmp(c.text, kFindKey) == 0) << c.text;
+// A translation is UTF-16 text when the host converts Unicode, else 8-bit text; either way the
+// key's Unicode flag tells which. Text that is no key stays as it is.
+TEST_F(GlosaStringsTest, TheContextTranslatesOnlyKeysInTheHostsWidth) {
+  for (const bool unicode : {true, false}) {
+    SCOPED_TRACE(unicode ? "Unicode" : "8-bit");
+    Restart();
+    if (!unicode) host().Withhold(ZEK_HOST_INIT_UNICODE_SUITE, ZEK_HOST_INIT_UNICODE_SUITE_VERSION);
+    ZEKContext& context = Begin();
+    AddDictionaryFile("Demo.bundle", kDemoDictionary);
+    ZEKString key(kFindKey);
+    ZEKString plain("Plain $$$");
+    InMessage([&] {
+      context.LocalizeString(demo_, key);
+      context.LocalizeString(demo_, plain);
+    });
+    EXPECT_EQ(Text(key), "Suchen");
+    EXPECT_EQ(key.IsNarrow(), !unicode);
+    EXPECT_EQ(key.UnicodeFlag(), unicode);
+    EXPECT_EQ(Text(plain), "Plain $$$");
+    EXPECT_TRUE(plain.IsNarrow());
+    EXPECT_FALSE(plain.UnicodeFlag());
   }
 }
 
