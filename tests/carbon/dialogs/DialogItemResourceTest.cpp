@@ -342,3 +342,166 @@ TEST_F(DialogItemResourceTest, EveryControlDefinitionMakesItsTypeAndSetsUpInOrde
 }
 
 }  // namespace
+
+namespace {
+
+DialogItemRecords Parse(const std::vector<uint8_t>& bytes, std::size_t size) {
+  return ParseDialogItems(bytes.data(), size);
+}
+
+TEST(DialogItemRecordsTest, ListsThatLieOrStopShortGiveTheWholeRecordsOnly) {
+  const std::vector<uint8_t> two =
+      sim::DialogItemList({sim::TextItem(kStatic, {1, 2, 3, 4}, "Name:"),
+                           sim::TextItem(kButton | kDisabled, {5, 6, 7, 8}, "OK")});
+  // Cut at every length: the first record needs 2 + 19 bytes, the second 20 + 16.
+  for (std::size_t size = 0; size <= two.size(); ++size) {
+    SCOPED_TRACE(size);
+    const DialogItemRecords items = Parse(two, size);
+    EXPECT_EQ(items.count, size >= 2 ? 2 : 0);
+    EXPECT_EQ(items.records.size(), size >= 38 ? 2u : size >= 21 ? 1u : 0u);
+  }
+  const DialogItemRecords whole = Parse(two, two.size());
+  EXPECT_EQ(whole.records[0].data, (std::vector<uint8_t>{'N', 'a', 'm', 'e', ':'}));
+  EXPECT_EQ(whole.records[1].kind, kButton);
+  EXPECT_TRUE(whole.records[1].disabled);
+  EXPECT_EQ(whole.records[1].bounds.right, 8);
+
+  sim::DialogItem lying = sim::TextItem(kStatic, {}, "abc");
+  lying.claimedLength = 200;
+  std::vector<uint8_t> thirty = sim::DialogItemList({}, 32766);
+  thirty.resize(30);
+  const struct {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    int32_t count;
+    std::size_t records;
+  } cases[] = {
+      {"count -1", sim::DialogItemList({}), 0, 0},
+      {"count -2", sim::DialogItemList({}, -3), 0, 0},
+      {"32767 in 30 bytes", thirty, 32767, 2},
+      {"data past the end", sim::DialogItemList({lying}), 1, 0},
+      {"no final pad", sim::DialogItemList({sim::TextItem(kStatic, {}, "odd")}, {}, false), 1, 1},
+  };
+  for (const auto& c : cases) {
+    const DialogItemRecords items = Parse(c.bytes, c.bytes.size());
+    EXPECT_EQ(items.count, c.count) << c.what;
+    EXPECT_EQ(items.records.size(), c.records) << c.what;
+  }
+  EXPECT_EQ(ParseDialogItems(nullptr, 10).count, 0);
+}
+
+TEST(ControlTemplateTest, CutRecordsAreMissingAndTitlesAreClamped) {
+  sim::ControlTemplateFields fields = Control(16321, "Knob", 200, -1, 7);
+  const std::vector<uint8_t> bytes = sim::ControlTemplate(fields);
+  for (std::size_t size = 0; size <= bytes.size(); ++size) {
+    SCOPED_TRACE(size);
+    const std::optional<ControlTemplate> control = ParseControlTemplate(bytes.data(), size);
+    ASSERT_EQ(control.has_value(), size >= 23);
+    if (!control) continue;
+    EXPECT_EQ(control->title, std::string("Knob").substr(0, size - 23));
+    EXPECT_EQ(
+        std::vector<int>({control->value, control->minimum, control->maximum, control->procID}),
+        std::vector<int>({200, -1, 7, 16321}));
+  }
+  fields.title = "abc";
+  fields.claimedTitleLength = 255;
+  const std::vector<uint8_t> lying = sim::ControlTemplate(fields);
+  EXPECT_EQ(ParseControlTemplate(lying.data(), lying.size())->title, "abc");
+}
+
+// Resources that are cut, lie or name kinds this system does not make: a failure at the item's
+// position, the items before it made, never a read past the data.
+TEST_F(DialogItemResourceTest, HostileResourcesFailAtTheirItem) {
+  RecordingMacDialog* dialog = New(kDocumentStyle);
+  sim::ControlTemplateFields lyingTitle = Control(0, "abc");
+  lyingTitle.claimedTitleLength = 255;
+  AddControl(200, lyingTitle);
+  std::vector<uint8_t> cutControl = sim::ControlTemplate(Control(0, "Go"));
+  cutControl.resize(22);
+  AddResource(kControlType, 201, cutControl);
+  AddControl(202, Control(-16, "negative"));
+  const Rect widest{-32767, -32767, 32767, 32767};
+  const struct {
+    const char* what;
+    sim::DialogItem item;
+    const char* text;  // null: the item fails
+  } cases[] = {
+      {"kind 1", sim::TextItem(1, {}, "x"), nullptr},
+      {"kind 2", sim::TextItem(2, {}, "x"), nullptr},
+      {"kind 3", sim::TextItem(3, {}, "x"), nullptr},
+      {"kind 127", sim::TextItem(127, {}, "x"), nullptr},
+      {"disabled kind 127", sim::TextItem(0xFF, {}, "x"), nullptr},
+      {"control without an ID", sim::TextItem(kControl, {}, "x"), nullptr},
+      {"picture without an ID", sim::TextItem(64, {}, "x"), nullptr},
+      {"title of 255 in 3 bytes", sim::ResourceItem(kControl, {}, 200), "abc"},
+      {"'CNTL' of 22 bytes", sim::ResourceItem(kControl, {}, 201), nullptr},
+      {"negative procID", sim::ResourceItem(kControl, {}, 202), nullptr},
+      {"text up to its NUL", sim::TextItem(kStatic, {}, std::string("ab\0cd", 5)), "ab"},
+      {"widest edit", sim::TextItem(kEdit, widest, "wide"), "wide"},
+  };
+  int16_t id = 800;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AddDialog(id, {sim::TextItem(kStatic, {}, "first"), c.item});
+    auto* group = static_cast<ZEKItemGroup*>(dialog->CreateItemGroupFromResource(id, 0, 0));
+    ASSERT_NE(group, nullptr);
+    ZEKItem* second = dialog->GetItem(id + 2);
+    if (c.text == nullptr) {
+      EXPECT_EQ(second, nullptr);
+      EXPECT_EQ(LoadError(), std::make_pair(kItemNotMade, id + 2));
+      EXPECT_EQ(group->GetMembers().Count(), 1);
+    } else {
+      ASSERT_NE(second, nullptr);
+      EXPECT_STREQ(second->GetText().NarrowData(), c.text);
+      EXPECT_EQ(group->GetMembers().Count(), 2);
+    }
+    ++id;
+  }
+  const ZEKRect wide = dialog->GetItem(id - 1 + 2)->GetBoundsRect();
+  EXPECT_EQ(std::vector<int>({wide.top, wide.left, wide.bottom, wide.right}),
+            std::vector<int>({-32768, -32768, 32767, 32767}));
+
+  // 'DLOG' records cut at every length: under 21 bytes they are missing.
+  const std::vector<uint8_t> record = sim::DialogTemplate(kDialogBounds, 850, "Cut");
+  AddResource(kItemListType, 850, sim::DialogItemList({}));
+  for (std::size_t size = 0; size <= record.size(); ++size) {
+    SCOPED_TRACE(size);
+    AddResource(kDialogType, 851, {record.begin(), record.begin() + static_cast<long>(size)});
+    DialogContext::RecordLoadError(0, 0);
+    const ZEKItem* group = dialog->CreateItemGroupFromResource(851, 0, 0);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(LoadError(),
+              size < 21 ? std::make_pair(kx::FourCCErr("DLOG"), 851) : std::make_pair(0, 0));
+    EXPECT_EQ(group->GetBoundsRect().right, size < 21 ? 0 : 360);
+  }
+}
+
+// Empty handles, as lookups with ResLoad off give them, are parameter errors: the 'DLOG', the
+// 'DITL' after a loaded 'DLOG', the 'CNTL' after both.
+TEST_F(DialogItemResourceTest, EmptyHandlesAreParameterErrors) {
+  RecordingMacDialog* dialog = New(kDocumentStyle);
+  AddDialog(900, {sim::ResourceItem(kControl, {}, 901)});
+  AddControl(901, Control(0, "Go"));
+  for (const std::size_t loaded : {0u, 1u, 2u}) {
+    SCOPED_TRACE(loaded);
+    {
+      const PluginResourceScope scope(client());
+      const ResType types[] = {kDialogType, kItemListType};
+      for (std::size_t i = 0; i < loaded; ++i)
+        ASSERT_NE(Get1Resource(types[i], 900), nullptr);
+    }
+    SetResLoad(false);
+    try {
+      dialog->CreateItemGroupFromResource(900, 0, 0);
+      ADD_FAILURE() << "no exception";
+    } catch (const Tessel::KXErrException& e) {
+      EXPECT_EQ(e.Code(), kErrParameter);
+    }
+    SetResLoad(true);
+  }
+  // The empty 'CNTL' is filled by the next lookup that loads.
+  ASSERT_NE(dialog->CreateItemGroupFromResource(900, 0, 0), nullptr);
+  EXPECT_NE(dialog->GetItem(901), nullptr);
+}
+
+}  // namespace
