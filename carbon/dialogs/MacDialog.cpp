@@ -27,6 +27,7 @@
 #include "carbon/items/MacTextPushButton.h"
 #include "carbon/items/MacTextRadioButton.h"
 #include "carbon/items/MacTextStatic.h"
+#include "carbon/items/ZEKFrame.h"
 #include "carbon/items/ZEKItemGroup.h"
 #include "carbon/windows/CursorUtilities.h"
 #include "carbon/windows/MacPlatformState.h"
@@ -92,6 +93,7 @@ ZEKItem* MakeUserItem(const ZEKItemFactory::Arguments& a) {
 }
 
 constexpr CarbonItemKind kCarbonItemKinds[] = {
+    {ZEKItemType::kFrame, &Make<ZEKFrame>},
     {ZEKItemType::kItemGroup, &Make<ZEKItemGroup>},
     {"ZEK Popup List Type", nullptr},
     {"ZEK Scrolling Popup List Type", nullptr},

@@ -28,6 +28,7 @@ inline constexpr uint32_t kBackground = 5;
 inline constexpr uint32_t kShadowEdge = 6;
 inline constexpr uint32_t kDisabled = 7;
 inline constexpr uint32_t kInitial = 14;
+inline constexpr uint32_t kForeground = 15;
 // The packed code of an RGB colour: each component's high byte.
 constexpr uint32_t Pack(const ZEKRGBColor& c) {
   return (uint32_t{c.red} & 0xFF00u) << 16 | (uint32_t{c.green} & 0xFF00u) << 8 |
