@@ -73,8 +73,6 @@ class DialogItemResourceTest : public ModalFixture {
   void SetUp() override {
     ModalFixture::SetUp();
     StartWith();
-    // Until frames are built the user item is a model item under the frame's name.
-    TestModelItem::RegisterAs(ZEKItemType::kFrame);
   }
   void AddDialog(int16_t id, const std::vector<sim::DialogItem>& items) {
     AddResource(kDialogType, id, sim::DialogTemplate(kDialogBounds, id, "Sample"));
