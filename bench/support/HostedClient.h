@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include <HostWorld.h>
 #include <kxhost/Host.h>
@@ -15,12 +16,15 @@ namespace bench_support {
 
 class HostedClient : public Tessel::NoCopy {
  public:
-  HostedClient()
+  // Without a handler the client answers every message with 0.
+  explicit HostedClient(kxhost::PluginHandler clientHandler = {})
       : world_([this](const sim::Misuse& misuse) {
           if (misuse_.empty()) misuse_ = sim::Describe(misuse);
         }) {
     zek_ = world_.AddDialogManager(&ZEKPluginMain);
-    client_ = world_.AddQuiet({"Client", "Client.plugin"});
+    const kxhost::PluginConfig client{"Client", "Client.plugin"};
+    client_ = clientHandler ? host().AddPlugin(client, std::move(clientHandler))
+                            : world_.AddQuiet(client);
     host().Startup(zek_);
     host().Startup(client_);
   }

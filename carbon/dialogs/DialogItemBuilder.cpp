@@ -11,18 +11,6 @@
 
 namespace {
 
-// The classic item kinds of the type byte.
-enum ItemKind : uint8_t {
-  kUserItem = 0,
-  kButtonItem = 4,
-  kCheckBoxItem = 5,
-  kRadioItem = 6,
-  kControlItem = 7,
-  kStaticTextItem = 8,
-  kEditTextItem = 16,
-  kIconItem = 32,
-  kPictureItem = 64,
-};
 constexpr int32_t kUserItemStyle = 4;
 constexpr int32_t kEditTextOutset = 3;
 
@@ -120,23 +108,23 @@ ZEKItem* BuildControl(ZEKDialog& dialog, int32_t id, const DialogItemRecord& rec
 
 ZEKItem* BuildDialogItem(ZEKDialog& dialog, const DialogItemRecord& record, int32_t id) {
   switch (record.kind) {
-    case kUserItem:
+    case kUserItemKind:
       return BuildUserItem(dialog, id, record.bounds);
-    case kButtonItem:
+    case kButtonItemKind:
       return BuildTextItem(dialog, id, ZEKItemType::kTextPushButton, record.bounds, record.data);
-    case kCheckBoxItem:
+    case kCheckBoxItemKind:
       return BuildTextItem(dialog, id, MacTextCheckBox::kTypeName, record.bounds, record.data);
-    case kRadioItem:
+    case kRadioItemKind:
       return BuildTextItem(dialog, id, ZEKItemType::kTextRadioButton, record.bounds, record.data);
-    case kControlItem:
+    case kControlItemKind:
       return BuildControl(dialog, id, record);
-    case kStaticTextItem:
+    case kStaticTextItemKind:
       return BuildTextItem(dialog, id, ZEKItemType::kTextStatic, record.bounds, record.data);
-    case kEditTextItem:
+    case kEditTextItemKind:
       return BuildTextItem(dialog, id, ZEKItemType::kTextEdit,
                            Outset(record.bounds, kEditTextOutset), record.data);
-    case kIconItem:
-    case kPictureItem:
+    case kIconItemKind:
+    case kPictureItemKind:
       return BuildPicture(dialog, id, record);
     default:
       return nullptr;

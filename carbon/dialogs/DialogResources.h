@@ -18,6 +18,19 @@ struct DialogTemplate {
   std::string title;
 };
 
+// The classic item kinds of a 'DITL' record's type byte.
+enum DialogItemKind : uint8_t {
+  kUserItemKind = 0,
+  kButtonItemKind = 4,
+  kCheckBoxItemKind = 5,
+  kRadioItemKind = 6,
+  kControlItemKind = 7,
+  kStaticTextItemKind = 8,
+  kEditTextItemKind = 16,
+  kIconItemKind = 32,
+  kPictureItemKind = 64,
+};
+
 // One record of a 'DITL', copied out of the resource: building an item runs plug-in code.
 struct DialogItemRecord {
   ZEKRect bounds;

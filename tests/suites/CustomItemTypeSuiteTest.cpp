@@ -8,6 +8,7 @@
 #include <DialogStyles.h>
 #include <InProcessHostFixture.h>
 #include <gtest/gtest.h>
+#include <sim/Resources.h>
 #include <zek/ZEKCustomItemMessage.h>
 #include <zek/ZEKDialogSuite.h>
 #include <zek/ZEKItemSuite.h>
@@ -152,6 +153,40 @@ TEST_F(CustomItemTypeSuiteTest, ShutdownDropsTheRegistrations) {
   ASSERT_NE(ZEKCustomItemList::Global(), nullptr);
   Restart();
   EXPECT_EQ(ZEKCustomItemList::Global(), nullptr);
+}
+
+// A 'CNTL' of definition 1090 in another plug-in's dialog resources names the type by its title:
+// the type's plug-in makes the item, and the title is not set as its text.
+TEST_F(CustomItemTypeSuiteTest, ControlResourceOfTheCustomDefinitionCreatesTheRegisteredType) {
+  constexpr const char* kKnob = "Acme Knob";
+  ASSERT_EQ(dialogs_->RegisterItemType(client_, kKnob), 0);
+  constexpr int16_t kID = 128;
+  constexpr uint8_t kControlKind = 7;
+  host()
+      .ResourceFile(rival_)
+      .Add(kx::FourCC("DLOG"), kID, sim::DialogTemplate({40, 40, 240, 340}, kID, "Knobs"))
+      .Add(kx::FourCC("DITL"), kID,
+           sim::DialogItemList({sim::ResourceItem(kControlKind, {10, 10, 30, 110}, 129)}))
+      .Add(kx::FourCC("CNTL"), 129,
+           sim::ControlTemplate({{}, 0, 0, 0, 1090 * 16, kKnob, std::nullopt}));
+  const auto createMessages = [this] {
+    int count = 0;
+    for (const kxhost::MessageRecord& m : host().Messages())
+      count += m.selector == ZEK_CREATE_CUSTOM_ITEM_SELECTOR ? 1 : 0;
+    return count;
+  };
+  const int before = createMessages();
+  ZEKDialogRef knobs = dialogs_->Create(rival_, "Knobs", kID, kDocumentStyle, nullptr, 0, 0);
+  ASSERT_NE(knobs, nullptr);
+  const ZEKItemRef knob = dialogs_->GetItem(knobs, 1);
+  ASSERT_NE(knob, nullptr);
+  EXPECT_STREQ(items_->GetItemType(knob), kKnob);
+  EXPECT_EQ(items_->GetTextLength(knob), 0);
+  ZEKRect bounds{};
+  items_->GetBoundsRect(knob, &bounds);
+  EXPECT_EQ(bounds.right, 110);
+  EXPECT_EQ(createMessages() - before, 1);
+  dialogs_->Destroy(knobs);
 }
 
 }  // namespace

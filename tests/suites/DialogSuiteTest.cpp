@@ -322,10 +322,17 @@ TEST_F(DialogSuiteTest, TextReadsInTheOtherFormThanItWasSet) {
   EXPECT_EQ(std::u16string(wide), u"Find");
 }
 
-TEST_F(DialogSuiteTest, LaterPartsAnswerTheirFailureValues) {
+// The dialog builds the group from its own plug-in's resources: the plug-in and the pointer
+// passed in must be there but are not used, nor is the first word.
+TEST_F(DialogSuiteTest, GroupsFromResourcesGoToTheDialogWithIDUserDataAndOptions) {
   ZEKDialogRef dialog = NewDialog();
   int data = 0;
-  EXPECT_EQ(suite_->CreateItemGroupFromResource(dialog, client_, &data, 1, 0, 0, 0), nullptr);
+  TestModelDialog::Take();
+  EXPECT_EQ(suite_->CreateItemGroupFromResource(dialog, client_, &data, 128, 1, 2, 3), nullptr);
+  EXPECT_EQ(suite_->CreateItemGroupFromResource(dialog, nullptr, &data, 128, 1, 2, 3), nullptr);
+  EXPECT_EQ(suite_->CreateItemGroupFromResource(dialog, client_, nullptr, 128, 1, 2, 3), nullptr);
+  EXPECT_EQ(TestModelDialog::Take(),
+            (TestModelDialog::Log{"Suite: CreateItemGroupFromResource 128 2 3"}));
 }
 
 // The toolkit route: a toolkit dialog that the same entries serve, and that a model dialog treats

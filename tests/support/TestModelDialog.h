@@ -82,8 +82,9 @@ class TestModelDialog : public ZEKDialog {
     Record("CreateWindowAndItems");
     return 0;
   }
-  ZEKItem* CreateItemGroupFromResource(int32_t, uintptr_t, uint32_t) override {
-    Record("CreateItemGroupFromResource");
+  ZEKItem* CreateItemGroupFromResource(int32_t id, uintptr_t userData, uint32_t options) override {
+    Record("CreateItemGroupFromResource " + std::to_string(id) + " " + std::to_string(userData) +
+           " " + std::to_string(options));
     return nullptr;
   }
   void PositionWindowOnScreen() override { Record("PositionWindowOnScreen"); }

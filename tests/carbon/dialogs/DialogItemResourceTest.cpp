@@ -21,29 +21,27 @@ constexpr KXErr kItemNotMade = kx::FourCCErr("!itm");
 constexpr uint8_t kDisabled = 0x80;
 constexpr Rect kDialogBounds{50, 60, 250, 360};
 
-enum Kind : uint8_t {
-  kUser = 0,
-  kButton = 4,
-  kCheckBox = 5,
-  kControl = 7,
-  kStatic = 8,
-  kEdit = 16,
-};
-
 // The dialog of the first test: every classic kind this system makes, the static's data of odd
 // length 5, and item 5 from 'CNTL' 128 (procID 4: the default button).
 std::vector<sim::DialogItem> SampleItems() {
-  return {sim::TextItem(kStatic, {10, 10, 26, 60}, "Name:"),
-          sim::TextItem(kButton | kDisabled, {160, 200, 180, 260}, "OK"),
-          sim::TextItem(kCheckBox, {40, 10, 56, 120}, "Remember"),
-          sim::TextItem(kEdit, {10, 70, 26, 200}, "Anon"),
-          sim::ResourceItem(kControl, {160, 120, 180, 190}, 128),
-          sim::TextItem(kUser, {70, 10, 150, 290}, "")};
+  return {sim::TextItem(kStaticTextItemKind, {10, 10, 26, 60}, "Name:"),
+          sim::TextItem(kButtonItemKind | kDisabled, {160, 200, 180, 260}, "OK"),
+          sim::TextItem(kCheckBoxItemKind, {40, 10, 56, 120}, "Remember"),
+          sim::TextItem(kEditTextItemKind, {10, 70, 26, 200}, "Anon"),
+          sim::ResourceItem(kControlItemKind, {160, 120, 180, 190}, 128),
+          sim::TextItem(kUserItemKind, {70, 10, 150, 290}, "")};
 }
 
 sim::ControlTemplateFields Control(int16_t procID, std::string title, int16_t value = 1,
                                    int16_t minimum = 3, int16_t maximum = 9) {
   return {{0, 0, 20, 80}, value, minimum, maximum, procID, std::move(title), std::nullopt};
+}
+
+// What ZEKDialog::SetFactory takes for a test dialog class.
+template <typename Dialog>
+ZEKDialog* MakeDialog(KXPluginRef plugin, int32_t id, int32_t style, ZEKDialog::InitProc init,
+                      uintptr_t userData, uint32_t options) {
+  return new Dialog(plugin, id, style, init, userData, options);
 }
 
 std::pair<int32_t, int32_t> LoadError() {
@@ -57,10 +55,6 @@ std::pair<int32_t, int32_t> LoadError() {
 class KeepingDialog : public RecordingMacDialog {
  public:
   using RecordingMacDialog::RecordingMacDialog;
-  static ZEKDialog* Make(KXPluginRef plugin, int32_t id, int32_t style, InitProc init,
-                         uintptr_t userData, uint32_t options) {
-    return new KeepingDialog(plugin, id, style, init, userData, options);
-  }
   KXErr DefaultInit() override {
     initResult = RecordingMacDialog::DefaultInit();
     return 0;
@@ -73,8 +67,6 @@ class DialogItemResourceTest : public ModalFixture {
   void SetUp() override {
     ModalFixture::SetUp();
     StartWith();
-    // Until frames are built the user item is a model item under the frame's name.
-    TestModelItem::RegisterAs(ZEKItemType::kFrame);
   }
   void AddDialog(int16_t id, const std::vector<sim::DialogItem>& items) {
     AddResource(kDialogType, id, sim::DialogTemplate(kDialogBounds, id, "Sample"));
@@ -132,7 +124,7 @@ TEST_F(DialogItemResourceTest, ModalDialogGetsItsItemsAndEndsOnOK) {
 // its position.
 TEST_F(DialogItemResourceTest, MissingControlEndsTheListAndKeepsTheEarlierItems) {
   AddDialog(710, SampleItems());
-  ZEKDialog::SetFactory(&KeepingDialog::Make);
+  ZEKDialog::SetFactory(&MakeDialog<KeepingDialog>);
   auto* dialog = static_cast<KeepingDialog*>(ZEKDialog::Create(client(), "Cut", 710, 1, {}, 0, 0));
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->initResult, kItemNotMade);
@@ -218,10 +210,6 @@ class RecordingKind : public TestModelItem {
 class RecordingKindDialog : public RecordingMacDialog {
  public:
   using RecordingMacDialog::RecordingMacDialog;
-  static ZEKDialog* Make(KXPluginRef plugin, int32_t id, int32_t style, InitProc init,
-                         uintptr_t userData, uint32_t options) {
-    return new RecordingKindDialog(plugin, id, style, init, userData, options);
-  }
 
  protected:
   ZEKItem* NewItem(const ZEKItemFactory::Arguments& a) override {
@@ -241,7 +229,7 @@ std::string Joined(const std::vector<std::string>& log) {
 }
 
 TEST_F(DialogItemResourceTest, EveryControlDefinitionMakesItsTypeAndSetsUpInOrder) {
-  ZEKDialog::SetFactory(&RecordingKindDialog::Make);
+  ZEKDialog::SetFactory(&MakeDialog<RecordingKindDialog>);
   ZEKDialog* dialog = New(kDocumentStyle);
   const std::string text = "text T";
   const std::string values = "value 1, min 3, max 9";
@@ -321,7 +309,7 @@ TEST_F(DialogItemResourceTest, EveryControlDefinitionMakesItsTypeAndSetsUpInOrde
             Control(static_cast<int16_t>(c.procID), "T", c.value, c.minimum, c.maximum)));
     const DialogItemRecord control{
         {0, 0, 20, 80},
-        kControl,
+        kControlItemKind,
         false,
         {static_cast<uint8_t>(resourceID >> 8), static_cast<uint8_t>(resourceID)}};
     ZEKItem* item = BuildDialogItem(*dialog, control, id);
@@ -339,6 +327,171 @@ TEST_F(DialogItemResourceTest, EveryControlDefinitionMakesItsTypeAndSetsUpInOrde
   // Only variation 4 of definition 0 made the default item and button: the fourth item.
   EXPECT_EQ(dialog->GetDefaultItemID(), 4);
   EXPECT_EQ(dialog->GetDefaultButtonID(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+DialogItemRecords Parse(const std::vector<uint8_t>& bytes, std::size_t size) {
+  return ParseDialogItems(bytes.data(), size);
+}
+
+TEST(DialogItemRecordsTest, ListsThatLieOrStopShortGiveTheWholeRecordsOnly) {
+  const std::vector<uint8_t> two =
+      sim::DialogItemList({sim::TextItem(kStaticTextItemKind, {1, 2, 3, 4}, "Name:"),
+                           sim::TextItem(kButtonItemKind | kDisabled, {5, 6, 7, 8}, "OK")});
+  // Cut at every length: the first record needs 2 + 19 bytes, the second 20 + 16.
+  for (std::size_t size = 0; size <= two.size(); ++size) {
+    SCOPED_TRACE(size);
+    const DialogItemRecords items = Parse(two, size);
+    EXPECT_EQ(items.count, size >= 2 ? 2 : 0);
+    EXPECT_EQ(items.records.size(), size >= 38 ? 2u : size >= 21 ? 1u : 0u);
+  }
+  const DialogItemRecords whole = Parse(two, two.size());
+  EXPECT_EQ(whole.records[0].data, (std::vector<uint8_t>{'N', 'a', 'm', 'e', ':'}));
+  EXPECT_EQ(whole.records[1].kind, kButtonItemKind);
+  EXPECT_TRUE(whole.records[1].disabled);
+  EXPECT_EQ(whole.records[1].bounds.right, 8);
+
+  sim::DialogItem lying = sim::TextItem(kStaticTextItemKind, {}, "abc");
+  lying.claimedLength = 200;
+  std::vector<uint8_t> thirty = sim::DialogItemList({}, 32766);
+  thirty.resize(30);
+  const struct {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    int32_t count;
+    std::size_t records;
+  } cases[] = {
+      {"count -1", sim::DialogItemList({}), 0, 0},
+      {"count -2", sim::DialogItemList({}, -3), 0, 0},
+      {"32767 in 30 bytes", thirty, 32767, 2},
+      {"data past the end", sim::DialogItemList({lying}), 1, 0},
+      {"no final pad",
+       sim::DialogItemList({sim::TextItem(kStaticTextItemKind, {}, "odd")}, {}, false), 1, 1},
+  };
+  for (const auto& c : cases) {
+    const DialogItemRecords items = Parse(c.bytes, c.bytes.size());
+    EXPECT_EQ(items.count, c.count) << c.what;
+    EXPECT_EQ(items.records.size(), c.records) << c.what;
+  }
+  EXPECT_EQ(ParseDialogItems(nullptr, 10).count, 0);
+}
+
+TEST(ControlTemplateTest, CutRecordsAreMissingAndTitlesAreClamped) {
+  sim::ControlTemplateFields fields = Control(16321, "Knob", 200, -1, 7);
+  const std::vector<uint8_t> bytes = sim::ControlTemplate(fields);
+  for (std::size_t size = 0; size <= bytes.size(); ++size) {
+    SCOPED_TRACE(size);
+    const std::optional<ControlTemplate> control = ParseControlTemplate(bytes.data(), size);
+    ASSERT_EQ(control.has_value(), size >= 23);
+    if (!control) continue;
+    EXPECT_EQ(control->title, std::string("Knob").substr(0, size - 23));
+    EXPECT_EQ(
+        std::vector<int>({control->value, control->minimum, control->maximum, control->procID}),
+        std::vector<int>({200, -1, 7, 16321}));
+  }
+  fields.title = "abc";
+  fields.claimedTitleLength = 255;
+  const std::vector<uint8_t> lying = sim::ControlTemplate(fields);
+  EXPECT_EQ(ParseControlTemplate(lying.data(), lying.size())->title, "abc");
+}
+
+// Resources that are cut, lie or name kinds this system does not make: a failure at the item's
+// position, the items before it made, never a read past the data.
+TEST_F(DialogItemResourceTest, HostileResourcesFailAtTheirItem) {
+  RecordingMacDialog* dialog = New(kDocumentStyle);
+  sim::ControlTemplateFields lyingTitle = Control(0, "abc");
+  lyingTitle.claimedTitleLength = 255;
+  AddControl(200, lyingTitle);
+  std::vector<uint8_t> cutControl = sim::ControlTemplate(Control(0, "Go"));
+  cutControl.resize(22);
+  AddResource(kControlType, 201, cutControl);
+  AddControl(202, Control(-16, "negative"));
+  const Rect widest{-32767, -32767, 32767, 32767};
+  const struct {
+    const char* what;
+    sim::DialogItem item;
+    const char* text;  // null: the item fails
+  } cases[] = {
+      {"kind 1", sim::TextItem(1, {}, "x"), nullptr},
+      {"kind 2", sim::TextItem(2, {}, "x"), nullptr},
+      {"kind 3", sim::TextItem(3, {}, "x"), nullptr},
+      {"kind 127", sim::TextItem(127, {}, "x"), nullptr},
+      {"disabled kind 127", sim::TextItem(0xFF, {}, "x"), nullptr},
+      {"control without an ID", sim::TextItem(kControlItemKind, {}, "x"), nullptr},
+      {"picture without an ID", sim::TextItem(64, {}, "x"), nullptr},
+      {"title of 255 in 3 bytes", sim::ResourceItem(kControlItemKind, {}, 200), "abc"},
+      {"'CNTL' of 22 bytes", sim::ResourceItem(kControlItemKind, {}, 201), nullptr},
+      {"negative procID", sim::ResourceItem(kControlItemKind, {}, 202), nullptr},
+      {"text up to its NUL", sim::TextItem(kStaticTextItemKind, {}, std::string("ab\0cd", 5)),
+       "ab"},
+      {"widest edit", sim::TextItem(kEditTextItemKind, widest, "wide"), "wide"},
+  };
+  int16_t id = 800;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AddDialog(id, {sim::TextItem(kStaticTextItemKind, {}, "first"), c.item});
+    auto* group = static_cast<ZEKItemGroup*>(dialog->CreateItemGroupFromResource(id, 0, 0));
+    ASSERT_NE(group, nullptr);
+    ZEKItem* second = dialog->GetItem(id + 2);
+    if (c.text == nullptr) {
+      EXPECT_EQ(second, nullptr);
+      EXPECT_EQ(LoadError(), std::make_pair(kItemNotMade, id + 2));
+      EXPECT_EQ(group->GetMembers().Count(), 1);
+    } else {
+      ASSERT_NE(second, nullptr);
+      EXPECT_STREQ(second->GetText().NarrowData(), c.text);
+      EXPECT_EQ(group->GetMembers().Count(), 2);
+    }
+    ++id;
+  }
+  const ZEKRect wide = dialog->GetItem(id - 1 + 2)->GetBoundsRect();
+  EXPECT_EQ(std::vector<int>({wide.top, wide.left, wide.bottom, wide.right}),
+            std::vector<int>({-32768, -32768, 32767, 32767}));
+
+  // 'DLOG' records cut at every length: under 21 bytes they are missing.
+  const std::vector<uint8_t> record = sim::DialogTemplate(kDialogBounds, 850, "Cut");
+  AddResource(kItemListType, 850, sim::DialogItemList({}));
+  for (std::size_t size = 0; size <= record.size(); ++size) {
+    SCOPED_TRACE(size);
+    AddResource(kDialogType, 851, {record.begin(), record.begin() + static_cast<long>(size)});
+    DialogContext::RecordLoadError(0, 0);
+    const ZEKItem* group = dialog->CreateItemGroupFromResource(851, 0, 0);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(LoadError(),
+              size < 21 ? std::make_pair(kx::FourCCErr("DLOG"), 851) : std::make_pair(0, 0));
+    EXPECT_EQ(group->GetBoundsRect().right, size < 21 ? 0 : 360);
+  }
+}
+
+// Empty handles, as lookups with ResLoad off give them, are parameter errors: the 'DLOG', the
+// 'DITL' after a loaded 'DLOG', the 'CNTL' after both.
+TEST_F(DialogItemResourceTest, EmptyHandlesAreParameterErrors) {
+  RecordingMacDialog* dialog = New(kDocumentStyle);
+  AddDialog(900, {sim::ResourceItem(kControlItemKind, {}, 901)});
+  AddControl(901, Control(0, "Go"));
+  for (const std::size_t loaded : {0u, 1u, 2u}) {
+    SCOPED_TRACE(loaded);
+    {
+      const PluginResourceScope scope(client());
+      const ResType types[] = {kDialogType, kItemListType};
+      for (std::size_t i = 0; i < loaded; ++i)
+        ASSERT_NE(Get1Resource(types[i], 900), nullptr);
+    }
+    SetResLoad(false);
+    try {
+      dialog->CreateItemGroupFromResource(900, 0, 0);
+      ADD_FAILURE() << "no exception";
+    } catch (const Tessel::KXErrException& e) {
+      EXPECT_EQ(e.Code(), kErrParameter);
+    }
+    SetResLoad(true);
+  }
+  // The empty 'CNTL' is filled by the next lookup that loads.
+  ASSERT_NE(dialog->CreateItemGroupFromResource(900, 0, 0), nullptr);
+  EXPECT_NE(dialog->GetItem(901), nullptr);
 }
 
 }  // namespace
