@@ -37,7 +37,7 @@ void LocalizeString(ZEKString& out, const ZEKString& key, KXPluginRef plugin);
 bool GetLocalizedCString(const ZEKString& key, KXPluginRef plugin, char* buffer, uint32_t* length);
 // UTF-16 text when the host converts Unicode, else 8-bit text in the default script.
 void GlosaStringToZEKString(OVGlosaString string, ZEKString& out);
-// The key's localisable string for the plug-in, resolved by the host.
+// The key's localisable string for the plug-in, resolved by the host, into an empty holder.
 void MakeGlosaString(GlosaString& out, const char* key, KXPluginRef plugin);
 void ReleaseGlosaString(OVGlosaString string);
 // Loads the host's own dictionary, then the plug-in's.

@@ -20,7 +20,6 @@
 #include "frame/ZEKString.h"
 
 using kxhost::HostCall;
-using kxhost::Injection;
 using kxhost::Trigger;
 
 namespace {

@@ -66,6 +66,10 @@ TEST_F(ZEKContextStringsTest, OnlyAKeyFromTheResourceIsLocalised) {
     context.GetIndexString(plugin(), kList, c.index, text);
     EXPECT_FALSE(text.IsEmpty()) << c.index;
     EXPECT_EQ(text.UnicodeFlag(), c.localised) << c.index;
+    // Without a dictionary the host gives the key's default text.
+    if (c.localised) {
+      EXPECT_EQ(Wide(text), u"Hello");
+    }
   }
 }
 
