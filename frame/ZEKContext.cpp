@@ -14,8 +14,10 @@
 #include "frame/Lasting.h"
 #include "frame/Plugin.h"
 #include "frame/RegionLanguageCode.h"
+#include "frame/ZEKCachedResourceList.h"
 #include "frame/ZEKContextListener.h"
 #include "frame/ZEKCustomResourceList.h"
+#include "frame/ZEKFileTable.h"
 #include "frame/ZEKHostInitEntry.h"
 #include "frame/ZEKHostSuites.h"
 #include "frame/ZEKPlugin.h"
@@ -131,6 +133,7 @@ void ZEKContext::Initialize(bool flag) {
 }
 
 void ZEKContext::Terminate() {
+  cachedResources_.reset();
   customResources_.reset();
   if (accessRef_ != nullptr && ZEKHostSuites::access != nullptr) {
     ZEKHostSuites::access->ReleaseAccess(accessRef_);
@@ -181,6 +184,16 @@ void ZEKContext::ShowAbout() {
 ZEKCustomResourceList& ZEKContext::ProvideCustomResourceList() {
   if (customResources_ == nullptr) customResources_ = std::make_unique<ZEKCustomResourceList>();
   return *customResources_;
+}
+
+ZEKCachedResourceList& ZEKContext::ProvideCachedResourceList() {
+  if (cachedResources_ == nullptr) cachedResources_ = std::make_unique<ZEKCachedResourceList>();
+  return *cachedResources_;
+}
+
+ZEKFileTable& ZEKContext::GetFileTable() {
+  if (fileTable_ == nullptr) fileTable_ = std::make_unique<ZEKFileTable>();
+  return *fileTable_;
 }
 
 void ZEKContext::SetLastLoadError(int32_t code, int32_t detail) {

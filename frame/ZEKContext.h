@@ -16,7 +16,9 @@
 #include "frame/ZEKUnitNameTable.h"
 
 class ZEKDialog;
+class ZEKCachedResourceList;
 class ZEKCustomResourceList;
+class ZEKFileTable;
 
 // What every new item starts from; the host reads and replaces it whole.
 using ZEKItemDefaults = ZEKDefaultItemRecord;
@@ -76,6 +78,11 @@ class ZEKContext : public Tessel::NoCopy {
   // The list, made when there is none.
   ZEKCustomResourceList& ProvideCustomResourceList();
   ZEKResourceStore& GetResourceStore() { return resourceStore_; }
+  // The resources format owners delivered: null until the first delivery and after termination.
+  ZEKCachedResourceList* GetCachedResourceList() const { return cachedResources_.get(); }
+  ZEKCachedResourceList& ProvideCachedResourceList();
+  // The files beside the plug-ins, made on first use.
+  ZEKFileTable& GetFileTable();
   ZEKDialog* GetModalDialog() const { return modalDialog_; }
   void SetModalDialog(ZEKDialog* dialog) { modalDialog_ = dialog; }
   ZEKDialog* GetToolTipDialog() const { return toolTipDialog_; }
@@ -206,6 +213,8 @@ class ZEKContext : public Tessel::NoCopy {
   int32_t toolTipTimer_ = 0;
   std::unique_ptr<ZEKCustomResourceList> customResources_;
   ZEKResourceStore resourceStore_;
+  std::unique_ptr<ZEKCachedResourceList> cachedResources_;
+  std::unique_ptr<ZEKFileTable> fileTable_;
   int32_t lastLoadError_ = 0;
   int32_t lastLoadDetail_ = 0;
   ZEKString languageCode_;

@@ -58,21 +58,27 @@ KXErr ZEKCustomResourceSuite_UnregisterFormat(const char* name, const char* desc
   });
 }
 
-// The read streams come with the data-filter suite.
-KXErr ZEKCustomResourceSuite_OpenResourceStream(ZEKResourceFormatRef, KXPluginRef, int32_t,
-                                                const char*, ZEKResourceStream*) {
-  return Unimplemented();
+KXErr ZEKCustomResourceSuite_OpenResourceStream(ZEKResourceFormatRef format, KXPluginRef plugin,
+                                                int32_t id, const char* name,
+                                                ZEKResourceStream* stream) {
+  return EntryError([&] {
+    WithFormats([&](ZEKCustomResourceList& formats) {
+      ThrowIfError(formats.OpenStream(format, plugin, id, name, stream));
+    });
+  });
 }
 
-KXErr ZEKCustomResourceSuite_CloseResourceStream(ZEKResourceStream) {
-  return Unimplemented();
+KXErr ZEKCustomResourceSuite_CloseResourceStream(ZEKResourceStream stream) {
+  return EntryError([&] {
+    WithFormats([&](ZEKCustomResourceList& formats) { ThrowIfError(formats.CloseStream(stream)); });
+  });
 }
 
 KXErr ZEKCustomResourceSuite_FindResource(KXPluginRef plugin, const char* typeName, int32_t id,
                                           const char* name, ZEKResourceLocation* location) {
   return EntryError([&] {
     WithFormats([&](ZEKCustomResourceList& formats) {
-      if (formats.FindResource(plugin, typeName, id, name, location) == nullptr)
+      if (!formats.FindResource(plugin, typeName, id, name, location))
         throw Tessel::KXErrException(kErrResourceNotFound);
     });
   });

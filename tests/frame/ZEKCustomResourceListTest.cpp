@@ -112,13 +112,13 @@ TEST_F(ZEKCustomResourceListTest, FindsDataStoredUnderAFormatAndFillsTheLocation
 
   ZEKResourceLocation location;
   std::memset(&location, 0xA5, sizeof location);
-  EXPECT_EQ(list_.FindResource(owner, kDialogFormat, 2000, nullptr, &location), stored);
+  EXPECT_EQ(list_.FindResource(owner, kDialogFormat, 2000, nullptr, &location).format, stored);
   EXPECT_EQ(location.plugin, nullptr);
   EXPECT_EQ(location.file.vRefNum, 0);
   EXPECT_EQ(location.file.name[0], 0);
   ASSERT_EQ(location.size, 12u);
   EXPECT_EQ(std::string(static_cast<const char*>(location.data), 12), "dialog bytes");
-  EXPECT_EQ(list_.FindResource(owner, kDialogFormat, 2000, "named", nullptr), stored);
+  EXPECT_EQ(list_.FindResource(owner, kDialogFormat, 2000, "named", nullptr).format, stored);
 
   struct Miss {
     KXPluginRef plugin;
@@ -132,7 +132,8 @@ TEST_F(ZEKCustomResourceListTest, FindsDataStoredUnderAFormatAndFillsTheLocation
                          {owner, nullptr, 2000}};
   for (const Miss& miss : misses) {
     std::memset(&location, 0xA5, sizeof location);
-    EXPECT_EQ(list_.FindResource(miss.plugin, miss.typeName, miss.id, nullptr, &location), nullptr)
+    EXPECT_EQ(list_.FindResource(miss.plugin, miss.typeName, miss.id, nullptr, &location).format,
+              nullptr)
         << miss.id;
     EXPECT_EQ(location.data, nullptr);
     EXPECT_EQ(location.size, 0u);

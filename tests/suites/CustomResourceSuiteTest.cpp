@@ -108,11 +108,8 @@ TEST_F(CustomResourceSuiteTest, PublishedBlocksMatchTheGoldenLayout) {
   }
 }
 
-TEST_F(CustomResourceSuiteTest, StreamsAndTheReservedEntriesAreNotImplemented) {
+TEST_F(CustomResourceSuiteTest, TheReservedEntriesAreNotImplemented) {
   const auto* v1 = static_cast<const ZEKCustomResourceSuite1*>(suites_.at(1));
-  ZEKResourceStream stream = nullptr;
-  EXPECT_EQ(v1->OpenResourceStream(Register(), reader_, 2000, nullptr, &stream), kErrUnimplemented);
-  EXPECT_EQ(v1->CloseResourceStream(stream), kErrUnimplemented);
   for (auto entry : {v1->Unimplemented5, v1->Unimplemented6, v1->Unimplemented7, v1->Unimplemented8,
                      v1->Unimplemented9})
     EXPECT_EQ(entry(), kErrUnimplemented);
@@ -271,7 +268,7 @@ TEST_F(CustomResourceSuiteTest, TheHostRecordsTheWholeMessage) {
 
 TEST_F(CustomResourceSuiteTest, ANullFormatOrAnOwnerNotStartedGetsNoMessage) {
   const std::size_t before = host().Messages().size();
-  EXPECT_EQ(Read(nullptr, nullptr, nullptr), kErrNone);
+  EXPECT_EQ(Read(nullptr, nullptr, nullptr), kErrResourceMessageFailed);
   EXPECT_EQ(host().Messages().size(), before);
 
   const KXPluginRef idle = host().AddPlugin({"Idle", "Idle.plugin"}, [this](auto...) {

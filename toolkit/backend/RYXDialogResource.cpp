@@ -29,7 +29,7 @@ bool RYXWindowAdapter::LoadDialogResource(KXPluginRef plugin, int32_t resourceID
   ZEKCustomResourceList* formats = context != nullptr ? context->GetCustomResourceList() : nullptr;
   if (formats == nullptr) return false;
   const ZEKCustomResource* format =
-      formats->FindResource(plugin, ZEK_DIALOG_RESOURCE_FORMAT, resourceID, name, nullptr);
+      formats->FindResource(plugin, ZEK_DIALOG_RESOURCE_FORMAT, resourceID, name, nullptr).format;
   if (format == nullptr) return false;
   const ZEKDialogResourceProcs procs{
       reload ? nullptr : &RYXDialogResourceCreateWindowProc, &RYXDialogResourcePlaceWindowProc,
