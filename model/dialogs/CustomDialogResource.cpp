@@ -167,7 +167,7 @@ bool LoadDialogResource(ZEKDialog& dialog, KXPluginRef plugin, int32_t id, const
   ZEKCustomResourceList* formats = context != nullptr ? context->GetCustomResourceList() : nullptr;
   if (formats == nullptr) return false;
   const ZEKCustomResource* format =
-      formats->FindResource(plugin, ZEK_DIALOG_RESOURCE_FORMAT, id, name, nullptr);
+      formats->FindResource(plugin, ZEK_DIALOG_RESOURCE_FORMAT, id, name, nullptr).format;
   if (format == nullptr) return false;
   // The reader may rename the dialog: the diagnostic names what was asked for.
   const std::string asked = name != nullptr ? name : "";
