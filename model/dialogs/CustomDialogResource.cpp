@@ -82,7 +82,8 @@ void InitDialog(ZEKDialogRef handle, int32_t style, const char* name) {
   dialog->SetDialogStyle(style);
   dialog->SetModalKind(ZEKDialog::IsModalKindStyle(style));
   dialog->SetFloatingKind(SetsFloatingKindFromResource(style));
-  if (name != nullptr && name[0] != '\0' && std::string_view(name) != dialog->GetName()) {
+  const char* own = dialog->GetName() != nullptr ? dialog->GetName() : "";
+  if (name != nullptr && name[0] != '\0' && std::string_view(name) != own) {
     dialog->SetName(name);
     dialog->SetGroupName(name);
     dialog->SetSavedGroupName(name);

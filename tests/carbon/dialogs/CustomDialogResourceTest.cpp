@@ -328,7 +328,7 @@ TEST_F(CustomDialogResourceTest, ANewLanguageReloadsTheDialogsThatAskForIt) {
   for (const ZEKDialogRef dialog : {reloading, staying})
     items().SetText(dialogs().GetItem(dialog, 3), "changed");
 
-  HostSuite().SetLanguageCode("de_DE");
+  HostSuite().SetLanguageCode("fr_FR");
   ASSERT_EQ(reader().Messages().size(), 3u);
   const DialogResourceReader::Message& reload = reader().Messages().back();
   EXPECT_TRUE(reload.reload);
@@ -340,14 +340,19 @@ TEST_F(CustomDialogResourceTest, ANewLanguageReloadsTheDialogsThatAskForIt) {
   EXPECT_EQ(reload.procs.getOptions(reloading), 0x4u);
   EXPECT_EQ(Text(dialogs().GetItem(reloading, 3)), "Find:");
   EXPECT_EQ(Text(dialogs().GetItem(staying, 3)), "changed");
-  char code[40] = {};
-  HostSuite().GetLanguageCode(code);
-  EXPECT_STREQ(code, "de_DE");
+  for (const auto& [given, kept] : {std::pair<std::string, std::string>{"de_DE", "de_DE"},
+                                    {std::string(40, 'x'), std::string(33, 'x')}}) {
+    HostSuite().SetLanguageCode(given.c_str());
+    char code[40] = {};
+    HostSuite().GetLanguageCode(code);
+    EXPECT_EQ(code, kept);
+  }
+  EXPECT_EQ(reader().Messages().size(), 5u) << "one reload for each code";
   EXPECT_TRUE(debug_.Take().empty());
 
   reader().SetRead(
       [](DialogResourceReader&, ZEKResourceMessage&) { return kx::FourCCErr("bad!"); });
-  HostSuite().SetLanguageCode("fr_FR");
+  HostSuite().SetLanguageCode("it_IT");
   EXPECT_EQ(debug_.Take(),
             std::vector<std::string>{DialogResourceDiagnostic("Dialog Reader", kID, "Named")});
   EXPECT_NE(Model(reloading).GetWindowRef(), nullptr) << "a failed reload keeps the dialog";
