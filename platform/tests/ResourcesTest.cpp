@@ -261,6 +261,15 @@ TEST_F(ResourceHandleTest, WithResLoadOffLookupsAnswerEmptyHandles) {
   EXPECT_EQ(Contents(h), "data");
   EmptyHandle(h);
   EXPECT_EQ(Contents(GetResource(kTest, 1)), "data");  // an emptied resource loads again
+
+  // The handle a lookup with ResLoad off left empty is the one the next loading lookup fills.
+  ReleaseResource(h);
+  SetResLoad(false);
+  const Handle left = Get1Resource(kTest, 1);
+  SetResLoad(true);
+  ASSERT_EQ(*left, nullptr);
+  EXPECT_EQ(Get1Resource(kTest, 1), left);
+  EXPECT_EQ(Contents(left), "data");
 }
 
 TEST_F(ResourceHandleTest, ReplacingAResourceReleasesItsHandle) {
