@@ -90,12 +90,11 @@ void ZEKFrame::DrawVisible(ZEKDrawer& drawer) const {
   if (!text.IsEmpty()) {
     const ZEKFontMetrics metrics = FontMetricsOf(drawer);
     if (RectHeight(r) > metrics.height) {
-      const int32_t m = metrics.widest;
-      const int32_t left = int32_t{r.left} + m;
-      title = ZEKGeometry::MakeRect(left - m / 3, r.top,
-                                    int64_t{left} + drawer.GetTextWidth(text) + m / 3,
+      const int64_t m = metrics.widest;
+      const int64_t left = r.left + m;
+      title = ZEKGeometry::MakeRect(left - m / 3, r.top, left + drawer.GetTextWidth(text) + m / 3,
                                     int64_t{r.top} + metrics.height);
-      r.top = ClampToShort(int32_t{r.top} + metrics.height / 2);
+      r.top = ClampToShort(int64_t{r.top} + metrics.height / 2);
     }
   }
   DrawOutline(drawer, r);
