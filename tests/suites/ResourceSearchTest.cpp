@@ -384,6 +384,24 @@ TEST_F(ResourceSearchTest, OwnersAreOnlyAskedForWhatExistsAndTheirErrorsCount) {
   EXPECT_EQ(CachedCount(), 0u);
 }
 
+TEST_F(ResourceSearchTest, AnAnswerWithoutDataIsCachedAsEmpty) {
+  const ZEKResourceFormatRef format = Register(ZEK_RESOURCE_FORMAT_DELIVERED);
+  host().ResourceFile(demo_).Add(kType, 1, Bytes("x"));
+  answerWord_ = false;
+  onMessage_ = [](ZEKResourceMessage& message) {
+    message.answer = 1;
+    message.size = 7;  // with no block
+  };
+  ASSERT_EQ(Find(1), 0);
+  ZEKResourceLocation location{};
+  ASSERT_EQ(Find(1, nullptr, &location), 0);
+  EXPECT_EQ(selectors_.size(), 1u);
+  EXPECT_EQ(location.data, nullptr);
+  EXPECT_EQ(location.size, 0u);
+  ZEKResourceStream stream = nullptr;
+  EXPECT_EQ(suite_->OpenResourceStream(format, demo_, 1, nullptr, &stream), kErrResourceNotFound);
+}
+
 TEST_F(ResourceSearchTest, AnOwnerNotStartedHasNothingAndOneThatUnregistersIsSafe) {
   const KXPluginRef idle = host().AddPlugin({"Idle", "Idle.plugin"}, [](auto...) { return 0; });
   const ZEKResourceFormatRecord record{"Idle dialogs", kVersion, kType, ".zdr",
