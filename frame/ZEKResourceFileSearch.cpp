@@ -39,7 +39,7 @@ bool Counts(Handle resource) {
   return resource != nullptr && ResError() != resNotFound;
 }
 
-// The plug-in's resource chain as the host's access suite reports it; null when there is none.
+// Whether the host's access suite reports a resource chain for the plug-in.
 bool HasResourceFile(KXPluginRef plugin) {
   const KXAccessSuite3* access = ZEKHostSuites::access;
   if (access == nullptr || access->GetAccess == nullptr || access->GetAccessInfo == nullptr)
