@@ -95,7 +95,8 @@ KXPlugin& HostCore::AddPlugin(PluginConfig config, std::string path, void* modul
                               PluginHandler handler) {
   KXPlugin& plugin = plugins.Add(std::move(config), std::move(path), module, std::move(handler));
   chains.AddPluginFile(plugin);
-  if (FileArea::IsValidName(plugin.config.fileName)) files.Add("", plugin.config.fileName, {});
+  if (FileArea::IsValidName(plugin.config.fileName))
+    files.Add("", plugin.config.fileName, std::string_view());
   return plugin;
 }
 

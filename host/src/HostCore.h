@@ -7,12 +7,11 @@
 #include <type_traits>
 #include <vector>
 
+#include <kxhost/FileArea.h>
+#include <kxhost/GlosaControl.h>
 #include <kxhost/HostInitConfig.h>
 #include <kxhost/IndexedStrings.h>
 #include <kxhost/UnicodeConverters.h>
-
-#include <kxhost/FileArea.h>
-#include <kxhost/GlosaControl.h>
 
 #include "BlockTracker.h"
 #include "DataStreams.h"

@@ -145,7 +145,7 @@ TEST_F(FileSuitesTest, TheAreaRefusesNamesThatLeaveItAndNeverFollowsLinks) {
 
   const std::string longest(63, 'L');
   host.Files().Add("", longest, "63");
-  host.Files().Add("", "x", "x");
+  host.Files().Add("", "x", std::vector<uint8_t>{'x'});
   host.Files().Add("", "link", "in the area");
   const std::filesystem::path outside = std::filesystem::path(host.Files().Root()).parent_path() /
                                         ("kxhost-outside-" + std::to_string(::getpid()));

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,9 @@ class FileArea {
   // subdirectory of it made on first use. Throws std::invalid_argument for a name the area
   // refuses and std::runtime_error when the file cannot be written.
   void Add(std::string_view dir, std::string_view name, std::string_view bytes);
+  void Add(std::string_view dir, std::string_view name, std::span<const uint8_t> bytes) {
+    Add(dir, name, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  }
   // Throws std::out_of_range when the file is not in the area.
   void Remove(std::string_view dir, std::string_view name);
   // Bumped by every Add and Remove.
