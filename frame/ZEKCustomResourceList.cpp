@@ -12,7 +12,6 @@
 #include "frame/PluginMessage.h"
 #include "frame/SuiteAccessorCore.h"
 #include "frame/ZEKContext.h"
-#include "frame/ZEKFileTable.h"
 #include "frame/ZEKResourceFileSearch.h"
 
 namespace {
@@ -91,6 +90,7 @@ KXErr OwnerError(const Delivery& reply) {
 }  // namespace
 
 ZEKCustomResourceList::~ZEKCustomResourceList() {
+  CloseOpenStreams();
   while (Count() > 0)
     delete RemoveFirst();
 }
@@ -279,13 +279,13 @@ KXErr ZEKCustomResourceList::OpenStream(const void* formatRef, KXPluginRef plugi
   if (result != kErrNone) return result;
   const auto key = reinterpret_cast<ZEKResourceStream>(opened);
   try {
-    if (found.data != nullptr) pins_.insert_or_assign(key, std::move(found.data));
+    openStreams_.insert_or_assign(key, std::move(found.data));
     result = filter->Attach(nullptr, opened);
   } catch (...) {
     result = kErrOutOfMemory;
   }
   if (result != kErrNone) {
-    pins_.erase(key);
+    openStreams_.erase(key);
     filter->Close(opened, 0);
     return result;
   }
@@ -298,8 +298,22 @@ KXErr ZEKCustomResourceList::CloseStream(ZEKResourceStream stream) {
   Tessel::Suite<OVDataFilterSuite2> filter(OV_DATA_FILTER_SUITE, 2);
   if (!filter.IsAvailable()) return kErrResourceStreamSuiteMissing;
   const KXErr result = filter->Close(reinterpret_cast<OVStream>(stream), 0);
-  if (result == kErrNone) pins_.erase(stream);
+  if (result == kErrNone) openStreams_.erase(stream);
   return result;
+}
+
+void ZEKCustomResourceList::CloseOpenStreams() noexcept {
+  if (openStreams_.empty()) return;
+  try {
+    Tessel::Suite<OVDataFilterSuite2> filter(OV_DATA_FILTER_SUITE, 2);
+    if (filter.IsAvailable()) {
+      for (const auto& [stream, data] : openStreams_)
+        filter->Close(reinterpret_cast<OVStream>(stream), 0);
+    }
+  } catch (...) {
+    // Shutting down: a host that refuses leaves its streams to itself.
+  }
+  openStreams_.clear();
 }
 
 KXErr ZEKCustomResourceList::SendResourceMessage(const ZEKCustomResource* format,

@@ -90,7 +90,8 @@ class ZEKCustomResourceList : public List<ZEKCustomResource*> {
   // cache stays alive until the stream is closed.
   KXErr OpenStream(const void* formatRef, KXPluginRef plugin, int32_t id, const char* name,
                    ZEKResourceStream* stream);
-  // Closes a stream; 'noSe' without the data filter suite, else its answer.
+  // Closes a stream; 'noSe' without the data filter suite, else its answer. Streams still open
+  // when the list ends are closed then.
   KXErr CloseStream(ZEKResourceStream stream);
 
   // Sends a "ZEK Resource Caller" message with selector (ZEK_READ_RESOURCE_SELECTOR or
@@ -109,6 +110,9 @@ class ZEKCustomResourceList : public List<ZEKCustomResource*> {
                                  const char* resourceName, ZEKResourceLocation* location,
                                  ZEKResourceFileSearch& files);
 
-  // What each open stream keeps alive.
-  std::map<ZEKResourceStream, std::shared_ptr<const void>> pins_;
+  // Closes the streams still open, whose data goes with this list.
+  void CloseOpenStreams() noexcept;
+
+  // Every stream opened and not yet closed, with what it keeps alive (null for files and forks).
+  std::map<ZEKResourceStream, std::shared_ptr<const void>> openStreams_;
 };

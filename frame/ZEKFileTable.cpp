@@ -46,7 +46,10 @@ void ZEKFileTable::Rebuild() {
   KXFileRef file = nullptr;
   while (files->NextFile(list, &file) == 0 && file != nullptr) {
     FSSpec spec{};
-    if (files->GetFileSpec(file, &spec) == 0) files_.insert_or_assign(KeyOf(NameOf(spec)), spec);
+    if (files->GetFileSpec(file, &spec) != 0) continue;
+    // What the table hands on never claims more name than a specification holds.
+    spec.name[0] = static_cast<unsigned char>(std::min<std::size_t>(spec.name[0], kMaxFileName));
+    files_.insert_or_assign(KeyOf(NameOf(spec)), spec);
   }
   files->DisposeFileList(list);
   built_ = true;

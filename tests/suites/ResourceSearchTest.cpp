@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <kx/ov_suites.h>
 #include <kxhost/HostErrors.h>
+#include <mac/MacMemory.h>
+#include <mac/Resources.h>
 #include <sim/Resources.h>
 #include <zek/ZEKCustomResourceSuite.h>
 
@@ -186,6 +188,8 @@ TEST_F(ResourceSearchTest, AStreamKeepsStoredDataAliveUntilItIsClosed) {
       0);
   ASSERT_EQ(Store(1000, "replacement"), 0);
   EXPECT_EQ(ReadAndClose(stream), "pinned bytes");
+  // One left open is closed at shutdown, before its data goes; teardown finds the host balanced.
+  ASSERT_EQ(suite_->OpenResourceStream(format, demo_, 1000, nullptr, &stream), 0);
 }
 
 // Each row: the files beside the plug-ins, the format's extension and flags, the language code,
@@ -279,6 +283,7 @@ TEST_F(ResourceSearchTest, FileCandidatesFollowThePluginFileTheNameTheIdAndTheLa
 TEST_F(ResourceSearchTest, TheForkIsSearchedByIdThenByName) {
   const ZEKResourceFormatRef format = Register(0, ".z");  // no file candidates
   host().ResourceFile(demo_).Add(kType, 4464, Bytes("4464")).Add(kType, 12, Bytes("named"), "Find");
+  host().ResourceFile(demo_).Add(kType, 13, Bytes("x"), "Other");
   struct Case {
     int32_t id;
     const char* name;
@@ -298,6 +303,14 @@ TEST_F(ResourceSearchTest, TheForkIsSearchedByIdThenByName) {
   }
   kxhost::StreamSource source{};
   EXPECT_EQ(ReadResource(format, 4464, source), "4464");
+  // Loading is on again: a resource not looked up before comes with its bytes.
+  const std::vector<int16_t> chain = sim::ResourceChain();
+  ASSERT_TRUE(sim::SetResourceChain(
+      {host().ResourceFile(demo_).RefNum(), sim::SystemResourceFile().RefNum()}));
+  const Handle unseen = Get1Resource(kType, 13);
+  ASSERT_NE(unseen, nullptr);
+  EXPECT_EQ(GetHandleSize(unseen), 1);
+  EXPECT_TRUE(sim::SetResourceChain(chain));
 }
 
 TEST_F(ResourceSearchTest, TheHostAnswersUpToTheCacheOfTenDeliveredResources) {
