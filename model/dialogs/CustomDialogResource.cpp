@@ -1,6 +1,7 @@
 #include "model/dialogs/CustomDialogResource.h"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -10,10 +11,8 @@
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
 #include "frame/SuiteAccessorCore.h"
-#include "frame/ZEKContext.h"
-#include "frame/ZEKCustomResourceList.h"
 #include "frame/ZEKDebugSink.h"
-#include "handles/DialogResourceOptions.h"
+#include "handles/DialogResourceMessage.h"
 #include "handles/LiveHandles.h"
 #include "handles/SuiteEntry.h"
 #include "handles/Verify.h"
@@ -163,23 +162,17 @@ std::string DialogResourceDiagnostic(const char* pluginName, int32_t id, const c
 
 bool LoadDialogResource(ZEKDialog& dialog, KXPluginRef plugin, int32_t id, const char* name,
                         bool reload) {
-  ZEKContext* context = ZEKContext::Get();
-  ZEKCustomResourceList* formats = context != nullptr ? context->GetCustomResourceList() : nullptr;
-  if (formats == nullptr) return false;
-  const ZEKCustomResource* format =
-      formats->FindResource(plugin, ZEK_DIALOG_RESOURCE_FORMAT, id, name, nullptr).format;
-  if (format == nullptr) return false;
   // The reader may rename the dialog: the diagnostic names what was asked for.
   const std::string asked = name != nullptr ? name : "";
   const ZEKDialogRef target = dialog.GetDialogRef();
   const ReadInProgress read(target);
-  const KXErr sent = ZEKCustomResourceList::SendResourceMessage(
-      format, plugin, ZEK_DIALOG_RESOURCE_FORMAT, id, asked.c_str(), target,
-      reload ? &kReloadProcs : &kReadProcs,
-      reload ? ZEK_RELOAD_RESOURCE_SELECTOR : ZEK_READ_RESOURCE_SELECTOR);
+  const std::optional<KXErr> sent =
+      SendDialogResourceMessage(plugin, id, name != nullptr ? asked.c_str() : nullptr, target,
+                                reload ? kReloadProcs : kReadProcs, reload);
+  if (!sent) return false;
   if (!ZEKSpace::LiveHandles::Contains(target)) return false;
   const bool done =
-      sent == kErrNone && (reload || (!read.InitFailed() && dialog.GetWindowRef() != nullptr));
+      *sent == kErrNone && (reload || (!read.InitFailed() && dialog.GetWindowRef() != nullptr));
   if (!done) {
     WriteDiagnostic(plugin, id, asked.c_str());
     return false;
