@@ -5,7 +5,7 @@
 // What a 'CNTL' control definition becomes: the item type and the set-up after creation. Every
 // row with a type name takes the control title as its text.
 struct ControlDefinition {
-  // The set-up steps beside the text and the style, applied in the order of the bits.
+  // The set-up steps beside the text and the style.
   enum Setup : uint8_t {
     kJustification = 1 << 0,
     kPictures = 1 << 1,
