@@ -19,7 +19,8 @@
 #include "DemoMessages.h"
 #include "DialogResourceFormat.h"
 
-enum { kPlatformDialogID = 1000, kStoredDialogID = 1001 };
+/* Dialog 1000 is the resource file's; this one the client stores. */
+enum { kStoredDialogID = 1001 };
 /* The items of both dialogs, by position in the 'DITL'; the default button is not the first. */
 enum { kCancel = 1, kFind = 2, kLabel = 3, kText = 4, kOptions = 5, kOption = 6 };
 static const char kStoredTitle[] = "$$$/Find/Stored/Title=Find (stored)";
