@@ -12,6 +12,7 @@
 #include "model/dialogs/NumberConversions.h"
 #include "toolkit/backend/AdapterTimerTable.h"
 #include "toolkit/backend/RYXAdapterRegistries.h"
+#include "toolkit/backend/RYXHandleRetirement.h"
 #include "toolkit/backend/RYXItemColors.h"
 #include "toolkit/backend/RYXItemHandlers.h"
 #include "toolkit/backend/RYXItemOrderRegistry.h"
@@ -19,6 +20,7 @@
 #include "toolkit/backend/RYXNotifierAdapter.h"
 #include "toolkit/backend/RYXRectangles.h"
 #include "toolkit/backend/RYXWindowAdapter.h"
+#include "toolkit/core/ryx_EventDispatcher.h"
 #include "toolkit/core/ryx_FontStyleTable.h"
 #include "toolkit/core/ryx_Item.h"
 #include "toolkit/core/ryx_Keys.h"
@@ -129,7 +131,12 @@ uint32_t RYXItemAdapter::CreateCallbackTimer(uint32_t delayMs, uint32_t abortMas
 }
 
 void RYXItemAdapter::Destroy() {
-  Item().Destroy();
+  RYX::Item& item = Item();
+  // Once dispatch is disabled no destruction event retires the handles: a later call with one
+  // would reach the deleted item.
+  if (!RYX::EventDispatcher::IsDispatchEnabled() && !item.IsBeingDestroyed())
+    RetireItemTreeHandles(item);
+  item.Destroy();
 }
 
 void RYXItemAdapter::AddItem(ItemRefTarget&) {}

@@ -3,37 +3,23 @@
 #include <utility>
 
 #include "toolkit/backend/RYXAdapterRegistries.h"
+#include "toolkit/backend/RYXHandleRetirement.h"
 #include "toolkit/backend/RYXItemAdapter.h"
-#include "toolkit/backend/RYXItemOrderRegistry.h"
 #include "toolkit/backend/RYXWindowAdapter.h"
 #include "toolkit/core/ryx_EventDispatcher.h"
-#include "toolkit/core/ryx_ItemTree.h"
 #include "toolkit/core/ryx_Pane.h"
 #include "toolkit/core/ryx_Window.h"
 
 namespace ZEKSpace {
 namespace {
 
-void RetireItemHandle(const RYX::Item* item) noexcept {
-  RYXItemOrderRegistry::Instance().Forget(item);
-  try {
-    RYXItemAdapterRegistry::Instance().Remove(item);
-  } catch (...) {
-    // No room to keep the handle for later deletion: it stays mapped until teardown.
-  }
-}
-
 // What the destruction events would do, without running any procedure.
 void RetireHandlesOf(const RYX::Window& window) noexcept {
-  if (RYX::Pane* content = window.GetContentPane()) {
-    RetireItemHandle(content);
-    for (RYX::Item* item : RYX::ItemTree(content))
-      RetireItemHandle(item);
-  }
+  if (RYX::Pane* content = window.GetContentPane()) RetireItemTreeHandles(*content);
   try {
     RYXWindowAdapterRegistry::Instance().Remove(&window);
   } catch (...) {
-    // As above.
+    // No room to keep the handle for later deletion: it stays mapped until teardown.
   }
 }
 

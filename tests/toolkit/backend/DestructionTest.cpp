@@ -1,5 +1,6 @@
 // How toolkit dialogs and items go: each destroy procedure runs once with its own handle, the
-// handles fail verification at once, and dialogs left open at shutdown go without procedures.
+// handles fail verification at once, and dialogs and items that go once dispatch is off go
+// without procedures.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -156,6 +157,20 @@ TEST_F(DestructionTest, DialogsLeftOpenAtShutdownGoWithoutProcedures) {
   for (const void* item : items)
     EXPECT_FALSE(IsLive(item));
   EXPECT_TRUE(sim::Windows().empty());
+}
+
+// Once dispatch is off (the context ended before), no destruction event retires an item's
+// handles: destroying the item retires them, its members' too, so no later call reaches them.
+TEST_F(DestructionTest, ItemsDestroyedWithDispatchOffRetireTheirHandles) {
+  RYXWindowAdapter& dialog = Populated();
+  const std::vector<const void*> items = Handles();
+  RYX::EventDispatcher::SetDispatchEnabled();
+  group_->Destroy();
+  EXPECT_TRUE(gDestroyed.empty());
+  EXPECT_FALSE(IsLive(items[2]));
+  EXPECT_FALSE(IsLive(items[3]));
+  EXPECT_TRUE(IsLive(items[0]));
+  EXPECT_EQ(dialog.GetItem(11), nullptr);
 }
 
 }  // namespace
