@@ -14,6 +14,7 @@
 #include <ryx/RYXVersionSuite.h>
 #include <ryx/RYXVisualObjectSuite.h>
 #include <ryx/RYXWindowSuite.h>
+#include <zek/ZEKBasicSuite.h>
 #include <zek/ZEKCustomItemMessage.h>
 #include <zek/ZEKCustomResourceSuite.h>
 #include <zek/ZEKDialogSuite.h>
@@ -23,6 +24,7 @@
 #include <zek/ZEKMacHostSuite.h>
 #include <zek/ZEKNotifierSuite.h>
 #include <zek/ZEKTrackerSuite.h>
+#include <zek/ZEKWindowSuite.h>
 #include <zek/zek_types.h>
 
 #include "AbiLayout.h"
@@ -46,6 +48,13 @@ AbiLayout AbiLayoutSeenByC(void) {
   layout.resourceLocationData = offsetof(ZEKResourceLocation, data);
   layout.formatRecord = sizeof(ZEKResourceFormatRecord);
   layout.dialogResourceProcs = sizeof(ZEKDialogResourceProcs);
+#define ABI_BASIC_SIZE(version, count) \
+  layout.basicSuites[version - 2] = sizeof(ZEKBasicSuite##version);
+  ZEK_BASIC_VERSIONS(ABI_BASIC_SIZE)
+#undef ABI_BASIC_SIZE
+  layout.windowSuite1 = sizeof(ZEKWindowSuite1);
+  layout.fileFilter = sizeof(ZEKFileFilter);
+  layout.fileFilterExtensions = offsetof(ZEKFileFilter, extensions);
   layout.fourCC = KX_FOURCC('K', 'X', 'C', 'k');
   return layout;
 }

@@ -3,8 +3,10 @@
 #include <kx/kx_suites.h>
 #include <kx/ov_suites.h>
 #include <kx/zek_host_abi.h>
+#include <zek/ZEKBasicSuite.h>
 #include <zek/ZEKCustomResourceSuite.h>
 #include <zek/ZEKItemSuite.h>
+#include <zek/ZEKWindowSuite.h>
 #include <zek/zek_types.h>
 
 #include <gtest/gtest.h>
@@ -32,6 +34,13 @@ TEST(AbiHeadersTest, CAndCppAgreeOnEveryLayout) {
   EXPECT_EQ(c.resourceLocationData, offsetof(ZEKResourceLocation, data));
   EXPECT_EQ(c.formatRecord, sizeof(ZEKResourceFormatRecord));
   EXPECT_EQ(c.dialogResourceProcs, sizeof(ZEKDialogResourceProcs));
+#define ABI_BASIC_SIZE(version, count) \
+  EXPECT_EQ(c.basicSuites[version - 2], sizeof(ZEKBasicSuite##version)) << "version " #version;
+  ZEK_BASIC_VERSIONS(ABI_BASIC_SIZE)
+#undef ABI_BASIC_SIZE
+  EXPECT_EQ(c.windowSuite1, sizeof(ZEKWindowSuite1));
+  EXPECT_EQ(c.fileFilter, sizeof(ZEKFileFilter));
+  EXPECT_EQ(c.fileFilterExtensions, offsetof(ZEKFileFilter, extensions));
   EXPECT_EQ(c.fourCC, kx::FourCC("KXCk"));
 }
 

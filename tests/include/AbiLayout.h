@@ -14,6 +14,8 @@ typedef struct AbiLayout {
   size_t fontRecord, hostRecord, rect;
   size_t resourceMessage, resourceMessageTarget, resourceLocation, resourceLocationData;
   size_t formatRecord, dialogResourceProcs;
+  size_t basicSuites[7]; /* versions 2 to 8 */
+  size_t windowSuite1, fileFilter, fileFilterExtensions;
   uint32_t fourCC;
 } AbiLayout;
 
