@@ -110,15 +110,15 @@
 #define ZEK_SUITE_NOT_0 1
 #define ZEK_SUITE_NOT_1 0
 
-/* M(c, slot) for slots 0 to 59. */
-#define ZEK_SUITE_TEN_SLOTS(M, c, tens)                                               \
-  M(c, tens##0)                                                                       \
-  M(c, tens##1) M(c, tens##2) M(c, tens##3) M(c, tens##4) M(c, tens##5) M(c, tens##6) \
-      M(c, tens##7) M(c, tens##8) M(c, tens##9)
-#define ZEK_SUITE_EVERY_SLOT(M, c)                                                       \
-  ZEK_SUITE_TEN_SLOTS(M, c, )                                                            \
-  ZEK_SUITE_TEN_SLOTS(M, c, 1) ZEK_SUITE_TEN_SLOTS(M, c, 2) ZEK_SUITE_TEN_SLOTS(M, c, 3) \
-      ZEK_SUITE_TEN_SLOTS(M, c, 4) ZEK_SUITE_TEN_SLOTS(M, c, 5)
+/* M(c, slot) for slots 0 to 59. (The formatter cannot settle on the pasted digits.) */
+/* clang-format off */
+#define ZEK_SUITE_TEN_SLOTS(M, c, tens) \
+  M(c, tens##0) M(c, tens##1) M(c, tens##2) M(c, tens##3) M(c, tens##4) \
+  M(c, tens##5) M(c, tens##6) M(c, tens##7) M(c, tens##8) M(c, tens##9)
+#define ZEK_SUITE_EVERY_SLOT(M, c) \
+  ZEK_SUITE_TEN_SLOTS(M, c, ) ZEK_SUITE_TEN_SLOTS(M, c, 1) ZEK_SUITE_TEN_SLOTS(M, c, 2) \
+  ZEK_SUITE_TEN_SLOTS(M, c, 3) ZEK_SUITE_TEN_SLOTS(M, c, 4) ZEK_SUITE_TEN_SLOTS(M, c, 5)
+/* clang-format on */
 
 #define ZEK_SUITE_SLOT_RUN(LIST, COLUMN, X) \
   ZEK_SUITE_EVERY_SLOT(ZEK_SUITE_RUN_SLOT, (LIST, COLUMN, X))
