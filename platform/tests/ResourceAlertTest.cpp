@@ -4,6 +4,8 @@
 #include <mac/Resources.h>
 #include <sim_gtest.h>
 
+#include "AlertWindowProbe.h"
+
 #include <string>
 #include <vector>
 
@@ -137,34 +139,22 @@ TEST_F(ResourceAlertTest, EachAlertLogsItsKindTextsAndButtons) {
 // The filter sees a visible class-2 window of the 'ALRT' bounds for each scripted event; the
 // standard filter presses item 1 on Return, and what the filter answered is logged.
 TEST_F(ResourceAlertTest, TheFilterRunsOverTheScriptedEventsInTheAlertWindow) {
-  static std::vector<WindowClass> classes;
-  static std::vector<Rect> bounds;
-  classes.clear();
-  bounds.clear();
-  ModalFilterUPP filter =
-      NewModalFilterUPP([](DialogRef dialog, EventRecord* event, DialogItemIndex* item) {
-        WindowRef window = GetDialogWindow(dialog);
-        WindowClass windowClass = 0;
-        GetWindowClass(window, &windowClass);
-        classes.push_back(IsWindowVisible(window) ? windowClass : 0);
-        Rect content{};
-        GetWindowBounds(window, kWindowContentRgn, &content);
-        bounds.push_back(content);
-        return StdFilterProc(dialog, event, item);
-      });
+  const alerts_test::AlertWindowProbe probe;
   AddAlert({Item(kButton, "OK"), Item(kStatic, "x")});
   const EventRecord returnKey{keyDown, '\r', 0, {}, 0};
   const EventRecord nothing{nullEvent, 0, 0, {}, 0};
-  sim::AnswerAlert(1, {nothing, returnKey});
-  EXPECT_EQ(StopAlert(kAlertID, filter), 1);
-  EXPECT_EQ(sim::Alerts().back().filterResults, (std::vector<bool>{false, true}));
-  EXPECT_EQ(classes, (std::vector<WindowClass>(2, kMovableAlertWindowClass)));
-  ASSERT_EQ(bounds.size(), 2u);
-  EXPECT_EQ(bounds[0].top, kBounds.top);
-  EXPECT_EQ(bounds[0].left, kBounds.left);
-  EXPECT_EQ(bounds[0].bottom, kBounds.bottom);
-  EXPECT_EQ(bounds[0].right, kBounds.right);
-  DisposeModalFilterUPP(filter);
+  sim::AnswerAlert(1, {nothing, EventRecord{activateEvt, 0, 0, {}, 0}, returnKey});
+  EXPECT_EQ(StopAlert(kAlertID, probe.Upp()), 1);
+  EXPECT_EQ(sim::Alerts().back().filterResults, (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(sim::Alerts().back().windowTitle, "Host");
+  ASSERT_EQ(alerts_test::AlertWindowProbe::Seen().size(), 3u);
+  for (const alerts_test::WindowSeen& seen : alerts_test::AlertWindowProbe::Seen()) {
+    EXPECT_EQ(seen.windowClass, kMovableAlertWindowClass);
+    EXPECT_TRUE(seen.visible);
+    EXPECT_EQ((std::vector<SInt16>{seen.content.top, seen.content.left, seen.content.bottom,
+                                   seen.content.right}),
+              (std::vector<SInt16>{kBounds.top, kBounds.left, kBounds.bottom, kBounds.right}));
+  }
 }
 
 // A missing or cut resource, or an injected failure, gives -1 with ResError set and runs no alert;
@@ -196,10 +186,27 @@ TEST_F(ResourceAlertTest, MissingCutAndFailedAlertsAnswerMinusOne) {
 
   sim::Reset({});
   AddAlert({Item(kButton, "OK")});
-  sim::Fail(sim::Api::CautionAlert);
-  EXPECT_EQ(CautionAlert(kAlertID, nullptr), -1);
-  EXPECT_EQ(ResError(), memFullErr);
-  EXPECT_TRUE(sim::Alerts().empty());
+  using Call = DialogItemIndex (*)(SInt16, ModalFilterUPP);
+  const struct {
+    sim::Api api;
+    Call call;
+    OSErr status;
+  } faults[] = {{sim::Api::Alert, &Alert, memFullErr},
+                {sim::Api::StopAlert, &StopAlert, resNotFound},
+                {sim::Api::NoteAlert, &NoteAlert, memFullErr},
+                {sim::Api::CautionAlert, &CautionAlert, memFullErr}};
+  for (const auto& fault : faults) {
+    SCOPED_TRACE(std::string(sim::ApiName(fault.api)));
+    if (fault.status == memFullErr) {
+      sim::Fail(fault.api);
+    } else {
+      sim::Fail(fault.api).With(fault.status);
+    }
+    EXPECT_EQ(fault.call(kAlertID, nullptr), -1);
+    EXPECT_EQ(ResError(), fault.status);
+    EXPECT_TRUE(sim::Alerts().empty());
+    EXPECT_EQ(sim::LiveCount(sim::ObjectKind::Window), 0u);
+  }
 
   sim::AddResourceFile("lying").Add(
       FourCC("DITL"), kItemListID,
