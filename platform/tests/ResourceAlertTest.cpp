@@ -157,8 +157,8 @@ TEST_F(ResourceAlertTest, TheFilterRunsOverTheScriptedEventsInTheAlertWindow) {
   }
 }
 
-// A missing or cut resource, or an injected failure, gives -1 with ResError set and runs no alert;
-// an item list that lies about its length shows the items it holds whole.
+// A missing or cut resource, an injected failure or a stale filter gives -1 with ResError set and
+// leaves no window; an item list that lies about its length shows the items it holds whole.
 TEST_F(ResourceAlertTest, MissingCutAndFailedAlertsAnswerMinusOne) {
   struct Case {
     const char* name;
@@ -207,6 +207,15 @@ TEST_F(ResourceAlertTest, MissingCutAndFailedAlertsAnswerMinusOne) {
     EXPECT_TRUE(sim::Alerts().empty());
     EXPECT_EQ(sim::LiveCount(sim::ObjectKind::Window), 0u);
   }
+
+  ModalFilterUPP stale = NewModalFilterUPP(&StdFilterProc);
+  DisposeModalFilterUPP(stale);
+  {
+    sim::ExpectMisuse misuse("StopAlert");
+    EXPECT_EQ(StopAlert(kAlertID, stale), -1);
+    EXPECT_EQ(ResError(), paramErr);
+  }
+  EXPECT_EQ(sim::LiveCount(sim::ObjectKind::Window), 0u);
 
   sim::AddResourceFile("lying").Add(
       FourCC("DITL"), kItemListID,

@@ -97,7 +97,8 @@ DialogItemIndex RunResourceAlert(sim::Api api, const char* name, AlertType kind,
   }
   const dialogs::AlertDisposal disposal(*made);
   DialogItemIndex item = kAlertError;
-  if (dialogs::RunAlert(*made, filter, &item, name) != noErr) return kAlertError;
+  const OSStatus ran = dialogs::RunAlert(*made, filter, &item, name);
+  if (ran != noErr) resources::SetResError(static_cast<OSErr>(ran));
   return item;
 }
 
