@@ -1,4 +1,4 @@
-// The writers of the classic dialog resources: 'DLOG', 'DITL' and 'CNTL'.
+// The writers of the classic dialog resources: 'DLOG', 'ALRT', 'DITL' and 'CNTL'.
 #include <algorithm>
 
 #include "core/BigEndianWriter.h"
@@ -25,6 +25,11 @@ std::vector<uint8_t> DialogTemplate(Rect bounds, int16_t itemListID, std::string
   core::BigEndianWriter writer;
   WriteRect(writer, bounds).U16(kProcID).U8(1).U8(0).U8(1).U8(0).U32(0);
   return writer.U16(static_cast<uint16_t>(itemListID)).PascalString(title).Take();
+}
+
+std::vector<uint8_t> AlertTemplate(Rect bounds, int16_t itemListID, uint16_t stages) {
+  core::BigEndianWriter writer;
+  return WriteRect(writer, bounds).U16(static_cast<uint16_t>(itemListID)).U16(stages).Take();
 }
 
 DialogItem TextItem(uint8_t type, Rect bounds, std::string_view text) {

@@ -31,6 +31,13 @@ std::vector<Misuse> CheckClean() {
     core::Report(
         {"CheckClean", core::kAnswerUnused, {}, 0, "alert answer " + std::to_string(answer.item)});
   }
+  for (const ColorAnswer& answer : world.colorPicker.answers) {
+    core::Report({"CheckClean",
+                  core::kAnswerUnused,
+                  {},
+                  0,
+                  std::string("colour answer ") + (answer.ok ? "ok" : "cancel")});
+  }
   return world.Misuses().UnexpectedSinceCheckpoint();
 }
 

@@ -3,6 +3,8 @@
 #include <mac/MacErrors.h>
 #include <sim_gtest.h>
 
+#include "AlertWindowProbe.h"
+
 #include <string>
 #include <vector>
 
@@ -113,30 +115,18 @@ TEST_F(StandardAlertTest, AlertsLogTheirTextsAndButtonsAndAnswerTheScriptedItem)
 // The filter sees the alert as a visible class-2 window and may retitle it; what it answered for
 // each scripted event and the title at the close are logged.
 TEST_F(StandardAlertTest, TheFilterRunsOverTheScriptedEventsInAVisibleClassTwoWindow) {
-  static std::vector<WindowClass> classes;
-  static std::vector<bool> visible;
-  classes.clear();
-  visible.clear();
-  ModalFilterUPP filter =
-      NewModalFilterUPP([](DialogRef dialog, EventRecord* event, DialogItemIndex* item) {
-        WindowRef window = GetDialogWindow(dialog);
-        WindowClass windowClass = 0;
-        GetWindowClass(window, &windowClass);
-        classes.push_back(windowClass);
-        visible.push_back(IsWindowVisible(window));
-        const unsigned char title[] = "\x04Host";
-        if (event->what == activateEvt) SetWTitle(window, title);
-        return StdFilterProc(dialog, event, item);
-      });
+  const alerts_test::AlertWindowProbe probe;
   sim::AnswerAlert(kAlertStdAlertOKButton,
                    {EventRecord{activateEvt, 0, 0, {}, 0}, Key('\r'), Key('x')});
-  ASSERT_EQ(RunCF(kAlertDefaultOKText, nullptr, nullptr, filter), noErr);
+  ASSERT_EQ(RunCF(kAlertDefaultOKText, nullptr, nullptr, probe.Upp()), noErr);
   const sim::AlertRecord& record = sim::Alerts().back();
   EXPECT_EQ(record.filterResults, (std::vector<bool>{false, true, false}));
   EXPECT_EQ(record.windowTitle, "Host");
-  EXPECT_EQ(classes, (std::vector<WindowClass>(3, kMovableAlertWindowClass)));
-  EXPECT_EQ(visible, (std::vector<bool>(3, true)));
-  DisposeModalFilterUPP(filter);
+  ASSERT_EQ(alerts_test::AlertWindowProbe::Seen().size(), 3u);
+  for (const alerts_test::WindowSeen& seen : alerts_test::AlertWindowProbe::Seen()) {
+    EXPECT_EQ(seen.windowClass, kMovableAlertWindowClass);
+    EXPECT_TRUE(seen.visible);
+  }
 }
 
 // Return and Enter press the default button, Escape and Command-period the cancel button, each

@@ -6,6 +6,7 @@
 #include "mac/AppleEvents.h"
 #include "mac/CarbonEvents.h"
 #include "mac/Collections.h"
+#include "mac/ColorPicker.h"
 #include "mac/Controls.h"
 #include "mac/CoreFoundation.h"
 #include "mac/Dialogs.h"

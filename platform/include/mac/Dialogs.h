@@ -75,6 +75,18 @@ OSStatus RunStandardAlert(DialogRef inAlert, ModalFilterUPP filterProc,
 // The classic alert in one call. Can be made to fail.
 OSErr StandardAlert(AlertType inAlertType, ConstStr255Param inError, ConstStr255Param inExplanation,
                     const AlertStdAlertParamRec* inAlertParam, SInt16* outItemHit);
+// The texts that replace ^0 to ^3 in the static texts of the resource alerts; a null text leaves
+// its marker's text as it was.
+void ParamText(ConstStr255Param param0, ConstStr255Param param1, ConstStr255Param param2,
+               ConstStr255Param param3);
+// The resource alerts: 'ALRT' alertID and its 'DITL', found through the resource chain, in a
+// class-2 window; the filter (the standard one when null) runs over the scripted events, then the
+// scripted item comes back. A missing 'ALRT' or 'DITL' gives -1 with ResError set. Each can be made
+// to fail: -1, with ResError set to the status.
+DialogItemIndex Alert(SInt16 alertID, ModalFilterUPP modalFilter);
+DialogItemIndex StopAlert(SInt16 alertID, ModalFilterUPP modalFilter);
+DialogItemIndex NoteAlert(SInt16 alertID, ModalFilterUPP modalFilter);
+DialogItemIndex CautionAlert(SInt16 alertID, ModalFilterUPP modalFilter);
 // Handles Return, Enter, Escape and Command-period for the alert's buttons.
 Boolean StdFilterProc(DialogRef theDialog, EventRecord* event, DialogItemIndex* itemHit);
 WindowRef GetDialogWindow(DialogRef dialog);

@@ -53,6 +53,9 @@ const std::vector<bool>& ResLoadChanges();
 // at 255 bytes): 21 bytes and the title.
 std::vector<uint8_t> DialogTemplate(Rect bounds, int16_t itemListID, std::string_view title);
 
+// 'ALRT': bounds, the item list's ID and the stages word: 12 bytes.
+std::vector<uint8_t> AlertTemplate(Rect bounds, int16_t itemListID, uint16_t stages = 0);
+
 // One record of a 'DITL': the kind's byte (bit 7 = disabled) and its data. A claimed length
 // makes the record lie about its data: more claimed than written runs past the end.
 struct DialogItem {

@@ -7,6 +7,7 @@
 #include "sim/Appearance.h"
 #include "sim/AppleEvents.h"
 #include "sim/Clock.h"
+#include "sim/ColorPicker.h"
 #include "sim/Controls.h"
 #include "sim/CoreFoundation.h"
 #include "sim/Events.h"

@@ -12,6 +12,7 @@
 #include "core/MisuseLog.h"
 #include "core/Registry.h"
 #include "dialogs/AlertState.h"
+#include "dialogs/ColorPickerState.h"
 #include "events/EventState.h"
 #include "files/FileState.h"
 #include "font/FontState.h"
@@ -65,6 +66,7 @@ class World {
   scrap::ScrapState scrap;
   textedit::TextEditState textEdit;
   dialogs::AlertState alerts;
+  dialogs::ColorPickerState colorPicker;
 
  private:
   sim::WorldConfig config_;

@@ -19,9 +19,6 @@ namespace dialogs {
 
 namespace {
 
-// Where every alert opens; the platform's default position is fixed in a headless world.
-constexpr Rect kAlertContent{80, 120, 210, 540};
-
 std::string TitleOf(const OpaqueWindowPtr* window) {
   if (!window::IsLive(window) || window->title == nullptr || !window->title->payload) return {};
   return cf::UTF8Of(*window->title->payload);
@@ -43,10 +40,11 @@ sim::AlertButton ButtonOf(bool isDefault, bool isNone, std::string text) {
   return {std::move(text)};
 }
 
-OSStatus MakeAlert(sim::AlertRecord log, DialogRef* outAlert, const char* api) {
+OSStatus MakeAlert(sim::AlertRecord log, const Rect& content, DialogRef* outAlert,
+                   const char* api) {
   WindowRef window = nullptr;
-  const OSStatus status = window::Create(kMovableAlertWindowClass, kWindowNoAttributes,
-                                         &kAlertContent, nullptr, &window, api);
+  const OSStatus status = window::Create(kMovableAlertWindowClass, kWindowNoAttributes, &content,
+                                         nullptr, &window, api);
   if (status != noErr) return status;
   auto alert = std::make_unique<OpaqueDialogPtr>();
   alert->log = std::move(log);

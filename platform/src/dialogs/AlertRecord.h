@@ -36,8 +36,11 @@ inline constexpr const char* kNoButtonText = "NONE";
 // The texts of a button slot as logged: the platform's default, none, or the text.
 sim::AlertButton ButtonOf(bool isDefault, bool isNone, std::string text);
 
+// Where the standard alerts open; the platform's default position is fixed in a headless world.
+inline constexpr Rect kStandardAlertContent{80, 120, 210, 540};
+
 // Makes the alert, holding what the caller logged of it, with its hidden class-2 window.
-OSStatus MakeAlert(sim::AlertRecord log, DialogRef* outAlert, const char* api);
+OSStatus MakeAlert(sim::AlertRecord log, const Rect& content, DialogRef* outAlert, const char* api);
 
 // Disposes of the alert and its window however its run ends, a starved filter included.
 class AlertDisposal {

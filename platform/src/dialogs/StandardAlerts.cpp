@@ -2,13 +2,12 @@
 // standard filter. Each alert copies the texts it shows; the caller keeps its strings.
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "cf/CFString.h"
 #include "core/Arguments.h"
 #include "core/FaultList.h"
 #include "dialogs/AlertRecord.h"
-#include "encodings/Encodings.h"
+#include "dialogs/SystemText.h"
 #include "mac/MacErrors.h"
 
 namespace {
@@ -24,14 +23,6 @@ std::string TextOf(CFStringRef text, const char* api) {
   return string == nullptr ? std::string() : cf::UTF8Of(*string);
 }
 
-std::string TextOf(ConstStr255Param text) {
-  const std::string_view bytes(reinterpret_cast<const char*>(text + 1), text[0]);
-  return encodings::Encode(
-             encodings::Decode(bytes, static_cast<int32_t>(CFStringGetSystemEncoding())).text,
-             encodings::kUTF8)
-      .bytes;
-}
-
 sim::AlertButton ButtonOf(CFStringRef text, const char* api) {
   const bool isDefault = text == kAlertDefaultOKText;
   return dialogs::ButtonOf(isDefault, text == nullptr,
@@ -41,7 +32,7 @@ sim::AlertButton ButtonOf(CFStringRef text, const char* api) {
 sim::AlertButton ButtonOf(ConstStringPtr text) {
   const bool isDefault = text == reinterpret_cast<ConstStringPtr>(intptr_t{-1});
   return dialogs::ButtonOf(isDefault, text == nullptr,
-                           isDefault || text == nullptr ? std::string() : TextOf(text));
+                           isDefault ? std::string() : dialogs::UTF8OfPascal(text));
 }
 
 bool IsKey(const EventRecord& event) {
@@ -88,7 +79,7 @@ OSStatus CreateStandardAlert(AlertType alertType, CFStringRef error, CFStringRef
   log.defaultButton = ButtonOf(p.defaultText, kApi);
   log.cancelButton = ButtonOf(p.cancelText, kApi);
   log.otherButton = ButtonOf(p.otherText, kApi);
-  return dialogs::MakeAlert(std::move(log), outAlert, kApi);
+  return dialogs::MakeAlert(std::move(log), dialogs::kStandardAlertContent, outAlert, kApi);
 }
 
 OSStatus RunStandardAlert(DialogRef inAlert, ModalFilterUPP filterProc,
@@ -125,14 +116,15 @@ OSErr StandardAlert(AlertType inAlertType, ConstStr255Param inError, ConstStr255
   const AlertStdAlertParamRec& p = inAlertParam != nullptr ? *inAlertParam : defaults;
   sim::AlertRecord log{};
   log.kind = inAlertType;
-  log.message = TextOf(inError);
-  if (inExplanation != nullptr) log.explanation = TextOf(inExplanation);
+  log.message = dialogs::UTF8OfPascal(inError);
+  log.explanation = dialogs::UTF8OfPascal(inExplanation);
   log.defaultButton = ButtonOf(p.defaultText);
   log.cancelButton = ButtonOf(p.cancelText);
   log.otherButton = ButtonOf(p.otherText);
   log.classic = true;
   DialogRef made = nullptr;
-  const OSStatus status = dialogs::MakeAlert(std::move(log), &made, kApi);
+  const OSStatus status =
+      dialogs::MakeAlert(std::move(log), dialogs::kStandardAlertContent, &made, kApi);
   if (status != noErr) return static_cast<OSErr>(status);
   const dialogs::AlertDisposal disposal(*made);
   return static_cast<OSErr>(dialogs::RunAlert(*made, p.filterProc, outItemHit, kApi));
