@@ -31,6 +31,9 @@ std::vector<Misuse> CheckClean() {
     core::Report(
         {"CheckClean", core::kAnswerUnused, {}, 0, "alert answer " + std::to_string(answer.item)});
   }
+  for (std::size_t i = 0; i < world.nav.answers.size(); ++i) {
+    core::Report({"CheckClean", core::kAnswerUnused, {}, 0, "Navigation answer"});
+  }
   return world.Misuses().UnexpectedSinceCheckpoint();
 }
 

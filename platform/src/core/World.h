@@ -18,6 +18,7 @@
 #include "memory/MemoryState.h"
 #include "menus/MenuState.h"
 #include "mlte/MLTEState.h"
+#include "nav/NavState.h"
 #include "qd/QDState.h"
 #include "resources/ResourceState.h"
 #include "scrap/ScrapState.h"
@@ -65,6 +66,7 @@ class World {
   scrap::ScrapState scrap;
   textedit::TextEditState textEdit;
   dialogs::AlertState alerts;
+  nav::NavState nav;
 
  private:
   sim::WorldConfig config_;
