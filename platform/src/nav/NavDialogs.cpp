@@ -196,11 +196,12 @@ OSErr Run(const Request& request) {
   const sim::NavAnswer answer = std::move(state.answers.front());
   state.answers.pop_front();
 
-  for (EventRecord event : answer.events) {
-    if (eventProc == nullptr) break;
-    NavCBRec parameters{};
-    parameters.eventData.eventDataParms.event = &event;
-    eventProc(kNavCBEvent, &parameters, request.callBackUD);
+  if (eventProc != nullptr) {
+    for (EventRecord event : answer.events) {
+      NavCBRec parameters{};
+      parameters.eventData.eventDataParms.event = &event;
+      eventProc(kNavCBEvent, &parameters, request.callBackUD);
+    }
   }
   const std::vector<sim::NavCandidate> shown =
       Shown(request, answer.candidates ? *answer.candidates : RootCandidates(), filter);
