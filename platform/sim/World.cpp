@@ -38,6 +38,9 @@ std::vector<Misuse> CheckClean() {
                   0,
                   std::string("colour answer ") + (answer.ok ? "ok" : "cancel")});
   }
+  for (std::size_t i = 0; i < world.nav.answers.size(); ++i) {
+    core::Report({"CheckClean", core::kAnswerUnused, {}, 0, "Navigation answer"});
+  }
   return world.Misuses().UnexpectedSinceCheckpoint();
 }
 

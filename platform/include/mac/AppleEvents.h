@@ -13,8 +13,16 @@ struct AEDesc {
   AEDataStorage dataHandle;
 };
 typedef AEDesc AppleEvent;
+typedef AEDesc AEDescList;
+typedef FourCharCode AEKeyword;
 
 inline constexpr DescType typeNull = FourCC("null");
+inline constexpr DescType typeAEList = FourCC("list");
+inline constexpr DescType typeFSS = FourCC("fss ");
+inline constexpr DescType typeWildCard = FourCC("****");
+
+inline constexpr OSErr errAEDescNotFound = -1701;
+inline constexpr OSErr errAEWrongDataType = -1703;
 
 inline constexpr OSErr errAEEventNotHandled = -1708;
 inline constexpr OSErr errAEHandlerNotFound = -1717;
@@ -37,3 +45,15 @@ OSErr AEInstallEventHandler(AEEventClass theAEEventClass, AEEventID theAEEventID
 // Removing a handler that is not the installed one is misuse and gives errAEHandlerNotFound.
 OSErr AERemoveEventHandler(AEEventClass theAEEventClass, AEEventID theAEEventID,
                            AEEventHandlerUPP handler, Boolean isSysHandler);
+
+// The data handle points at a master pointer to the bytes, so callers may read them through it.
+// Can be made to fail.
+OSErr AECreateDesc(DescType typeCode, const void* dataPtr, Size dataSize, AEDesc* result);
+// Leaves a null descriptor behind; a null data handle is fine, a disposed one is misuse.
+OSErr AEDisposeDesc(AEDesc* theAEDesc);
+// Copies at most maximumSize bytes of the list's item (from 1) and gives its whole size. A
+// missing item gives errAEDescNotFound, another type than the desired one (or typeWildCard)
+// errAECoercionFail. Can be made to fail.
+OSErr AEGetNthPtr(const AEDescList* theAEDescList, long index, DescType desiredType,
+                  AEKeyword* theAEKeyword, DescType* typeCode, void* dataPtr, Size maximumSize,
+                  Size* actualSize);

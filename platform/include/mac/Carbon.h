@@ -22,6 +22,7 @@
 #include "mac/MacTypes.h"
 #include "mac/MacWindows.h"
 #include "mac/Menus.h"
+#include "mac/Navigation.h"
 #include "mac/Processes.h"
 #include "mac/QDOffscreen.h"
 #include "mac/QuickDraw.h"

@@ -15,6 +15,15 @@ struct FSSpec {
 #pragma pack(pop)
 static_assert(sizeof(FSSpec) == 70, "FSSpec is packed to 2 bytes");
 
+// A file's Finder information.
+struct FInfo {
+  OSType fdType;
+  OSType fdCreator;
+  UInt16 fdFlags;
+  Point fdLocation;
+  SInt16 fdFldr;
+};
+
 // Opaque: names a file or folder of the world that made it.
 struct FSRef {
   UInt8 hidden[80];

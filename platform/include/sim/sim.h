@@ -18,6 +18,7 @@
 #include "sim/Memory.h"
 #include "sim/Menus.h"
 #include "sim/Misuse.h"
+#include "sim/Navigation.h"
 #include "sim/Presence.h"
 #include "sim/QuickDraw.h"
 #include "sim/Resources.h"

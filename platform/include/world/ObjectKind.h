@@ -37,10 +37,12 @@
   KIND(Handle)                 \
   KIND(Ptr)                    \
   KIND(AEEventHandlerUPP)      \
+  KIND(AEDesc)                 \
   KIND(CFURL) KIND(CFBundle) KIND(IconRef) KIND(Scrap) KIND(TERecord) KIND(TEClickLoopUPP)
 
-// The standard alerts and their filter procedures.
-#define SIM_DIALOG_KINDS(KIND) KIND(Dialog) KIND(ModalFilterUPP)
+// The standard alerts and their filter procedures; Navigation's procedures.
+#define SIM_DIALOG_KINDS(KIND) \
+  KIND(Dialog) KIND(ModalFilterUPP) KIND(NavEventUPP) KIND(NavObjectFilterUPP)
 
 namespace sim {
 

@@ -19,6 +19,7 @@
 #include "memory/MemoryState.h"
 #include "menus/MenuState.h"
 #include "mlte/MLTEState.h"
+#include "nav/NavState.h"
 #include "qd/QDState.h"
 #include "resources/ResourceState.h"
 #include "scrap/ScrapState.h"
@@ -67,6 +68,7 @@ class World {
   textedit::TextEditState textEdit;
   dialogs::AlertState alerts;
   dialogs::ColorPickerState colorPicker;
+  nav::NavState nav;
 
  private:
   sim::WorldConfig config_;
