@@ -4,6 +4,7 @@
 // a walk of either.
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,10 @@ KXErr NoItems(ZEKDialogRef) {
 }
 
 void BM_FilterEvent(benchmark::State& state) {
-  bench_support::HostedClient world;
+  // A null event polls the keys and every poll lets a tick pass: the idle script never starves.
+  sim::WorldConfig config;
+  config.starvationGrace = std::numeric_limits<uint64_t>::max();
+  bench_support::HostedClient world({}, config);
   const auto* dialogs = world.Acquire<ZEKDialogSuite9>(ZEK_DIALOG_SUITE, 9);
   if (dialogs == nullptr) return state.SkipWithError("dialog suite refused");
   const ZEKMacHostEntry_FilterEvent filter = world.host().Self().Entry<ZEKMacHostEntry_FilterEvent>(
