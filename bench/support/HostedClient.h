@@ -17,10 +17,13 @@ namespace bench_support {
 class HostedClient : public Tessel::NoCopy {
  public:
   // Without a handler the client answers every message with 0.
-  explicit HostedClient(kxhost::PluginHandler clientHandler = {})
-      : world_([this](const sim::Misuse& misuse) {
-          if (misuse_.empty()) misuse_ = sim::Describe(misuse);
-        }) {
+  explicit HostedClient(kxhost::PluginHandler clientHandler = {},
+                        const sim::WorldConfig& worldConfig = {})
+      : world_(
+            [this](const sim::Misuse& misuse) {
+              if (misuse_.empty()) misuse_ = sim::Describe(misuse);
+            },
+            worldConfig) {
     zek_ = world_.AddDialogManager(&ZEKPluginMain);
     const kxhost::PluginConfig client{"Client", "Client.plugin"};
     client_ = clientHandler ? host().AddPlugin(client, std::move(clientHandler))

@@ -33,7 +33,7 @@ bool IsForeignModalWindow(WindowRef window) {
 }
 
 // A deferred event goes with the given one, the older first (the given one on a tie); the
-// answer is the given event's.
+// answer is the given event's. Ticks wrap, so age is the signed difference.
 bool FilterEvent(ZEKContext& context, const EventRecord& event) {
   if (IsUserInput(event.what) && context.GetSystemVersion() >= kSystem85 &&
       IsForeignModalWindow(FrontWindow())) {
@@ -43,7 +43,7 @@ bool FilterEvent(ZEKContext& context, const EventRecord& event) {
   if (!state.hasPendingEvent) return DispatchEventRecord(event);
   const EventRecord pending = state.pendingEvent;
   state.hasPendingEvent = false;
-  if (pending.when < event.when) {
+  if (static_cast<int32_t>(pending.when - event.when) < 0) {
     DispatchEventRecord(pending);
     return DispatchEventRecord(event);
   }

@@ -3,8 +3,10 @@
 // platform events passed through the dialog manager.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <set>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -141,8 +143,12 @@ class HostSuiteTest : public ScenarioFixture {
     return CopiedOut<char16_t>(
         size, [this](char16_t* b, int16_t n) { hosts->GetHostStringUnicode(b, n); });
   }
-  // Passes the event through the filter; the dispatcher's answer.
-  uint8_t Filter(const EventRecord& event) { return mac->FilterEvent(&event); }
+  // Passes the event through the filter as the application does; the dispatcher's answer.
+  uint8_t Filter(const EventRecord& event) {
+    constexpr std::size_t kFilterEvent = offsetof(ZEKMacHostSuite2, FilterEvent) / sizeof(KXProc);
+    return host().Self().Entry<ZEKMacHostEntry_FilterEvent>(ZEK_MAC_HOST_SUITE, 2,
+                                                            kFilterEvent)(&event);
+  }
   // The dispatcher's last record then has a time no test event uses.
   void MarkDispatcher() {
     Filter(Record(nullEvent, kMarkerTime));
@@ -188,6 +194,32 @@ TEST_F(HostSuiteTest, EveryVersionHoldsItsEntriesInOrder) {
   const void* missing = nullptr;
   EXPECT_NE(host().Basic(client_)->AcquireSuite(ZEK_HOST_SUITE, 7, &missing), 0);
   EXPECT_NE(host().Basic(client_)->AcquireSuite(ZEK_MAC_HOST_SUITE, 3, &missing), 0);
+}
+
+TEST_F(HostSuiteTest, TheApplicationCallsOnlyTheHostSuitesAndOnlyTheirEntries) {
+  const kxhost::HostSelf self = host().Self();
+  EXPECT_EQ(self.Entry<KXProc>(ZEK_HOST_SUITE, 6, 0), host().PublishedSlots(ZEK_HOST_SUITE, 6)[0]);
+  EXPECT_EQ(self.Entry<KXProc>(ZEK_MAC_HOST_SUITE, 1, 3),
+            host().PublishedSlots(ZEK_MAC_HOST_SUITE, 1)[3]);
+  const struct {
+    const char* name;
+    int32_t version;
+    std::size_t index;
+    bool published;  // a host suite version, so only the index is wrong
+  } refused[] = {
+      {ZEK_HOST_SUITE, 0, 0, false},     {ZEK_HOST_SUITE, 7, 0, false},
+      {ZEK_MAC_HOST_SUITE, 3, 0, false}, {"ZEK Dialog Suite", 1, 0, false},
+      {ZEK_MAC_HOST_SUITE, 1, 4, true},  {ZEK_MAC_HOST_SUITE, 2, 6, true},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(testing::Message() << c.name << " " << c.version << " " << c.index);
+    if (c.published)
+      EXPECT_THROW(self.Entry<KXProc>(c.name, c.version, c.index), std::out_of_range);
+    else
+      EXPECT_THROW(self.Entry<KXProc>(c.name, c.version, c.index), std::invalid_argument);
+  }
+  host().ForgetSuite(ZEK_HOST_SUITE, 1);
+  EXPECT_THROW(self.Entry<KXProc>(ZEK_HOST_SUITE, 1, 0), std::out_of_range);
 }
 
 TEST_F(HostSuiteTest, EveryVersionAnswersTheSameVersionNumber) {
@@ -445,6 +477,10 @@ TEST_F(HostSuiteTest, ADeferredEventGoesWithTheNextOneOlderFirst) {
       {"newer pending", Record(7, now + 5), Record(updateEvt, now, window), now + 5, true},
       {"same time", Record(7, now), Record(updateEvt, now + 1, window), now + 1, true},
       {"handled pending", Record(updateEvt, now, window), Record(7, now + 1), now + 1, false},
+      {"older across the wrap", Record(7, 0xFFFFFFF0u), Record(updateEvt, 0x10, window), 0x10,
+       true},
+      {"newer across the wrap", Record(7, 0x10), Record(updateEvt, 0xFFFFFFF0u, window), 0x10,
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

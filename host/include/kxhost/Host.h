@@ -18,6 +18,7 @@
 #include <kxhost/HostInitConfig.h>
 #include <kxhost/HostModes.h>
 #include <kxhost/HostRecords.h>
+#include <kxhost/HostSelf.h>
 #include <kxhost/IndexedStrings.h>
 #include <kxhost/Injection.h>
 #include <kxhost/PluginConfig.h>
@@ -94,6 +95,9 @@ class Host {
   std::vector<Registration> Registrations() const;
 
   UnicodeConverters& Unicode();
+
+  // The application itself, calling the host suites the dialog manager publishes.
+  HostSelf Self() const { return HostSelf(*this); }
 
   // "ZEK Host Init Suite" v1-3: what its entries answer, and what its callbacks saw.
   HostInitConfig& HostInit();
