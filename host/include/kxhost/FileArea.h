@@ -46,11 +46,11 @@ class FileArea {
   // The directory on disk, for diagnostics.
   const std::string& Root() const { return root_; }
 
-  // The specification of a file in the area.
+  // The FSSpec of a file in the area.
   std::optional<FSSpec> Spec(std::string_view dir, std::string_view name) const;
   // Every file, the plug-ins' folder first, each directory in byte order of the names.
   std::vector<FSSpec> Snapshot() const;
-  // The bytes of the file the specification names; nothing unless it names a file of the area.
+  // The bytes of the file the FSSpec names; nothing unless it names a file of the area.
   // The name is read up to 63 bytes whatever its length byte says.
   std::optional<std::string> Read(const FSSpec& spec) const;
 
