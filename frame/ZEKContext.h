@@ -66,6 +66,7 @@ class ZEKContext : public Tessel::NoCopy {
   bool IsStarted() const { return startedCount_ > 0; }
   int32_t GetStartedCount() const { return startedCount_; }
   bool AreToolTipsEnabled() const { return toolTipsEnabled_; }
+  void SetToolTipsEnabled(bool enabled) { toolTipsEnabled_ = enabled; }
   bool IsPaletteLayoutLocked() const { return paletteLayoutLocked_; }
   bool GetPicaPointsFlag() const { return picaPoints_; }
   void SetPicaPointsFlag(bool flag) { picaPoints_ = flag; }

@@ -29,6 +29,18 @@ class ZEKPlatformServices : public Tessel::InstalledService<ZEKPlatformServices>
   virtual bool IsShiftKeyDown() = 0;
   // The size, as (0, 0, height, width), of a plug-in's picture or else of its first icon family.
   virtual void GetPictureOrIconSize(KXPluginRef plugin, int32_t id, ZEKRect& out) = 0;
+  // SysBeep (1).
+  virtual void Beep() = 0;
+  // The first active screen that holds the point, in global coordinates; false, leaving bounds
+  // alone, without one.
+  virtual bool GetScreenBoundsAtPoint(ZEKPoint point, ZEKRect& bounds) = 0;
+  // The area palettes are laid out in: the main screen's area for windows inset and adjusted by
+  // the host's screen-rectangle procedure; false, leaving bounds alone, without a screen.
+  virtual bool GetMainScreenDialogBounds(ZEKRect& bounds) = 0;
+  // The plug-in's 'CURS' of that id, the platform's cursors or the dialog manager's own.
+  virtual void SetCursorByID(KXPluginRef plugin, int32_t id) = 0;
+  // The RGB value of a dialog colour code; false for a code that names none.
+  virtual bool ColorToRGB(uint32_t code, ZEKRGBColor& rgb) = 0;
   // The drawing state a plug-in procedure may change, and putting it back.
   virtual DrawingState SaveDrawingState() = 0;
   virtual void RestoreDrawingState(DrawingState state) noexcept = 0;

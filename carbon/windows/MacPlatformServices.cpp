@@ -3,10 +3,13 @@
 #include <mac/Events.h>
 #include <mac/QuickDraw.h>
 
+#include "carbon/drawing/MacColors.h"
 #include "carbon/drawing/PictureOrIconSize.h"
+#include "carbon/windows/CursorUtilities.h"
 #include "carbon/windows/MacRect.h"
 #include "carbon/windows/MacTracker.h"
 #include "carbon/windows/ScreenBounds.h"
+#include "carbon/windows/SystemBeep.h"
 #include "frame/ZEKPlatformServices.h"
 
 namespace {
@@ -26,6 +29,21 @@ class MacPlatformServices final : public ZEKPlatformServices {
   void GetPictureOrIconSize(KXPluginRef plugin, int32_t id, ZEKRect& out) override {
     ::GetPictureOrIconSize(plugin, id, out);
   }
+  void Beep() override { ::Beep(); }
+  bool GetScreenBoundsAtPoint(ZEKPoint point, ZEKRect& bounds) override {
+    Rect screen;
+    if (!::GetScreenBoundsAtPoint(ToMacPoint(point), screen)) return false;
+    bounds = ToZEKRect(screen);
+    return true;
+  }
+  bool GetMainScreenDialogBounds(ZEKRect& bounds) override {
+    Rect screen;
+    if (!::GetMainScreenDialogBounds(screen)) return false;
+    bounds = ToZEKRect(screen);
+    return true;
+  }
+  void SetCursorByID(KXPluginRef plugin, int32_t id) override { ::SetCursorByID(plugin, id); }
+  bool ColorToRGB(uint32_t code, ZEKRGBColor& rgb) override { return ZEKColorToRGB(code, rgb); }
   // The port is what a procedure changes.
   DrawingState SaveDrawingState() override {
     GrafPtr port = nullptr;
