@@ -9,13 +9,23 @@
 #include "handles/RefTarget.h"
 
 class ZEKBase;
+class ZEKEntry;
+class ZEKList;
 
 namespace ZEKSpace {
 
 // The handle interfaces, one per kind of handle given to plug-ins. Each carries the operations
 // of its suite; those arrive with the suites themselves.
-class ListRefTarget : public KindRefTarget<HandleKind::List, ZEKListRef> {};
-class EntryRefTarget : public KindRefTarget<HandleKind::Entry, ZEKEntryRef> {};
+class ListRefTarget : public KindRefTarget<HandleKind::List, ZEKListRef> {
+ public:
+  // The object-model list behind the handle; 'Parm' once retired.
+  virtual ZEKList* GetModelList() = 0;
+};
+class EntryRefTarget : public KindRefTarget<HandleKind::Entry, ZEKEntryRef> {
+ public:
+  // The object-model entry behind the handle; 'Parm' once retired.
+  virtual ZEKEntry* GetModelEntry() = 0;
+};
 class HierarchyListRefTarget
     : public KindRefTarget<HandleKind::HierarchyList, ZEKHierarchyListRef> {};
 class ListEntryRefTarget : public KindRefTarget<HandleKind::ListEntry, ZEKListEntryRef> {};

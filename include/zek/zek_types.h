@@ -74,6 +74,13 @@ typedef int32_t ZEKFixed;
 typedef intptr_t ZEKUserData;
 /* The init procedure of an item; the argument is the item's handle. */
 typedef KXErr (*ZEKItemInitProc)(ZEKItemRef item);
+/* The entry procedures a list shares among its entries; the first argument is the entry's
+   handle. */
+typedef KXErr (*ZEKEntryInitProc)(ZEKEntryRef entry);
+typedef void (*ZEKEntryDrawProc)(ZEKEntryRef entry, ZEKDrawerRef drawer);
+typedef uint8_t (*ZEKEntryTrackProc)(ZEKEntryRef entry, ZEKTrackerRef tracker);
+typedef void (*ZEKEntryNotifyProc)(ZEKEntryRef entry, ZEKNotifierRef notifier);
+typedef void (*ZEKEntryDestroyProc)(ZEKEntryRef entry);
 
 /* Timer procedures: owner is the handle that created the timer; a non-zero result keeps the
    timer running. The abort procedure gets the action that aborted the timer. */

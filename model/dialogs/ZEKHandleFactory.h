@@ -6,7 +6,9 @@
 #include "handles/RefTargets.h"
 
 class ZEKDialog;
+class ZEKEntry;
 class ZEKItem;
+class ZEKList;
 class ZEKNotifier;
 
 // Makes the handle objects plug-ins hold for the object model's dialogs, items and notifiers.
@@ -20,4 +22,7 @@ class ZEKHandleFactory : public Tessel::InstalledService<ZEKHandleFactory> {
   virtual std::unique_ptr<ZEKSpace::ItemRefTarget> MakeItemHandle(ZEKItem* item) = 0;
   virtual std::unique_ptr<ZEKSpace::NotifierRefTarget> MakeNotifierHandle(
       ZEKNotifier* notifier) = 0;
+  // A back end without list suites refuses lists and entries with '!IMP'.
+  virtual std::unique_ptr<ZEKSpace::ListRefTarget> MakeListHandle(ZEKList* list);
+  virtual std::unique_ptr<ZEKSpace::EntryRefTarget> MakeEntryHandle(ZEKEntry* entry);
 };

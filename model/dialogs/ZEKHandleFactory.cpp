@@ -1,0 +1,12 @@
+#include "model/dialogs/ZEKHandleFactory.h"
+
+#include "frame/ErrorCodes.h"
+#include "frame/KXErrException.h"
+
+std::unique_ptr<ZEKSpace::ListRefTarget> ZEKHandleFactory::MakeListHandle(ZEKList*) {
+  throw Tessel::KXErrException(kErrUnimplemented);
+}
+
+std::unique_ptr<ZEKSpace::EntryRefTarget> ZEKHandleFactory::MakeEntryHandle(ZEKEntry*) {
+  throw Tessel::KXErrException(kErrUnimplemented);
+}
