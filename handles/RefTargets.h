@@ -18,13 +18,13 @@ namespace ZEKSpace {
 // of its suite; those arrive with the suites themselves.
 class ListRefTarget : public KindRefTarget<HandleKind::List, ZEKListRef> {
  public:
-  // The object-model list behind the handle; 'Parm' once retired.
-  virtual ZEKList* GetModelList() = 0;
+  // The object-model list behind the handle; null for a handle of no such list.
+  virtual ZEKList* GetModelList() { return nullptr; }
 };
 class EntryRefTarget : public KindRefTarget<HandleKind::Entry, ZEKEntryRef> {
  public:
-  // The object-model entry behind the handle; 'Parm' once retired.
-  virtual ZEKEntry* GetModelEntry() = 0;
+  // The object-model entry behind the handle; null for a handle of no such entry.
+  virtual ZEKEntry* GetModelEntry() { return nullptr; }
 };
 class HierarchyListRefTarget
     : public KindRefTarget<HandleKind::HierarchyList, ZEKHierarchyListRef> {};
