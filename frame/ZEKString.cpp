@@ -161,6 +161,7 @@ ZEKString& ZEKString::SetText(const char* text, int16_t script) {
   text8_ = text;
   script_ = script;
   text16_.clear();
+  DropMemo();
   return *this;
 }
 
@@ -176,6 +177,7 @@ ZEKString& ZEKString::AdoptUnicode(std::u16string text) {
   text8_.clear();
   script_ = DefaultScript();
   text16_ = std::move(text);
+  DropMemo();
   return *this;
 }
 
@@ -184,6 +186,7 @@ void ZEKString::Clear() {
   text16_.clear();
   script_ = DefaultScript();
   unicodeFlag_ = false;
+  DropMemo();
 }
 
 bool ZEKString::IsLocalizationKey() const {
@@ -206,6 +209,7 @@ bool ZEKString::HasHighCharacters() const {
 
 template <typename Edit>
 ZEKString& ZEKString::EditCurrent(Edit edit) {
+  DropMemo();
   if (IsNarrow()) {
     edit(text8_);
   } else {
@@ -253,6 +257,7 @@ ZEKString& ZEKString::Replace(std::size_t position, std::size_t count, const ZEK
   // A conversion needs the host; without it the string stays as it is.
   if (!sameForm && !HasUnicodeSuite()) return *this;
   CheckedPosition(position, Length());
+  DropMemo();
   if (IsNarrow()) {
     text8_.replace(position, count, sameForm ? other.text8_ : Narrowed(other.text16_, script_));
   } else {
@@ -284,6 +289,55 @@ void ZEKString::GetCString(char* buffer, int32_t n) const {
   // The cut is checked in the script the text was converted in.
   const int16_t best = GetBestScript(text16_.c_str());
   CopyOutNarrow(Narrowed(text16_, best), best, buffer, n);
+}
+
+namespace {
+
+// Memo states: which parts are built, and the Unicode suite they were built with.
+constexpr uint8_t kMemoCString = 1;
+constexpr uint8_t kMemoFolded = 2;
+constexpr uint8_t kMemoWithUnicodeSuite = 4;
+constexpr int32_t kMemoSize = 256;
+uint64_t gMemoBuilds = 0;
+
+}  // namespace
+
+void ZEKString::BuildMemo(uint8_t state) const {
+  const uint8_t suite = IsNarrow() || !HasUnicodeSuite() ? 0 : kMemoWithUnicodeSuite;
+  if ((memoState_ & kMemoWithUnicodeSuite) != suite) memoState_ = 0;
+  if ((memoState_ & state) == state) return;
+  if ((memoState_ & kMemoCString) == 0) {
+    char buffer[kMemoSize];
+    GetCString(buffer, kMemoSize);
+    memo_.assign(buffer);
+    memo_.push_back('\0');
+    ++gMemoBuilds;
+  }
+  if ((state & kMemoFolded) != 0 && (memoState_ & kMemoFolded) == 0) {
+    const std::size_t length = memo_.find('\0');
+    memo_.resize(length + 1);
+    for (std::size_t i = 0; i < length; ++i) {
+      const auto byte = static_cast<unsigned char>(memo_[i]);
+      memo_.push_back(byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + ('a' - 'A'))
+                                                 : static_cast<char>(byte));
+    }
+  }
+  memoState_ = static_cast<uint8_t>(memoState_ | state | kMemoCString | suite);
+}
+
+std::string_view ZEKString::MemoCString() const {
+  BuildMemo(kMemoCString);
+  return std::string_view(memo_.c_str());
+}
+
+std::string_view ZEKString::MemoFoldedCString() const {
+  BuildMemo(kMemoFolded);
+  const std::size_t length = memo_.find('\0');
+  return std::string_view(memo_).substr(length + 1);
+}
+
+uint64_t ZEKString::MemoBuilds() {
+  return gMemoBuilds;
 }
 
 void ZEKString::CopyNarrow(char* buffer, int32_t n) const {

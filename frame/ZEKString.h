@@ -26,8 +26,14 @@ class ZEKString {
   ZEKString& Assign(const ZEKString& other) { return *this = other; }
 
   void Clear();
-  void ClearNarrow() { text8_.clear(); }
-  void ClearUnicode() { text16_.clear(); }
+  void ClearNarrow() {
+    text8_.clear();
+    DropMemo();
+  }
+  void ClearUnicode() {
+    text16_.clear();
+    DropMemo();
+  }
   void SetUnicodeFlag(bool flag) { unicodeFlag_ = flag; }
   bool UnicodeFlag() const { return unicodeFlag_; }
 
@@ -62,6 +68,12 @@ class ZEKString {
   void GetUnicode(char16_t* buffer, int32_t n) const;
   void CopyUnicode(char16_t* buffer, int32_t n) const;
   void GetCString(char* buffer, int32_t n) const;
+  // What GetCString gives into 256 bytes, and that with A-Z folded to a-z, made on first use and
+  // kept until the text changes (or the host's Unicode suite comes or goes).
+  std::string_view MemoCString() const;
+  std::string_view MemoFoldedCString() const;
+  // How often the memo was made, for the benchmarks.
+  static uint64_t MemoBuilds();
   void CopyNarrow(char* buffer, int32_t n) const;
 
   // With exact false, leading white space of both sides is skipped.
@@ -92,6 +104,8 @@ class ZEKString {
   static std::string Narrowed(std::u16string_view text, int16_t script);
 
   ZEKString& AdoptUnicode(std::u16string text);
+  void DropMemo() { memoState_ = 0; }
+  void BuildMemo(uint8_t state) const;
   template <typename Edit>
   ZEKString& EditCurrent(Edit edit);
 
@@ -99,4 +113,7 @@ class ZEKString {
   int16_t script_;
   std::u16string text16_;
   bool unicodeFlag_ = false;
+  // The memo: the C string, a 0, then (once asked for) its folded form.
+  mutable std::string memo_;
+  mutable uint8_t memoState_ = 0;
 };

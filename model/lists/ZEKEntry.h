@@ -166,8 +166,10 @@ class ZEKEntry : public ZEKVirtualBase {
   void SetChangedFlag(uint8_t& flag, bool value);
   // Selects and activates the entry and deselects every other one.
   void SelectOnly();
-  bool TrackKey(ZEKTracker& tracker, int32_t target);
-  void DrawText(ZEKDrawer& drawer, ZEKRect textRect, bool on, bool hasIcon);
+  // The row a typed character moves to, or a code saying the key is done or refused.
+  int32_t CharacterTarget(uint16_t character);
+  // The list's track procedure, else DefaultTrack.
+  bool CallTrack(ZEKTracker& tracker);
 
   ZEKList* list_;
   int32_t id_ = 0;

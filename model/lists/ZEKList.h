@@ -55,7 +55,7 @@ class ZEKList : public List<ZEKEntry*>, public Tessel::Verifiable {
   static constexpr int32_t kLanguageListID = -16100;
   static constexpr int32_t kTypeAheadCapacity = 62;
   static constexpr int32_t kDefaultTypeAheadDelay = 500;
-  static constexpr int32_t kNoTypeAheadTimer = -1;
+  static constexpr int32_t kNoTypeAheadReset = -1;
   static constexpr int32_t kDefaultBackground = 254;
   static constexpr uint32_t kDefaultMask = 0x80040006;
   // Owner-item style bits the rows follow.
@@ -171,6 +171,8 @@ class ZEKList : public List<ZEKEntry*>, public Tessel::Verifiable {
   const char* GetTypeAheadText() const { return typeAheadText_.data(); }
   int32_t GetTypeAheadLength() const { return typeAheadLength_; }
 
+  // Appends an entry for each interface language, in table order, with its localized name.
+  void FillLanguageList();
   // Removes and deletes every entry; clears the active entry.
   void RemoveAllEntries();
   // The entry's index, -1 when it is not in this list.
@@ -182,6 +184,11 @@ class ZEKList : public List<ZEKEntry*>, public Tessel::Verifiable {
   bool DetachEntry(ZEKEntry& entry);
   // Keeps the count of selected entries; called by the entry's flag setter.
   void NoteSelected(bool selected);
+  // Deselects every entry but except (which may be null).
+  void DeselectAllExcept(const ZEKEntry* except);
+  // Whether OnEntrySelected acts on deselections too, so that rows already deselected must
+  // still be told.
+  virtual bool ReactsToDeselection() const { return false; }
 
   // Layout and scrolling.
   int32_t GetColumns() const { return columns_ < 1 ? 1 : columns_; }
@@ -231,11 +238,8 @@ class ZEKList : public List<ZEKEntry*>, public Tessel::Verifiable {
   ZEKEntry* MatchTypeAhead(const char* hint);
   void AppendTypeAhead(uint8_t byte);
   void FoldTypeAhead();
-  // The deselecting loop of the tracking and the selection by text.
-  void DeselectAll(ZEKEntry* except);
   ZEKItem* LiveScrollBar() const;
   void UnlinkScrollBar();
-  void FillLanguageList();
 
   ZEKItem* item_;
   ZEKItem* scrollBar_ = nullptr;

@@ -1,0 +1,175 @@
+// An entry's default answers to clicks and keys: selection rules, arrows, type-ahead, Return.
+#include <algorithm>
+#include <string_view>
+
+#include "frame/Geometry.h"
+#include "handles/RefTargets.h"
+#include "model/dialogs/TrackerActions.h"
+#include "model/dialogs/ZEKDialog.h"
+#include "model/dialogs/ZEKItem.h"
+#include "model/dialogs/ZEKNotifier.h"
+#include "model/dialogs/ZEKTracker.h"
+#include "model/lists/ZEKEntry.h"
+#include "model/lists/ZEKList.h"
+
+namespace {
+
+// Virtual key codes of the tracker.
+constexpr uint16_t kKeyEnter = 3;
+constexpr uint16_t kKeyHome = 4;
+constexpr uint16_t kKeyEnd = 5;
+constexpr uint16_t kKeyReturn = 13;
+constexpr uint16_t kKeyEscape = 27;
+constexpr uint16_t kKeyLeft = 28;
+constexpr uint16_t kKeyRight = 29;
+constexpr uint16_t kKeyUp = 30;
+constexpr uint16_t kKeyDown = 31;
+constexpr uint16_t kKeySpace = 32;
+// The target index that means "no move, the key is done".
+constexpr int32_t kKeyHandled = -1;
+// The target index that means "not this list's key".
+constexpr int32_t kKeyRefused = -2;
+
+unsigned char FoldByte(unsigned char byte) {
+  return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + ('a' - 'A')) : byte;
+}
+
+}  // namespace
+
+void ZEKEntry::SelectOnly() {
+  list_->DeselectAllExcept(this);
+  Select(true);
+  Activate(true);
+}
+
+bool ZEKEntry::DefaultTrack(ZEKTracker* tracker) {
+  if (tracker == nullptr) return false;
+  if (tracker->TestAction(TrackerAction::kCharacter)) return TrackKeyboard(tracker);
+  if (!tracker->TestAction(TrackerAction::kMouseDown)) return false;
+  if (list_->IsMultiSelect() && tracker->TestModifiers(TrackerModifier::kCommand)) {
+    const bool select = !IsSelected();
+    Select(select);
+    Activate(select);
+    return true;
+  }
+  if (list_->IsMultiSelect() && tracker->TestModifiers(TrackerModifier::kShift)) {
+    if (IsActive()) return false;
+    const ZEKEntry* anchor = list_->GetActiveEntry();
+    const int32_t i = GetIndex();
+    const int32_t j = anchor != nullptr ? anchor->GetIndex() : 0;
+    Activate(true);
+    for (int32_t k = std::min(i, j); k <= std::max(i, j); ++k) {
+      if (ZEKEntry* entry = list_->GetEntryAtIndex(k)) entry->Select(true);
+    }
+    return true;
+  }
+  if (!IsSelected()) SelectOnly();
+  return true;
+}
+
+bool ZEKEntry::TrackKeyboard(ZEKTracker* tracker) {
+  if (tracker == nullptr || tracker->TestModifiers(TrackerModifier::kCommand)) return false;
+  const uint16_t key = tracker->GetVirtualKey();
+  const int32_t count = list_->CountEntries();
+  const int32_t last = count - 1;
+  const int32_t columns = list_->GetColumns();
+  ZEKEntry* selected =
+      list_->CountSelectedEntries() == 1 ? list_->GetSelectedEntryAtIndex(0) : nullptr;
+  const int32_t i = selected != nullptr ? selected->GetIndex() : -1;
+  int32_t target = kKeyRefused;
+  switch (key) {
+    case kKeyEnter:
+    case kKeyReturn:
+    case kKeyEscape: {
+      list_->SetNotifyPending(false);
+      ZEKList* list = list_;
+      const ZEKSpace::CallbackTarget* handle = GetRef();
+      Notify(nullptr);
+      // The notify procedure may have destroyed the entry, or more.
+      if (!IsAlive(this, handle)) return true;
+      ZEKItem* owner = list->GetOwnerItem();
+      const ZEKDialog* dialog = owner != nullptr ? owner->GetParentDialog() : nullptr;
+      if (dialog != nullptr && dialog->IsModal()) return false;
+      if (owner != nullptr) owner->Activate(false);
+      return true;
+    }
+    case kKeyHome:
+      target = 0;
+      break;
+    case kKeyEnd:
+      target = last;
+      break;
+    case kKeyLeft:
+      if (columns > 1 && selected != nullptr && i > 0) target = i - 1;
+      break;
+    case kKeyRight:
+      if (columns > 1 && selected != nullptr && i < last) target = i + 1;
+      break;
+    case kKeyUp:
+      if (selected == nullptr) {
+        target = 0;
+      } else if (i > 0) {
+        target = std::max(0, i - columns);
+      }
+      break;
+    case kKeyDown:
+      if (selected == nullptr) {
+        target = 0;
+      } else if (i < last) {
+        target = static_cast<int32_t>(std::min<int64_t>(last, int64_t{i} + columns));
+      }
+      break;
+    default:
+      if (key == 0 || key >= kKeySpace) target = CharacterTarget(tracker->GetCharacter());
+      break;
+  }
+  if (target == kKeyHandled) return true;
+  if (target < 0 || target >= count) return false;
+  ZEKEntry* entry = list_->GetEntryAtIndex(target);
+  entry->SelectOnly();
+  list_->ScrollToIndex(target);
+  entry->SendNotify(kIntermediateChangedNotifier);
+  return true;
+}
+
+int32_t ZEKEntry::CharacterTarget(uint16_t character) {
+  if (character == 0) return kKeyHandled;
+  // The entry after the active one, when it starts with the character, wins without a search.
+  const ZEKEntry* active = list_->GetActiveEntry();
+  if (active != nullptr && character <= 0xFF) {
+    const int32_t next = active->GetIndex() + 1;
+    const ZEKEntry* following = list_->GetEntryAtIndex(next);
+    const std::string_view text =
+        following != nullptr ? following->Text().MemoCString() : std::string_view();
+    if (!text.empty() && FoldByte(static_cast<unsigned char>(text[0])) ==
+                             FoldByte(static_cast<unsigned char>(character))) {
+      return next;
+    }
+  }
+  const ZEKEntry* found = list_->TypeAheadKey(character, nullptr);
+  return found != nullptr ? found->GetIndex() : kKeyHandled;
+}
+
+bool ZEKEntry::Track(ZEKTracker* tracker) {
+  if (tracker == nullptr) return false;
+  if (tracker->TestAction(TrackerAction::kCharacter)) {
+    return list_->GetTrackProc() ? CallTrack(*tracker) : TrackKeyboard(tracker);
+  }
+  const ZEKPoint saved = tracker->GetPoint();
+  ZEKPoint point = saved;
+  if (ZEKItem* item = list_->GetItem()) item->LocalToScreenPoint(point);
+  ScreenToLocalPoint(point);
+  const bool released = tracker->GetMouseState() == 0;
+  const bool inRow = ZEKGeometry::IsPointInRect(point, GetLocalRect());
+  if ((!released || tracker->TestAction(TrackerAction::kLeave) || inRow) &&
+      (GetMask() & ActionToMask(tracker->GetAction())) != 0) {
+    tracker->SetPoint(point);
+    if (tracker->TestAction(TrackerAction::kMouseDown)) {
+      if (ZEKItem* owner = OwnerItem()) owner->ActivateWith(tracker, true);
+    }
+    const bool result = CallTrack(*tracker);
+    tracker->SetPoint(saved);
+    return result;
+  }
+  return false;
+}
