@@ -1,5 +1,6 @@
 // An entry's default answers to clicks and keys: selection rules, arrows, type-ahead, Return.
 #include <algorithm>
+#include <climits>
 #include <string_view>
 
 #include "frame/Geometry.h"
@@ -25,10 +26,10 @@ constexpr uint16_t kKeyRight = 29;
 constexpr uint16_t kKeyUp = 30;
 constexpr uint16_t kKeyDown = 31;
 constexpr uint16_t kKeySpace = 32;
-// The target index that means "no move, the key is done".
-constexpr int32_t kKeyHandled = -1;
-// The target index that means "not this list's key".
-constexpr int32_t kKeyRefused = -2;
+// Targets that are no index: "no move, the key is done" and "not this list's key". Any other
+// target outside the list refuses the key too.
+constexpr int32_t kKeyHandled = INT32_MIN;
+constexpr int32_t kKeyRefused = INT32_MIN + 1;
 
 unsigned char FoldByte(unsigned char byte) {
   return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + ('a' - 'A')) : byte;

@@ -1,0 +1,28 @@
+// A tracker whose record a test fills by hand, to hand one click or key straight to an entry.
+#pragma once
+
+#include <cstdint>
+
+#include "model/dialogs/TrackerActions.h"
+#include "model/dialogs/ZEKTracker.h"
+
+class EntryTracker final : public ZEKTracker {
+ public:
+  void GetMousePoint(ZEKPoint& point) override { point = GetPoint(); }
+  void RecordEvent(ZEKVirtualBase*, int32_t, ZEKPoint, uint32_t, uint32_t) override {}
+  void EndTracking() override { Reset(); }
+  uint32_t TranslateModifiers(uint32_t modifiers) override { return modifiers; }
+
+  EntryTracker& Click(uint32_t modifiers, ZEKPoint point = {}) {
+    SetAction(TrackerAction::kMouseDown);
+    SetModifiers(modifiers | TrackerModifier::kButton);
+    SetPoint(point);
+    SetMouseState(1);
+    return *this;
+  }
+  EntryTracker& Key(uint16_t virtualKey, uint8_t character = 0, uint32_t modifiers = 0) {
+    PostCharacter(character, virtualKey);
+    SetModifiers(modifiers);
+    return *this;
+  }
+};
