@@ -159,3 +159,23 @@ TEST_F(ZEKEntrySelectionTest, SelectByTextSelectsOnlyThePrefixMatch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZEKEntrySelectionTest, AChangeOfManyRowsInvalidatesTheItemOnce) {
+  for (int i = 0; i < 40; ++i)
+    Add("row");
+  list().SetMultiSelect(true);
+  list().GetEntryAtIndex(0)->Activate(true);
+  listItem().Take();
+  EntryTracker tracker;
+  list().GetEntryAtIndex(45)->DefaultTrack(&tracker.Click(kShift));
+  EXPECT_EQ(list().CountSelectedEntries(), 46);
+  EXPECT_LE(listItem().Count("InvalidateRect"), ZEKList::kBulkRows);
+  EXPECT_EQ(listItem().Count("Invalidate"), 1);
+  listItem().Take();
+  list().DeselectAllExcept(nullptr);
+  EXPECT_EQ(listItem().Count("Invalidate"), 1);
+}
+
+}  // namespace
