@@ -59,6 +59,7 @@ bool ZEKEntry::DefaultTrack(ZEKTracker* tracker) {
     const int32_t i = GetIndex();
     const int32_t j = anchor != nullptr ? anchor->GetIndex() : 0;
     Activate(true);
+    const ZEKList::BulkChange bulk(*list_);
     for (int32_t k = std::min(i, j); k <= std::max(i, j); ++k) {
       if (ZEKEntry* entry = list_->GetEntryAtIndex(k)) entry->Select(true);
     }

@@ -49,8 +49,7 @@ ZEKListRef ZEKList::GetListRef() const {
 }
 
 bool ZEKList::IsAlive(const ZEKList* list, const ZEKSpace::CallbackTarget* handle) {
-  const ZEKSpace::ListRefTarget* found = ZEKSpace::ListAdapterMap::Instance().Find(list);
-  return handle != nullptr && found != nullptr && found == handle;
+  return ZEKSpace::ListAdapterMap::Instance().IsMappedTo(list, handle);
 }
 
 ZEKList* ZEKList::FromRef(ZEKListRef ref) {
@@ -361,6 +360,7 @@ ZEKEntry* ZEKList::GetSelectedEntryAtIndex(int32_t n) {
 void ZEKList::DeselectAllExcept(const ZEKEntry* except) {
   // Rows already deselected hear nothing new unless the list reacts to every deselection.
   const bool every = ReactsToDeselection();
+  const BulkChange bulk(*this);
   for (int32_t i = 0; i < Count(); ++i) {
     const int32_t kept = except != nullptr && except->IsSelected() ? 1 : 0;
     if (!every && CountSelectedEntries() <= kept) return;

@@ -184,6 +184,18 @@ class ZEKList : public List<ZEKEntry*>, public Tessel::Verifiable {
   bool DetachEntry(ZEKEntry& entry);
   // Keeps the count of selected entries; called by the entry's flag setter.
   void NoteSelected(bool selected);
+  // Holds row invalidations for a change of many rows: past kBulkRows rows the item is
+  // invalidated once instead, when the outermost change ends.
+  class BulkChange : public Tessel::NoCopy {
+   public:
+    explicit BulkChange(ZEKList& list) : list_(list) { ++list_.bulkDepth_; }
+    ~BulkChange() { list_.EndBulkChange(); }
+
+   private:
+    ZEKList& list_;
+  };
+  static constexpr int32_t kBulkRows = 32;
+
   // Deselects every entry but except (which may be null).
   void DeselectAllExcept(const ZEKEntry* except);
   // Whether OnEntrySelected acts on deselections too, so that rows already deselected must
@@ -239,6 +251,7 @@ class ZEKList : public List<ZEKEntry*>, public Tessel::Verifiable {
   void AppendTypeAhead(uint8_t byte);
   void FoldTypeAhead();
   ZEKItem* LiveScrollBar() const;
+  void EndBulkChange();
   void UnlinkScrollBar();
 
   ZEKItem* item_;
@@ -277,6 +290,8 @@ class ZEKList : public List<ZEKEntry*>, public Tessel::Verifiable {
   // The entry at index i has sequence base_ + i.
   int64_t base_ = 0;
   int32_t selectedCount_ = 0;
+  int32_t bulkDepth_ = 0;
+  int32_t bulkRows_ = 0;
   // The last answer of GetSelectedEntryAtIndex: n and the index it was found at.
   int32_t selectedCacheN_ = -1;
   int32_t selectedCacheIndex_ = -1;

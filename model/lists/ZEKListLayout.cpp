@@ -217,7 +217,15 @@ void ZEKList::EntryToScreenPoint(const ZEKEntry& entry, ZEKPoint& point) const {
   LocalToScreenPoint(point);
 }
 
+void ZEKList::EndBulkChange() {
+  if (--bulkDepth_ > 0) return;
+  const bool many = bulkRows_ > kBulkRows;
+  bulkRows_ = 0;
+  if (many && item_ != nullptr) item_->Invalidate();
+}
+
 void ZEKList::InvalidateEntry(ZEKEntry* entry) {
+  if (bulkDepth_ > 0 && ++bulkRows_ > kBulkRows) return;
   if (entry == nullptr || item_ == nullptr || item_->GetWindowRef() == nullptr) return;
   const ZEKDialog* dialog = item_->GetParentDialog();
   if (dialog == nullptr || !dialog->IsVisible() || !item_->IsVisible()) return;

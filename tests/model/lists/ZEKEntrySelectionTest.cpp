@@ -159,3 +159,67 @@ TEST_F(ZEKEntrySelectionTest, SelectByTextSelectsOnlyThePrefixMatch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZEKEntrySelectionTest, AChangeOfManyRowsInvalidatesTheItemOnce) {
+  for (int i = 0; i < 40; ++i)
+    Add("row");
+  list().SetMultiSelect(true);
+  list().GetEntryAtIndex(0)->Activate(true);
+  listItem().Take();
+  EntryTracker tracker;
+  list().GetEntryAtIndex(45)->DefaultTrack(&tracker.Click(kShift));
+  EXPECT_EQ(list().CountSelectedEntries(), 46);
+  EXPECT_LE(listItem().Count("InvalidateRect"), ZEKList::kBulkRows);
+  EXPECT_EQ(listItem().Count("Invalidate"), 1);
+  listItem().Take();
+  list().DeselectAllExcept(nullptr);
+  EXPECT_EQ(listItem().Count("Invalidate"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<ZEKEntryRef> gNotified;
+
+void RecordNotify(ZEKEntryRef entry, ZEKNotifierRef) {
+  gNotified.push_back(entry);
+}
+
+TEST_F(ZEKEntrySelectionTest, TrackingTheRowsClearsTheSelectionAndNotifiesOnce) {
+  list().SetNotifyProc(&RecordNotify);
+  struct Row {
+    const char* name;
+    int32_t style;
+    ZEKPoint point;
+    int32_t active;
+    std::vector<int32_t> after;
+    int32_t notified;  // index, -1: none
+  };
+  const std::vector<Row> rows = {
+      {"on a row", 0, {25, 5}, -1, {}, 1},
+      {"outside the rows", 0, {200, 5}, -1, {}, 1},
+      {"outside, keeping the selection", ZEKList::kStyleDeselectOutside, {200, 5}, -1, {1, 3}, -1},
+      {"with an active entry", ZEKList::kStyleDeselectOutside, {200, 5}, 4, {1, 3}, 4},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    gNotified.clear();
+    listItem().SetItemStyle(row.style);
+    Prepare(true, {1, 3}, row.active);
+    EXPECT_EQ(list().TrackEntries(&tracker_.Click(0, row.point)), 0);
+    EXPECT_EQ(Selected(), row.after);
+    EXPECT_EQ(list().GetActiveEntry(), nullptr);
+    const std::vector<ZEKEntryRef> expected =
+        row.notified >= 0
+            ? std::vector<ZEKEntryRef>{list().GetEntryAtIndex(row.notified)->GetEntryRef()}
+            : std::vector<ZEKEntryRef>{};
+    EXPECT_EQ(gNotified, expected);
+  }
+  tracker_.Click(0).SetAction(TrackerAction::kMove);
+  EXPECT_EQ(list().TrackEntries(&tracker_), 0);
+}
+
+}  // namespace
