@@ -1,8 +1,10 @@
 #include "carbon/items/ZEKListItem.h"
 
 #include <algorithm>
+#include <new>
 
-#include "carbon/drawing/MacFonts.h"
+#include "carbon/drawing/MacDrawer.h"
+#include "frame/ErrorCodes.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/TrackerActions.h"
 #include "model/dialogs/ZEKDialog.h"
@@ -33,17 +35,29 @@ ZEKVirtualBase* ZEKListItem::HandleMouseDown(ZEKTracker* tracker) {
   if (tracker->TestAction(TrackerAction::kCharacter)) {
     if (ZEKEntry* active = list_->GetActiveEntry()) return active;
   }
+  // The tracker's point is the window's here; rows are found in the item's own coordinates.
+  const ZEKPoint saved = tracker->LocalizePoint(*this);
+  ZEKEntry* entry = list_->FindEntryAtPoint(tracker->GetPoint());
+  tracker->SetPoint(saved);
+  if (entry == nullptr) return this;
   tracker->SetEntryInside(true);
-  if (ZEKEntry* entry = list_->FindEntryAtPoint(tracker->GetPoint())) return entry;
-  tracker->SetEntryInside(false);
-  return this;
+  return entry;
 }
 
 KXErr ZEKListItem::DefaultInit() {
-  list_ = new ZEKList(this);
-  ZEKFontMetrics metrics{};
-  GetCachedFontMetrics(GetFont(), metrics, IsRomanInputForced());
-  list_->SetEntryHeight(metrics.ascent + metrics.descent + std::max(metrics.leading, 1));
+  try {
+    list_ = new ZEKList(this);
+  } catch (const std::bad_alloc&) {
+    return kErrListOutOfMemory;
+  }
+  if (WindowRef window = GetWindowRef()) {
+    // Rows are as high as a line of the item's font in the window.
+    ZEKFontMetrics metrics{};
+    MacDrawer drawer(GetWindowPortOf(window), GetBoundsRect(), GetFont(), IsRomanInputForced(),
+                     DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
+    drawer.GetFontMetrics(metrics);
+    list_->SetEntryHeight(metrics.ascent + metrics.descent + std::max(metrics.leading, 1));
+  }
   list_->SetBoundsRect(GetBoundsRect());
   list_->SetDefaultEntryTextRect();
   return 0;
