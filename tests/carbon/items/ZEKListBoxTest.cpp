@@ -28,6 +28,7 @@ constexpr int32_t kBoxID = 5;
 constexpr int32_t kRowHeight = 20;
 constexpr int32_t kOKID = 4;
 constexpr UInt32 kSettle = 50;
+constexpr UInt16 kDownArrow = 0x7D;
 // The dialog option that hands Return to the focus item before the default button.
 constexpr uint32_t kFocusSeesReturnFirst = 0x40;
 
@@ -164,4 +165,63 @@ TEST_F(ZEKListBoxTest, ClickSelectsTheRowAndReturnEndsTheRunWithTheDefaultItem) 
   // The entry hears Return before the run ends.
   ASSERT_FALSE(heard.empty());
   EXPECT_EQ(heard.front(), std::make_pair(std::string(kUserChangedNotifier), 3));
+}
+
+TEST_F(ZEKListBoxTest, ScrollBarAndArrowsMoveTheFirstVisibleRow) {
+  RunWithBox(
+      100,
+      [](ZEKDialog&, ZEKListBox& box, ZEKList& list) {
+        const Point last = RowCenter(box, list.GetVisibleRows() - 2);
+        sim::Input()
+            .MouseDown(last)
+            .MouseUp(last)
+            .Wait(kSettle)
+            .Key(kDownArrow)
+            .Wait(kSettle)
+            .Key(kDownArrow);
+      },
+      [](ZEKDialog&, ZEKListBox& box, ZEKList& list) {
+        const int32_t rows = list.GetVisibleRows();
+        ZEKItem* bar = box.GetChildItem(1);
+        EXPECT_EQ(bar->GetIntMax(), 100 - rows);
+        // Down twice from the row above the last visible one: the second scrolls by one row.
+        ASSERT_NE(list.GetActiveEntry(), nullptr);
+        EXPECT_EQ(list.GetActiveEntry()->GetIndex(), rows);
+        EXPECT_EQ(list.GetFirstVisibleIndex(), 1);
+        // The scroll bar's half-way value shows the middle of the range.
+        bar->SetFloatValue(static_cast<float>((100 - rows) / 2));
+        bar->SendNotify(kIntermediateChangedNotifier);
+        EXPECT_EQ(list.GetFirstVisibleIndex(), (100 - rows) / 2);
+      });
+}
+
+// Two entries in a list area of more rows: the rows below them show the list's background, and
+// the active list area is framed.
+TEST_F(ZEKListBoxTest, RowsBelowTheEntriesAreFilledAndTheActiveAreaFramed) {
+  RunWithBox(
+      2, [](ZEKDialog&, ZEKListBox&, ZEKList&) {},
+      [](ZEKDialog& dialog, ZEKListBox& box, ZEKList& list) {
+        ASSERT_GT(list.GetVisibleRows(), 2);
+        ZEKItem* area = box.GetChildItem(2);
+        const ZEKRect r = area->GetBoundsRect();
+        CGrafPtr port = GetWindowPort(dialog.GetWindowRef());
+        const auto pixelAt = [&](int x, int y) {
+          area->Redraw();
+          return sim::SnapshotPort(port).At(x, y);
+        };
+        const int belowX = r.right - 3;
+        const int belowY = r.top + 3 * kRowHeight + kRowHeight / 2;
+        const int frameX = r.left;
+        const int frameY = (r.top + r.bottom) / 2;
+        area->Activate(false);
+        ASSERT_FALSE(area->IsActive());
+        const uint32_t inactiveEdge = pixelAt(frameX, frameY);
+        EXPECT_EQ(pixelAt(belowX, belowY),
+                  ColorCodePixel(static_cast<uint32_t>(list.GetBackgroundColor())));
+        area->Activate(true);
+        ASSERT_TRUE(area->IsActive());
+        EXPECT_NE(pixelAt(frameX, frameY), inactiveEdge);
+        EXPECT_EQ(pixelAt(belowX, belowY),
+                  ColorCodePixel(static_cast<uint32_t>(list.GetBackgroundColor())));
+      });
 }
