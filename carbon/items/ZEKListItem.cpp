@@ -73,18 +73,18 @@ void ZEKListItem::DefaultDraw(ZEKDrawer* drawer) {
   drawer->FillRect(drawer->GetBoundsRect());
 }
 
-bool ZEKListItem::ReenterAt(ZEKTracker& tracker) {
+void ZEKListItem::ReenterAt(ZEKTracker& tracker) {
   const int32_t action = tracker.GetAction();
   const ZEKPoint point = tracker.GetPoint();
   const uint32_t modifiers = tracker.GetModifiers();
   const uint32_t time = tracker.GetTime();
+  const ZEKSpace::CallbackTarget* handle = GetRef();
   tracker.RecordEvent(this, TrackerAction::kEnter, point, modifiers, time);
   tracker.SetEntryInside(true);
   tracker.Step();
-  if (tracker.IsAborted()) return false;
+  if (tracker.IsAborted() || !IsAlive(this, handle)) return;
   tracker.RecordEvent(this, action, point, modifiers, time);
   tracker.Step();
-  return !tracker.IsAborted();
 }
 
 bool ZEKListItem::DefaultTrack(ZEKTracker* tracker) {
@@ -110,8 +110,13 @@ int32_t ZEKListItem::Activate(bool on) {
   if (list_ != nullptr) {
     list_->InvalidateItemEdges();
     if (ZEKEntry* entry = list_->GetActiveEntry()) {
-      // A change not reported yet is reported when the list loses the focus.
-      if (!on && list_->IsNotifyPending()) entry->Notify(nullptr);
+      // A change not reported yet is reported when the list loses the focus; the notify
+      // procedure may destroy the item.
+      if (!on && list_->IsNotifyPending()) {
+        const ZEKSpace::CallbackTarget* handle = GetRef();
+        entry->Notify(nullptr);
+        if (!IsAlive(this, handle)) return 0;
+      }
       list_->SetNotifyPending(false);
     }
   }

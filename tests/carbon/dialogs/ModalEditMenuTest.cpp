@@ -11,6 +11,7 @@
 #include "ModalFixture.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/lists/ZEKList.h"
+#include "tests/carbon/items/ListOwnerItem.h"
 #include "tests/model/lists/ListTestHandles.h"
 
 namespace {
@@ -20,26 +21,13 @@ constexpr size_t kEditMenu = 2;
 constexpr MenuItemIndex kCut = 4;
 constexpr MenuItemIndex kPaste = 6;
 
-// A text edit whose list names the commands it offers.
-class CommandListItem : public TestModelItem {
- public:
-  explicit CommandListItem(ZEKDialog* dialog)
-      : TestModelItem(dialog, 1, ZEKItemType::kTextEdit), list_(std::make_unique<ZEKList>(this)) {}
-  ~CommandListItem() override {
-    BeginDestroy();
-    list_.reset();
-  }
-  ZEKList* GetList() override { return list_.get(); }
-  void AddCommand(int32_t id, const char* text, bool enabled) {
-    ZEKEntry* entry = list_->InsertEntry(-1);
-    entry->SetID(id);
-    entry->SetText(ZEKString(text));
-    entry->Enable(enabled);
-  }
-
- private:
-  std::unique_ptr<ZEKList> list_;
-};
+// Gives a text edit's command list an entry.
+void AddCommand(ZEKList& list, int32_t id, const char* text, bool enabled) {
+  ZEKEntry* entry = list.InsertEntry(-1);
+  entry->SetID(id);
+  entry->SetText(ZEKString(text));
+  entry->Enable(enabled);
+}
 
 struct Command {
   int32_t id;
@@ -81,9 +69,9 @@ TEST_F(ModalEditMenuTest, OnlyTheCommandsTheListEnablesAreEnabled) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RecordingMacDialog* dialog = New(kModalStyle);
-    auto item = std::make_unique<CommandListItem>(dialog);
+    auto item = std::make_unique<ListOwnerItem>(dialog, 1, ZEKItemType::kTextEdit, ZEKRect{});
     for (const Command& command : c.commands)
-      item->AddCommand(command.id, command.text, command.enabled);
+      AddCommand(*item->GetList(), command.id, command.text, command.enabled);
     dialog->SetFocusItem(item.get());
     const int redrawsBefore = sim::InvalMenuBarCount();
     {
