@@ -8,6 +8,7 @@
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKItem.h"
+#include "model/lists/ZEKList.h"
 
 namespace {
 
@@ -61,12 +62,14 @@ ZEKItem* BuildPicture(ZEKDialog& dialog, int32_t id, const DialogItemRecord& rec
   return item;
 }
 
-// The set-up after creation, in its order: text, style, justification, pictures, values.
+// The set-up after creation, in its order: text, list, style, justification, pictures, values.
 void SetUpControl(ZEKDialog& dialog, ZEKItem& item, const ControlDefinition& row,
                   const ControlTemplate& control) {
   using Kind = ZEKItem::PictureKind;
   const int32_t variation = control.procID & 7;
   item.SetText(ZEKString(control.title.c_str()));
+  // An item with a list fills it from the list resource the control's minimum names.
+  if (ZEKList* list = item.GetList()) list->LoadFromResource(nullptr, control.minimum, nullptr);
   if ((row.setup & ControlDefinition::kDefaultButton) != 0) {
     dialog.SetDefaultItemID(item.GetID());
     dialog.SetDefaultButtonID(item.GetID());

@@ -29,6 +29,7 @@
 #include "carbon/items/MacTextStatic.h"
 #include "carbon/items/ZEKFrame.h"
 #include "carbon/items/ZEKItemGroup.h"
+#include "carbon/items/ZEKListBox.h"
 #include "carbon/windows/CursorUtilities.h"
 #include "carbon/windows/MacPlatformState.h"
 #include "carbon/windows/MacRect.h"
@@ -95,6 +96,7 @@ ZEKItem* MakeUserItem(const ZEKItemFactory::Arguments& a) {
 constexpr CarbonItemKind kCarbonItemKinds[] = {
     {ZEKItemType::kFrame, &Make<ZEKFrame>},
     {ZEKItemType::kItemGroup, &Make<ZEKItemGroup>},
+    {ZEKItemType::kListBox, &Make<ZEKListBox>},
     {"ZEK Popup List Type", nullptr},
     {"ZEK Scrolling Popup List Type", nullptr},
     {"ZEK Popup Menu Type", nullptr},

@@ -62,9 +62,7 @@ std::vector<uint8_t> ControlTemplate(const ControlTemplateFields& fields) {
   WriteRect(writer, fields.bounds).U16(static_cast<uint16_t>(fields.value)).U8(1).U8(0);
   writer.U16(static_cast<uint16_t>(fields.maximum)).U16(static_cast<uint16_t>(fields.minimum));
   writer.U16(static_cast<uint16_t>(fields.procID)).U32(0);
-  const std::string_view title = std::string_view(fields.title).substr(0, 255);
-  writer.U8(fields.claimedTitleLength.value_or(static_cast<uint8_t>(title.size())));
-  return writer.Bytes(BytesOf(title)).Take();
+  return writer.PascalString(fields.title, fields.claimedTitleLength).Take();
 }
 
 }  // namespace sim

@@ -1,5 +1,8 @@
 #include "sim/Menus.h"
 
+#include <memory>
+
+#include "core/Records.h"
 #include "menus/MenuRecord.h"
 #include "menus/MenuState.h"
 #include "sim/Events.h"
@@ -11,11 +14,21 @@ std::vector<MenuInfo> MenuBar() {
   for (OpaqueMenuRef* menu : menus::State().bar) {
     MenuInfo info{menu, menu->id, menu->title, menu->titleEnabled, {}};
     for (const OpaqueMenuRef::Item& item : menu->items) {
-      info.items.push_back({item.text, item.enabled, item.command});
+      info.items.push_back({item.text, item.enabled, item.command, item.mark, item.icon});
     }
     bar.push_back(std::move(info));
   }
   return bar;
+}
+
+MenuRef InstallMenu(MenuID id, std::string title, const std::vector<MenuItemInfo>& items) {
+  std::vector<OpaqueMenuRef::Item> records;
+  for (const MenuItemInfo& item : items)
+    records.push_back({item.text, item.enabled, item.command, item.mark, item.icon});
+  OpaqueMenuRef* menu =
+      core::AddRecord(std::make_unique<OpaqueMenuRef>(id, std::move(title), std::move(records)));
+  menus::State().bar.push_back(menu);
+  return menu;
 }
 
 std::vector<MenuID> HiliteMenuCalls() {

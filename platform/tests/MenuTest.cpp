@@ -183,7 +183,16 @@ TEST_F(MenuTest, ForeignReferencesAreMisuse) {
     MenuCommand command = 0;
     EXPECT_EQ(GetMenuItemCommandID(c.menu, 1, &command), paramErr);
     EXPECT_EQ(ItemText(c.menu, 1), "");
-    EXPECT_EQ(misuse.Caught().size(), 6u);
+    SInt16 icon = -1;
+    SInt16 mark = -1;
+    GetItemIcon(c.menu, 1, &icon);
+    GetItemMark(c.menu, 1, &mark);
+    EXPECT_EQ(icon + mark, -2);
+    CalcMenuSize(c.menu);
+    EXPECT_EQ(GetMenuWidth(c.menu), 0);
+    EXPECT_EQ(GetMenuHeight(c.menu), 0);
+    DisposeMenu(c.menu);
+    EXPECT_EQ(misuse.Caught().size(), 12u);
   }
   DisposeWindow(window);
 }

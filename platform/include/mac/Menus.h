@@ -31,6 +31,21 @@ void EnableMenuItem(MenuRef theMenu, MenuItemIndex item);
 void DisableMenuItem(MenuRef theMenu, MenuItemIndex item);
 void GetMenuItemText(MenuRef theMenu, MenuItemIndex item, Str255 itemString);
 OSStatus GetMenuItemCommandID(MenuRef inMenu, MenuItemIndex inItem, MenuCommand* outCommandID);
+// The item's icon number (0 for none) and mark character (0 for none); an index outside 1 up to
+// the count leaves the output alone.
+void GetItemIcon(MenuRef theMenu, MenuItemIndex item, SInt16* iconIndex);
+void GetItemMark(MenuRef theMenu, MenuItemIndex item, SInt16* markChar);
+
+// A new menu from 'MENU' resourceID, searched down the resource chain; null when it is missing,
+// empty or malformed. Enable flags past item 31 read as enabled. The caller disposes it.
+MenuRef GetMenu(SInt16 resourceID);
+void DisposeMenu(MenuRef theMenu);
+// Takes the menu with that ID out of the menu bar; a menu not in it is left alone.
+void DeleteMenu(MenuID menuID);
+// Items 18 pixels high; the menu as wide as its widest item text plus 40.
+void CalcMenuSize(MenuRef theMenu);
+SInt16 GetMenuWidth(MenuRef menu);
+SInt16 GetMenuHeight(MenuRef menu);
 
 // The command calls act on the menu bar; a null menu means every menu of it. Each call is
 // recorded (sim::MenuCommandCalls).

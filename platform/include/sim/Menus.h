@@ -13,6 +13,8 @@ struct MenuItemInfo {
   std::string text;  // MacRoman, as stored
   bool enabled;
   MenuCommand command;
+  UInt8 mark = 0;
+  SInt16 icon = 0;
 };
 struct MenuInfo {
   MenuRef ref;
@@ -24,6 +26,9 @@ struct MenuInfo {
 
 // The menu bar, left to right.
 std::vector<MenuInfo> MenuBar();
+// Adds a menu of the host's at the right end of the menu bar, with any icon numbers, as the host
+// installs its own menus; its title is enabled.
+MenuRef InstallMenu(MenuID id, std::string title, const std::vector<MenuItemInfo>& items);
 // HiliteMenu's arguments, in call order.
 std::vector<MenuID> HiliteMenuCalls();
 

@@ -88,6 +88,30 @@ struct ControlTemplateFields {
 };
 std::vector<uint8_t> ControlTemplate(const ControlTemplateFields& fields);
 
+// 'MENU': the ID, width, height, procID, a filler word, the enable flags (bit 0 the title, bit i
+// item i), the title, then per item its text, icon, key, mark and style bytes, and a closing
+// empty text. Texts are cut at 255 bytes; a claimed title length may exceed the title, and
+// without closed the closing byte is left out.
+struct MenuItemTemplate {
+  std::string text;
+  uint8_t icon = 0;
+  uint8_t key = 0;
+  uint8_t mark = 0;
+  uint8_t style = 0;
+};
+struct MenuTemplateFields {
+  int16_t id = 0;
+  int16_t width = 0;
+  int16_t height = 0;
+  int16_t procID = 0;
+  uint32_t enableFlags = 0xFFFFFFFF;
+  std::string title;
+  std::vector<MenuItemTemplate> items;
+  std::optional<uint8_t> claimedTitleLength;
+  bool closed = true;
+};
+std::vector<uint8_t> MenuTemplate(const MenuTemplateFields& fields);
+
 // 'STR#': a u16 count, then Pascal strings (each cut at 255 bytes). A claimed count makes the
 // list lie about its length.
 std::vector<uint8_t> StrList(const std::vector<std::string>& strings,

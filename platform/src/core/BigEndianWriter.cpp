@@ -22,9 +22,10 @@ BigEndianWriter& BigEndianWriter::Bytes(std::span<const uint8_t> bytes) {
   return *this;
 }
 
-BigEndianWriter& BigEndianWriter::PascalString(std::string_view text) {
+BigEndianWriter& BigEndianWriter::PascalString(std::string_view text,
+                                               std::optional<uint8_t> claimedLength) {
   const std::size_t length = std::min<std::size_t>(text.size(), 255);
-  U8(static_cast<uint8_t>(length));
+  U8(claimedLength.value_or(static_cast<uint8_t>(length)));
   const auto* begin = reinterpret_cast<const uint8_t*>(text.data());
   return Bytes({begin, length});
 }

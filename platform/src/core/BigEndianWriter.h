@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,9 @@ class BigEndianWriter {
   BigEndianWriter& U16(uint16_t value);
   BigEndianWriter& U32(uint32_t value);
   BigEndianWriter& Bytes(std::span<const uint8_t> bytes);
-  // A length byte and the text, cut at 255 bytes.
-  BigEndianWriter& PascalString(std::string_view text);
+  // A length byte and the text, cut at 255 bytes; a claimed length byte may lie about the text.
+  BigEndianWriter& PascalString(std::string_view text,
+                                std::optional<uint8_t> claimedLength = std::nullopt);
 
   std::vector<uint8_t> Take() { return std::move(bytes_); }
 

@@ -1,12 +1,10 @@
 // The menu bar calls. GetMenuBar answers a copy the caller owns; InvalMenuBar and HiliteMenu are
 // recorded, as nothing draws the menu bar but a screen snapshot.
+#include <algorithm>
 #include <cstring>
-#include <string_view>
 #include <vector>
 
-#include "font/FontModel.h"
 #include "mac/MacMemory.h"
-#include "mac/Script.h"
 #include "menus/MenuRecord.h"
 #include "menus/MenuState.h"
 
@@ -16,15 +14,6 @@ namespace {
 
 constexpr int kFirstTitleLeft = 10;
 constexpr int kTitlePadding = 10;  // on either side of a title
-
-int TitleWidth(std::string_view title) {
-  const font::FontSpec systemFont{};
-  int width = 0;
-  font::ForEachGlyph(title, smRoman, [&](const font::Glyph& glyph) {
-    width += font::AdvanceOf(glyph, systemFont);
-  });
-  return width;
-}
 
 }  // namespace
 
@@ -36,7 +25,7 @@ MenuBarHandle GetMenuBar() {
   int left = menus::kFirstTitleLeft;
   for (OpaqueMenuRef* menu : bar) {
     entries.push_back({menu, static_cast<SInt16>(left)});
-    left += menus::TitleWidth(menu->title) + 2 * menus::kTitlePadding;
+    left += menus::TextWidth(menu->title) + 2 * menus::kTitlePadding;
   }
   const Size size = static_cast<Size>(entries.size() * sizeof(MenuBarEntry));
   Handle copy = NewHandle(size);
@@ -59,4 +48,11 @@ MenuRef GetMenuHandle(MenuID menuID) {
     if (menu->id == menuID) return menu;
   }
   return nullptr;
+}
+
+void DeleteMenu(MenuID menuID) {
+  std::vector<OpaqueMenuRef*>& bar = menus::State().bar;
+  const auto found = std::find_if(
+      bar.begin(), bar.end(), [menuID](const OpaqueMenuRef* menu) { return menu->id == menuID; });
+  if (found != bar.end()) bar.erase(found);
 }

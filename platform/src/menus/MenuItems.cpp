@@ -24,6 +24,14 @@ void SetEnabled(MenuRef theMenu, MenuItemIndex item, bool enabled, const char* a
   if (bool* flag = EnabledFlag(*menu, item)) *flag = enabled;
 }
 
+// The item's record when the menu is live, the output given and the index within the count.
+const OpaqueMenuRef::Item* ItemToRead(MenuRef theMenu, MenuItemIndex item, const void* out,
+                                      const char* api) {
+  OpaqueMenuRef* menu = VerifyMenu(theMenu, api);
+  if (menu == nullptr || !core::Given(out, api)) return nullptr;
+  return ItemAt(*menu, item);
+}
+
 }  // namespace
 
 }  // namespace menus
@@ -68,11 +76,20 @@ void GetMenuItemText(MenuRef theMenu, MenuItemIndex item, Str255 itemString) {
 }
 
 OSStatus GetMenuItemCommandID(MenuRef inMenu, MenuItemIndex inItem, MenuCommand* outCommandID) {
-  constexpr const char* kApi = "GetMenuItemCommandID";
-  OpaqueMenuRef* menu = menus::VerifyMenu(inMenu, kApi);
-  if (menu == nullptr || !core::Given(outCommandID, kApi)) return paramErr;
-  const OpaqueMenuRef::Item* record = menus::ItemAt(*menu, inItem);
+  const OpaqueMenuRef::Item* record =
+      menus::ItemToRead(inMenu, inItem, outCommandID, "GetMenuItemCommandID");
   if (record == nullptr) return paramErr;
   *outCommandID = record->command;
   return noErr;
+}
+
+void GetItemIcon(MenuRef theMenu, MenuItemIndex item, SInt16* iconIndex) {
+  if (const OpaqueMenuRef::Item* record =
+          menus::ItemToRead(theMenu, item, iconIndex, "GetItemIcon"))
+    *iconIndex = record->icon;
+}
+
+void GetItemMark(MenuRef theMenu, MenuItemIndex item, SInt16* markChar) {
+  if (const OpaqueMenuRef::Item* record = menus::ItemToRead(theMenu, item, markChar, "GetItemMark"))
+    *markChar = record->mark;
 }

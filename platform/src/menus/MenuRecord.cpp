@@ -1,6 +1,8 @@
 #include "menus/MenuRecord.h"
 
 #include "core/Verify.h"
+#include "font/FontModel.h"
+#include "mac/Script.h"
 
 namespace menus {
 
@@ -11,6 +13,15 @@ OpaqueMenuRef* VerifyMenu(const void* menu, const char* api) {
 OpaqueMenuRef::Item* ItemAt(OpaqueMenuRef& menu, MenuItemIndex item) {
   if (item < 1 || item > menu.items.size()) return nullptr;
   return &menu.items[item - 1];
+}
+
+int TextWidth(std::string_view text) {
+  const font::FontSpec systemFont{};
+  int width = 0;
+  font::ForEachGlyph(text, smRoman, [&](const font::Glyph& glyph) {
+    width += font::AdvanceOf(glyph, systemFont);
+  });
+  return width;
 }
 
 }  // namespace menus

@@ -1,0 +1,123 @@
+#include "carbon/items/ZEKListItem.h"
+
+#include <algorithm>
+
+#include "carbon/drawing/MacFonts.h"
+#include "model/dialogs/ItemTypeNames.h"
+#include "model/dialogs/TrackerActions.h"
+#include "model/dialogs/ZEKDialog.h"
+#include "model/dialogs/ZEKTracker.h"
+#include "model/drawing/ZEKDrawer.h"
+#include "model/lists/ZEKList.h"
+
+namespace {
+
+constexpr uint32_t kHiddenColor = 5;
+
+}  // namespace
+
+ZEKListItem::ZEKListItem(ZEKDialog* dialog, int32_t id, const ZEKRect& bounds, InitProc initProc,
+                         uintptr_t userData, uint32_t options)
+    : ZEKEdgeItem(dialog, id, ZEKItemType::kListBox, bounds, initProc, userData, options) {
+  SetMask(GetMask() | kListActions);
+}
+
+ZEKListItem::~ZEKListItem() {
+  BeginDestroy();
+  delete list_;
+  list_ = nullptr;
+}
+
+ZEKVirtualBase* ZEKListItem::HandleMouseDown(ZEKTracker* tracker) {
+  if (tracker == nullptr || list_ == nullptr) return this;
+  if (tracker->TestAction(TrackerAction::kCharacter)) {
+    if (ZEKEntry* active = list_->GetActiveEntry()) return active;
+  }
+  tracker->SetEntryInside(true);
+  if (ZEKEntry* entry = list_->FindEntryAtPoint(tracker->GetPoint())) return entry;
+  tracker->SetEntryInside(false);
+  return this;
+}
+
+KXErr ZEKListItem::DefaultInit() {
+  list_ = new ZEKList(this);
+  ZEKFontMetrics metrics{};
+  GetCachedFontMetrics(GetFont(), metrics, IsRomanInputForced());
+  list_->SetEntryHeight(metrics.ascent + metrics.descent + std::max(metrics.leading, 1));
+  list_->SetBoundsRect(GetBoundsRect());
+  list_->SetDefaultEntryTextRect();
+  return 0;
+}
+
+void ZEKListItem::DefaultDraw(ZEKDrawer* drawer) {
+  if (drawer == nullptr) return;
+  if (IsVisible() && list_ != nullptr) {
+    list_->Draw(drawer);
+    return;
+  }
+  drawer->SetColor(kHiddenColor);
+  drawer->FillRect(drawer->GetBoundsRect());
+}
+
+bool ZEKListItem::ReenterAt(ZEKTracker& tracker) {
+  const int32_t action = tracker.GetAction();
+  const ZEKPoint point = tracker.GetPoint();
+  const uint32_t modifiers = tracker.GetModifiers();
+  const uint32_t time = tracker.GetTime();
+  tracker.RecordEvent(this, TrackerAction::kEnter, point, modifiers, time);
+  tracker.SetEntryInside(true);
+  tracker.Step();
+  if (tracker.IsAborted()) return false;
+  tracker.RecordEvent(this, action, point, modifiers, time);
+  tracker.Step();
+  return !tracker.IsAborted();
+}
+
+bool ZEKListItem::DefaultTrack(ZEKTracker* tracker) {
+  if (tracker == nullptr || list_ == nullptr || !IsVisible() || !IsEnabled()) return false;
+  if (tracker->TestAction(TrackerAction::kCharacter)) {
+    ZEKEntry* entry = list_->GetActiveEntry();
+    if (entry == nullptr) entry = list_->GetEntryAtIndex(0);
+    return entry != nullptr && entry->Track(tracker);
+  }
+  ZEKEntry* entry = list_->FindEntryAtPoint(tracker->GetPoint());
+  if (entry == nullptr && tracker->TestAction(TrackerAction::kMouseDown))
+    ActivateWith(tracker, true);
+  if (entry != nullptr && tracker->GetMouseState() == 0 &&
+      !tracker->TestAction(TrackerAction::kLeave)) {
+    ReenterAt(*tracker);
+    return false;
+  }
+  if ((GetItemStyle() & kOwnTrackingStyle) != 0) return false;
+  return list_->TrackEntries(tracker) != 0;
+}
+
+int32_t ZEKListItem::Activate(bool on) {
+  if (list_ != nullptr) {
+    list_->InvalidateItemEdges();
+    if (ZEKEntry* entry = list_->GetActiveEntry()) {
+      // A change not reported yet is reported when the list loses the focus.
+      if (!on && list_->IsNotifyPending()) entry->Notify(nullptr);
+      list_->SetNotifyPending(false);
+    }
+  }
+  return ZEKEdgeItem::Activate(on);
+}
+
+int32_t ZEKListItem::ActivateWith(ZEKTracker* tracker, bool on) {
+  if (!on) return Activate(false);
+  ZEKDialog* dialog = GetParentDialog();
+  const bool commandOption =
+      tracker != nullptr &&
+      tracker->TestModifiers(TrackerModifier::kCommand | TrackerModifier::kOption);
+  if ((dialog != nullptr && dialog->IsModal()) || commandOption) return Activate(true);
+  if (dialog != nullptr) {
+    if (ZEKItem* focus = dialog->GetFocusItem()) focus->Activate(false);
+  }
+  return 0;
+}
+
+void ZEKListItem::SetBoundsRect(const ZEKRect& rect) {
+  ZEKItem::SetBoundsRect(rect);
+  if (list_ != nullptr) list_->SetBoundsRect(rect);
+}

@@ -1,0 +1,80 @@
+// A client plug-in that owns "ZEK List Resource": at its start it registers the format and
+// stores its lists with StoreResourceData; asked by "ZEK Read Resource" to read one into a list,
+// it finds the stored bytes, decodes them and hands the list's handle and the entries to its
+// filler, the plug-in's own handler that fills the list through the list and entry suites.
+//
+// The format: one line per entry, its id and its text separated by '\t', ending in '\n'.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <kx/kx_abi.h>
+#include <kx/zek_host_abi.h>
+#include <kxhost/Host.h>
+#include <zek/ZEKCustomResourceSuite.h>
+
+struct ListResourceEntry {
+  int32_t id = 0;
+  std::string text;
+
+  bool operator==(const ListResourceEntry&) const = default;
+};
+
+std::string EncodeListResource(const std::vector<ListResourceEntry>& entries);
+// Nothing for bytes that are not of the format.
+std::optional<std::vector<ListResourceEntry>> DecodeListResource(std::string_view bytes);
+
+class ListResourceOwner {
+ public:
+  static constexpr const char* kFormat = "ZEK List Resource";
+  static constexpr const char* kDescription = "Test list resources";
+  static constexpr uint32_t kVersion = 1;
+  // The owner's answer to a read it cannot serve: no list, no stored resource, bytes not of the
+  // format.
+  static constexpr KXErr kBadResource = kx::FourCCErr("rFmt");
+
+  // Fills the list with the entries; its answer is the read's.
+  using Filler =
+      std::function<KXErr(ZEKListRef list, const std::vector<ListResourceEntry>& entries)>;
+
+  // What the owner was asked, one record per read of its format.
+  struct Message {
+    ZEKListRef list = nullptr;
+    KXPluginRef plugin = nullptr;
+    int32_t id = 0;
+    std::string name;
+  };
+
+  ListResourceOwner(kxhost::Host& host, Filler filler,
+                    kxhost::PluginConfig config = {"List Owner", "ListOwner.plugin"});
+  ListResourceOwner(const ListResourceOwner&) = delete;
+  ListResourceOwner& operator=(const ListResourceOwner&) = delete;
+
+  KXPluginRef Plugin() const { return plugin_; }
+
+  // Stores the list under the owner's own reference and the id: kept until the owner starts,
+  // stored at once after. StoreResourceData's answer (0 while kept).
+  KXErr Store(int32_t id, const std::vector<ListResourceEntry>& entries) {
+    return StoreBytes(id, EncodeListResource(entries));
+  }
+  KXErr StoreBytes(int32_t id, std::string bytes);
+
+  const std::vector<Message>& Messages() const { return messages_; }
+
+ private:
+  KXErr OnMessage(const char* caller, const char* selector, KXMessageData* message);
+  KXErr StartUp(KXMessageData& message);
+  KXErr Read(const ZEKResourceMessage& message);
+
+  KXPluginRef plugin_ = nullptr;
+  Filler filler_;
+  const ZEKCustomResourceSuite3* resources_ = nullptr;
+  std::vector<std::pair<int32_t, std::string>> pending_;
+  std::vector<Message> messages_;
+};
