@@ -11,6 +11,7 @@
 #include "frame/Lasting.h"
 #include "frame/NoCopy.h"
 #include "handles/BoundaryScope.h"
+#include "handles/CallbackTarget.h"
 #include "handles/RetiredHandleLists.h"
 
 namespace ZEKSpace {
@@ -54,6 +55,14 @@ class AdapterRegistry final : public RetiredHandleList, public Tessel::NoCopy {
   Handle* Find(const Key* object) const noexcept {
     auto it = map_.find(object);
     return it == map_.end() ? nullptr : it->second.get();
+  }
+
+  // Whether the object is mapped to that very handle object: it still lives, with the handle
+  // taken earlier. Reads nothing of the object.
+  bool IsMappedTo(const Key* object, const CallbackTarget* handle) const noexcept {
+    const Handle* found = Find(object);
+    return handle != nullptr && found != nullptr &&
+           static_cast<const CallbackTarget*>(found) == handle;
   }
 
   // Retires the object's handle object; nothing happens when the object is not mapped.

@@ -52,8 +52,7 @@ ZEKEntryRef ZEKEntry::GetEntryRef() const {
 }
 
 bool ZEKEntry::IsAlive(const ZEKEntry* entry, const ZEKSpace::CallbackTarget* handle) {
-  const ZEKSpace::EntryRefTarget* found = ZEKSpace::EntryAdapterMap::Instance().Find(entry);
-  return handle != nullptr && found != nullptr && found == handle;
+  return ZEKSpace::EntryAdapterMap::Instance().IsMappedTo(entry, handle);
 }
 
 int32_t ZEKEntry::Destroy() {
@@ -293,14 +292,24 @@ ZEKRect ZEKEntry::GetLocalRect() const {
   return ZEKGeometry::MakeRect(0, 0, list_->GetEntryWidth(), list_->GetEntryHeight());
 }
 
+namespace {
+
+// The rectangle whose corners are the converted corners of rect.
+template <typename Convert>
+ZEKRect ConvertCorners(const ZEKRect& rect, Convert convert) {
+  ZEKPoint topLeft = ZEKGeometry::TopLeft(rect);
+  ZEKPoint bottomRight{rect.bottom, rect.right};
+  convert(topLeft);
+  convert(bottomRight);
+  return {topLeft.v, topLeft.h, bottomRight.v, bottomRight.h};
+}
+
+}  // namespace
+
 ZEKRect ZEKEntry::GetBoundsRect() const {
   ZEKRect rect = GetLocalRect();
   LocalToScreenRect(rect);
-  ZEKPoint topLeft = ZEKGeometry::TopLeft(rect);
-  ZEKPoint bottomRight{rect.bottom, rect.right};
-  list_->ScreenToLocalPoint(topLeft);
-  list_->ScreenToLocalPoint(bottomRight);
-  return {topLeft.v, topLeft.h, bottomRight.v, bottomRight.h};
+  return ConvertCorners(rect, [this](ZEKPoint& point) { list_->ScreenToLocalPoint(point); });
 }
 
 void ZEKEntry::LocalToScreenPoint(ZEKPoint& point) const {
@@ -312,19 +321,11 @@ void ZEKEntry::ScreenToLocalPoint(ZEKPoint& point) const {
 }
 
 void ZEKEntry::LocalToScreenRect(ZEKRect& rect) const {
-  ZEKPoint topLeft = ZEKGeometry::TopLeft(rect);
-  ZEKPoint bottomRight{rect.bottom, rect.right};
-  LocalToScreenPoint(topLeft);
-  LocalToScreenPoint(bottomRight);
-  rect = {topLeft.v, topLeft.h, bottomRight.v, bottomRight.h};
+  rect = ConvertCorners(rect, [this](ZEKPoint& point) { LocalToScreenPoint(point); });
 }
 
 void ZEKEntry::ScreenToLocalRect(ZEKRect& rect) const {
-  ZEKPoint topLeft = ZEKGeometry::TopLeft(rect);
-  ZEKPoint bottomRight{rect.bottom, rect.right};
-  ScreenToLocalPoint(topLeft);
-  ScreenToLocalPoint(bottomRight);
-  rect = {topLeft.v, topLeft.h, bottomRight.v, bottomRight.h};
+  rect = ConvertCorners(rect, [this](ZEKPoint& point) { ScreenToLocalPoint(point); });
 }
 
 void ZEKEntry::Invalidate() {

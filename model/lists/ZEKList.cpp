@@ -49,8 +49,7 @@ ZEKListRef ZEKList::GetListRef() const {
 }
 
 bool ZEKList::IsAlive(const ZEKList* list, const ZEKSpace::CallbackTarget* handle) {
-  const ZEKSpace::ListRefTarget* found = ZEKSpace::ListAdapterMap::Instance().Find(list);
-  return handle != nullptr && found != nullptr && found == handle;
+  return ZEKSpace::ListAdapterMap::Instance().IsMappedTo(list, handle);
 }
 
 ZEKList* ZEKList::FromRef(ZEKListRef ref) {

@@ -13,6 +13,8 @@ class EntryTracker final : public ZEKTracker {
   void EndTracking() override { Reset(); }
   uint32_t TranslateModifiers(uint32_t modifiers) override { return modifiers; }
 
+  using ZEKTracker::SetAction;
+
   EntryTracker& Click(uint32_t modifiers, ZEKPoint point = {}) {
     SetAction(TrackerAction::kMouseDown);
     SetModifiers(modifiers | TrackerModifier::kButton);

@@ -179,3 +179,47 @@ TEST_F(ZEKEntrySelectionTest, AChangeOfManyRowsInvalidatesTheItemOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<ZEKEntryRef> gNotified;
+
+void RecordNotify(ZEKEntryRef entry, ZEKNotifierRef) {
+  gNotified.push_back(entry);
+}
+
+TEST_F(ZEKEntrySelectionTest, TrackingTheRowsClearsTheSelectionAndNotifiesOnce) {
+  list().SetNotifyProc(&RecordNotify);
+  struct Row {
+    const char* name;
+    int32_t style;
+    ZEKPoint point;
+    int32_t active;
+    std::vector<int32_t> after;
+    int32_t notified;  // index, -1: none
+  };
+  const std::vector<Row> rows = {
+      {"on a row", 0, {25, 5}, -1, {}, 1},
+      {"outside the rows", 0, {200, 5}, -1, {}, 1},
+      {"outside, keeping the selection", ZEKList::kStyleDeselectOutside, {200, 5}, -1, {1, 3}, -1},
+      {"with an active entry", ZEKList::kStyleDeselectOutside, {200, 5}, 4, {1, 3}, 4},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    gNotified.clear();
+    listItem().SetItemStyle(row.style);
+    Prepare(true, {1, 3}, row.active);
+    EXPECT_EQ(list().TrackEntries(&tracker_.Click(0, row.point)), 0);
+    EXPECT_EQ(Selected(), row.after);
+    EXPECT_EQ(list().GetActiveEntry(), nullptr);
+    const std::vector<ZEKEntryRef> expected =
+        row.notified >= 0
+            ? std::vector<ZEKEntryRef>{list().GetEntryAtIndex(row.notified)->GetEntryRef()}
+            : std::vector<ZEKEntryRef>{};
+    EXPECT_EQ(gNotified, expected);
+  }
+  tracker_.Click(0).SetAction(TrackerAction::kMove);
+  EXPECT_EQ(list().TrackEntries(&tracker_), 0);
+}
+
+}  // namespace

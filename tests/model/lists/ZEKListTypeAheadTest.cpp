@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ListFixture.h"
+#include "mac/Script.h"
 
 namespace {
 
@@ -113,6 +114,26 @@ TEST_F(ZEKListTypeAheadTest, NoTimerOutlivesTheList) {
   EXPECT_EQ(TimerTable::Count(), 1u);
   DestroyListItem();
   EXPECT_EQ(TimerTable::Count(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZEKListTypeAheadTest, ScriptsThatKeepCaseSearchExactlyFirst) {
+  AddTexts({"Apple", "apple", "Banana"});
+  list().SetTypeAheadDelay(-1);
+  EXPECT_EQ(Type("a", 0), "Apple");
+  KeyScript(1);
+  list().FindEntryByPrefix("", 0);
+  EXPECT_EQ(Type("a", 0), "apple");
+  EXPECT_EQ(std::string(list().GetTypeAheadText()), "a");
+  list().FindEntryByPrefix("", 0);
+  EXPECT_EQ(Type("b", 0), "Banana") << "the folding pass after the exact one";
+  EXPECT_EQ(std::string(list().GetTypeAheadText()), "b");
+  list().FindEntryByPrefix("B", 1);
+  EXPECT_EQ(std::string(list().GetTypeAheadText()), "B") << "the typed case is kept";
+  KeyScript(0);
 }
 
 }  // namespace
