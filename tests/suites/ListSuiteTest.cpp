@@ -11,6 +11,7 @@
 #include "handles/ItemAdapterMap.h"
 #include "handles/VerifiableHandle.h"
 #include "handles/Verify.h"
+#include "suites/ItemHandles.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST_F(ListSuiteTest, ItemListAndEntryHandlesLeadToEachOther) {
   ASSERT_NE(entry, nullptr);
   EXPECT_NO_THROW(ZEKSpace::VerifyEntryRef(entry));
   EXPECT_EQ(entry_->GetList(entry), list);
-  EXPECT_EQ(entry_->GetItem(entry), item);
+  EXPECT_EQ(ZEKSpace::VerifyEntryRef(entry)->GetItem(), item);
   EXPECT_EQ(list_->GetEntryAtIndex(list, 0), entry);
   // An item without a list has none to hand out.
   const ZEKRect bounds{0, 0, 10, 10};
@@ -174,6 +175,12 @@ TEST_F(ListSuiteTest, BooleansArriveAsZeroOrOne) {
 TEST_F(ListSuiteTest, SelectingScrollsTheEntryIntoView) {
   const ZEKListRef list = NewList();
   Fill(list, 100);
+  // Four rows of 20 show, scrolled by a bar, as a list box lays its list out.
+  const ZEKRect bounds{0, 100, 80, 116};
+  ZEKList& model = *ZEKList::FromRef(list);
+  model.SetScrollBar(&ZEKSpace::ModelItemOf(
+      ZEKItemSuite_Create(dialog_, 2, TestModelItem::kUserType, &bounds, nullptr, 0, 0)));
+  model.SetBoundsRect({0, 0, 80, 100});
   const ZEKEntryRef far = list_->GetEntryAtIndex(list, 90);
   const ZEKEntryRef farther = list_->GetEntryAtIndex(list, 95);
   ASSERT_FALSE(entry_->IsInView(far));
