@@ -66,6 +66,10 @@ class ZEKTracker : public ZEKSpace::TrackerHandle {
   // Kept for the list layer, which tracks entries inside their list item.
   bool IsInsideEntry() const { return entryInside_; }
   void SetEntryInside(bool inside) { entryInside_ = inside; }
+  // Steps once as the action, then puts the action being stepped back: the list layer's steps of
+  // an entry's edge crossings. PutBackAction restores an action it stepped past otherwise.
+  void StepOnceAs(int32_t action);
+  void PutBackAction(int32_t action) { action_ = action; }
   bool IsTipShown() const { return tipShown_; }
   uint32_t GetTipTimerID() const { return tipTimerID_; }
 
