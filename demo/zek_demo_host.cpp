@@ -19,6 +19,7 @@
 
 #include "DialogGallery.h"
 #include "FindSession.h"
+#include "FruitSession.h"
 #include "PrefsSession.h"
 #include "RYXPrefsSession.h"
 #include "ToolkitSuitesSession.h"
@@ -240,7 +241,9 @@ int main(int argc, char** argv) {
     const bool ryxPrefs = RunRYXPrefsSessions(argv[1], argv[2], argv[4]);
     std::printf("\n\n");
     const bool find = RunFindSessions(argv[1], argv[5]);
-    return module && inProcess && prefs && suites && ryxPrefs && find ? 0 : 1;
+    std::printf("\n\n");
+    const bool fruit = RunFruitSessions(argv[1], argv[2]);
+    return module && inProcess && prefs && suites && ryxPrefs && find && fruit ? 0 : 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "demo failed: %s\n", e.what());
     return 1;
