@@ -57,12 +57,15 @@ void ZEKList::Draw(ZEKDrawer* drawer) {
   drawer->GetClipRect(clip);
   {
     MacDrawer rows(drawer->GetPort(), item_->GetBoundsRect(), item_->GetFont(),
-                   item_->IsRomanInputForced(), DrawerPort::kKeepCurrent, DrawerClip::kAnywhere);
+                   item_->IsRomanInputForced(), DrawerPort::kKeepCurrent,
+                   DrawerClip::kInsidePortClip);
     const int32_t visible = GetVisibleCount();
     for (; n < visible; ++n) {
       ZEKEntry* entry = GetEntryAtIndex(first + n);
       if (entry == nullptr) break;
       rows.SetBoundsRect(EntryWindowRect(*entry, *dialog));
+      // Each row draws in its own coordinates, inside the list's clip.
+      rows.ClipRect(rows.GetBoundsRect());
       DrawEntryIfVisible(entry, &rows);
       // A procedure may have destroyed the list while the row drew.
       if (!IsAlive(this, handle)) return;

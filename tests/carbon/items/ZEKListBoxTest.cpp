@@ -225,3 +225,29 @@ TEST_F(ZEKListBoxTest, RowsBelowTheEntriesAreFilledAndTheActiveAreaFramed) {
                   ColorCodePixel(static_cast<uint32_t>(list.GetBackgroundColor())));
       });
 }
+
+// Each row's text is drawn in the row, inside the list's clip.
+TEST_F(ZEKListBoxTest, RowsDrawTheirTexts) {
+  RunWithBox(
+      2, [](ZEKDialog&, ZEKListBox&, ZEKList&) {},
+      [](ZEKDialog& dialog, ZEKListBox& box, ZEKList& list) {
+        ZEKItem* area = box.GetChildItem(2);
+        const ZEKRect r = area->GetBoundsRect();
+        const uint32_t black = ColorCodePixel(15);
+        // The black pixels inside row n, its edges and the area's frame left out.
+        const auto inkInRow = [&](int32_t n) {
+          area->Redraw();
+          const sim::Image shot = sim::SnapshotPort(GetWindowPort(dialog.GetWindowRef()));
+          int ink = 0;
+          for (int y = r.top + n * kRowHeight + 1; y < r.top + (n + 1) * kRowHeight - 1; ++y) {
+            for (int x = r.left + 1; x < r.right - 1; ++x)
+              ink += shot.At(x, y) == black;
+          }
+          return ink;
+        };
+        EXPECT_GT(inkInRow(0), 0);
+        EXPECT_GT(inkInRow(1), 0);
+        list.GetEntryAtIndex(1)->SetText(ZEKString(""));
+        EXPECT_EQ(inkInRow(1), 0);
+      });
+}
