@@ -11,7 +11,9 @@
 
 #include "ClientPlugin.h"
 
-enum { kFruitOK = 1, kFruitCancel = 2, kFruits = 3, kRowHeight = 20 };
+enum { kFruitOK = 1, kFruitCancel = 2, kFruits = 3, kRowHeight = 20, kVisibleRows = 4 };
+/* The box's frame and the list area's edge, above and below the rows. */
+static const int16_t kBoxEdges = 4;
 /* Return reaches the list's active entry before the default button ends the run. */
 static const uint32_t kFocusSeesReturnFirst = 0x40;
 
@@ -75,16 +77,27 @@ static const struct {
 static KXErr FillFruits(ZEKItemRef box) {
   const ZEKListRef list = fruit.items->GetList(box);
   int32_t i;
+  ZEKRect bounds;
+  ZEKRect text;
   if (list == NULL) return (KXErr)KX_FOURCC('!', 'L', 's', 't');
+  /* The box was fitted to rows of its font; it shows whole rows of the new height, their texts
+     in the middle. */
   fruit.lists->SetEntryHeight(list, kRowHeight);
+  fruit.lists->GetEntryTextRect(list, &text);
+  text.bottom = kRowHeight;
+  fruit.lists->SetEntryTextRect(list, &text);
+  fruit.items->GetBoundsRect(box, &bounds);
+  bounds.bottom = (int16_t)(bounds.top + kBoxEdges + kVisibleRows * kRowHeight);
+  fruit.items->SetBoundsRect(box, &bounds);
   fruit.lists->SetNotifyProc(list, NoteEntry);
   for (i = 0; i < kFruitCount; ++i) {
     const ZEKEntryRef entry = fruit.lists->InsertEntry(list, -1);
     fruit.entries->SetText(entry, kFruitNames[i]);
     fruit.entries->SetID(entry, i + 1);
   }
-  printf("  init: list box of %d entries, rows of %d\n", (int)fruit.lists->CountEntries(list),
-         (int)fruit.lists->GetEntryHeight(list));
+  printf("  init: list box of %d entries, rows of %d, %d high\n",
+         (int)fruit.lists->CountEntries(list), (int)fruit.lists->GetEntryHeight(list),
+         bounds.bottom - bounds.top);
   return 0;
 }
 
