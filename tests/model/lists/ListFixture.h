@@ -1,6 +1,5 @@
 // A flat list in a list item of a test dialog, in the started dialog manager on the virtual
-// clock. Entries are made as a plug-in makes them: inserted,
-// then given a text and an id.
+// clock. Entries are made as a plug-in makes them: inserted, then given a text and an id.
 #pragma once
 
 #include <cstdint>
