@@ -29,8 +29,10 @@
 #include <zek/ZEKCustomResourceSuite.h>
 #include <zek/ZEKDialogSuite.h>
 #include <zek/ZEKDrawerSuite.h>
+#include <zek/ZEKEntrySuite.h>
 #include <zek/ZEKHostSuite.h>
 #include <zek/ZEKItemSuite.h>
+#include <zek/ZEKListSuite.h>
 #include <zek/ZEKMacHostSuite.h>
 #include <zek/ZEKNotifierSuite.h>
 #include <zek/ZEKTrackerSuite.h>
@@ -73,6 +75,14 @@
 #define ZEK_SUITE_LIST ZEK_CUSTOM_RESOURCE
 #define ZEK_SUITE_NAME CustomResource
 #define SEQUENCE_SUITE_TITLE ZEK_CUSTOM_RESOURCE_SUITE
+#include "sequence/SuiteVersions.h"
+#define ZEK_SUITE_LIST ZEK_LIST
+#define ZEK_SUITE_NAME List
+#define SEQUENCE_SUITE_TITLE ZEK_LIST_SUITE
+#include "sequence/SuiteVersions.h"
+#define ZEK_SUITE_LIST ZEK_ENTRY
+#define ZEK_SUITE_NAME Entry
+#define SEQUENCE_SUITE_TITLE ZEK_ENTRY_SUITE
 #include "sequence/SuiteVersions.h"
 #define ZEK_SUITE_PREFIX RYX
 #define ZEK_SUITE_LIST RYX_VISUAL_OBJECT
@@ -128,13 +138,14 @@
 namespace {
 
 // The op of a call names its suite by its place here.
-const std::array<const SequenceSuite*, 18> kSuites = {
+const std::array<const SequenceSuite*, 20> kSuites = {
     &kSequenceZEKDialogSuite,   &kSequenceZEKItemSuite,         &kSequenceZEKNotifierSuite,
     &kSequenceZEKTrackerSuite,  &kSequenceZEKDrawerSuite,       &kSequenceZEKHostSuite,
     &kSequenceZEKMacHostSuite,  &kSequenceRYXVisualObjectSuite, &kSequenceRYXItemSuite,
     &kSequenceRYXWindowSuite,   &kSequenceRYXPaneSuite,         &kSequenceRYXPushButtonSuite,
     &kSequenceRYXCheckBoxSuite, &kSequenceRYXEnvironSuite,      &kSequenceRYXIDSuite,
-    &kSequenceRYXImageSuite,    &kSequenceRYXVersionSuite,      &kSequenceZEKCustomResourceSuite};
+    &kSequenceRYXImageSuite,    &kSequenceRYXVersionSuite,      &kSequenceZEKCustomResourceSuite,
+    &kSequenceZEKListSuite,     &kSequenceZEKEntrySuite};
 
 // The dialog manager and the client started in a fresh world for one input.
 class SequenceSession {

@@ -55,13 +55,7 @@ class NotifierRefTarget;
   X(Same, ZEKRect, GetBoundsRect, (), ())                                                   \
   X(Same, void, Move, (int16_t h, int16_t v), (h, v))                                       \
   X(Same, void, Size, (int16_t width, int16_t height), (width, height))                     \
-  X(Same, void, LocalToScreenPoint, (ZEKPoint & point), (point))                            \
-  X(Same, void, ScreenToLocalPoint, (ZEKPoint & point), (point))                            \
-  X(Same, void, LocalToScreenRect, (ZEKRect & rect), (rect))                                \
-  X(Same, void, ScreenToLocalRect, (ZEKRect & rect), (rect))                                \
-  X(Same, void, Invalidate, (), ())                                                         \
-  X(Same, void, InvalidateRect, (const ZEKRect& rect), (rect))                              \
-  X(Same, void, Update, (), ())                                                             \
+  ZEK_PLACED_TARGET_SLOTS(X)                                                                \
   X(Same, bool, SetCursorID, (uintptr_t plugin, int32_t cursorID), (plugin, cursorID))      \
   X(Same, void, GetCursorID, (uintptr_t & plugin, int32_t & cursorID), (plugin, cursorID))  \
   X(Own, void, SetText, (const char* text), (text))                                         \
@@ -74,6 +68,16 @@ class NotifierRefTarget;
   X(Same, void, SendNotify, (const char* type), (type))                                     \
   X(Same, KXPluginRef, GetPluginRef, (), ())                                                \
   X(Same, OpaqueWindowPtr*, GetWindowRef, (), ())
+
+// The conversions and redrawing of what has a place in a window: dialogs, items and entries.
+#define ZEK_PLACED_TARGET_SLOTS(X)                               \
+  X(Same, void, LocalToScreenPoint, (ZEKPoint & point), (point)) \
+  X(Same, void, ScreenToLocalPoint, (ZEKPoint & point), (point)) \
+  X(Same, void, LocalToScreenRect, (ZEKRect & rect), (rect))     \
+  X(Same, void, ScreenToLocalRect, (ZEKRect & rect), (rect))     \
+  X(Same, void, Invalidate, (), ())                              \
+  X(Same, void, InvalidateRect, (const ZEKRect& rect), (rect))   \
+  X(Same, void, Update, (), ())
 
 // A slot as a handle interface declares it, and as a class that implements it declares it.
 #define ZEK_TARGET_PURE(how, Result, Name, Params, Args) virtual Result Name Params = 0;

@@ -44,13 +44,7 @@ class NotifierRefTarget;
   X(Same, bool, IsSeparator, (), ())                                                        \
   X(Same, ZEKRect, GetLocalRect, (), ())                                                    \
   X(Same, ZEKRect, GetBoundsRect, (), ())                                                   \
-  X(Same, void, LocalToScreenPoint, (ZEKPoint & point), (point))                            \
-  X(Same, void, ScreenToLocalPoint, (ZEKPoint & point), (point))                            \
-  X(Same, void, LocalToScreenRect, (ZEKRect & rect), (rect))                                \
-  X(Same, void, ScreenToLocalRect, (ZEKRect & rect), (rect))                                \
-  X(Same, void, Invalidate, (), ())                                                         \
-  X(Same, void, InvalidateRect, (const ZEKRect& rect), (rect))                              \
-  X(Same, void, Update, (), ())                                                             \
+  ZEK_PLACED_TARGET_SLOTS(X)                                                                \
   ZEK_ENTRY_TARGET_PICTURE_SLOTS(X, )                                                       \
   ZEK_ENTRY_TARGET_PICTURE_SLOTS(X, Selected)                                               \
   ZEK_ENTRY_TARGET_PICTURE_SLOTS(X, Disabled)                                               \

@@ -3,27 +3,11 @@
 
 #include "handles/PluginText.h"
 #include "suites/EntrySuiteEntries.h"
+#include "suites/PictureCopyOut.h"
 
 using namespace ZEKSpace;
 
 namespace {
-
-using PictureGetter = void (EntryRefTarget::*)(int32_t&, const char*&);
-
-// Each out is written only once the whole read succeeded; either may be null.
-void GetPicture(ZEKEntryRef entry, PictureGetter get, int32_t* id, const char** name) {
-  int32_t picture = 0;
-  const char* pictureName = nullptr;
-  (EntryOf(entry).*get)(picture, pictureName);
-  if (id != nullptr) *id = picture;
-  if (name != nullptr) *name = pictureName;
-}
-
-int32_t GetPictureIDOnly(ZEKEntryRef entry, PictureGetter get) {
-  int32_t id = 0;
-  GetPicture(entry, get, &id, nullptr);
-  return id;
-}
 
 // Buffer sizes count in 16 bits: only the low half of the argument is the size.
 int32_t LowSize(int32_t size) {
@@ -41,14 +25,15 @@ extern "C" {
                     target.Set##Prefix##PictureID(id, PluginText(name).Get()));                    \
   }                                                                                                \
   void ZEKEntrySuite_Get##Prefix##PictureID(ZEKEntryRef entry, int32_t* id, const char** name) {   \
-    ZEK_HANDLE_VOID(GetPicture(entry, &EntryRefTarget::Get##Prefix##PictureID, id, name));         \
+    ZEK_HANDLE_VOID(                                                                               \
+        CopyPictureOut(EntryOf(entry), &EntryRefTarget::Get##Prefix##PictureID, id, name));        \
   }                                                                                                \
   void ZEKEntrySuite_Set##Prefix##PictureIDOnly(ZEKEntryRef entry, int32_t id) {                   \
     ZEK_HANDLE_VOID(EntryOf(entry).Set##Prefix##PictureID(id, nullptr));                           \
   }                                                                                                \
   int32_t ZEKEntrySuite_Get##Prefix##PictureIDOnly(ZEKEntryRef entry) {                            \
     ZEK_HANDLE_RESULT(Entry, Get##Prefix##PictureIDOnly,                                           \
-                      GetPictureIDOnly(entry, &EntryRefTarget::Get##Prefix##PictureID));           \
+                      PictureIDOf(EntryOf(entry), &EntryRefTarget::Get##Prefix##PictureID));       \
   }                                                                                                \
   void ZEKEntrySuite_Set##Prefix##PictureIcon(ZEKEntryRef entry, ZEKIconRef icon) {                \
     ZEK_HANDLE_VOID(EntryRefTarget& target = EntryOf(entry);                                       \

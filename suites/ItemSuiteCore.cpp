@@ -7,6 +7,7 @@
 #include "model/dialogs/ZEKTracker.h"
 #include "model/drawing/ZEKDrawer.h"
 #include "suites/ItemSuiteEntries.h"
+#include "suites/PictureCopyOut.h"
 
 using namespace ZEKSpace;
 
@@ -26,22 +27,6 @@ void GetCursor(ZEKItemRef item, KXPluginRef* plugin, int32_t* cursor) {
   ItemOf(item).GetCursorID(reference, id);
   if (plugin != nullptr) *plugin = reinterpret_cast<KXPluginRef>(reference);
   if (cursor != nullptr) *cursor = id;
-}
-
-// The picture getters' out pointers are optional.
-using PictureGetter = void (ItemRefTarget::*)(int32_t&, const char*&);
-void GetPicture(ZEKItemRef item, PictureGetter get, int32_t* id, const char** name) {
-  int32_t picture = 0;
-  const char* pictureName = nullptr;
-  (ItemOf(item).*get)(picture, pictureName);
-  if (id != nullptr) *id = picture;
-  if (name != nullptr) *name = pictureName;
-}
-
-int32_t GetPictureWithoutName(ZEKItemRef item, PictureGetter get) {
-  int32_t id = 0;
-  GetPicture(item, get, &id, nullptr);
-  return id;
 }
 
 // Out records are written only once the item is known good.
@@ -185,12 +170,12 @@ void ZEKItemSuite_GetCursorIDWithoutName(ZEKItemRef item, KXPluginRef* plugin, i
   ZEK_ITEM_VOID(GetCursor(item, plugin, cursor));
 }
 
-#define ZEK_ITEM_PICTURE_ENTRIES(Prefix)                                                      \
-  void ZEKItemSuite_Set##Prefix##PictureID(ZEKItemRef item, int32_t id, const char* name) {   \
-    ZEK_ITEM_VOID(ItemOf(item).Set##Prefix##PictureID(id, PluginText(name).Get()));           \
-  }                                                                                           \
-  void ZEKItemSuite_Get##Prefix##PictureID(ZEKItemRef item, int32_t* id, const char** name) { \
-    ZEK_ITEM_VOID(GetPicture(item, &ItemRefTarget::Get##Prefix##PictureID, id, name));        \
+#define ZEK_ITEM_PICTURE_ENTRIES(Prefix)                                                           \
+  void ZEKItemSuite_Set##Prefix##PictureID(ZEKItemRef item, int32_t id, const char* name) {        \
+    ZEK_ITEM_VOID(ItemOf(item).Set##Prefix##PictureID(id, PluginText(name).Get()));                \
+  }                                                                                                \
+  void ZEKItemSuite_Get##Prefix##PictureID(ZEKItemRef item, int32_t* id, const char** name) {      \
+    ZEK_ITEM_VOID(CopyPictureOut(ItemOf(item), &ItemRefTarget::Get##Prefix##PictureID, id, name)); \
   }
 ZEK_ITEM_PICTURE_ENTRIES()
 ZEK_ITEM_PICTURE_ENTRIES(Selected)
@@ -198,13 +183,13 @@ ZEK_ITEM_PICTURE_ENTRIES(Disabled)
 ZEK_ITEM_PICTURE_ENTRIES(Rollover)
 #undef ZEK_ITEM_PICTURE_ENTRIES
 
-#define ZEK_ITEM_PICTURE_WITHOUT_NAME_ENTRIES(Prefix)                                     \
-  void ZEKItemSuite_Set##Prefix##PictureIDWithoutName(ZEKItemRef item, int32_t id) {      \
-    ZEK_ITEM_VOID(ItemOf(item).Set##Prefix##PictureID(id, nullptr));                      \
-  }                                                                                       \
-  int32_t ZEKItemSuite_Get##Prefix##PictureIDWithoutName(ZEKItemRef item) {               \
-    ZEK_ITEM_RESULT(Get##Prefix##PictureIDWithoutName,                                    \
-                    GetPictureWithoutName(item, &ItemRefTarget::Get##Prefix##PictureID)); \
+#define ZEK_ITEM_PICTURE_WITHOUT_NAME_ENTRIES(Prefix)                                   \
+  void ZEKItemSuite_Set##Prefix##PictureIDWithoutName(ZEKItemRef item, int32_t id) {    \
+    ZEK_ITEM_VOID(ItemOf(item).Set##Prefix##PictureID(id, nullptr));                    \
+  }                                                                                     \
+  int32_t ZEKItemSuite_Get##Prefix##PictureIDWithoutName(ZEKItemRef item) {             \
+    ZEK_ITEM_RESULT(Get##Prefix##PictureIDWithoutName,                                  \
+                    PictureIDOf(ItemOf(item), &ItemRefTarget::Get##Prefix##PictureID)); \
   }
 ZEK_ITEM_PICTURE_WITHOUT_NAME_ENTRIES()
 ZEK_ITEM_PICTURE_WITHOUT_NAME_ENTRIES(Selected)

@@ -22,6 +22,7 @@
 #include <TestModelItem.h>
 #include <gtest/gtest.h>
 
+#include "SlotSweep.h"
 #include "SuiteClientFixture.h"
 #include "SuiteLayout.h"
 #include "tests/handles/TestRef.h"
@@ -54,30 +55,8 @@ std::string NameOf(const void* address) {
   return EntryNameOf(ZEKSpace::kItemSuiteSlots, address);
 }
 
-// The arguments a sweep passes: handles of each kind, and one guard area for every other
-// pointer, which no entry may write through.
-struct SweepArguments {
-  ZEKItemRef item;
-  ZEKDialogRef dialog;
-  void* other;
-  unsigned char* guard;
-};
-
-template <typename T>
-T ArgumentFor(const SweepArguments& a) {
-  if constexpr (std::is_same_v<T, ZEKItemRef>) {
-    return a.item;
-  } else if constexpr (std::is_same_v<T, ZEKDialogRef>) {
-    return a.dialog;
-  } else if constexpr (std::is_same_v<T, ZEKDrawerRef> || std::is_same_v<T, ZEKTrackerRef> ||
-                       std::is_same_v<T, ZEKNotifierRef> || std::is_same_v<T, ZEKIconRef>) {
-    return static_cast<T>(a.other);
-  } else if constexpr (std::is_pointer_v<T> && !std::is_function_v<std::remove_pointer_t<T>>) {
-    return reinterpret_cast<T>(a.guard);
-  } else {
-    return T{};
-  }
-}
+// The item and dialog handles a sweep passes.
+using SweepArguments = SlotSweepArguments<ZEKItemRef, ZEKDialogRef>;
 
 // What a failed entry answers: zero, except these.
 int64_t ExpectedNeutral(const std::string& name) {
@@ -89,21 +68,10 @@ int64_t ExpectedNeutral(const std::string& name) {
   return found != exceptions.end() ? found->second : 0;
 }
 
-template <typename R, typename... A>
-void ExpectNeutral(R (*entry)(A...), const SweepArguments& a, const std::string& name) {
-  if constexpr (std::is_void_v<R>) {
-    entry(ArgumentFor<A>(a)...);
-  } else if constexpr (std::is_pointer_v<R>) {
-    EXPECT_EQ(entry(ArgumentFor<A>(a)...), nullptr) << name;
-  } else {
-    EXPECT_EQ(static_cast<int64_t>(entry(ArgumentFor<A>(a)...)), ExpectedNeutral(name)) << name;
-  }
-}
-
 // An entry called for no result in particular; Destroy is left out, so a live handle stays live.
 template <typename R, typename... A>
 void CallOnly(R (*entry)(A...), const SweepArguments& a, const std::string& name) {
-  if (name != "Destroy") entry(ArgumentFor<A>(a)...);
+  if (name != "Destroy") entry(SweepArgumentFor<A>(a)...);
 }
 
 // Visits every slot of the version's table as visit(entry, arguments, name).
@@ -145,7 +113,7 @@ void Sweep(const Suite* suite, const SweepArguments& a, Visit visit) {
 template <typename Suite>
 void Sweep(const Suite* suite, const SweepArguments& a) {
   Sweep(suite, a, [](auto entry, const SweepArguments& args, const std::string& name) {
-    ExpectNeutral(entry, args, name);
+    ExpectSweepNeutral(entry, args, name, ExpectedNeutral);
   });
 }
 

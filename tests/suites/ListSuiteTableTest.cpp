@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ListSuiteFixture.h"
+#include "SlotSweep.h"
 #include "SuiteLayout.h"
 
 #include "handles/BoundaryScope.h"
@@ -107,45 +108,17 @@ TEST_F(ListSuiteTableTest, ReservedSlotsLookAtNothing) {
   }
 }
 
-// The arguments a sweep passes: a list and an entry handle, one handle for every other kind,
-// and one guard area for every other pointer, which no entry may write through.
-struct SweepArguments {
-  ZEKListRef list;
-  ZEKEntryRef entry;
-  void* other;
-  unsigned char* guard;
-};
+// The list and entry handles a sweep passes.
+using SweepArguments = SlotSweepArguments<ZEKListRef, ZEKEntryRef>;
 
-template <typename T>
-T ArgumentFor(const SweepArguments& a) {
-  if constexpr (std::is_same_v<T, ZEKListRef>) {
-    return a.list;
-  } else if constexpr (std::is_same_v<T, ZEKEntryRef>) {
-    return a.entry;
-  } else if constexpr (std::is_same_v<T, ZEKDrawerRef> || std::is_same_v<T, ZEKTrackerRef> ||
-                       std::is_same_v<T, ZEKNotifierRef> || std::is_same_v<T, ZEKIconRef>) {
-    return static_cast<T>(a.other);
-  } else if constexpr (std::is_pointer_v<T> && !std::is_function_v<std::remove_pointer_t<T>>) {
-    return reinterpret_cast<T>(a.guard);
-  } else {
-    return T{};
-  }
+// What a failed entry answers: zero; the reserved slots answer their first argument (0 here),
+// or -1.
+int64_t ExpectedNeutral(const std::string& name) {
+  return name == "UnsupportedReturnsMinusOne" ? -1 : 0;
 }
 
-template <typename R, typename... A>
-void ExpectNeutral(R (*entry)(A...), const SweepArguments& a, const std::string& name) {
-  if constexpr (std::is_void_v<R>) {
-    entry(ArgumentFor<A>(a)...);
-  } else if constexpr (std::is_pointer_v<R>) {
-    EXPECT_EQ(entry(ArgumentFor<A>(a)...), nullptr) << name;
-  } else {
-    // The reserved slots answer their first argument (0 here), or -1.
-    const int64_t neutral = name == "UnsupportedReturnsMinusOne" ? -1 : 0;
-    EXPECT_EQ(static_cast<int64_t>(entry(ArgumentFor<A>(a)...)), neutral) << name;
-  }
-}
-
-#define ZEK_SWEEP_SLOT(Name, Result, Params, neutral) ExpectNeutral(suite->Name, a, #Name);
+#define ZEK_SWEEP_SLOT(Name, Result, Params, neutral) \
+  ExpectSweepNeutral(suite->Name, a, #Name, ExpectedNeutral);
 #define ZEK_SWEEP_VERSION(LIST, Table, version)          \
   if constexpr (std::is_same_v<Suite, Table##version>) { \
     LIST##_V##version(ZEK_SWEEP_SLOT)                    \

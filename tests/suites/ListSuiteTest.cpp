@@ -31,9 +31,15 @@ TEST_F(ListSuiteTest, ItemListAndEntryHandlesLeadToEachOther) {
   EXPECT_EQ(list_->GetEntryAtIndex(list, 0), entry);
   // An item without a list has none to hand out.
   const ZEKRect bounds{0, 0, 10, 10};
-  EXPECT_EQ(ZEKItemSuite_GetList(
-                ZEKItemSuite_Create(dialog_, 9, TestModelItem::kUserType, &bounds, nullptr, 0, 0)),
-            nullptr);
+  const ZEKItemRef parent =
+      ZEKItemSuite_Create(dialog_, 9, TestModelItem::kUserType, &bounds, nullptr, 0, 0);
+  EXPECT_EQ(ZEKItemSuite_GetList(parent), nullptr);
+  // Inside a parent item, the list answers the parent as its owner; the entry its list item.
+  ZEKItem& listItem = ZEKSpace::ModelItemOf(item);
+  listItem.SetParentItem(&ZEKSpace::ModelItemOf(parent));
+  EXPECT_EQ(list_->GetItem(list), parent);
+  EXPECT_EQ(ZEKSpace::VerifyEntryRef(entry)->GetItem(), item);
+  listItem.SetParentItem(nullptr);
   // Create takes a list handle only.
   EXPECT_EQ(entry_->Create(reinterpret_cast<ZEKListRef>(entry)), nullptr);
   EXPECT_EQ(entry_->Create(reinterpret_cast<ZEKListRef>(item)), nullptr);

@@ -1,6 +1,5 @@
 // A flat list in a list item of a test dialog, in the started dialog manager on the virtual
-// clock, with handles for lists and entries. Entries are made as a plug-in makes them: inserted,
-// then given a text and an id.
+// clock. Entries are made as a plug-in makes them: inserted, then given a text and an id.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +12,6 @@
 #include <TestModelItem.h>
 
 #include "../dialogs/ModelFixture.h"
-#include "ListTestHandles.h"
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/lists/ZEKEntry.h"
 #include "model/lists/ZEKList.h"
@@ -41,7 +39,6 @@ class ListFixture : public ModelFixture {
 
   void SetUp() override {
     ModelFixture::SetUp();
-    handles_ = std::make_unique<ListTestHandles>();
     TestModelDialog::Install();
     dialog_ = TestModelDialog::New(client(), "Lists", kPaletteStyle);
     dialog_->Show(true);
@@ -54,7 +51,6 @@ class ListFixture : public ModelFixture {
     ZEKDialogList::Global().DeleteAll();
     ZEKDialog::SetFactory(nullptr);
     TestModelDialog::Take();
-    handles_.reset();
     ModelFixture::TearDown();
   }
 
@@ -93,7 +89,6 @@ class ListFixture : public ModelFixture {
 
  private:
   int windowStandIn_ = 0;
-  std::unique_ptr<ListTestHandles> handles_;
   TestModelDialog* dialog_ = nullptr;
   std::unique_ptr<TestListItem> item_;
 };
