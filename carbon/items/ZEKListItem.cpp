@@ -97,7 +97,7 @@ bool ZEKListItem::DefaultTrack(ZEKTracker* tracker) {
   ZEKEntry* entry = list_->FindEntryAtPoint(tracker->GetPoint());
   if (entry == nullptr && tracker->TestAction(TrackerAction::kMouseDown))
     ActivateWith(tracker, true);
-  if (entry != nullptr && tracker->GetMouseState() == 0 &&
+  if (entry != nullptr && (tracker->IsButtonReleased() || tracker->GetHoldFlag()) &&
       !tracker->TestAction(TrackerAction::kLeave)) {
     ReenterAt(*tracker);
     return false;

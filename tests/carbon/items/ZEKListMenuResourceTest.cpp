@@ -108,6 +108,10 @@ TEST_F(ZEKListMenuResourceTest, MissingMenusAndIdsOutsideSixteenBitsLeaveTheList
     ASSERT_EQ(list_->CountEntries(), 1);
     EXPECT_EQ(list_->GetEntryAtIndex(0)->GetID(), 7);
   }
+  // The existence probe turned automatic loading off and on again.
+  EXPECT_TRUE(sim::ResLoad());
+  ASSERT_GE(sim::ResLoadChanges().size(), 2u);
+  EXPECT_FALSE(sim::ResLoadChanges().end()[-2]);
   list_->LoadFromResource(client(), 1129, nullptr);
   EXPECT_EQ(list_->CountEntries(), 1);
   EXPECT_EQ(list_->GetResourceID(), 1129);
