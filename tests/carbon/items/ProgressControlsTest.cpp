@@ -4,13 +4,16 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <mac/MacErrors.h>
 #include <sim/Controls.h>
+#include <sim/Faults.h>
 #include <sim/QuickDraw.h>
 #include <sim/Resources.h>
 
 #include "carbon/dialogs/DialogItemBuilder.h"
 #include "carbon/items/MacChasingArrows.h"
 #include "carbon/items/MacProgressBar.h"
+#include "carbon/windows/OSStatusException.h"
 #include "frame/PluginResourceScope.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "tests/carbon/dialogs/DialogFixture.h"
@@ -88,6 +91,26 @@ TEST_F(ProgressControlsTest, ANewValueIsFlushedFrom10On) {
     bar.SetFloatValue(9.0f);
     EXPECT_EQ(sim::FlushCount(Port(bar)) - before, c.flushes);
     EXPECT_EQ(Info(bar).value, 9);
+  }
+}
+
+// A control the platform refuses makes no item, raised with the platform's status, and leaves no
+// control behind.
+TEST_F(ProgressControlsTest, ARefusedControlMakesNoItem) {
+  RecordingMacDialog& dialog = Shown();
+  struct Case {
+    const char* kind;
+    sim::Api api;
+  };
+  for (const Case& c : {Case{MacProgressBar::kKindName, sim::Api::CreateProgressBarControl},
+                        Case{MacChasingArrows::kKindName, sim::Api::CreateChasingArrowsControl}}) {
+    SCOPED_TRACE(c.kind);
+    const std::size_t controls = sim::LiveControls();
+    const std::size_t items = static_cast<std::size_t>(dialog.GetItemList().Count());
+    sim::Fail(c.api).With(memFullErr);
+    EXPECT_THROW(dialog.CreateItem(1, c.kind, kBarBounds, {}, 0, 0), OSStatusException);
+    EXPECT_EQ(sim::LiveControls(), controls);
+    EXPECT_EQ(static_cast<std::size_t>(dialog.GetItemList().Count()), items);
   }
 }
 
