@@ -90,16 +90,6 @@ DialogResourceReader::DialogResourceReader(kxhost::Host& host, kxhost::PluginCon
         return OnMessage(caller, selector, message);
       })) {}
 
-KXErr DialogResourceReader::StoreBytes(int32_t id, std::string bytes) {
-  if (resources_ == nullptr) {
-    pending_.emplace_back(id, std::move(bytes));
-    return 0;
-  }
-  return resources_->StoreResourceData(kDescription, kVersion, reinterpret_cast<uintptr_t>(plugin_),
-                                       static_cast<uint32_t>(id), bytes.data(),
-                                       static_cast<uint32_t>(bytes.size()));
-}
-
 KXErr DialogResourceReader::OnMessage(const char* caller, const char* selector,
                                       KXMessageData* message) {
   const std::string_view call(caller);
@@ -146,10 +136,7 @@ KXErr DialogResourceReader::StartUp(KXMessageData& message) {
                                                      &format, &registered)) {
     return error;
   }
-  for (auto& [id, bytes] : std::exchange(pending_, {})) {
-    if (const KXErr error = StoreBytes(id, std::move(bytes))) return error;
-  }
-  return 0;
+  return store_.Attach(resources_, plugin_);
 }
 
 void DialogResourceReader::ShutDown(KXMessageData& message) {
@@ -157,6 +144,7 @@ void DialogResourceReader::ShutDown(KXMessageData& message) {
   if (dialogs_ != nullptr) message.basic->ReleaseSuite(ZEK_DIALOG_SUITE, 9);
   if (items_ != nullptr) message.basic->ReleaseSuite(ZEK_ITEM_SUITE, 10);
   resources_ = nullptr;
+  store_.Detach();
   dialogs_ = nullptr;
   items_ = nullptr;
 }

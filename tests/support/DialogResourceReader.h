@@ -25,6 +25,8 @@
 #include <zek/ZEKDialogSuite.h>
 #include <zek/ZEKItemSuite.h>
 
+#include "ClientResourceStore.h"
+
 struct DialogResourceItem {
   std::string type;
   int32_t id = 0;
@@ -77,7 +79,9 @@ class DialogResourceReader {
   KXErr Store(int32_t id, const DialogResourceText& dialog) {
     return StoreBytes(id, dialog.Encode());
   }
-  KXErr StoreBytes(int32_t id, std::string bytes);
+  KXErr StoreBytes(int32_t id, std::string bytes) {
+    return store_.Store(plugin_, id, std::move(bytes));
+  }
 
   // The reading of a message as described above; the reader's answer.
   KXErr Build(ZEKResourceMessage& message);
@@ -99,7 +103,7 @@ class DialogResourceReader {
   const ZEKCustomResourceSuite3* resources_ = nullptr;
   const ZEKDialogSuite9* dialogs_ = nullptr;
   const ZEKItemSuite10* items_ = nullptr;
-  std::vector<std::pair<int32_t, std::string>> pending_;
+  ClientResourceStore store_{kDescription, kVersion};
   std::vector<Message> messages_;
   ReadProc read_;
 };

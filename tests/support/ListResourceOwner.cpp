@@ -50,16 +50,6 @@ ListResourceOwner::ListResourceOwner(kxhost::Host& host, Filler filler, kxhost::
                          })),
       filler_(std::move(filler)) {}
 
-KXErr ListResourceOwner::StoreBytes(int32_t id, std::string bytes) {
-  if (resources_ == nullptr) {
-    pending_.emplace_back(id, std::move(bytes));
-    return 0;
-  }
-  return resources_->StoreResourceData(kDescription, kVersion, reinterpret_cast<uintptr_t>(plugin_),
-                                       static_cast<uint32_t>(id), bytes.data(),
-                                       static_cast<uint32_t>(bytes.size()));
-}
-
 KXErr ListResourceOwner::OnMessage(const char* caller, const char* selector,
                                    KXMessageData* message) {
   const std::string_view call(caller);
@@ -88,10 +78,7 @@ KXErr ListResourceOwner::StartUp(KXMessageData& message) {
   ZEKResourceFormatRef registered = nullptr;
   if (const KXErr error = resources_->RegisterFormat(message.self, kFormat, &format, &registered))
     return error;
-  for (auto& [id, bytes] : std::exchange(pending_, {})) {
-    if (const KXErr error = StoreBytes(id, std::move(bytes))) return error;
-  }
-  return 0;
+  return store_.Attach(resources_, plugin_);
 }
 
 KXErr ListResourceOwner::Read(const ZEKResourceMessage& message) {

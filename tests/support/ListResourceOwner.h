@@ -19,6 +19,8 @@
 #include <kxhost/Host.h>
 #include <zek/ZEKCustomResourceSuite.h>
 
+#include "ClientResourceStore.h"
+
 struct ListResourceEntry {
   int32_t id = 0;
   std::string text;
@@ -63,7 +65,9 @@ class ListResourceOwner {
   KXErr Store(int32_t id, const std::vector<ListResourceEntry>& entries) {
     return StoreBytes(id, EncodeListResource(entries));
   }
-  KXErr StoreBytes(int32_t id, std::string bytes);
+  KXErr StoreBytes(int32_t id, std::string bytes) {
+    return store_.Store(plugin_, id, std::move(bytes));
+  }
 
   const std::vector<Message>& Messages() const { return messages_; }
 
@@ -75,6 +79,6 @@ class ListResourceOwner {
   KXPluginRef plugin_ = nullptr;
   Filler filler_;
   const ZEKCustomResourceSuite3* resources_ = nullptr;
-  std::vector<std::pair<int32_t, std::string>> pending_;
+  ClientResourceStore store_{kDescription, kVersion};
   std::vector<Message> messages_;
 };

@@ -10,6 +10,7 @@
 #include "core/FaultList.h"
 #include "core/MisuseLog.h"
 #include "core/Records.h"
+#include "core/Verify.h"
 #include "mac/Resources.h"
 #include "menus/MenuRecord.h"
 #include "qd/ResourceBytes.h"
