@@ -19,6 +19,8 @@
 #include "carbon/dialogs/DialogStyle.h"
 #include "carbon/dialogs/DialogWindowHandlers.h"
 #include "carbon/drawing/MacFonts.h"
+#include "carbon/items/MacChasingArrows.h"
+#include "carbon/items/MacProgressBar.h"
 #include "carbon/items/MacResize.h"
 #include "carbon/items/MacScrollbar.h"
 #include "carbon/items/MacTextCheckBox.h"
@@ -112,8 +114,8 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {ZEKItemType::kTextRadioButton, &Make<MacTextRadioButton>},
     {ZEKItemType::kTextStatic, &Make<MacTextStatic>},
     {MacTextStaticMultiLine::kTypeName, &Make<MacTextStaticMultiLine>},
-    {"ZEK Progress Bar Type", nullptr},
-    {"ZEK Chasing Arrows Type", nullptr},
+    {MacProgressBar::kKindName, &Make<MacProgressBar>},
+    {MacChasingArrows::kKindName, &Make<MacChasingArrows>},
     {ZEKItemType::kUser, &MakeUserItem},
 };
 

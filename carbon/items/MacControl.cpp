@@ -75,17 +75,23 @@ MacControl::~MacControl() {
   control_ = nullptr;
 }
 
-KXErr MacControl::CreateControl(ControlMaker make) {
+KXErr MacControl::CreateControl(const ControlMaker& make) {
   WindowRef window = GetParentDialog() != nullptr ? GetParentDialog()->GetWindowRef() : nullptr;
   if (window == nullptr) return kErrToolkitParameter;
   const ZEKContext* context = ZEKContext::Get();
   const PluginResourceScope resources(context != nullptr ? context->GetPluginRef() : nullptr);
   const TitleString title(GetText());
   ControlRef control = nullptr;
-  ThrowIfOSStatus(make(window, ToMacRect(GetBoundsRect()), title.Get(), &control));
+  const OSStatus status = make(window, ToMacRect(GetBoundsRect()), title.Get(), &control);
+  if (control != nullptr) control_ = control;
+  ThrowIfOSStatus(status);
   if (control == nullptr) return kNoControl;
-  control_ = control;
   return 0;
+}
+
+OSStatus MacControl::TitleCreatedControl(OSStatus created, ControlRef control, CFStringRef title) {
+  if (created != noErr || control == nullptr) return created;
+  return SetControlTitleWithCFString(control, title);
 }
 
 void MacControl::UseSmallSizeForSmallFont() {

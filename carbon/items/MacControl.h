@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include <kx/kx_abi.h>
 #include <mac/Controls.h>
@@ -51,11 +52,15 @@ class MacControl : public ZEKEdgeItem {
  protected:
   // The platform call that makes the control in the window at the rectangle, titled with the
   // item's text.
-  using ControlMaker = OSStatus (*)(WindowRef window, const Rect& bounds, CFStringRef title,
-                                    ControlRef* control);
+  using ControlMaker = std::function<OSStatus(WindowRef window, const Rect& bounds,
+                                              CFStringRef title, ControlRef* control)>;
   // DefaultInit's creation with the dialog manager's resources current: 'PARM' without a dialog
-  // window, '!MEM' when no control resulted, else 0. A failed call throws its status.
-  KXErr CreateControl(ControlMaker make);
+  // window, '!MEM' when no control resulted, else 0. A failed call throws its status; a control
+  // it made all the same is the item's, and goes with it.
+  KXErr CreateControl(const ControlMaker& make);
+  // For makers whose creation call takes no title: the title set on the control just made, the
+  // creation's status kept when that failed.
+  static OSStatus TitleCreatedControl(OSStatus created, ControlRef control, CFStringRef title);
   void ApplyControlFont(const ZEKString& text);
   // The control's value, or its mixed value, without touching the item's.
   void SetControlValueSafe(int32_t value);

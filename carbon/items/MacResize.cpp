@@ -1,9 +1,10 @@
 #include "carbon/items/MacResize.h"
-#include "frame/ErrorCodes.h"
-#include "frame/KXErrException.h"
 
 #include <algorithm>
 
+#include <mac/MacWindows.h>
+
+#include "carbon/windows/MacRect.h"
 #include "frame/ErrorCodes.h"
 #include "frame/Geometry.h"
 #include "frame/KXErrException.h"
@@ -31,6 +32,17 @@ int64_t Snap(int64_t wanted, int64_t minimum, int64_t maximum, int64_t step) {
   return snapped;
 }
 
+// A limit as the platform takes it; a maximum of 0 means none.
+SInt16 GrowLimit(int32_t limit, bool maximum) {
+  if (maximum && limit == 0) return INT16_MAX;
+  return static_cast<SInt16>(std::clamp<int32_t>(limit, INT16_MIN, INT16_MAX));
+}
+
+bool HasFixedSize(const ZEKDialog& dialog) {
+  return dialog.GetMinWidth() == dialog.GetMaxWidth() &&
+         dialog.GetMinHeight() == dialog.GetMaxHeight();
+}
+
 }  // namespace
 
 MacResize::MacResize(ZEKDialog* dialog, int32_t id, const ZEKRect& bounds, InitProc initProc,
@@ -53,10 +65,31 @@ void MacResize::DefaultDraw(ZEKDrawer* drawer) {
 
 bool MacResize::DefaultTrack(ZEKTracker* tracker) {
   if (tracker == nullptr) return false;
-  // A press ends the tracking at once; the window's grow tracking joins it with the platform's
-  // mouse tracking.
+  ZEKDialog* dialog = GetParentDialog();
+  if (dialog != nullptr && !HasFixedSize(*dialog)) TrackGrowth(*dialog, *tracker);
+  // The platform's grow tracking has followed the mouse to its release.
   tracker->Abort();
   return false;
+}
+
+void MacResize::TrackGrowth(ZEKDialog& dialog, const ZEKTracker& tracker) {
+  WindowRef window = dialog.GetWindowRef();
+  if (window == nullptr) return;
+  const Rect limits{GrowLimit(dialog.GetMinHeight(), false), GrowLimit(dialog.GetMinWidth(), false),
+                    GrowLimit(dialog.GetMaxHeight(), true), GrowLimit(dialog.GetMaxWidth(), true)};
+  ZEKPoint start = tracker.GetPoint();
+  LocalToScreenPoint(start);
+  // The platform's mouse loop serves timers and events whose plug-in code may destroy the box.
+  const ZEKSpace::CallbackTarget* handle = GetRef();
+  const auto size = static_cast<uint32_t>(GrowWindow(window, ToMacPoint(start), &limits));
+  if (size == 0 || !IsAlive(this, handle)) return;
+  const ZEKRect bounds = GetBoundsRect();
+  const ZEKRect local = dialog.GetLocalRect();
+  const int32_t left = bounds.left + static_cast<int32_t>(size & 0xFFFF) - local.right;
+  const int32_t top = bounds.top + static_cast<int32_t>(size >> 16) - local.bottom;
+  Move(static_cast<int16_t>(std::clamp<int32_t>(left, INT16_MIN, INT16_MAX)),
+       static_cast<int16_t>(std::clamp<int32_t>(top, INT16_MIN, INT16_MAX)));
+  if (IsAlive(this, handle)) SendNotify(kUserChangedNotifier);
 }
 
 void MacResize::DefaultNotify(ZEKNotifier* notifier) {

@@ -1,9 +1,9 @@
 #include "model/dialogs/ZEKTracker.h"
 
+#include "frame/Geometry.h"
 #include "frame/NoCopy.h"
 #include "frame/ScriptUtilities.h"
 #include "frame/ZEKContext.h"
-#include "frame/Geometry.h"
 #include "model/dialogs/HostContextScope.h"
 #include "model/dialogs/TimerTable.h"
 #include "model/dialogs/ZEKBase.h"
@@ -84,9 +84,13 @@ void ZEKTracker::StepEdgeCrossings() {
 }
 
 void ZEKTracker::StepAs(int32_t action, bool inside) {
+  inside_ = inside;
+  StepOnceAs(action);
+}
+
+void ZEKTracker::StepOnceAs(int32_t action) {
   const int32_t saved = action_;
   action_ = action;
-  inside_ = inside;
   Step();
   action_ = saved;
 }

@@ -50,6 +50,12 @@ class ZEKTracker : public ZEKSpace::TrackerHandle {
   ZEKPoint GetScreenPoint() const { return screenPoint_; }
   uint32_t GetTime() const { return time_; }
   uint8_t GetMouseState() const { return mouseState_; }
+  // Mouse state 1: a press or a drag holds the button down.
+  bool IsButtonHeld() const { return mouseState_ == 1; }
+  // Mouse state 0: hovers, and the steps after a release.
+  bool IsButtonReleased() const { return mouseState_ == 0; }
+  // Set only while the platform tracker steps a mouse-down action.
+  bool GetHoldFlag() const { return mouseDownStep_; }
   uint16_t GetVirtualKey() const { return virtualKey_; }
   uint16_t GetCharacter() const { return character_; }
   bool IsAborted() const { return aborted_; }
@@ -58,8 +64,12 @@ class ZEKTracker : public ZEKSpace::TrackerHandle {
   void SetChanged() { changed_ = true; }
   bool IsInside() const { return inside_; }
   // Kept for the list layer, which tracks entries inside their list item.
-  bool IsEntryInside() const { return entryInside_; }
+  bool IsInsideEntry() const { return entryInside_; }
   void SetEntryInside(bool inside) { entryInside_ = inside; }
+  // Steps once as the action, then puts the action being stepped back: the list layer's steps of
+  // an entry's edge crossings. PutBackAction restores an action it stepped past otherwise.
+  void StepOnceAs(int32_t action);
+  void PutBackAction(int32_t action) { action_ = action; }
   bool IsTipShown() const { return tipShown_; }
   uint32_t GetTipTimerID() const { return tipTimerID_; }
 

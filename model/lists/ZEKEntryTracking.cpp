@@ -159,12 +159,29 @@ bool ZEKEntry::Track(ZEKTracker* tracker) {
   }
   const ZEKPoint saved = tracker->GetPoint();
   ZEKPoint point = saved;
-  if (ZEKItem* item = list_->GetItem()) item->LocalToScreenPoint(point);
+  ZEKItem* item = list_->GetItem();
+  if (item != nullptr) item->LocalToScreenPoint(point);
   ScreenToLocalPoint(point);
-  const bool released = tracker->GetMouseState() == 0;
   const bool inRow = ZEKGeometry::IsPointInRect(point, GetLocalRect());
-  if ((!released || tracker->TestAction(TrackerAction::kLeave) || inRow) &&
-      (GetMask() & ActionToMask(tracker->GetAction())) != 0) {
+  const ZEKSpace::CallbackTarget* handle = GetRef();
+
+  // The button held across the row's edge: one leave or enter step.
+  if (tracker->IsButtonHeld() && !tracker->GetHoldFlag()) {
+    if (tracker->IsInsideEntry() != inRow) {
+      tracker->SetEntryInside(inRow);
+      tracker->StepOnceAs(inRow ? TrackerAction::kEnter : TrackerAction::kLeave);
+    }
+    if (tracker->IsAborted()) {
+      tracker->EndTracking();
+      return false;
+    }
+    // A procedure run by the step may have destroyed the entry.
+    if (!IsAlive(this, handle)) return false;
+  }
+
+  const bool mine = (!tracker->IsButtonReleased() && !tracker->GetHoldFlag()) ||
+                    tracker->TestAction(TrackerAction::kLeave) || inRow;
+  if (mine && (GetMask() & ActionToMask(tracker->GetAction())) != 0) {
     tracker->SetPoint(point);
     if (tracker->TestAction(TrackerAction::kMouseDown)) {
       if (ZEKItem* owner = OwnerItem()) owner->ActivateWith(tracker, true);
@@ -172,6 +189,24 @@ bool ZEKEntry::Track(ZEKTracker* tracker) {
     const bool result = CallTrack(*tracker);
     tracker->SetPoint(saved);
     return result;
+  }
+  if (!mine && item != nullptr) {
+    // The mouse is over another part of the list: its item tracks it from here.
+    // Ending this entry's tracking may end the entry: nothing of it is read after.
+    const int32_t previous = tracker->GetAction();
+    ZEKItem* owner = OwnerItem();
+    tracker->RecordEvent(item, TrackerAction::kEnter, saved, tracker->GetModifiers(),
+                         tracker->GetTime());
+    tracker->SetEntryInside(true);
+    if (previous == TrackerAction::kMouseDown && owner != nullptr) {
+      owner->ActivateWith(tracker, true);
+    }
+    tracker->Step();
+    if (!tracker->IsAborted()) {
+      tracker->PutBackAction(previous);
+      tracker->Step();
+    }
+    if (tracker->IsAborted()) tracker->EndTracking();
   }
   return false;
 }

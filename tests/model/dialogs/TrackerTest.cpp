@@ -44,6 +44,19 @@ class TrackerTest : public ModelFixture {
   static void ItemNotify(ZEKItemRef, ZEKNotifierRef) {
     notified_.push_back(current_->tracker().GetAction());
   }
+  struct ButtonLook {
+    int32_t action;
+    bool held, released, hold, insideEntry;
+    bool operator==(const ButtonLook&) const = default;
+  };
+  // Records the button's state; a drag marks the tracker inside an entry, as the list layer does.
+  static unsigned char LookAtButton(ZEKItemRef, ZEKTrackerRef) {
+    ZEKTracker& t = current_->tracker();
+    looks_.push_back({t.GetAction(), t.IsButtonHeld(), t.IsButtonReleased(), t.GetHoldFlag(),
+                      t.IsInsideEntry()});
+    if (t.GetAction() == TrackerAction::kDrag) t.SetEntryInside(true);
+    return 0;
+  }
   static unsigned char CountFiring(void*, uint32_t) {
     ++firings_;
     return 1;
@@ -62,6 +75,7 @@ class TrackerTest : public ModelFixture {
   static inline std::vector<int32_t> notified_;
   static inline unsigned char answer_ = 0;
   static inline int firings_ = 0;
+  static inline std::vector<ButtonLook> looks_;
 };
 
 constexpr uint32_t kEdgeMask =
@@ -77,6 +91,35 @@ TEST_F(TrackerTest, DragOutAndBackInDeliversLeaveAndEnterOnceEach) {
   tracker().Drag({5, 60}, Advance(20));
   tracker().Release({5, 60}, Advance(20));
   EXPECT_EQ(Actions(itemSeen_), (std::vector<int32_t>{2, -11, 1, 1, 11, 1, 1, -2}));
+}
+
+// What a track procedure reads of the button at each step of a press, a drag out and back, the
+// release and a later hover; the entry-inside flag is the list layer's and lasts until the reset.
+TEST_F(TrackerTest, ButtonStateAndHoldFlagFollowPressDragAndHover) {
+  looks_.clear();
+  item().SetTrackProc(&LookAtButton);
+  item().SetMask(kEdgeMask | ActionToMask(TrackerAction::kMove));
+  tracker().Press(item(), {5, 5}, Advance(0));
+  tracker().Drag({5, 150}, Advance(20));
+  tracker().Drag({5, 50}, Advance(20));
+  tracker().Release({5, 50}, Advance(20));
+  tracker().EndTracking();
+  tracker().Hover(item(), {5, 5}, Advance(20));
+  tracker().Hover(item(), {5, 6}, Advance(20));
+  const std::vector<ButtonLook> expected = {
+      {TrackerAction::kMouseDown, true, false, true, false},
+      {TrackerAction::kLeave, true, false, false, false},
+      {TrackerAction::kDrag, true, false, false, false},
+      {TrackerAction::kEnter, true, false, false, true},
+      {TrackerAction::kDrag, true, false, false, true},
+      {TrackerAction::kMouseUp, true, false, false, true},
+      {TrackerAction::kEnter, false, true, false, false},
+      {TrackerAction::kMove, false, true, false, false},
+  };
+  ASSERT_EQ(looks_.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_TRUE(looks_[i] == expected[i]) << "step " << i << " action " << looks_[i].action;
+  }
 }
 
 TEST_F(TrackerTest, MovesWithTheButtonUpNeverLeaveOrEnter) {

@@ -137,3 +137,23 @@ TEST_F(ZEKListTypeAheadTest, ScriptsThatKeepCaseSearchExactlyFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZEKListTypeAheadTest, ADelayOfZeroEmptiesTheBufferAtTheNextServe) {
+  AddTexts({"ab", "b"});
+  list().SetTypeAheadDelay(0);
+  EXPECT_EQ(Type("a", Advance(0)), "ab");
+  EXPECT_EQ(Type("b", Advance(1)), "b") << "the buffer was \"a\" no longer";
+}
+
+TEST_F(ZEKListTypeAheadTest, UnicodeTextsWithLoneSurrogatesAreSearchedWithoutFault) {
+  list().SetTypeAheadDelay(-1);
+  for (const char16_t* text : {u"\xD800pear", u"plum\xDC00", u"fig"}) {
+    list().InsertEntry(-1)->SetText(ZEKString(text));
+  }
+  EXPECT_EQ(list().FindEntryByPrefix("fi", 2), list().GetEntryAtIndex(2));
+  EXPECT_NE(list().FindEntryByPrefix("p", 1), nullptr);
+}
+
+}  // namespace
