@@ -5,27 +5,17 @@
 #include <zek/zek_types.h>
 
 #include "handles/DialogRefTarget.h"
+#include "handles/EntryRefTarget.h"
 #include "handles/ItemRefTarget.h"
+#include "handles/ListRefTarget.h"
 #include "handles/RefTarget.h"
 
 class ZEKBase;
 class ZEKEntry;
-class ZEKList;
 
 namespace ZEKSpace {
 
-// The handle interfaces, one per kind of handle given to plug-ins. Each carries the operations
-// of its suite; those arrive with the suites themselves.
-class ListRefTarget : public KindRefTarget<HandleKind::List, ZEKListRef> {
- public:
-  // The object-model list behind the handle; null for a handle of no such list.
-  virtual ZEKList* GetModelList() { return nullptr; }
-};
-class EntryRefTarget : public KindRefTarget<HandleKind::Entry, ZEKEntryRef> {
- public:
-  // The object-model entry behind the handle; null for a handle of no such entry.
-  virtual ZEKEntry* GetModelEntry() { return nullptr; }
-};
+// The handle interfaces of the kinds whose suites are still to come.
 class HierarchyListRefTarget
     : public KindRefTarget<HandleKind::HierarchyList, ZEKHierarchyListRef> {};
 class ListEntryRefTarget : public KindRefTarget<HandleKind::ListEntry, ZEKListEntryRef> {};
@@ -51,6 +41,7 @@ class NotifierRefTarget : public KindRefTarget<HandleKind::Notifier, ZEKNotifier
   // The default handling of a dialog or an item object, given this notification.
   virtual void DefaultNotifyDialog(ZEKBase& dialog) = 0;
   virtual void DefaultNotifyItem(ZEKBase& item) = 0;
+  virtual void DefaultNotifyEntry(ZEKEntry& entry) = 0;
 };
 
 // The opaque handle of a handle object (or of an object that is its own handle), and back.

@@ -8,6 +8,7 @@
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKItem.h"
+#include "model/lists/ZEKList.h"
 #include "suites/DialogAdapter.h"
 
 namespace ZEKSpace {
@@ -55,12 +56,12 @@ ZEKDialogRef ItemAdapter::GetDialog() {
   return DialogHandleOf(Object().GetParentDialog());
 }
 
-// No item kind with a list or a hierarchy list is built yet.
 ZEKListRef ItemAdapter::GetList() {
-  if (Object().GetList() != nullptr) Refuse(kErrUnimplemented);
-  return nullptr;
+  const ZEKList* list = Object().GetList();
+  return list != nullptr ? list->GetListRef() : nullptr;
 }
 
+// No item kind with a hierarchy list is built yet.
 ZEKHierarchyListRef ItemAdapter::GetHierarchyList() {
   if (Object().GetHierarchyList() != nullptr) Refuse(kErrUnimplemented);
   return nullptr;

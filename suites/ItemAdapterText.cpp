@@ -1,6 +1,4 @@
 // The object-model item handle: the item's text and tool tip in both forms, and numeric text.
-#include <algorithm>
-
 #include "frame/ScriptUtilities.h"
 #include "frame/ZEKString.h"
 #include "model/dialogs/ZEKItem.h"
@@ -9,10 +7,6 @@
 
 namespace ZEKSpace {
 namespace {
-
-int32_t LengthOf(const ZEKString& text) {
-  return static_cast<int32_t>(std::min<std::size_t>(text.Length(), INT32_MAX));
-}
 
 // A tip of null text is no tip.
 template <typename Char>
@@ -50,7 +44,7 @@ void ItemAdapter::GetTextW(char16_t* buffer, int32_t length) {
 }
 
 int32_t ItemAdapter::GetTextLength() {
-  return LengthOf(Object().GetText());
+  return TextLengthOf(Object().GetText());
 }
 
 bool ItemAdapter::DefaultFloatToText(float value, char* buffer, int32_t length, bool showUnits) {
@@ -87,7 +81,7 @@ void ItemAdapter::GetTipStringW(char16_t* buffer, int32_t length) {
 }
 
 int32_t ItemAdapter::GetTipStringLength() {
-  return LengthOf(Object().GetTipString());
+  return TextLengthOf(Object().GetTipString());
 }
 
 }  // namespace ZEKSpace

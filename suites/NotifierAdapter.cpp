@@ -4,6 +4,7 @@
 #include "handles/ItemAdapterMap.h"
 #include "model/dialogs/ZEKBase.h"
 #include "model/dialogs/ZEKNotifier.h"
+#include "model/lists/ZEKEntry.h"
 
 namespace ZEKSpace {
 namespace {
@@ -39,6 +40,10 @@ void NotifierAdapter::DefaultNotifyDialog(ZEKBase& dialog) {
 
 void NotifierAdapter::DefaultNotifyItem(ZEKBase& item) {
   item.DefaultNotify(&Object());
+}
+
+void NotifierAdapter::DefaultNotifyEntry(ZEKEntry& entry) {
+  entry.DefaultNotify(&Object());
 }
 
 }  // namespace ZEKSpace

@@ -20,6 +20,7 @@ class NotifierAdapter final : public ModelAdapter<NotifierRefTarget, ZEKNotifier
   bool IsNotifierType(const char* type) const override;
   void DefaultNotifyDialog(ZEKBase& dialog) override;
   void DefaultNotifyItem(ZEKBase& item) override;
+  void DefaultNotifyEntry(ZEKEntry& entry) override;
 };
 
 }  // namespace ZEKSpace

@@ -3,8 +3,12 @@
 #include "model/dialogs/ZEKHandleFactory.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/dialogs/ZEKNotifier.h"
+#include "model/lists/ZEKEntry.h"
+#include "model/lists/ZEKList.h"
 #include "suites/DialogAdapter.h"
+#include "suites/EntryAdapter.h"
 #include "suites/ItemAdapter.h"
+#include "suites/ListAdapter.h"
 #include "suites/NotifierAdapter.h"
 
 namespace ZEKSpace {
@@ -20,6 +24,12 @@ class ObjectModelHandles final : public ZEKHandleFactory {
   }
   std::unique_ptr<NotifierRefTarget> MakeNotifierHandle(ZEKNotifier* notifier) override {
     return std::make_unique<NotifierAdapter>(notifier);
+  }
+  std::unique_ptr<ListRefTarget> MakeListHandle(ZEKList* list) override {
+    return std::make_unique<ListAdapter>(list);
+  }
+  std::unique_ptr<EntryRefTarget> MakeEntryHandle(ZEKEntry* entry) override {
+    return std::make_unique<EntryAdapter>(entry);
   }
 };
 

@@ -8,8 +8,10 @@
 #include "frame/SuiteProviderCore.h"
 #include "suites/DialogSuiteEntries.h"
 #include "suites/DrawerSuite.h"
+#include "suites/EntrySuiteEntries.h"
 #include "suites/HostSuite.h"
 #include "suites/ItemSuiteEntries.h"
+#include "suites/ListSuiteEntries.h"
 #include "suites/NotifierSuite.h"
 #include "suites/TrackerSuite.h"
 
@@ -26,6 +28,12 @@
   X(ZEKDrawerSuite3, "ZEK Drawer Suite", 3)     \
   X(ZEKDrawerSuite4, "ZEK Drawer Suite", 4)     \
   X(ZEKDrawerSuite5, "ZEK Drawer Suite", 5)     \
+  X(ZEKEntrySuite1, "ZEK Entry Suite", 1)       \
+  X(ZEKEntrySuite2, "ZEK Entry Suite", 2)       \
+  X(ZEKEntrySuite3, "ZEK Entry Suite", 3)       \
+  X(ZEKEntrySuite4, "ZEK Entry Suite", 4)       \
+  X(ZEKEntrySuite5, "ZEK Entry Suite", 5)       \
+  X(ZEKEntrySuite6, "ZEK Entry Suite", 6)       \
   X(ZEKHostSuite1, "ZEK Host Suite", 1)         \
   X(ZEKHostSuite2, "ZEK Host Suite", 2)         \
   X(ZEKHostSuite3, "ZEK Host Suite", 3)         \
@@ -40,6 +48,10 @@
   X(ZEKItemSuite8, "ZEK Item Suite", 8)         \
   X(ZEKItemSuite9, "ZEK Item Suite", 9)         \
   X(ZEKItemSuite10, "ZEK Item Suite", 10)       \
+  X(ZEKListSuite1, "ZEK List Suite", 1)         \
+  X(ZEKListSuite2, "ZEK List Suite", 2)         \
+  X(ZEKListSuite3, "ZEK List Suite", 3)         \
+  X(ZEKListSuite4, "ZEK List Suite", 4)         \
   X(ZEKNotifierSuite1, "ZEK Notifier Suite", 1) \
   X(ZEKNotifierSuite2, "ZEK Notifier Suite", 2) \
   X(ZEKTrackerSuite1, "ZEK Tracker Suite", 1)

@@ -1,5 +1,7 @@
 #include "suites/TextCopyOut.h"
 
+#include <algorithm>
+
 namespace ZEKSpace {
 
 void CopyTextOut(const ZEKString& text, char* buffer, int32_t length) {
@@ -16,6 +18,10 @@ void CopyTextOut(const ZEKString& text, char16_t* buffer, int32_t length) {
   } else {
     text.CopyUnicode(buffer, length);
   }
+}
+
+int32_t TextLengthOf(const ZEKString& text) {
+  return static_cast<int32_t>(std::min<std::size_t>(text.Length(), INT32_MAX));
 }
 
 }  // namespace ZEKSpace

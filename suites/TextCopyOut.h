@@ -1,4 +1,5 @@
-// How a handle copies a model object's text into a plug-in's buffer, for dialogs and items alike.
+// How a handle copies a model object's text into a plug-in's buffer, for dialogs, items and
+// entries alike.
 #pragma once
 
 #include <cstdint>
@@ -12,5 +13,7 @@ namespace ZEKSpace {
 // held as UTF-16 (a translated key, say) still reads in 8 bits.
 void CopyTextOut(const ZEKString& text, char* buffer, int32_t length);
 void CopyTextOut(const ZEKString& text, char16_t* buffer, int32_t length);
+// The text's length in the units it holds, capped to what an int32_t counts.
+int32_t TextLengthOf(const ZEKString& text);
 
 }  // namespace ZEKSpace

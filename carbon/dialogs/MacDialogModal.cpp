@@ -16,8 +16,8 @@
 #include "carbon/dialogs/ModalScopes.h"
 #include "carbon/windows/IdleTimer.h"
 #include "carbon/windows/MacRect.h"
-#include "handles/LiveHandles.h"
 #include "frame/Geometry.h"
+#include "handles/LiveHandles.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/RunEventLoopScope.h"
 #include "model/dialogs/ZEKDialogList.h"
@@ -320,7 +320,7 @@ void MacDialog::SetModalDone() {
 int32_t MacDialog::RunAppModalLoop() {
   WindowRef window = GetWindowRef();
   if (window == nullptr) return 0;
-  const ModalMenuState menus(window);
+  const ModalMenuState menus(*this);
   const ModalRunStart start(*this);
   if (GetFocusItem() == nullptr) AdvanceKeyFocus(true);
   {

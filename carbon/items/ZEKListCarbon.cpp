@@ -52,6 +52,9 @@ void ZEKList::Draw(ZEKDrawer* drawer) {
     drawer->ClipRect(ZEKGeometry::InsetRect(bounds, 1));
   }
   int32_t n = 0;
+  // The row drawer shares the port and leaves its clip behind: the fill needs the list's own.
+  ZEKRect clip{};
+  drawer->GetClipRect(clip);
   {
     MacDrawer rows(drawer->GetPort(), item_->GetBoundsRect(), item_->GetFont(),
                    item_->IsRomanInputForced(), DrawerPort::kKeepCurrent, DrawerClip::kAnywhere);
@@ -65,6 +68,7 @@ void ZEKList::Draw(ZEKDrawer* drawer) {
       if (!IsAlive(this, handle)) return;
     }
   }
+  drawer->ClipRect(clip);
   drawer->SetColor(static_cast<uint32_t>(GetBackgroundColor()));
   ZEKRect row;
   GetIndexRect(n, row);

@@ -1,8 +1,10 @@
 #include "carbon/items/ZEKListItem.h"
 
 #include <algorithm>
+#include <new>
 
-#include "carbon/drawing/MacFonts.h"
+#include "carbon/drawing/MacDrawer.h"
+#include "frame/ErrorCodes.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/TrackerActions.h"
 #include "model/dialogs/ZEKDialog.h"
@@ -33,17 +35,29 @@ ZEKVirtualBase* ZEKListItem::HandleMouseDown(ZEKTracker* tracker) {
   if (tracker->TestAction(TrackerAction::kCharacter)) {
     if (ZEKEntry* active = list_->GetActiveEntry()) return active;
   }
+  // The tracker's point is the window's here; rows are found in the item's own coordinates.
+  const ZEKPoint saved = tracker->LocalizePoint(*this);
+  ZEKEntry* entry = list_->FindEntryAtPoint(tracker->GetPoint());
+  tracker->SetPoint(saved);
+  if (entry == nullptr) return this;
   tracker->SetEntryInside(true);
-  if (ZEKEntry* entry = list_->FindEntryAtPoint(tracker->GetPoint())) return entry;
-  tracker->SetEntryInside(false);
-  return this;
+  return entry;
 }
 
 KXErr ZEKListItem::DefaultInit() {
-  list_ = new ZEKList(this);
-  ZEKFontMetrics metrics{};
-  GetCachedFontMetrics(GetFont(), metrics, IsRomanInputForced());
-  list_->SetEntryHeight(metrics.ascent + metrics.descent + std::max(metrics.leading, 1));
+  try {
+    list_ = new ZEKList(this);
+  } catch (const std::bad_alloc&) {
+    return kErrListOutOfMemory;
+  }
+  if (WindowRef window = GetWindowRef()) {
+    // Rows are as high as a line of the item's font in the window.
+    ZEKFontMetrics metrics{};
+    MacDrawer drawer(GetWindowPortOf(window), GetBoundsRect(), GetFont(), IsRomanInputForced(),
+                     DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
+    drawer.GetFontMetrics(metrics);
+    list_->SetEntryHeight(metrics.ascent + metrics.descent + std::max(metrics.leading, 1));
+  }
   list_->SetBoundsRect(GetBoundsRect());
   list_->SetDefaultEntryTextRect();
   return 0;
@@ -59,18 +73,18 @@ void ZEKListItem::DefaultDraw(ZEKDrawer* drawer) {
   drawer->FillRect(drawer->GetBoundsRect());
 }
 
-bool ZEKListItem::ReenterAt(ZEKTracker& tracker) {
+void ZEKListItem::ReenterAt(ZEKTracker& tracker) {
   const int32_t action = tracker.GetAction();
   const ZEKPoint point = tracker.GetPoint();
   const uint32_t modifiers = tracker.GetModifiers();
   const uint32_t time = tracker.GetTime();
+  const ZEKSpace::CallbackTarget* handle = GetRef();
   tracker.RecordEvent(this, TrackerAction::kEnter, point, modifiers, time);
   tracker.SetEntryInside(true);
   tracker.Step();
-  if (tracker.IsAborted()) return false;
+  if (tracker.IsAborted() || !IsAlive(this, handle)) return;
   tracker.RecordEvent(this, action, point, modifiers, time);
   tracker.Step();
-  return !tracker.IsAborted();
 }
 
 bool ZEKListItem::DefaultTrack(ZEKTracker* tracker) {
@@ -96,8 +110,13 @@ int32_t ZEKListItem::Activate(bool on) {
   if (list_ != nullptr) {
     list_->InvalidateItemEdges();
     if (ZEKEntry* entry = list_->GetActiveEntry()) {
-      // A change not reported yet is reported when the list loses the focus.
-      if (!on && list_->IsNotifyPending()) entry->Notify(nullptr);
+      // A change not reported yet is reported when the list loses the focus; the notify
+      // procedure may destroy the item.
+      if (!on && list_->IsNotifyPending()) {
+        const ZEKSpace::CallbackTarget* handle = GetRef();
+        entry->Notify(nullptr);
+        if (!IsAlive(this, handle)) return 0;
+      }
       list_->SetNotifyPending(false);
     }
   }

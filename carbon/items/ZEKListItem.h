@@ -32,8 +32,9 @@ class ZEKListItem : public ZEKEdgeItem {
   ZEKList* GetList() override { return list_; }
 
  private:
-  // Hands an entry released or held on to the tracker as a fresh enter; false when aborted.
-  bool ReenterAt(ZEKTracker& tracker);
+  // Hands an entry the button was released on to the tracker as a fresh enter, then the action
+  // it had; an abort ends it.
+  void ReenterAt(ZEKTracker& tracker);
 
   ZEKList* list_ = nullptr;
 };

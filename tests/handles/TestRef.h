@@ -4,7 +4,9 @@
 
 #include "handles/RefTargets.h"
 #include "handles/RefusingDialogTarget.h"
+#include "handles/RefusingEntryTarget.h"
 #include "handles/RefusingItemTarget.h"
+#include "handles/RefusingListTarget.h"
 
 namespace suites_test {
 
@@ -21,6 +23,14 @@ struct TestRefBase<ZEKSpace::DialogRefTarget> {
 template <>
 struct TestRefBase<ZEKSpace::ItemRefTarget> {
   using Type = ZEKSpace::RefusingItemTarget;
+};
+template <>
+struct TestRefBase<ZEKSpace::ListRefTarget> {
+  using Type = ZEKSpace::RefusingListTarget;
+};
+template <>
+struct TestRefBase<ZEKSpace::EntryRefTarget> {
+  using Type = ZEKSpace::RefusingEntryTarget;
 };
 
 // Concrete handle objects of each interface, doing nothing.
@@ -42,6 +52,7 @@ class TestNotifierRef final : public TestRef<ZEKSpace::NotifierRefTarget> {
   bool IsNotifierType(const char*) const override { return false; }
   void DefaultNotifyDialog(ZEKBase&) override {}
   void DefaultNotifyItem(ZEKBase&) override {}
+  void DefaultNotifyEntry(ZEKEntry&) override {}
 };
 
 using TestDialogRef = TestRef<ZEKSpace::DialogRefTarget>;

@@ -45,6 +45,7 @@ class RYXNotifierAdapter final : public NotifierRefTarget {
   // Default handling lives in the dialog and item handles.
   void DefaultNotifyDialog(ZEKBase&) override {}
   void DefaultNotifyItem(ZEKBase&) override {}
+  void DefaultNotifyEntry(ZEKEntry&) override {}
 
   RYX::Item* GetToolkitItem() const noexcept { return item_; }
   RYX::Event& GetEvent() const noexcept { return *event_; }

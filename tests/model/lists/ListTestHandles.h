@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "handles/RefTargets.h"
+#include "handles/RefusingEntryTarget.h"
+#include "handles/RefusingListTarget.h"
 #include "model/dialogs/TimerTable.h"
 #include "model/dialogs/ZEKHandleFactory.h"
 #include "model/lists/ZEKEntry.h"
@@ -26,13 +28,13 @@ class ListTestHandle : public Interface {
   Model* object_;
 };
 
-class ListTestListHandle final : public ListTestHandle<ZEKSpace::ListRefTarget, ZEKList> {
+class ListTestListHandle final : public ListTestHandle<ZEKSpace::RefusingListTarget, ZEKList> {
  public:
   using ListTestHandle::ListTestHandle;
   ZEKList* GetModelList() override { return object_; }
 };
 
-class ListTestEntryHandle final : public ListTestHandle<ZEKSpace::EntryRefTarget, ZEKEntry> {
+class ListTestEntryHandle final : public ListTestHandle<ZEKSpace::RefusingEntryTarget, ZEKEntry> {
  public:
   using ListTestHandle::ListTestHandle;
   ZEKEntry* GetModelEntry() override { return object_; }
