@@ -1,8 +1,10 @@
-// Counts every allocation of a benchmark program, so a bench can show that a path makes none.
-// Include it in exactly one source file of a bench executable: it replaces the global new and
-// delete, all of which then meet in malloc and free.
+// Counts every allocation of a benchmark program, so a bench can show that a path makes none, and
+// the bytes the program holds, so a bench can show what a structure costs. Include it in exactly
+// one source file of a bench executable: it replaces the global new and delete, all of which then
+// meet in malloc and free.
 #pragma once
 
+#include <malloc.h>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -11,8 +13,23 @@ namespace bench_support {
 
 inline uint64_t allocations = 0;
 
+// Usable bytes of the blocks new handed out and delete has not taken back.
+inline int64_t liveBytes = 0;
+
 inline uint64_t AllocationCount() {
   return allocations;
+}
+inline int64_t LiveBytes() {
+  return liveBytes;
+}
+
+inline void* Counted(void* block) {
+  if (block != nullptr) liveBytes += static_cast<int64_t>(malloc_usable_size(block));
+  return block;
+}
+inline void Free(void* block) {
+  if (block != nullptr) liveBytes -= static_cast<int64_t>(malloc_usable_size(block));
+  std::free(block);
 }
 
 }  // namespace bench_support
@@ -26,7 +43,7 @@ inline uint64_t AllocationCount() {
 // Every form of new and delete is replaced, so that all of them meet in malloc and free.
 void* operator new(std::size_t size) {
   ++bench_support::allocations;
-  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  if (void* block = bench_support::Counted(std::malloc(size == 0 ? 1 : size))) return block;
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) {
@@ -34,7 +51,7 @@ void* operator new[](std::size_t size) {
 }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   ++bench_support::allocations;
-  return std::malloc(size == 0 ? 1 : size);
+  return bench_support::Counted(std::malloc(size == 0 ? 1 : size));
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
   return operator new(size, tag);
@@ -42,7 +59,8 @@ void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
 void* operator new(std::size_t size, std::align_val_t align) {
   ++bench_support::allocations;
   const auto alignment = static_cast<std::size_t>(align);
-  if (void* block = std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)) {
+  if (void* block = bench_support::Counted(
+          std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment))) {
     return block;
   }
   throw std::bad_alloc();
@@ -51,16 +69,16 @@ void* operator new[](std::size_t size, std::align_val_t align) {
   return operator new(size, align);
 }
 void operator delete(void* block) noexcept {
-  std::free(block);
+  bench_support::Free(block);
 }
 void operator delete[](void* block) noexcept {
-  std::free(block);
+  bench_support::Free(block);
 }
 void operator delete(void* block, std::size_t) noexcept {
-  std::free(block);
+  bench_support::Free(block);
 }
 void operator delete[](void* block, std::size_t) noexcept {
-  std::free(block);
+  bench_support::Free(block);
 }
 
 #if defined(__GNUC__) && !defined(__clang__)

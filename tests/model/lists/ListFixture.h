@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <DialogStyles.h>
+#include <TestListItem.h>
 #include <TestModelDialog.h>
 #include <TestModelItem.h>
 
@@ -15,22 +16,6 @@
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/lists/ZEKEntry.h"
 #include "model/lists/ZEKList.h"
-
-// A list item that owns its list, as a list box's list item does.
-class TestListItem : public TestModelItem {
- public:
-  TestListItem(ZEKDialog* dialog, const ZEKRect& bounds)
-      : TestModelItem(dialog, 1, kUserType, bounds), list_(std::make_unique<ZEKList>(this)) {}
-  ~TestListItem() override {
-    BeginDestroy();
-    list_.reset();
-  }
-  ZEKList* GetList() override { return list_.get(); }
-  ZEKList& List() { return *list_; }
-
- private:
-  std::unique_ptr<ZEKList> list_;
-};
 
 class ListFixture : public ModelFixture {
  protected:
