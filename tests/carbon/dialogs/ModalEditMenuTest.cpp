@@ -12,7 +12,6 @@
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/lists/ZEKList.h"
 #include "tests/carbon/items/ListOwnerItem.h"
-#include "tests/model/lists/ListTestHandles.h"
 
 namespace {
 
@@ -45,13 +44,7 @@ class ModalEditMenuTest : public ModalFixture {
     world.gestalt[kx::FourCC("sysv")] = 0x1000;
     Restart(world);
     StartWith();
-    handles_ = std::make_unique<ListTestHandles>();
   }
-  void TearDown() override {
-    handles_.reset();
-    ModalFixture::TearDown();
-  }
-  std::unique_ptr<ListTestHandles> handles_;
 };
 
 TEST_F(ModalEditMenuTest, OnlyTheCommandsTheListEnablesAreEnabled) {

@@ -18,7 +18,6 @@
 #include "model/dialogs/ZEKNotifier.h"
 #include "model/lists/ZEKList.h"
 #include "tests/carbon/dialogs/ModalFixture.h"
-#include "tests/model/lists/ListTestHandles.h"
 
 namespace {
 
@@ -56,12 +55,10 @@ class ZEKListBoxTest : public ModalFixture {
   void SetUp() override {
     ModalFixture::SetUp();
     StartWith();
-    handles_ = std::make_unique<ListTestHandles>();
     heard.clear();
   }
   void TearDown() override {
     ZEKDialogList::Global().DeleteAll();
-    handles_.reset();
     ModalFixture::TearDown();
   }
 
@@ -103,7 +100,6 @@ class ZEKListBoxTest : public ModalFixture {
     return {point.v, point.h};
   }
 
-  std::unique_ptr<ListTestHandles> handles_;
   // The row height the list area's font gave before the runs set rows of 20.
   int32_t fontRowHeight_ = 0;
 };

@@ -17,7 +17,6 @@
 #include "frame/PluginResourceScope.h"
 #include "model/lists/ZEKList.h"
 #include "tests/carbon/dialogs/ModalFixture.h"
-#include "tests/model/lists/ListTestHandles.h"
 
 namespace {
 
@@ -65,12 +64,10 @@ class ZEKListMenuResourceTest : public ModalFixture {
   void SetUp() override {
     ModalFixture::SetUp();
     StartWith();
-    handles_ = std::make_unique<ListTestHandles>();
     list_ = std::make_unique<ZEKList>(nullptr);
   }
   void TearDown() override {
     list_.reset();
-    handles_.reset();
     ModalFixture::TearDown();
   }
   bool HostMenuInstalled(MenuID id) const {
@@ -80,7 +77,6 @@ class ZEKListMenuResourceTest : public ModalFixture {
     return false;
   }
 
-  std::unique_ptr<ListTestHandles> handles_;
   std::unique_ptr<ZEKList> list_;
 };
 

@@ -9,7 +9,6 @@
 #include "ListOwnerItem.h"
 #include "frame/Geometry.h"
 #include "model/lists/ZEKList.h"
-#include "tests/model/lists/ListTestHandles.h"
 
 namespace {
 
@@ -21,14 +20,12 @@ class ZEKListRemovalTest : public EdgeItemFixture {
  protected:
   void SetUp() override {
     EdgeItemFixture::SetUp();
-    handles_ = std::make_unique<ListTestHandles>();
     owner_ = std::make_unique<ListOwnerItem>(&dialog(), 9, TestModelItem::kUserType, kListBounds);
     for (int32_t id = 1; id <= 4; ++id)
       List().InsertEntry(-1)->SetID(id);
   }
   void TearDown() override {
     owner_.reset();
-    handles_.reset();
     EdgeItemFixture::TearDown();
   }
   ZEKList& List() { return *owner_->GetList(); }
@@ -39,7 +36,6 @@ class ZEKListRemovalTest : public EdgeItemFixture {
     return ids;
   }
 
-  std::unique_ptr<ListTestHandles> handles_;
   std::unique_ptr<ListOwnerItem> owner_;
 };
 
