@@ -85,6 +85,7 @@ class ListWorld {
   void MakeItem() {
     item_ = std::make_unique<TestListItem>(dialog_, kListBounds);
     item_->SetWindowRef(reinterpret_cast<OpaqueWindowPtr*>(&windowStandIn_));
+    list().SetBoundsRect(kListBounds);
     list().SetTypeAheadDelay(ZEKList::kNoTypeAheadReset);
   }
   void DestroyItem() { item_.reset(); }
@@ -139,22 +140,20 @@ BENCHMARK(BM_GetIndex)->Apply(SizesAndPlaces);
 BENCHMARK(BM_IsInView)->Apply(SizesAndPlaces);
 BENCHMARK(BM_GetBoundsRect)->Apply(SizesAndPlaces);
 
-// The entry under a point in the middle row, with the list scrolled to the front, the middle or
-// the end.
+// The entry under a point in the middle of the rows shown: only those rows are looked at. (The
+// model's list without a scroll bar shows its first rows.)
 void BM_FindEntryAtPoint(benchmark::State& state) {
   ListWorld world;
   world.Fill(state.range(0));
   ZEKList& list = world.list();
-  const int32_t index = IndexAt(state.range(1), list.CountEntries());
-  list.ScrollToIndex(index);
-  const ZEKRect row = list.GetEntryAtIndex(index)->GetBoundsRect();
+  const ZEKRect row = list.GetEntryAtIndex(list.GetVisibleCount() / 2)->GetBoundsRect();
   const ZEKPoint point{static_cast<int16_t>((row.top + row.bottom) / 2),
                        static_cast<int16_t>((row.left + row.right) / 2)};
   if (list.FindEntryAtPoint(point) == nullptr) state.SkipWithError("no entry under the point");
   for (auto _ : state)
     benchmark::DoNotOptimize(list.FindEntryAtPoint(point));
 }
-BENCHMARK(BM_FindEntryAtPoint)->Apply(SizesAndPlaces);
+BENCHMARK(BM_FindEntryAtPoint)->Arg(kSmall)->Arg(kLarge);
 
 // Appending n entries to a new list and giving each its text; the bytes each one holds, its share
 // of the list's storage included.

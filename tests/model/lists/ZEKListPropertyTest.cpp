@@ -213,8 +213,12 @@ class ZEKListPropertyTest : public ListFixture, public testing::WithParamInterfa
   void Delete() {
     ZEKEntry* entry = RandomEntry();
     if (entry == nullptr) return;
+    const auto place = std::find(entries_.begin(), entries_.end(), entry);
+    const auto index = static_cast<int32_t>(place - entries_.begin());
+    const uint64_t before = ZEKList::Counters().renumbered;
     delete entry;
-    entries_.erase(std::find(entries_.begin(), entries_.end(), entry));
+    EXPECT_LE(ZEKList::Counters().renumbered - before, Allowed(index, Count() - 1));
+    entries_.erase(place);
   }
   void DeselectAll() {
     const ZEKEntry* except = Uniform(0, 1) != 0 ? RandomEntry() : nullptr;
@@ -365,7 +369,10 @@ TEST_P(ZEKListPropertyTest, TheListAgreesWithTheLiteralModelThroughRandomChanges
     ExpectAgreement();
     if (HasFailure()) break;
   }
+  // Emptying takes every entry from the front: nothing is renumbered.
+  const uint64_t before = ZEKList::Counters().renumbered;
   list().RemoveAllEntries();
+  EXPECT_EQ(ZEKList::Counters().renumbered, before);
   entries_.clear();
   ExpectAgreement();
 }
