@@ -21,6 +21,7 @@
 #include "FindSession.h"
 #include "PrefsSession.h"
 #include "RYXPrefsSession.h"
+#include "ServicesSession.h"
 #include "ToolkitSuitesSession.h"
 #include "ToolkitWindowSession.h"
 #include "frame/ZEKContext.h"
@@ -240,7 +241,9 @@ int main(int argc, char** argv) {
     const bool ryxPrefs = RunRYXPrefsSessions(argv[1], argv[2], argv[4]);
     std::printf("\n\n");
     const bool find = RunFindSessions(argv[1], argv[5]);
-    return module && inProcess && prefs && suites && ryxPrefs && find ? 0 : 1;
+    std::printf("\n\n");
+    const bool services = RunServicesSession(argv[1], argv[2]);
+    return module && inProcess && prefs && suites && ryxPrefs && find && services ? 0 : 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "demo failed: %s\n", e.what());
     return 1;

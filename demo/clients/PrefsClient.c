@@ -4,7 +4,8 @@
    as a number of millimetres in a range, and notes as free text. It registers an item type of its
    own at start-up and builds those items when the dialog manager asks, and draws a swatch of
    the grid through the drawer suite. Told "Run RYX Prefs", it makes a toolkit dialog whose items
-   another plug-in reads from its dialog resource, and runs it the same way. */
+   another plug-in reads from its dialog resource, and runs it the same way. The steps of its
+   "Services" run (PrefsServices.h) ask for alerts, a file, a colour, an about box and a window. */
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
@@ -18,6 +19,7 @@
 
 #include "ClientPlugin.h"
 #include "DemoMessages.h"
+#include "PrefsServices.h"
 
 enum {
   kGrid = 3,
@@ -269,11 +271,17 @@ __attribute__((visibility("default"))) KXErr PluginMainHandler(const char* calle
     KXErr error;
     self = message->self;
     error = AcquireClientSuites(message->basic, kHeld, kHeldCount);
-    if (error == 0) error = suites.dialogs->RegisterItemType(self, kDefaultsButtonType);
-    return error;
+    if (error != 0) return error;
+    error = AcquireServicesSuites(message->basic);
+    if (error != 0) {
+      ReleaseClientSuites(message->basic, kHeld, kHeldCount);
+      return error;
+    }
+    return suites.dialogs->RegisterItemType(self, kDefaultsButtonType);
   }
   if (IsMessage(caller, selector, "KX Interface", "Shutdown")) {
     if (suites.dialogs != NULL) suites.dialogs->UnregisterItemType(self, kDefaultsButtonType);
+    ReleaseServicesSuites(message->basic);
     ReleaseClientSuites(message->basic, kHeld, kHeldCount);
     return 0;
   }
@@ -287,6 +295,9 @@ __attribute__((visibility("default"))) KXErr PluginMainHandler(const char* calle
   if (IsMessage(caller, selector, "ZEK Demo", "Run RYX Prefs")) {
     if (suites.dialogs == NULL) return (KXErr)KX_FOURCC('!', 'S', 'u', 'i');
     return RunRYXPrefs(((const DemoResourceDialogMessage*)message)->resourceOwner);
+  }
+  if (strcmp(caller, "ZEK Demo") == 0 && IsServicesStep(selector)) {
+    return RunServicesStep(selector);
   }
   return 0;
 }
