@@ -184,8 +184,8 @@ TEST_F(AlertServiceTest, AFailedAlertThrowsAndEmptiesTheOverrides) {
   }
 }
 
-// Hostile texts: a 64 KB message and button text, and lone surrogates. The classic path cuts
-// them to 255 bytes; nothing is left behind.
+// Hostile texts: a 64 KB message, button text and host name, and lone surrogates. The classic
+// path cuts the texts to 255 bytes, the title is cut on both; nothing is left behind.
 TEST_F(AlertServiceTest, LongAndMalformedTextsAreShownOrCut) {
   const std::string longText(65536, 'x');
   const std::u16string longWide(65536, u'y');
@@ -207,17 +207,43 @@ TEST_F(AlertServiceTest, LongAndMalformedTextsAreShownOrCut) {
       SCOPED_TRACE(std::string(path.name) + " " + c.name);
       const AlertCounts before = LiveAlertCounts();
       Service().SetAlertButtonTexts(ZEKString(), ZEKString(), c.text);
-      sim::AnswerAlert(1);
+      ZEKContext::Get()->SetHostString(c.text);
+      sim::AnswerAlert(1, {EventRecord{activateEvt, 0, 0, {}, 0}});
       EXPECT_TRUE(Service().YesNoAlert(c.text));
       const sim::AlertRecord& record = sim::Alerts().back();
       if (!c.shown.empty()) {
         const std::string expected = path.classic ? c.shown.substr(0, 255) : c.shown;
         EXPECT_EQ(record.message, expected);
         EXPECT_EQ(record.defaultButton.text, expected);
+        // A window title is length-prefixed on either path.
+        EXPECT_EQ(record.windowTitle, path.classic ? "" : c.shown.substr(0, 255));
       }
       EXPECT_EQ(LiveAlertCounts(), before);
     }
   }
+}
+
+// Under a double-byte system script the classic alert's texts and the caution alert's message
+// end on a whole character within 255 bytes.
+TEST_F(AlertServiceTest, DoubleByteTextsAreCutOnACharacterBoundary) {
+  sim::WorldConfig world;
+  world.gestalt[kx::FourCC("sysv")] = kAlertPaths[1].system;
+  world.systemScript = 1;
+  Restart(world);
+  AddCautionAlert();
+  StartWith();
+  const std::u16string wide(200, u'\uFF11');
+  std::string shown;
+  for (int i = 0; i < 127; ++i)
+    shown += "\uFF11";
+  Service().SetAlertButtonTexts(ZEKString(), ZEKString(), ZEKString(wide.c_str()));
+  sim::AnswerAlert(1);
+  Service().MessageAlert(ZEKString(wide.c_str()));
+  EXPECT_EQ(sim::Alerts().back().message, shown);
+  EXPECT_EQ(sim::Alerts().back().defaultButton.text, shown);
+  sim::AnswerAlert(1);
+  Service().ShowCautionAlertResource(ZEKString(wide.c_str()));
+  EXPECT_EQ(sim::Alerts().back().statics, (std::vector<std::string>{shown}));
 }
 
 // While an alert runs, a dialog behind it is painted on its update, the host's event procedure
