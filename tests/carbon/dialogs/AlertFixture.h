@@ -10,6 +10,7 @@
 
 #include "ModalFixture.h"
 #include "carbon/dialogs/AlertButtonTexts.h"
+#include "carbon/windows/OSStatusException.h"
 
 // What an alert makes and must give back.
 struct AlertCounts {
@@ -26,6 +27,17 @@ inline AlertCounts LiveAlertCounts() {
 using AlertButtons = std::vector<std::string>;
 inline AlertButtons ButtonsOf(const sim::AlertRecord& record) {
   return {record.defaultButton.text, record.cancelButton.text, record.otherButton.text};
+}
+
+// The code of the OSErrException the call throws, noErr when it throws none.
+template <typename Call>
+OSErr ThrownOSErr(Call call) {
+  try {
+    call();
+  } catch (const OSErrException& e) {
+    return e.Code();
+  }
+  return noErr;
 }
 
 // The CFString alerts from 10.0 on, the classic ones before.

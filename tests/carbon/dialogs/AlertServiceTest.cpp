@@ -11,11 +11,11 @@
 #include <mac/Events.h>
 #include <mac/MacWindows.h>
 #include <mac/QuickDraw.h>
+#include <mac/Resources.h>
 #include <sim/sim.h>
 
 #include "AlertFixture.h"
 #include "DialogStyles.h"
-#include "carbon/windows/OSStatusException.h"
 #include "model/dialogs/ZEKAlertService.h"
 
 namespace {
@@ -168,13 +168,7 @@ TEST_F(AlertServiceTest, AFailedAlertThrowsAndEmptiesTheOverrides) {
       const std::size_t logged = sim::Alerts().size();
       SetOverrides();
       sim::Fail(c.api).With(-108);
-      OSErr code = 0;
-      try {
-        row.run(ZEKString("Out of memory"));
-      } catch (const OSErrException& e) {
-        code = e.Code();
-      }
-      EXPECT_EQ(code, -108);
+      EXPECT_EQ(ThrownOSErr([&row] { row.run(ZEKString("Out of memory")); }), -108);
       EXPECT_EQ(sim::Alerts().size(), logged);
       EXPECT_EQ(LiveAlertCounts(), before);
       sim::AnswerAlert(1);
@@ -332,18 +326,13 @@ TEST_F(AlertServiceTest, TheCautionAlertShowsTheMessageInTheOwnAlertResource) {
 TEST_F(AlertServiceTest, TheCautionAlertFailsCleanly) {
   StartWith();
   const std::vector<SInt16> chain = sim::ResourceChain();
-  EXPECT_THROW(Service().ShowCautionAlertResource(ZEKString("No alert")), OSErrException);
+  EXPECT_EQ(ThrownOSErr([] { Service().ShowCautionAlertResource(ZEKString("No alert")); }),
+            resNotFound);
   EXPECT_EQ(sim::ResourceChain(), chain);
 
   AddCautionAlert();
   sim::Fail(sim::Api::CautionAlert).With(-108);
-  OSErr code = 0;
-  try {
-    Service().ShowCautionAlertResource(ZEKString("Failing"));
-  } catch (const OSErrException& e) {
-    code = e.Code();
-  }
-  EXPECT_EQ(code, -108);
+  EXPECT_EQ(ThrownOSErr([] { Service().ShowCautionAlertResource(ZEKString("Failing")); }), -108);
   EXPECT_EQ(sim::ResourceChain(), chain);
 
   sim::AnswerAlert(1);

@@ -13,7 +13,6 @@
 #include "AlertFixture.h"
 #include "carbon/dialogs/AlertButtonTexts.h"
 #include "carbon/dialogs/StandardAlertRecord.h"
-#include "carbon/windows/OSStatusException.h"
 
 namespace {
 
@@ -110,16 +109,13 @@ TEST_F(StandardAlertRecordTest, PlatformFailuresThrowAndLeakNothing) {
     StartOn({c.name, c.system, false});
     const AlertCounts before = LiveAlertCounts();
     sim::Fail(c.api).With(-108);
-    OSErr code = 0;
-    try {
-      StandardAlertRecord alert(kAlertCautionAlert, ZEKString("Out of range"));
-      alert.SetDefaultButtonText(ZEKString("OK then"));
-      alert.SetCancelButtonText(ZEKString("No"));
-      alert.Run();
-    } catch (const OSErrException& e) {
-      code = e.Code();
-    }
-    EXPECT_EQ(code, -108);
+    EXPECT_EQ(ThrownOSErr([] {
+                StandardAlertRecord alert(kAlertCautionAlert, ZEKString("Out of range"));
+                alert.SetDefaultButtonText(ZEKString("OK then"));
+                alert.SetCancelButtonText(ZEKString("No"));
+                alert.Run();
+              }),
+              -108);
     EXPECT_TRUE(sim::Alerts().empty());
     EXPECT_EQ(LiveAlertCounts(), before);
   }
