@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include <mac/Files.h>
 
@@ -53,10 +54,13 @@ bool FileTypeFilter::MatchesExtension(const unsigned char* name) const {
   if (length == 0) return false;
   LowercaseCStringDBCS(extension);
 
-  const char* string = extensions_.c_str();
-  for (const char* hit = std::strstr(string, extension); hit != nullptr;
-       hit = std::strstr(hit + 1, extension)) {
-    if (hit != string && hit[-1] == '.' && EndsExtension(hit[length])) return true;
+  // Each search goes on one byte after the last hit and never rescans the list before it, so a
+  // long list costs one pass.
+  const std::string_view needle(extension, length);
+  for (std::size_t hit = extensions_.find(needle); hit != std::string::npos;
+       hit = extensions_.find(needle, hit + 1)) {
+    if (hit != 0 && extensions_[hit - 1] == '.' && EndsExtension(extensions_.c_str()[hit + length]))
+      return true;
   }
   return false;
 }
