@@ -8,6 +8,7 @@
 #include <mac/AppleEvents.h>
 #include <mac/Events.h>
 #include <mac/Navigation.h>
+#include <mac/Script.h>
 #include <sim/sim.h>
 
 #include "DialogFixture.h"
@@ -62,11 +63,9 @@ struct FilterRecord {
   alignas(ZEKFileFilter) std::vector<unsigned char> bytes;
 };
 
-// What the host's event procedure saw, and the floating-window suspension at each call.
-std::vector<EventRecord> hostEvents;
+// The floating-window suspension at each call of the host's event procedure.
 std::vector<int16_t> suspensionsSeen;
-int32_t RecordHostEvent(const EventRecord* event) {
-  hostEvents.push_back(*event);
+int32_t RecordHostEvent(const EventRecord*) {
   suspensionsSeen.push_back(ZEKContext::Get()->GetFloatingWindowSuspension());
   return 0;
 }
@@ -95,9 +94,7 @@ class FileDialogServiceTest : public DialogFixture {
  protected:
   void SetUp() override {
     DialogFixture::SetUp();
-    StartWith().SetHostEventProc(&RecordHostEvent);
-    hostEvents.clear();
-    suspensionsSeen.clear();
+    StartWith();
     sim::AddCatalogFolder({kVolume, kFolderID, 2, "Folder"});
   }
   static ZEKFileDialogService& Service() { return ZEKFileDialogService::Get(); }
@@ -185,6 +182,33 @@ TEST_F(FileDialogServiceTest, SaveDialogOffersTheDefaultNameWithoutTypePopup) {
   }
 }
 
+// In a double-byte script the 255-byte cut never ends on the first byte of a character.
+TEST_F(FileDialogServiceTest, CutTextsEndWhereACharacterEnds) {
+  sim::WorldConfig japanese;
+  japanese.systemScript = smJapanese;
+  Restart(japanese);
+  StartWith();
+  const std::string pair = "\x83\x41";
+  struct Case {
+    const char* what;
+    std::string text, kept;
+  };
+  const Case cases[] = {
+      {"pair across the cut", std::string(254, 'n') + pair, std::string(254, 'n')},
+      {"pair before the cut", std::string(253, 'n') + pair + "n", std::string(253, 'n') + pair},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::AnswerNav({.outcome = sim::NavOutcome::kCancel});
+    ZEKFileSpec out{};
+    EXPECT_FALSE(Service().RunPutFileDialog(ZEKString(c.text.c_str(), smJapanese), nullptr,
+                                            c.text.c_str(), out));
+    const sim::NavRequest& request = sim::NavRequests().back();
+    EXPECT_EQ(Pascal(request.options.savedFileName), c.kept);
+    EXPECT_EQ(Pascal(request.options.message), c.kept);
+  }
+}
+
 // The reply names something inside the chosen folder; the result is the folder's own record.
 TEST_F(FileDialogServiceTest, FolderDialogGivesTheChosenFoldersOwnSpecification) {
   sim::AnswerNav({.outcome = sim::NavOutcome::kChoose,
@@ -264,33 +288,55 @@ TEST_F(FileDialogServiceTest, EveryOutcomeLeavesTheOutRecordAndTheWorldAsTheyWer
 // Null and update events reach the dialogs and the host while the floating windows are
 // suspended; other events are the platform's.
 TEST_F(FileDialogServiceTest, SystemWindowsKeepGettingNullAndUpdateEventsDuringTheDialog) {
-  for (const Kind kind : {Kind::kGet, Kind::kPut, Kind::kDir}) {
-    hostEvents.clear();
-    suspensionsSeen.clear();
+  const auto answer = [] {
     sim::AnswerNav({.outcome = sim::NavOutcome::kCancel,
                     .events = {Event(nullEvent), Event(mouseDown), Event(keyDown), Event(updateEvt),
                                Event(activateEvt), Event(nullEvent)}});
+  };
+  const std::vector<uint16_t> expected = {nullEvent, updateEvt, nullEvent};
+  for (const Kind kind : {Kind::kGet, Kind::kPut, Kind::kDir}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    // The host's own procedure.
+    const std::size_t before = host().CallbackLog().hostEvents.size();
+    answer();
     ZEKFileSpec out{};
     EXPECT_FALSE(Run(kind, out));
-    std::vector<EventKind> seen;
-    for (const EventRecord& event : hostEvents)
-      seen.push_back(event.what);
-    EXPECT_EQ(seen, (std::vector<EventKind>{nullEvent, updateEvt, nullEvent}));
+    std::vector<uint16_t> seen;
+    const std::vector<kxhost::EventSeen>& logged = host().CallbackLog().hostEvents;
+    for (std::size_t i = before; i < logged.size(); ++i)
+      seen.push_back(logged[i].what);
+    EXPECT_EQ(seen, expected);
+
+    // One that looks at the floating windows while it runs.
+    const ZEKHostEventProc hostProc = ZEKContext::Get()->GetHostEventProc();
+    ZEKContext::Get()->SetHostEventProc(&RecordHostEvent);
+    suspensionsSeen.clear();
+    answer();
+    EXPECT_FALSE(Run(kind, out));
+    ZEKContext::Get()->SetHostEventProc(hostProc);
     EXPECT_EQ(suspensionsSeen, (std::vector<int16_t>{-2, -2, -2}));
     EXPECT_EQ(ZEKContext::Get()->GetFloatingWindowSuspension(), -1);
   }
 }
 
 TEST_F(FileDialogServiceTest, EventProcedureIgnoresOtherSelectorsAndMissingRecords) {
+  const std::vector<kxhost::EventSeen>& logged = host().CallbackLog().hostEvents;
+  const std::size_t before = logged.size();
   NavCBRec parameters{};
   NavDialogEventProc(kNavCBEvent, nullptr, nullptr);
   NavDialogEventProc(kNavCBEvent, &parameters, nullptr);
   EventRecord update = Event(updateEvt);
   parameters.eventData.eventDataParms.event = &update;
   NavDialogEventProc(kNavCBEvent + 1, &parameters, nullptr);
-  EXPECT_TRUE(hostEvents.empty());
+  EXPECT_EQ(logged.size(), before);
   NavDialogEventProc(kNavCBEvent, &parameters, nullptr);
-  EXPECT_EQ(hostEvents.size(), 1u);
+  EXPECT_EQ(logged.size(), before + 1);
+  // A dialog's own update is the dialog's alone.
+  RecordingMacDialog* dialog = New(kDocumentStyle);
+  dialog->Show(true);
+  update.message = reinterpret_cast<uintptr_t>(dialog->GetWindowRef());
+  NavDialogEventProc(kNavCBEvent, &parameters, nullptr);
+  EXPECT_EQ(logged.size(), before + 1);
 }
 
 // With the Appearance Manager at 1.0 Navigation Services are not loaded: the dialogs answer false
