@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// How many of the rows this build publishes: the dialog manager's 41 and the toolkit's 13.
-inline constexpr std::size_t kPublishedNow = 54;
+// How many of the rows this build publishes: the dialog manager's 42 and the toolkit's 13.
+inline constexpr std::size_t kPublishedNow = 55;
 
 struct PublishedSuiteRow {
   const char* name;
