@@ -116,8 +116,7 @@ struct LogMarks {
       std::printf("  host: the colour picker at (%d, %d) with the prompt \"%s\" was given ",
                   pick.where.v, pick.where.h, pick.prompt.c_str());
       PrintColor(pick.given);
-      std::printf("; a floating window was %s\n",
-                  pick.floatingWindowVisible ? "visible" : "hidden");
+      std::printf("; %s floating window was visible\n", pick.floatingWindowVisible ? "a" : "no");
     }
   }
 };
