@@ -22,7 +22,7 @@ void BM_CreateShowDispose(benchmark::State& state) {
   if (suite == nullptr) return state.SkipWithError("window suite refused");
   const ZEKWindowKind kind = state.range(1) != 0 ? kPaletteKind : kDocumentKind;
   const uint8_t title[] = {5, 'B', 'e', 'n', 'c', 'h'};
-  std::vector<WindowRef> windows(static_cast<std::size_t>(state.range(0)));
+  std::vector<OpaqueWindowPtr*> windows(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
     for (std::size_t i = 0; i < windows.size(); ++i) {
       const auto offset = static_cast<int16_t>(40 + i % 400);
@@ -31,7 +31,7 @@ void BM_CreateShowDispose(benchmark::State& state) {
       windows[i] = suite->CreateWindow(kind, nullptr, &bounds, title, false, true, i);
       suite->ShowHideWindow(windows[i]);
     }
-    for (WindowRef window : windows)
+    for (OpaqueWindowPtr* window : windows)
       suite->DisposeWindow(window);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -2,7 +2,6 @@
 // and dialog windows alone, and the front-window finder tells floating from non-floating.
 #include <climits>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -88,6 +87,15 @@ TEST_F(WindowSuiteTest, KindsGiveClassAttributesAndDefinition) {
     EXPECT_FALSE(IsValidWindowPtr(window));
     EXPECT_EQ(sim::LiveCount(sim::ObjectKind::CFString), strings);
   }
+}
+
+// The platform refuses the window: nothing is made and the title is released.
+TEST_F(WindowSuiteTest, ARefusedWindowGivesNullAndReleasesTheTitle) {
+  const size_t strings = sim::LiveCount(sim::ObjectKind::CFString);
+  sim::Fail(sim::Api::CreateNewWindow).With(paramErr);
+  EXPECT_EQ(Create(100), nullptr);
+  EXPECT_EQ(GetWindowList(), nullptr);
+  EXPECT_EQ(sim::LiveCount(sim::ObjectKind::CFString), strings);
 }
 
 TEST_F(WindowSuiteTest, OtherKindsMakeNoWindow) {
@@ -178,12 +186,20 @@ TEST_F(WindowSuiteTest, ShowHideAndSelectReachTheWindow) {
   EXPECT_TRUE(IsWindowVisible(back));
 }
 
-// The limit is harmless inverted: the platform then drags within the desktop.
+// Documents and palettes alike; an inverted limit is harmless: the platform then drags within the
+// desktop.
 TEST_F(WindowSuiteTest, AScriptedDragMovesAndAnswersTheWindow) {
-  const ZEKRect limits[] = {{0, 0, 900, 1440}, {900, 1440, 0, 0}};
-  for (const ZEKRect& limit : limits) {
-    SCOPED_TRACE(limit.top);
-    const WindowRef window = Create(100);
+  const struct {
+    ZEKWindowKind kind;
+    ZEKRect limit;
+  } cases[] = {
+      {100, {0, 0, 900, 1440}},
+      {100, {900, 1440, 0, 0}},
+      {2, {0, 0, 900, 1440}},
+  };
+  for (const auto& [kind, limit] : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << kind << " limit top " << limit.top);
+    const WindowRef window = Create(kind);
     ASSERT_NE(window, nullptr);
     const Rect before = ContentOf(window);
     const Point start{static_cast<int16_t>(before.top - 8), static_cast<int16_t>(before.left + 50)};
