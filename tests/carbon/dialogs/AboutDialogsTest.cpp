@@ -7,6 +7,7 @@
 
 #include <sim/sim.h>
 
+#include "AboutBoxScript.h"
 #include "ModalFixture.h"
 #include "frame/Geometry.h"
 #include "model/dialogs/AboutDialogs.h"
@@ -25,13 +26,7 @@ class AboutDialogsTest : public ModalFixture {
     SendStarted();
   }
 
-  static ZEKDialog* AboutBox() {
-    ZEKDialog* found = nullptr;
-    ZEKDialogList::Global().ForEach([&found](ZEKDialog& dialog) {
-      if (std::string(dialog.GetName()) == "ZEKInternalAboutDialog") found = &dialog;
-    });
-    return found;
-  }
+  static ZEKDialog* AboutBox() { return FindAboutBox(); }
   // The item's text in either form; the host answers its strings in UTF-16.
   static bool Shows(ZEKDialog& box, int32_t id, const char* text) {
     return ZEKString::Equals(box.GetItem(id)->GetText(), ZEKString(text), true);
