@@ -28,16 +28,16 @@ AboutBodyText ScanAboutBody(const ZEKString& body) {
   std::array<char, AboutBodyText::kMaxLength + 1> bytes{};
   body.GetCString(bytes.data(), static_cast<int32_t>(bytes.size()));
   const std::string raw(bytes.data());
-  // The script the bytes are in: a second byte of a double-byte character may be a backslash.
-  const int16_t script =
-      body.IsNarrow() ? body.GetScript() : ZEKString::GetBestScript(body.UnicodeData());
   AboutBodyText scanned;
+  // A second byte of a double-byte character may be a backslash.
+  scanned.script =
+      body.IsNarrow() ? body.GetScript() : ZEKString::GetBestScript(body.UnicodeData());
   bool lineOpen = false;
   for (std::size_t i = 0; i < raw.size(); ++i) {
     const char next = i + 1 < raw.size() ? raw[i + 1] : '\0';
     const bool escape =
         raw[i] == '\\' && (next == 'n' || JustificationOf(next) >= 0) &&
-        GetCharByteKind(raw.c_str(), static_cast<int32_t>(i), script) == kSingleByte;
+        GetCharByteKind(raw.c_str(), static_cast<int32_t>(i), scanned.script) == kSingleByte;
     if (!escape) {
       scanned.text += raw[i];
       lineOpen = true;

@@ -165,7 +165,7 @@ KXErr AboutTextInitProc(ZEKDialogRef ref) {
                                      int64_t{r.top} + int64_t{body.lines} * lineHeight);
       });
       if (text != nullptr) {
-        text->SetText(ZEKString(body.text.c_str()));
+        text->SetText(ZEKString(body.text.c_str(), body.script));
         text->SetNotifyProc(AboutNotifyProc);
         textBounds = text->GetBoundsRect();
       }

@@ -65,6 +65,7 @@ TEST_F(JapaneseAboutBodyTextTest, DoubleByteCharactersStayWhole) {
   const AboutBodyText pair = ScanAboutBody(ZEKString("\x95\x5cn\\n", kJapanese));
   EXPECT_EQ(pair.text, "\x95\x5cn\r");
   EXPECT_EQ(pair.lines, 1);
+  EXPECT_EQ(pair.script, kJapanese);
   const std::string cut = std::string(298, 'x') + "\x82\xa0";
   EXPECT_EQ(ScanAboutBody(ZEKString(cut.c_str(), kJapanese)).text, std::string(298, 'x'));
 }
