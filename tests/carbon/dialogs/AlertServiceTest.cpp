@@ -324,6 +324,8 @@ TEST_F(AlertServiceTest, TheCautionAlertShowsTheMessageInTheOwnAlertResource) {
 // A lone surrogate does not break the caution alert; a missing or failing alert throws with the
 // chain restored.
 TEST_F(AlertServiceTest, TheCautionAlertFailsCleanly) {
+  // The dialog manager adds its own alert at start-up; a file that cannot take it has none.
+  sim::Fail(sim::Api::AddResource).Times(sim::kAlways);
   StartWith();
   const std::vector<SInt16> chain = sim::ResourceChain();
   EXPECT_EQ(ThrownOSErr([] { Service().ShowCautionAlertResource(ZEKString("No alert")); }),
