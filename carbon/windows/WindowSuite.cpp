@@ -12,9 +12,9 @@
 #include <mac/Script.h>
 
 #include "carbon/dialogs/DialogWindowDrag.h"
-#include "carbon/dialogs/MacDialog.h"
 #include "carbon/windows/MacRect.h"
 #include "carbon/windows/WindowLayer.h"
+#include "model/dialogs/ZEKDialogList.h"
 
 using namespace ZEKSpace;
 
@@ -107,7 +107,7 @@ WindowRef ZEKWindowSuite_CreateWindowFromResource(KXPluginRef plugin, ZEKWindowK
 
 void ZEKWindowSuite_DisposeWindow(WindowRef window) {
   WithKnownWindow(window, [](WindowRef known) {
-    if (FindDialogByWindow(known) == nullptr) DisposePlatformWindow(known);
+    if (FindDialogOfWindow(known) == nullptr) DisposePlatformWindow(known);
   });
 }
 
