@@ -43,6 +43,7 @@ enum class ParameterKind : uint8_t {
   kProc,
   kRecords,  // records the entry reads: const T*
   kOut,      // values the entry writes (and may read first): T*
+  kValue,    // a record passed by value
 };
 
 template <typename T>
@@ -75,6 +76,8 @@ consteval ParameterKind KindOfParameter() {
     return ParameterKind::kRecords;
   } else if constexpr (std::is_pointer_v<T> && !std::is_const_v<Pointee>) {
     return ParameterKind::kOut;
+  } else if constexpr (std::is_class_v<T>) {
+    return ParameterKind::kValue;
   } else {
     return ParameterKind::kUnknown;
   }
@@ -395,6 +398,10 @@ Drawn<T> DrawValue(ArgumentSource& source) {
     }
   } else if constexpr (kind == ParameterKind::kProc) {
     return {ProcValue<T>(input)};
+  } else if constexpr (kind == ParameterKind::kValue) {
+    T value{};
+    Fill(value, source);
+    return {value};
   } else {
     // Records read or written: one, several when a length follows, or none.
     const std::size_t count = source.NextIsLength()
