@@ -325,6 +325,8 @@ TEST_F(AlertServiceTest, TheCautionAlertShowsTheMessageInTheOwnAlertResource) {
 // chain restored.
 TEST_F(AlertServiceTest, TheCautionAlertFailsCleanly) {
   StartWith();
+  // Start-up authors the dialog manager's own alert; without it the alert is missing.
+  host().ResourceFile(plugin()).Remove(FourCC("ALRT"), kCautionAlertID);
   const std::vector<SInt16> chain = sim::ResourceChain();
   EXPECT_EQ(ThrownOSErr([] { Service().ShowCautionAlertResource(ZEKString("No alert")); }),
             resNotFound);
