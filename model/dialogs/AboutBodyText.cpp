@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "frame/ScriptUtilities.h"
+
 namespace {
 
 constexpr char kLineBreak = '\r';
@@ -27,23 +29,28 @@ AboutBodyText ScanAboutBody(const ZEKString& body) {
   body.GetCString(bytes.data(), static_cast<int32_t>(bytes.size()));
   const std::string raw(bytes.data());
   AboutBodyText scanned;
+  // A second byte of a double-byte character may be a backslash.
+  scanned.script =
+      body.IsNarrow() ? body.GetScript() : ZEKString::GetBestScript(body.UnicodeData());
   bool lineOpen = false;
   for (std::size_t i = 0; i < raw.size(); ++i) {
     const char next = i + 1 < raw.size() ? raw[i + 1] : '\0';
-    if (raw[i] == '\\' && next == 'n') {
-      scanned.text += kLineBreak;
-      ++scanned.lines;
-      lineOpen = false;
-      ++i;
+    const bool escape =
+        raw[i] == '\\' && (next == 'n' || JustificationOf(next) >= 0) &&
+        GetCharByteKind(raw.c_str(), static_cast<int32_t>(i), scanned.script) == kSingleByte;
+    if (!escape) {
+      scanned.text += raw[i];
+      lineOpen = true;
       continue;
     }
-    if (const int32_t justification = JustificationOf(next); raw[i] == '\\' && justification >= 0) {
-      scanned.justification = justification;
-      ++i;
+    ++i;
+    if (next != 'n') {
+      scanned.justification = JustificationOf(next);
       continue;
     }
-    scanned.text += raw[i];
-    lineOpen = true;
+    scanned.text += kLineBreak;
+    ++scanned.lines;
+    lineOpen = false;
   }
   if (lineOpen) ++scanned.lines;
   return scanned;

@@ -16,6 +16,8 @@ struct AboutBodyText {
   // Line breaks, and a last line without one unless it is empty.
   int32_t lines = 0;
   int32_t justification = 0;
+  // The script of the bytes (a UTF-16 body is converted in its best one).
+  int16_t script = 0;
 };
 
 AboutBodyText ScanAboutBody(const ZEKString& body);

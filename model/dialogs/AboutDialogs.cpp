@@ -11,6 +11,7 @@
 #include "handles/Verify.h"
 #include "model/dialogs/AboutBodyText.h"
 #include "model/dialogs/ItemTypeNames.h"
+#include "model/dialogs/ModelDialogRef.h"
 #include "model/dialogs/TrackerActions.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKItem.h"
@@ -38,14 +39,6 @@ struct AboutRecord {
   const ZEKString* a;
   const ZEKString* b;
 };
-
-ZEKDialog& ModelDialogOf(ZEKDialogRef ref) {
-  ZEKBase* object = ZEKSpace::VerifyDialogRef(ref)->GetModelObject();
-  if (object == nullptr || object->GetObjectKind() != ZEKVirtualBase::kDialog) {
-    throw Tessel::KXErrException(kErrParameter);
-  }
-  return static_cast<ZEKDialog&>(*object);
-}
 
 const AboutRecord& RecordOf(const ZEKDialog& dialog) {
   return *reinterpret_cast<const AboutRecord*>(dialog.GetUserData());
@@ -165,7 +158,7 @@ KXErr AboutTextInitProc(ZEKDialogRef ref) {
                                      int64_t{r.top} + int64_t{body.lines} * lineHeight);
       });
       if (text != nullptr) {
-        text->SetText(ZEKString(body.text.c_str()));
+        text->SetText(ZEKString(body.text.c_str(), body.script));
         text->SetNotifyProc(AboutNotifyProc);
         textBounds = text->GetBoundsRect();
       }

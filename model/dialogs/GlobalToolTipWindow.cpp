@@ -10,6 +10,7 @@
 #include "frame/ZEKPlatformServices.h"
 #include "handles/Verify.h"
 #include "model/dialogs/ItemTypeNames.h"
+#include "model/dialogs/ModelDialogRef.h"
 #include "model/dialogs/ToolTipText.h"
 #include "model/dialogs/TrackerActions.h"
 #include "model/dialogs/ZEKDialog.h"
@@ -28,11 +29,7 @@ namespace GlobalTip {
 
 KXErr ToolTipDialogInitProc(ZEKDialogRef ref) {
   try {
-    ZEKBase* object = ZEKSpace::VerifyDialogRef(ref)->GetModelObject();
-    if (object == nullptr || object->GetObjectKind() != ZEKVirtualBase::kDialog) {
-      return kErrParameter;
-    }
-    auto& dialog = static_cast<ZEKDialog&>(*object);
+    ZEKDialog& dialog = ModelDialogOf(ref);
     dialog.Hide();
     ZEKItem* text = dialog.CreateItem(kTextItem, ZEKItemType::kTextStatic, kTextBounds, {}, 0, 0);
     if (text == nullptr) return kErrUnimplemented;
