@@ -178,7 +178,7 @@ void RunOneButtonAlert(AlertType kind, const ZEKString& message) {
   alert.Run();
 }
 
-// Yes is the default button, No the other override's (or string 13) on the button given.
+// Yes is the default override, else string 12 of list -4100; No the other override, else 13.
 constexpr int32_t kYesString = 12;
 constexpr int32_t kNoString = 13;
 
