@@ -16,8 +16,7 @@ NavServicesInitializer gNavServicesInitializer;
 }  // namespace
 
 void NavServicesInitializer::Startup() {
-  available_ = GetGestaltValue(kAppearanceVersion) > kFirstAppearanceVersion;
-  if (!available_) return;
+  if (GetGestaltValue(kAppearanceVersion) <= kFirstAppearanceVersion) return;
   ThrowIfOSErr(NavLoad());
   loaded_ = true;
 }

@@ -11,7 +11,6 @@ class NavServicesInitializer final : public Tessel::Initializer {
   void Startup() override;
   void Shutdown() override;
 
-  bool IsAvailable() const { return available_; }
   // The file dialogs run only while this holds.
   bool IsLoaded() const { return loaded_; }
 
@@ -19,6 +18,5 @@ class NavServicesInitializer final : public Tessel::Initializer {
   static const NavServicesInitializer& Global();
 
  private:
-  bool available_ = false;
   bool loaded_ = false;
 };
