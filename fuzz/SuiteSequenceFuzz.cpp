@@ -26,6 +26,7 @@
 #include <sim/Misuse.h>
 #include <sim/Windows.h>
 #include <world/WorldConfig.h>
+#include <zek/ZEKBasicSuite.h>
 #include <zek/ZEKCustomResourceSuite.h>
 #include <zek/ZEKDialogSuite.h>
 #include <zek/ZEKDrawerSuite.h>
@@ -74,6 +75,10 @@
 #define ZEK_SUITE_LIST ZEK_CUSTOM_RESOURCE
 #define ZEK_SUITE_NAME CustomResource
 #define SEQUENCE_SUITE_TITLE ZEK_CUSTOM_RESOURCE_SUITE
+#include "sequence/SuiteVersions.h"
+#define ZEK_SUITE_LIST ZEK_BASIC
+#define ZEK_SUITE_NAME Basic
+#define SEQUENCE_SUITE_TITLE ZEK_BASIC_SUITE
 #include "sequence/SuiteVersions.h"
 #define ZEK_SUITE_LIST ZEK_WINDOW
 #define ZEK_SUITE_NAME Window
@@ -133,14 +138,14 @@
 namespace {
 
 // The op of a call names its suite by its place here.
-const std::array<const SequenceSuite*, 19> kSuites = {
+const std::array<const SequenceSuite*, 20> kSuites = {
     &kSequenceZEKDialogSuite,   &kSequenceZEKItemSuite,         &kSequenceZEKNotifierSuite,
     &kSequenceZEKTrackerSuite,  &kSequenceZEKDrawerSuite,       &kSequenceZEKHostSuite,
     &kSequenceZEKMacHostSuite,  &kSequenceRYXVisualObjectSuite, &kSequenceRYXItemSuite,
     &kSequenceRYXWindowSuite,   &kSequenceRYXPaneSuite,         &kSequenceRYXPushButtonSuite,
     &kSequenceRYXCheckBoxSuite, &kSequenceRYXEnvironSuite,      &kSequenceRYXIDSuite,
     &kSequenceRYXImageSuite,    &kSequenceRYXVersionSuite,      &kSequenceZEKCustomResourceSuite,
-    &kSequenceZEKWindowSuite};
+    &kSequenceZEKBasicSuite,    &kSequenceZEKWindowSuite};
 
 // The dialog manager and the client started in a fresh world for one input.
 class SequenceSession {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <kxhost/HostSelf.h>
 #include <mac/QuickDraw.h>
+#include <mac/Script.h>
 #include <sim/sim.h>
 #include <zek/ZEKHostSuite.h>
 
@@ -217,6 +218,31 @@ TEST_F(BasicSuiteSettingsTest, IndexedStringsAreCopiedTerminatedIntoEveryBufferS
   }
   EXPECT_EQ(ZEKBasicSuite_GetIndexString(client_, 300, 1, nullptr, 10), ZEK_BASIC_ERR_PARM);
   EXPECT_EQ(ZEKBasicSuite_GetIndexStringW(client_, 300, 1, nullptr, 10), ZEK_BASIC_ERR_PARM);
+}
+
+// On a double-byte system a copy that has no room for a whole character leaves it out.
+class BasicSuiteDoubleByteTest : public BasicSuiteSettingsTest {
+ protected:
+  sim::WorldConfig InitialWorld() const override {
+    sim::WorldConfig world;
+    world.systemScript = smJapanese;
+    return world;
+  }
+};
+
+TEST_F(BasicSuiteDoubleByteTest, IndexedStringsAreCutOnAWholeCharacter) {
+  const std::string twoKana = "\x82\xa0\x82\xa2";
+  host().ResourceFile(client_).Add(FourCC("STR#"), 300, sim::StrList({twoKana}));
+  const struct {
+    uint16_t size;
+    std::string text;
+  } cases[] = {{1, ""}, {2, ""}, {3, "\x82\xa0"}, {4, "\x82\xa0"}, {5, twoKana}};
+  for (const auto& c : cases) {
+    const std::string text = CopiedWithin<char>(c.size, [&](char* buffer, uint16_t n) {
+      EXPECT_EQ(ZEKBasicSuite_GetIndexString(client_, 300, 1, buffer, n), 0);
+    });
+    EXPECT_EQ(text, c.text) << c.size;
+  }
 }
 
 TEST_F(BasicSuiteSettingsTest, OnlyLocalisationKeysAreTranslated) {

@@ -324,9 +324,9 @@ TEST_F(AlertServiceTest, TheCautionAlertShowsTheMessageInTheOwnAlertResource) {
 // A lone surrogate does not break the caution alert; a missing or failing alert throws with the
 // chain restored.
 TEST_F(AlertServiceTest, TheCautionAlertFailsCleanly) {
-  // The dialog manager adds its own alert at start-up; a file that cannot take it has none.
-  sim::Fail(sim::Api::AddResource).Times(sim::kAlways);
   StartWith();
+  // Start-up authors the dialog manager's own alert; without it the alert is missing.
+  host().ResourceFile(plugin()).Remove(FourCC("ALRT"), kCautionAlertID);
   const std::vector<SInt16> chain = sim::ResourceChain();
   EXPECT_EQ(ThrownOSErr([] { Service().ShowCautionAlertResource(ZEKString("No alert")); }),
             resNotFound);
