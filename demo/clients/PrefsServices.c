@@ -29,7 +29,7 @@ static const ClientSuite kHeld[] = {
 };
 enum { kHeldCount = sizeof kHeld / sizeof kHeld[0] };
 
-static const char* YesOrNo(ZEKBool answer) {
+static const char* TrueOrFalse(ZEKBool answer) {
   return answer ? "true" : "false";
 }
 
@@ -47,7 +47,7 @@ static KXErr AskToSave(void) {
   printf("  client: SetAlertButtonText(\"Don't Save\", NULL, \"Save\")\n");
   suites.basic->SetAlertButtonText("Don't Save", NULL, "Save");
   yes = suites.basic->YesNoAlert(kQuestion);
-  printf("  client: YesNoAlert(\"%s\") answered %s\n", kQuestion, YesOrNo(yes));
+  printf("  client: YesNoAlert(\"%s\") answered %s\n", kQuestion, TrueOrFalse(yes));
   return 0;
 }
 
@@ -68,7 +68,7 @@ static KXErr OpenGridFile(void) {
   memcpy(storage.filter.extensions, kExtensions, sizeof kExtensions);
   chosen = suites.basic->GetFileDialog("Open a grid file", &storage.filter, NULL, NULL, &file);
   printf("  client: GetFileDialog with the types ['TEXT'] and the extensions \"%s\" answered %s",
-         kExtensions, YesOrNo(chosen));
+         kExtensions, TrueOrFalse(chosen));
   if (chosen) {
     const int length = file.name[0] < sizeof file.name ? file.name[0] : (int)sizeof file.name - 1;
     printf(", file \"%.*s\"", length, (const char*)file.name + 1);
@@ -88,7 +88,7 @@ static KXErr PickSwatchColor(void) {
   const ZEKBool accepted = suites.basic->ChooseColor(kWhere, &kGiven, &chosen);
   printf("  client: ChooseColor at (%d, %d) from ", kWhere.v, kWhere.h);
   PrintColor(&kGiven);
-  printf(" answered %s, colour ", YesOrNo(accepted));
+  printf(" answered %s, colour ", TrueOrFalse(accepted));
   PrintColor(&chosen);
   printf("\n");
   return 0;
