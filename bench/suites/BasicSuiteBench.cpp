@@ -95,53 +95,42 @@ class BasicClient {
   const ZEKBasicSuite8* basic_ = nullptr;
 };
 
-void BM_ValueToTextSuite(benchmark::State& state) {
+// Argument: 1 through the suite, 0 the formatter and copy-out it wraps.
+void BM_ValueToText(benchmark::State& state) {
+  const bool throughSuite = state.range(0) != 0;
   BasicClient client;
   if (!client.Ready(state)) return client.Finish(state);
   char buffer[kBufferSize];
   for (auto _ : state) {
-    client.Basic().ValueToText(12.25f, buffer, kBufferSize, kInches, 2, 0);
+    if (throughSuite) {
+      client.Basic().ValueToText(12.25f, buffer, kBufferSize, kInches, 2, 0);
+    } else {
+      ZEKString text;
+      ZEKItem::FormatValueWithUnits(12.25f, &text, kInches, 2, true);
+      text.GetCString(buffer, kBufferSize);
+    }
     benchmark::DoNotOptimize(buffer);
   }
   client.Finish(state);
 }
-BENCHMARK(BM_ValueToTextSuite)->Iterations(kCalls);
+BENCHMARK(BM_ValueToText)->Arg(1)->Arg(0)->Iterations(kCalls);
 
-void BM_ValueToTextDirect(benchmark::State& state) {
+// Argument: 1 through the suite, 0 the parser it wraps.
+void BM_TextToValue(benchmark::State& state) {
+  const bool throughSuite = state.range(0) != 0;
   BasicClient client;
   if (!client.Ready(state)) return client.Finish(state);
-  char buffer[kBufferSize];
+  constexpr const char* kText = "12.25 in + 3";
+  float value = 0.0f;
   for (auto _ : state) {
-    ZEKString text;
-    ZEKItem::FormatValueWithUnits(12.25f, &text, kInches, 2, true);
-    text.GetCString(buffer, kBufferSize);
-    benchmark::DoNotOptimize(buffer);
+    benchmark::DoNotOptimize(throughSuite ? client.Basic().TextToValue(kText, &value, kInches) != 0
+                                          : ZEKItem::ParseValueWithUnits(ZEKString(kText), &value,
+                                                                         0.0f, kInches, true, true,
+                                                                         false, nullptr));
   }
   client.Finish(state);
 }
-BENCHMARK(BM_ValueToTextDirect)->Iterations(kCalls);
-
-void BM_TextToValueSuite(benchmark::State& state) {
-  BasicClient client;
-  if (!client.Ready(state)) return client.Finish(state);
-  float value = 0.0f;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(client.Basic().TextToValue("12.25 in + 3", &value, kInches));
-  client.Finish(state);
-}
-BENCHMARK(BM_TextToValueSuite)->Iterations(kCalls);
-
-void BM_TextToValueDirect(benchmark::State& state) {
-  BasicClient client;
-  if (!client.Ready(state)) return client.Finish(state);
-  float value = 0.0f;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(ZEKItem::ParseValueWithUnits(ZEKString("12.25 in + 3"), &value, 0.0f,
-                                                          kInches, true, true, false, nullptr));
-  }
-  client.Finish(state);
-}
-BENCHMARK(BM_TextToValueDirect)->Iterations(kCalls);
+BENCHMARK(BM_TextToValue)->Arg(1)->Arg(0)->Iterations(kCalls);
 
 // Arguments: the source, then 1 through the suite or 0 straight to the context.
 void BM_GetIndexString(benchmark::State& state) {

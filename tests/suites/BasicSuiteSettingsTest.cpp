@@ -16,6 +16,7 @@
 #include <sim/sim.h>
 #include <zek/ZEKHostSuite.h>
 
+#include "NarrowText.h"
 #include "frame/ZEKPlatformServices.h"
 #include "frame/ZEKPlugin.h"
 #include "model/dialogs/ZEKItem.h"
@@ -26,14 +27,6 @@ namespace {
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr int32_t kPercent = 6;
 constexpr char kCanary = '#';
-
-std::string Narrow(const ZEKString& text) {
-  if (text.IsNarrow()) return text.NarrowData();
-  std::string narrow;
-  for (const char16_t* unit = text.UnicodeData(); *unit != 0; ++unit)
-    narrow.push_back(static_cast<char>(*unit));
-  return narrow;
-}
 
 // Buffer sizes a plug-in may pass: the 16-bit entries see -1 as 65535 and 70000 as 4464.
 const uint16_t kSizes[] = {1, 2, 3, static_cast<uint16_t>(-1), static_cast<uint16_t>(70000)};
@@ -132,7 +125,7 @@ TEST_F(BasicSuiteSettingsTest, LengthUnitsShowTheirTextEvenWithoutTheFlag) {
   const auto formatted = [](int32_t units, bool show) {
     ZEKString text;
     ZEKItem::FormatValueWithUnits(12.5f, &text, units, 2, show);
-    return Narrow(text);
+    return NarrowText(text);
   };
   for (int32_t units : {1, 2, 3, 4, 5, 8, 10, kPercent, 0, 12, -1, 101}) {
     SCOPED_TRACE(units);
@@ -252,7 +245,7 @@ TEST_F(BasicSuiteSettingsTest, OnlyLocalisationKeysAreTranslated) {
           [&] {
             ZEKString code;
             context_->GetLanguageCode(code);
-            return Narrow(code);
+            return NarrowText(code);
           }() +
           ".glx",
       "# Demo\n$$$/Demo/Find=Find it\n");

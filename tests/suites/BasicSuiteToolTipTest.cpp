@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <TestTracker.h>
+#include "NarrowText.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKItem.h"
 
@@ -31,12 +32,7 @@ class BasicSuiteToolTipTest : public InProcessHostFixture {
   std::string ShownTip() const {
     ZEKDialog* tip = context_->GetToolTipDialog();
     if (tip == nullptr || !tip->IsVisible()) return "(none)";
-    const ZEKString text = tip->GetItem(1)->GetText();
-    if (text.IsNarrow()) return text.NarrowData();
-    std::string narrow;
-    for (const char16_t* unit = text.UnicodeData(); *unit != 0; ++unit)
-      narrow.push_back(static_cast<char>(*unit));
-    return narrow;
+    return NarrowText(tip->GetItem(1)->GetText());
   }
 
   ZEKContext* context_ = nullptr;
