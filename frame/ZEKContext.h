@@ -166,7 +166,7 @@ class ZEKContext : public Tessel::NoCopy {
   // ignored. The count starts at -1, so the host's first "ZEK Started" activates them. Every
   // suspension shows the floating windows inactive, and the activation that ends the last one
   // shows them active again, through the platform services; a failure there is not passed on.
-  void SuspendFloatingWindows(bool activate);
+  void SuspendFloatingWindows(bool activate) noexcept;
   int16_t GetFloatingWindowSuspension() const { return floatingSuspension_; }
   void SaveScreenRect();
   bool HasScreenChanged() const;

@@ -33,7 +33,7 @@ void HiliteFloatingWindowsQuietly(bool hilite) noexcept {
 
 }  // namespace
 
-void ZEKContext::SuspendFloatingWindows(bool activate) {
+void ZEKContext::SuspendFloatingWindows(bool activate) noexcept {
   if (!activate) {
     if (floatingSuspension_ > std::numeric_limits<int16_t>::min()) --floatingSuspension_;
     HiliteFloatingWindowsQuietly(false);
