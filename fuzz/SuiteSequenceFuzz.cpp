@@ -34,6 +34,7 @@
 #include <zek/ZEKMacHostSuite.h>
 #include <zek/ZEKNotifierSuite.h>
 #include <zek/ZEKTrackerSuite.h>
+#include <zek/ZEKWindowSuite.h>
 
 #include "sequence/InputReader.h"
 #include "sequence/SequenceClient.h"
@@ -73,6 +74,10 @@
 #define ZEK_SUITE_LIST ZEK_CUSTOM_RESOURCE
 #define ZEK_SUITE_NAME CustomResource
 #define SEQUENCE_SUITE_TITLE ZEK_CUSTOM_RESOURCE_SUITE
+#include "sequence/SuiteVersions.h"
+#define ZEK_SUITE_LIST ZEK_WINDOW
+#define ZEK_SUITE_NAME Window
+#define SEQUENCE_SUITE_TITLE ZEK_WINDOW_SUITE
 #include "sequence/SuiteVersions.h"
 #define ZEK_SUITE_PREFIX RYX
 #define ZEK_SUITE_LIST RYX_VISUAL_OBJECT
@@ -128,13 +133,14 @@
 namespace {
 
 // The op of a call names its suite by its place here.
-const std::array<const SequenceSuite*, 18> kSuites = {
+const std::array<const SequenceSuite*, 19> kSuites = {
     &kSequenceZEKDialogSuite,   &kSequenceZEKItemSuite,         &kSequenceZEKNotifierSuite,
     &kSequenceZEKTrackerSuite,  &kSequenceZEKDrawerSuite,       &kSequenceZEKHostSuite,
     &kSequenceZEKMacHostSuite,  &kSequenceRYXVisualObjectSuite, &kSequenceRYXItemSuite,
     &kSequenceRYXWindowSuite,   &kSequenceRYXPaneSuite,         &kSequenceRYXPushButtonSuite,
     &kSequenceRYXCheckBoxSuite, &kSequenceRYXEnvironSuite,      &kSequenceRYXIDSuite,
-    &kSequenceRYXImageSuite,    &kSequenceRYXVersionSuite,      &kSequenceZEKCustomResourceSuite};
+    &kSequenceRYXImageSuite,    &kSequenceRYXVersionSuite,      &kSequenceZEKCustomResourceSuite,
+    &kSequenceZEKWindowSuite};
 
 // The dialog manager and the client started in a fresh world for one input.
 class SequenceSession {

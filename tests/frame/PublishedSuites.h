@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// How many of the rows this build publishes: the dialog manager's 34 and the toolkit's 13.
-inline constexpr std::size_t kPublishedNow = 47;
+// How many of the rows this build publishes: the dialog manager's 35 and the toolkit's 13.
+inline constexpr std::size_t kPublishedNow = 48;
 
 struct PublishedSuiteRow {
   const char* name;
