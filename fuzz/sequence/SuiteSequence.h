@@ -4,8 +4,7 @@
 //
 // The input, a byte that runs out reading as zero:
 //   step     := call | input | end
-//   call     := op (0x00-0x7F: the suite, by its place in the list; past the list, wrapping over
-//               its first 18) version slot argument...
+//   call     := op (0x00-0x7F: the suite, by its place in the list) version slot argument...
 //               version: the version of that number, else one by place; slot: by place; the
 //               arguments are drawn per parameter type (Arguments.h)
 //   input    := op (0x80-0xEF) kind detail...   (UserInput.h)
@@ -13,7 +12,6 @@
 // After each top-level call the world plays the input left over, as the application would idle.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -142,9 +140,6 @@ class SuiteSequence final : public ClientHooks {
  private:
   static constexpr uint8_t kFirstInputOp = 0x80;
   static constexpr uint8_t kFirstEndOp = 0xF0;
-  // Ops past the suites wrap over the ones the first inputs were written for, so a suite added
-  // at the end changes what only its own op calls.
-  static constexpr std::size_t kWrappedSuites = 18;
   static constexpr int kMostCalls = 256;
   static constexpr int kMostDepth = 3;
   // User input steps a top-level call may queue, its nested steps included.
@@ -158,8 +153,7 @@ class SuiteSequence final : public ClientHooks {
 
   void Call(uint8_t op) {
     const auto suites = client_.Suites();
-    const std::size_t wrapped = std::min(suites.size(), kWrappedSuites);
-    const SequenceSuite& suite = *suites[op < suites.size() ? op : op % wrapped];
+    const SequenceSuite& suite = *suites[op < suites.size() ? op : op % suites.size()];
     const SequenceVersion& version = VersionOf(suite);
     const SequenceSlot& slot = version.slots[input_.Choose(version.slots.size())];
     ++calls_;
