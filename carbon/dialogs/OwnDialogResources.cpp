@@ -109,12 +109,13 @@ std::vector<OwnResource> OwnResources() {
   const ResType ditl = kx::FourCC("DITL");
   return {
       {dlog, kAboutID, DialogTemplateBytes(160, 340, kAboutID)},
-      // Item 3, along the bottom beside OK, becomes the text box's button.
+      // Item 3, one line high along the bottom edge, becomes the text box's button: moved with
+      // that edge, it sits in the line the box keeps below its text.
       {ditl, kAboutID,
-       ItemListBytes({{126, 250, 146, 330, kButtonItemKind, "OK", 0},
+       ItemListBytes({{118, 250, 138, 330, kButtonItemKind, "OK", 0},
                       {12, 12, 60, 328, kStaticTextItemKind | kItemDisabled, "", 0},
-                      {126, 12, 146, 240, kStaticTextItemKind | kItemDisabled, "", 0},
-                      {68, 12, 116, 328, kStaticTextItemKind | kItemDisabled, "", 0}})},
+                      {147, 12, 160, 240, kStaticTextItemKind | kItemDisabled, "", 0},
+                      {68, 12, 112, 328, kStaticTextItemKind | kItemDisabled, "", 0}})},
       {dlog, kToolTipID, DialogTemplateBytes(20, 100, kToolTipID)},
       {ditl, kToolTipID, ResourceBytes().Word(-1).Take()},
       {kx::FourCC("ALRT"), kCautionAlertID, AlertTemplateBytes(110, 360, kCautionAlertID)},

@@ -25,7 +25,7 @@ inline ZEKDialog* FindAboutBox() {
 }
 
 // The next modal run clicks the centre of the box's OK button (item 1 of the dialog manager's
-// 'DITL' 1003, at 126, 250, 146, 330 in the content).
+// 'DITL' 1003, at 118, 250, 138, 330 in the content).
 inline void ScriptAboutBoxClosing() {
   sim::Input().Call([] {
     const std::vector<WindowRef> modal = sim::AppModalWindows();
@@ -33,6 +33,6 @@ inline void ScriptAboutBoxClosing() {
     Rect content{};
     GetWindowBounds(modal.back(), kWindowContentRgn, &content);
     sim::Input().Click(
-        {static_cast<SInt16>(content.top + 136), static_cast<SInt16>(content.left + 290)});
+        {static_cast<SInt16>(content.top + 128), static_cast<SInt16>(content.left + 290)});
   });
 }

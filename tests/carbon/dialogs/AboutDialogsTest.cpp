@@ -108,6 +108,8 @@ TEST_F(AboutDialogsTest, TheTextBoxLaysOutTheBodyAndAnyClickEndsIt) {
       const ZEKItem& button = *box.GetItem(3);
       EXPECT_STREQ(button.GetItemType(), ZEKItemType::kTextPushButton);
       EXPECT_TRUE(ZEKGeometry::RectContainsRect(local, button.GetBoundsRect()));
+      // The button sits in the line kept below the text, clear of it.
+      EXPECT_LE(text.GetBoundsRect().bottom, button.GetBoundsRect().top);
       EXPECT_EQ(box.GetCancelItemID(), 3);
       EXPECT_STREQ(box.GetItem(4)->GetItemType(), ZEKItemType::kUser);
       EXPECT_TRUE(ZEKGeometry::RectsEqual(box.GetItem(4)->GetBoundsRect(), local));
