@@ -11,6 +11,13 @@ ClientHost::ClientHost(const char* dialogManagerPath, const std::vector<ClientMo
     clients_.push_back(host_.LoadPlugin(client.path, client.config));
 }
 
+bool ClientHost::Ask(const char* selector, std::size_t client) {
+  std::printf("  host: asks the client to \"%s\"\n", selector);
+  const KXErr result = host_.Send(Client(client), "ZEK Demo", selector);
+  if (result != 0) std::printf("  host: the client answered %d\n", result);
+  return result == 0;
+}
+
 bool ClientHost::Finish() {
   const bool shutDown = host_.ShutdownAll() == 0;
   const bool balanced = host_.Violations().empty() && host_.Balance().empty();

@@ -25,6 +25,9 @@ class ClientHost {
   KXPluginRef Client(std::size_t index = 0) const { return clients_.at(index); }
   // Starts the dialog manager and the clients; the host's answer.
   KXErr Start() { return host_.StartAll(); }
+  // Asks the client, by the demo's selector, and says so; false, and says so, when the client
+  // answers an error.
+  bool Ask(const char* selector, std::size_t client = 0);
   // Shuts all down, says whether the host's books balance and unloads every module; false when
   // the shutdown failed or they do not balance.
   bool Finish();

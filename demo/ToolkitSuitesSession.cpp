@@ -10,14 +10,6 @@
 
 namespace {
 
-// The host asks the client; false, and says so, when the client answers an error.
-bool Ask(ClientHost& modules, const char* selector) {
-  std::printf("  host: asks the client to \"%s\"\n", selector);
-  const KXErr result = modules.Host().Send(modules.Client(), "ZEK Demo", selector);
-  if (result != 0) std::printf("  host: the client answered %d\n", result);
-  return result == 0;
-}
-
 std::size_t CountWindows() {
   std::size_t count = 0;
   for (WindowRef window = GetWindowList(); window != nullptr; window = GetNextWindow(window))
@@ -33,14 +25,14 @@ bool RunToolkitSuitesSession(const char* dialogManagerPath, const char* clientPa
   std::printf("toolkit window of the C client, through the toolkit suites (start-up: %d)\n",
               started);
 
-  bool ok = started == 0 && Ask(modules, "Build Window");
+  bool ok = started == 0 && modules.Ask("Build Window");
   const WindowRef window = FrontWindow();
   for (const char* title : {"Wrap", "Apply"}) {
     ClickTitled(window, title);
     sim::PumpUntilIdle();
   }
   const bool written = TakePicture(window, "ryx-suites.png");
-  ok = Ask(modules, "Destroy Window") && ok;
+  ok = modules.Ask("Destroy Window") && ok;
   const std::size_t windows = CountWindows();
   const std::size_t misuses = sim::Misuses().size();
   std::printf("  host: platform windows left: %zu, platform misuses: %zu\n", windows, misuses);

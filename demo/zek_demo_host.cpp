@@ -22,6 +22,7 @@
 #include "FruitSession.h"
 #include "PrefsSession.h"
 #include "RYXPrefsSession.h"
+#include "ServicesSession.h"
 #include "ToolkitSuitesSession.h"
 #include "ToolkitWindowSession.h"
 #include "frame/ZEKContext.h"
@@ -242,8 +243,10 @@ int main(int argc, char** argv) {
     std::printf("\n\n");
     const bool find = RunFindSessions(argv[1], argv[5]);
     std::printf("\n\n");
+    const bool services = RunServicesSession(argv[1], argv[2]);
+    std::printf("\n\n");
     const bool fruit = RunFruitSessions(argv[1], argv[2]);
-    return module && inProcess && prefs && suites && ryxPrefs && find && fruit ? 0 : 1;
+    return module && inProcess && prefs && suites && ryxPrefs && find && services && fruit ? 0 : 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "demo failed: %s\n", e.what());
     return 1;

@@ -179,6 +179,8 @@ void ZEKContext::GetAboutTexts(ZEKString& text1, ZEKString& text2) {
 void ZEKContext::ShowAbout() {
   ZEKString text1, text2;
   GetAboutTexts(text1, text2);
+  ZEKContextListener::ForEach(
+      [&](ZEKContextListener& listener) { listener.OnShowAbout(*this, text1, text2); });
 }
 
 ZEKCustomResourceList& ZEKContext::ProvideCustomResourceList() {

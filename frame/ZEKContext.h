@@ -163,8 +163,10 @@ class ZEKContext : public Tessel::NoCopy {
   // One level less, never below 0.
   void DecreasePaletteSuspension();
   // Each suspension (false) needs one activation (true); an activation without a suspension is
-  // ignored. The count starts at -1, so the host's first "ZEK Started" activates them.
-  void SuspendFloatingWindows(bool activate);
+  // ignored. The count starts at -1, so the host's first "ZEK Started" activates them. Every
+  // suspension shows the floating windows inactive, and the activation that ends the last one
+  // shows them active again, through the platform services; a failure there is not passed on.
+  void SuspendFloatingWindows(bool activate) noexcept;
   int16_t GetFloatingWindowSuspension() const { return floatingSuspension_; }
   void SaveScreenRect();
   bool HasScreenChanged() const;

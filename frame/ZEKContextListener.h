@@ -7,6 +7,7 @@
 #include "frame/NoCopy.h"
 
 class ZEKContext;
+class ZEKString;
 
 // A layer above the frame that the global context tells of its lifecycle. Listeners are static
 // objects that enlist when the module loads and delist when it unloads. The context tells them
@@ -18,7 +19,8 @@ class ZEKContext;
 // - "ZEK Ending": after the palette layout is locked;
 // - termination: after the host's access reference is given back and the unit names are freed;
 // - a change of the default units of a kind, after the new units are stored;
-// - a new interface language code, after it is stored.
+// - a new interface language code, after it is stored;
+// - the host's "About" message, with the about box's two texts.
 class ZEKContextListener : public Tessel::NoCopy {
  public:
   enum class Rank : uint8_t { Model, ToolkitTimers, Platform, Toolkit, ToolkitDialogs };
@@ -35,6 +37,7 @@ class ZEKContextListener : public Tessel::NoCopy {
   // The default units of a kind (101 to 110) became other units.
   virtual void OnDefaultUnitsChanged(ZEKContext&, int32_t) {}
   virtual void OnLanguageChanged(ZEKContext&) {}
+  virtual void OnShowAbout(ZEKContext&, const ZEKString&, const ZEKString&) {}
 
   // Each listener in rank order (equal ranks in the order they enlisted).
   template <typename Visit>

@@ -1,6 +1,7 @@
 // Palette and floating-window coordination with the host, and the saved screen rectangle.
 #include <limits>
 
+#include "frame/ErrorBoundary.h"
 #include "frame/ZEKContext.h"
 #include "frame/ZEKPlatformServices.h"
 
@@ -21,13 +22,26 @@ void ZEKContext::DecreasePaletteSuspension() {
   if (paletteSuspension_ > 0) --paletteSuspension_;
 }
 
-void ZEKContext::SuspendFloatingWindows(bool activate) {
+namespace {
+
+// The hilite only shows the suspension, and the context is told from destructors: a platform
+// failure on the way leaves the count as it is and reaches no caller.
+void HiliteFloatingWindowsQuietly(bool hilite) noexcept {
+  static_cast<void>(Tessel::ReturnErrorCode(
+      [hilite] { ZEKPlatformServices::Get().HiliteFloatingWindows(hilite); }));
+}
+
+}  // namespace
+
+void ZEKContext::SuspendFloatingWindows(bool activate) noexcept {
   if (!activate) {
     if (floatingSuspension_ > std::numeric_limits<int16_t>::min()) --floatingSuspension_;
+    HiliteFloatingWindowsQuietly(false);
     return;
   }
   if (floatingSuspension_ == 0) return;
   ++floatingSuspension_;
+  if (floatingSuspension_ >= 0) HiliteFloatingWindowsQuietly(true);
 }
 
 void ZEKContext::SaveScreenRect() {

@@ -44,6 +44,10 @@ class ZEKPlatformServices : public Tessel::InstalledService<ZEKPlatformServices>
   // The drawing state a plug-in procedure may change, and putting it back.
   virtual DrawingState SaveDrawingState() = 0;
   virtual void RestoreDrawingState(DrawingState state) noexcept = 0;
+  // The floating windows and the front document window shown active (true) or inactive (false)
+  // as the host's suspension of the floating windows ends or begins. May throw on a platform
+  // failure.
+  virtual void HiliteFloatingWindows(bool hilite) = 0;
 };
 
 // A plug-in procedure may draw elsewhere: the drawing state before it is current again after.

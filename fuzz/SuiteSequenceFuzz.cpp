@@ -26,6 +26,7 @@
 #include <sim/Misuse.h>
 #include <sim/Windows.h>
 #include <world/WorldConfig.h>
+#include <zek/ZEKBasicSuite.h>
 #include <zek/ZEKCustomResourceSuite.h>
 #include <zek/ZEKDialogSuite.h>
 #include <zek/ZEKDrawerSuite.h>
@@ -36,6 +37,7 @@
 #include <zek/ZEKMacHostSuite.h>
 #include <zek/ZEKNotifierSuite.h>
 #include <zek/ZEKTrackerSuite.h>
+#include <zek/ZEKWindowSuite.h>
 
 #include "sequence/InputReader.h"
 #include "sequence/SequenceClient.h"
@@ -75,6 +77,14 @@
 #define ZEK_SUITE_LIST ZEK_CUSTOM_RESOURCE
 #define ZEK_SUITE_NAME CustomResource
 #define SEQUENCE_SUITE_TITLE ZEK_CUSTOM_RESOURCE_SUITE
+#include "sequence/SuiteVersions.h"
+#define ZEK_SUITE_LIST ZEK_BASIC
+#define ZEK_SUITE_NAME Basic
+#define SEQUENCE_SUITE_TITLE ZEK_BASIC_SUITE
+#include "sequence/SuiteVersions.h"
+#define ZEK_SUITE_LIST ZEK_WINDOW
+#define ZEK_SUITE_NAME Window
+#define SEQUENCE_SUITE_TITLE ZEK_WINDOW_SUITE
 #include "sequence/SuiteVersions.h"
 #define ZEK_SUITE_LIST ZEK_LIST
 #define ZEK_SUITE_NAME List
@@ -138,14 +148,15 @@
 namespace {
 
 // The op of a call names its suite by its place here.
-const std::array<const SequenceSuite*, 20> kSuites = {
+const std::array<const SequenceSuite*, 22> kSuites = {
     &kSequenceZEKDialogSuite,   &kSequenceZEKItemSuite,         &kSequenceZEKNotifierSuite,
     &kSequenceZEKTrackerSuite,  &kSequenceZEKDrawerSuite,       &kSequenceZEKHostSuite,
     &kSequenceZEKMacHostSuite,  &kSequenceRYXVisualObjectSuite, &kSequenceRYXItemSuite,
     &kSequenceRYXWindowSuite,   &kSequenceRYXPaneSuite,         &kSequenceRYXPushButtonSuite,
     &kSequenceRYXCheckBoxSuite, &kSequenceRYXEnvironSuite,      &kSequenceRYXIDSuite,
     &kSequenceRYXImageSuite,    &kSequenceRYXVersionSuite,      &kSequenceZEKCustomResourceSuite,
-    &kSequenceZEKListSuite,     &kSequenceZEKEntrySuite};
+    &kSequenceZEKBasicSuite,    &kSequenceZEKWindowSuite,       &kSequenceZEKListSuite,
+    &kSequenceZEKEntrySuite};
 
 // The dialog manager and the client started in a fresh world for one input.
 class SequenceSession {

@@ -122,6 +122,7 @@ class ItemRefTarget;
   X(Own, ZEKItem*, GetAttachedHandle, (), ())                                                   \
   X(Own, ZEKItem*, GetModelItem, (), ())                                                        \
   X(Same, void, BeginDestroy, (), ())                                                           \
+  X(Same, void, SetTextItemFlag, (bool flag), (flag))                                           \
   X(Own, void, LinkNextItemModel, (ZEKItem & previous), (previous))                             \
   X(Own, KXErr, MoveAfterModel, (ZEKItem & item), (item))                                       \
   X(Own, RYX::Item*, GetToolkitItem, (), ())                                                    \

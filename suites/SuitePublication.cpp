@@ -6,6 +6,7 @@
 // of the host suite publishes its rows after these (carbon/dialogs/HostSuiteMac.cpp): the
 // platform layer's objects are linked after this layer's.
 #include "frame/SuiteProviderCore.h"
+#include "suites/BasicSuite.h"
 #include "suites/DialogSuiteEntries.h"
 #include "suites/DrawerSuite.h"
 #include "suites/EntrySuiteEntries.h"
@@ -16,6 +17,13 @@
 #include "suites/TrackerSuite.h"
 
 #define ZEK_PUBLISHED_SUITES(X)                 \
+  X(ZEKBasicSuite2, "ZEK Basic Suite", 2)       \
+  X(ZEKBasicSuite3, "ZEK Basic Suite", 3)       \
+  X(ZEKBasicSuite4, "ZEK Basic Suite", 4)       \
+  X(ZEKBasicSuite5, "ZEK Basic Suite", 5)       \
+  X(ZEKBasicSuite6, "ZEK Basic Suite", 6)       \
+  X(ZEKBasicSuite7, "ZEK Basic Suite", 7)       \
+  X(ZEKBasicSuite8, "ZEK Basic Suite", 8)       \
   X(ZEKDialogSuite2, "ZEK Dialog Suite", 2)     \
   X(ZEKDialogSuite3, "ZEK Dialog Suite", 3)     \
   X(ZEKDialogSuite4, "ZEK Dialog Suite", 4)     \

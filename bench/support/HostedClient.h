@@ -2,6 +2,7 @@
 // published suites as a client plug-in does. The first platform misuse is kept for the report.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -16,9 +17,11 @@ namespace bench_support {
 
 class HostedClient : public Tessel::NoCopy {
  public:
-  // Without a handler the client answers every message with 0.
+  // Without a handler the client answers every message with 0. beforeStartup may shape the host
+  // (withhold suites, add strings) before either plug-in starts.
   explicit HostedClient(kxhost::PluginHandler clientHandler = {},
-                        const sim::WorldConfig& worldConfig = {})
+                        const sim::WorldConfig& worldConfig = {},
+                        const std::function<void(kxhost::Host&)>& beforeStartup = {})
       : world_(
             [this](const sim::Misuse& misuse) {
               if (misuse_.empty()) misuse_ = sim::Describe(misuse);
@@ -28,6 +31,7 @@ class HostedClient : public Tessel::NoCopy {
     const kxhost::PluginConfig client{"Client", "Client.plugin"};
     client_ = clientHandler ? host().AddPlugin(client, std::move(clientHandler))
                             : world_.AddQuiet(client);
+    if (beforeStartup) beforeStartup(host());
     host().Startup(zek_);
     host().Startup(client_);
   }

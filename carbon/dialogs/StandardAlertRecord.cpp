@@ -21,13 +21,15 @@ namespace {
 
 const auto kDefaultClassicText = reinterpret_cast<ConstStringPtr>(intptr_t{-1});
 
-// A length-prefixed copy in the system encoding; empty when there is no text or it does not fit
-// or map.
+// A length-prefixed copy in the system encoding: as many whole characters as fit in 255 bytes,
+// up to the first one that does not map; empty without a text.
 void ToPascal(CFStringRef text, Str255& out) {
-  if (text == nullptr ||
-      !CFStringGetPascalString(text, out, sizeof out, CFStringGetSystemEncoding())) {
-    out[0] = 0;
+  CFIndex used = 0;
+  if (text != nullptr) {
+    CFStringGetBytes(text, CFRangeMake(0, CFStringGetLength(text)), CFStringGetSystemEncoding(), 0,
+                     false, out + 1, sizeof out - 1, &used);
   }
+  out[0] = static_cast<unsigned char>(used);
 }
 
 void ToPascal(const ZEKString& text, Str255& out) {
@@ -93,9 +95,7 @@ bool FilterEvent(DialogRef dialog, EventRecord& event, DialogItemIndex* itemHit)
 }  // namespace
 
 StandardAlertRecord::StandardAlertRecord(AlertType kind, const ZEKString& message)
-    : kind_(kind),
-      filter_(NewModalFilterUPP(&AlertModalFilter)),
-      message_(ZEKStringCF::Create(message)) {
+    : kind_(kind), message_(ZEKStringCF::Create(message)) {
   classicDefault_.field = &paramsClassic_.defaultText;
   classicCancel_.field = &paramsClassic_.cancelText;
   classicOther_.field = &paramsClassic_.otherText;
@@ -104,12 +104,11 @@ StandardAlertRecord::StandardAlertRecord(AlertType kind, const ZEKString& messag
     return;
   }
   paramsClassic_.movable = true;
-  paramsClassic_.filterProc = filter_;
+  paramsClassic_.filterProc = filter_.Get();
 }
 
 StandardAlertRecord::~StandardAlertRecord() {
   ReleaseTexts();
-  DisposeModalFilterUPP(filter_);
 }
 
 void StandardAlertRecord::ReleaseTexts() {
@@ -160,7 +159,7 @@ DialogItemIndex StandardAlertRecord::Run() {
   if (DialogContext::IsSystem10OrLater()) {
     DialogRef alert = nullptr;
     ThrowIfFailed(CreateStandardAlert(kind_, message_, nullptr, &params10_, &alert));
-    ThrowIfFailed(RunStandardAlert(alert, filter_, &itemHit_));
+    ThrowIfFailed(RunStandardAlert(alert, filter_.Get(), &itemHit_));
   } else {
     Str255 message;
     ToPascal(message_, message);
@@ -170,11 +169,63 @@ DialogItemIndex StandardAlertRecord::Run() {
   return itemHit_;
 }
 
-void MessageAlert(const ZEKString& message) {
-  StandardAlertRecord alert(kAlertCautionAlert, message);
+namespace {
+
+void RunOneButtonAlert(AlertType kind, const ZEKString& message) {
+  StandardAlertRecord alert(kind, message);
   alert.SetDefaultButtonText(AlertButtonOverrides().defaultText);
   ClearAlertButtonTexts();
   alert.Run();
+}
+
+// Yes is the default override, else string 12 of list -4100; No the other override, else 13.
+constexpr int32_t kYesString = 12;
+constexpr int32_t kNoString = 13;
+
+void SetYesText(StandardAlertRecord& alert) {
+  ZEKString text;
+  GetButtonTextOrDefault(text, AlertButtonOverrides().defaultText, kYesString);
+  alert.SetDefaultButtonText(text);
+}
+
+ZEKString NoText() {
+  ZEKString text;
+  GetButtonTextOrDefault(text, AlertButtonOverrides().otherText, kNoString);
+  return text;
+}
+
+}  // namespace
+
+void MessageAlert(const ZEKString& message) {
+  RunOneButtonAlert(kAlertCautionAlert, message);
+}
+
+void ErrorAlert(const ZEKString& message) {
+  RunOneButtonAlert(kAlertStopAlert, message);
+}
+
+bool YesNoAlert(const ZEKString& message) {
+  StandardAlertRecord alert(kAlertCautionAlert, message);
+  SetYesText(alert);
+  alert.SetCancelButtonText(NoText());
+  ClearAlertButtonTexts();
+  return alert.Run() == kAlertStdAlertOKButton;
+}
+
+int32_t YesNoCancelAlert(const ZEKString& message) {
+  StandardAlertRecord alert(kAlertCautionAlert, message);
+  SetYesText(alert);
+  alert.SetCancelButtonText(AlertButtonOverrides().cancelText);
+  alert.SetOtherButtonText(NoText());
+  ClearAlertButtonTexts();
+  switch (alert.Run()) {
+    case kAlertStdAlertOKButton:
+      return 1;
+    case kAlertStdAlertOtherButton:
+      return 0;
+    default:
+      return 2;
+  }
 }
 
 Boolean AlertModalFilter(DialogRef dialog, EventRecord* event, DialogItemIndex* itemHit) {

@@ -7,6 +7,22 @@
 #include "frame/NoCopy.h"
 #include "frame/ZEKString.h"
 
+// The alerts' filter: the standard filter first; null and update events go on to the dialog
+// layer and the host, an activation retitles the alert with the host's name. Answers false after
+// its own handling, so the alert goes on.
+Boolean AlertModalFilter(DialogRef dialog, EventRecord* event, DialogItemIndex* itemHit);
+
+// A procedure of AlertModalFilter, disposed of with its holder.
+class AlertFilterUPP : public Tessel::NoCopy {
+ public:
+  AlertFilterUPP() : upp_(NewModalFilterUPP(&AlertModalFilter)) {}
+  ~AlertFilterUPP() { DisposeModalFilterUPP(upp_); }
+  ModalFilterUPP Get() const { return upp_; }
+
+ private:
+  ModalFilterUPP upp_;
+};
+
 // One standard alert, on the stack: its kind, message and up to three button texts, run as the
 // platform's CFString alert from 10.0 on and as the classic alert before, with a filter that keeps
 // the system's windows updated underneath. Every CFString and the filter procedure it made are
@@ -39,7 +55,7 @@ class StandardAlertRecord : public Tessel::NoCopy {
 
   AlertType kind_;
   AlertStdCFStringAlertParamRec params10_{};
-  ModalFilterUPP filter_;
+  AlertFilterUPP filter_;
   CFStringRef message_;
   ClassicText classicDefault_;
   ClassicText classicCancel_;
@@ -48,9 +64,16 @@ class StandardAlertRecord : public Tessel::NoCopy {
   DialogItemIndex itemHit_ = 0;
 };
 
-// A caution alert with one button: the default-text override, else the platform's OK.
-void MessageAlert(const ZEKString& message);
+// The alerts of the button-text overrides (AlertButtonOverrides), which each of them empties
+// before it runs. One-button alerts show the default override, else the platform's OK.
 
-// The alerts' filter: the standard filter first; null and update events go on to the dialog
-// layer and the host, an activation retitles the alert with the host's name.
-Boolean AlertModalFilter(DialogRef dialog, EventRecord* event, DialogItemIndex* itemHit);
+// A caution alert with one button.
+void MessageAlert(const ZEKString& message);
+// A stop alert with one button.
+void ErrorAlert(const ZEKString& message);
+// A caution alert with Yes (the default override, else string 12 of list -4100) and No (the other
+// override, else string 13): true for Yes.
+bool YesNoAlert(const ZEKString& message);
+// A caution alert with Yes, Cancel (the cancel override, else the platform's) and No (as above):
+// 1 for Yes, 0 for No, 2 for Cancel or any other end.
+int32_t YesNoCancelAlert(const ZEKString& message);

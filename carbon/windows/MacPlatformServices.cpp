@@ -6,10 +6,12 @@
 #include "carbon/drawing/MacColors.h"
 #include "carbon/drawing/PictureOrIconSize.h"
 #include "carbon/windows/CursorUtilities.h"
+#include "carbon/windows/HiliteFloatingWindows.h"
 #include "carbon/windows/MacRect.h"
 #include "carbon/windows/MacTracker.h"
 #include "carbon/windows/ScreenBounds.h"
 #include "carbon/windows/SystemBeep.h"
+#include "frame/ZEKContext.h"
 #include "frame/ZEKPlatformServices.h"
 
 namespace {
@@ -52,6 +54,10 @@ class MacPlatformServices final : public ZEKPlatformServices {
   }
   void RestoreDrawingState(DrawingState state) noexcept override {
     if (state != nullptr) SetPort(static_cast<GrafPtr>(state));
+  }
+  // Without a context there are no dialogs to hilite.
+  void HiliteFloatingWindows(bool hilite) override {
+    if (ZEKContext* context = ZEKContext::Get()) ::HiliteFloatingWindows(*context, hilite);
   }
 };
 

@@ -6,6 +6,7 @@
 #include "carbon/windows/OSStatusException.h"
 #include "carbon/windows/RegionHolder.h"
 #include "carbon/windows/WindowLayer.h"
+#include "frame/PlatformWindowClosing.h"
 #include "frame/ZEKContext.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKDialogList.h"
@@ -152,6 +153,7 @@ void SelectPlatformWindow(WindowRef window) {
 }
 
 void DisposePlatformWindow(WindowRef window) {
+  TellPlatformWindowClosing(window);
   DisposeWindow(window);
 }
 

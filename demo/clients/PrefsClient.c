@@ -4,8 +4,9 @@
    as a number of millimetres in a range, and notes as free text. It registers an item type of its
    own at start-up and builds those items when the dialog manager asks, and draws a swatch of
    the grid through the drawer suite. Told "Run RYX Prefs", it makes a toolkit dialog whose items
-   another plug-in reads from its dialog resource, and runs it the same way. Told "Run Fruit", it
-   runs its "Choose a fruit" dialog (PrefsFruit.h). */
+   another plug-in reads from its dialog resource, and runs it the same way. The steps of its
+   "Services" run (PrefsServices.h) ask for alerts, a file, a colour, an about box and a window.
+   Told "Run Fruit", it runs its "Choose a fruit" dialog (PrefsFruit.h). */
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
@@ -20,6 +21,7 @@
 #include "ClientPlugin.h"
 #include "DemoMessages.h"
 #include "PrefsFruit.h"
+#include "PrefsServices.h"
 
 enum {
   kGrid = 3,
@@ -272,7 +274,11 @@ __attribute__((visibility("default"))) KXErr PluginMainHandler(const char* calle
     self = message->self;
     error = AcquireClientSuites(message->basic, kHeld, kHeldCount);
     if (error != 0) return error;
-    error = AcquireFruitSuites(message->basic);
+    error = AcquireServicesSuites(message->basic);
+    if (error == 0) {
+      error = AcquireFruitSuites(message->basic);
+      if (error != 0) ReleaseServicesSuites(message->basic);
+    }
     if (error != 0) {
       ReleaseClientSuites(message->basic, kHeld, kHeldCount);
       return error;
@@ -282,6 +288,7 @@ __attribute__((visibility("default"))) KXErr PluginMainHandler(const char* calle
   if (IsMessage(caller, selector, "KX Interface", "Shutdown")) {
     if (suites.dialogs != NULL) suites.dialogs->UnregisterItemType(self, kDefaultsButtonType);
     ReleaseFruitSuites(message->basic);
+    ReleaseServicesSuites(message->basic);
     ReleaseClientSuites(message->basic, kHeld, kHeldCount);
     return 0;
   }
@@ -299,6 +306,9 @@ __attribute__((visibility("default"))) KXErr PluginMainHandler(const char* calle
   if (IsMessage(caller, selector, "ZEK Demo", "Run Fruit")) {
     if (suites.dialogs == NULL) return (KXErr)KX_FOURCC('!', 'S', 'u', 'i');
     return RunFruit(self);
+  }
+  if (strcmp(caller, "ZEK Demo") == 0 && IsServicesStep(selector)) {
+    return RunServicesStep(selector);
   }
   return 0;
 }

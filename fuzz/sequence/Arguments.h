@@ -41,8 +41,10 @@ enum class ParameterKind : uint8_t {
   kBuffer,  // text the entry writes: char* or char16_t*
   kBytes,   // untyped memory: void* or const void*
   kProc,
-  kRecords,  // records the entry reads: const T*
-  kOut,      // values the entry writes (and may read first): T*
+  kRecords,       // records the entry reads: const T*
+  kOut,           // values the entry writes (and may read first): T*
+  kRecordValue,   // a record passed by value
+  kPascalString,  // a length byte, then the characters: const uint8_t*
 };
 
 template <typename T>
@@ -64,6 +66,8 @@ consteval ParameterKind KindOfParameter() {
     return ParameterKind::kString;
   } else if constexpr (std::is_same_v<T, const char16_t*>) {
     return ParameterKind::kWideString;
+  } else if constexpr (std::is_same_v<T, const uint8_t*>) {
+    return ParameterKind::kPascalString;
   } else if constexpr (std::is_same_v<T, char*> || std::is_same_v<T, char16_t*>) {
     return ParameterKind::kBuffer;
   } else if constexpr (std::is_same_v<T, void*> || std::is_same_v<T, const void*>) {
@@ -75,6 +79,8 @@ consteval ParameterKind KindOfParameter() {
     return ParameterKind::kRecords;
   } else if constexpr (std::is_pointer_v<T> && !std::is_const_v<Pointee>) {
     return ParameterKind::kOut;
+  } else if constexpr (std::is_class_v<T>) {
+    return ParameterKind::kRecordValue;
   } else {
     return ParameterKind::kUnknown;
   }
@@ -188,6 +194,22 @@ inline const char* StringValue(InputReader& input) {
       "%s%n%x",
       nullptr,
   };
+  return input.Pick(kStrings);
+}
+
+// Length-prefixed strings, each exactly as long as its length byte says.
+inline const uint8_t* PascalStringValue(InputReader& input) {
+  static const std::array<uint8_t, 256> kLongest = [] {
+    std::array<uint8_t, 256> text{};
+    text.fill('P');
+    text[0] = 255;
+    return text;
+  }();
+  static constexpr uint8_t kEmpty[] = {0};
+  static constexpr uint8_t kTitle[] = {5, 'T', 'i', 't', 'l', 'e'};
+  static constexpr uint8_t kDoubleByte[] = {4, 0x82, 0xA0, 0x93, 0xFA};
+  static const std::array<const uint8_t*, 5> kStrings = {kTitle, kEmpty, kLongest.data(),
+                                                         kDoubleByte, nullptr};
   return input.Pick(kStrings);
 }
 
@@ -375,6 +397,12 @@ Drawn<T> DrawValue(ArgumentSource& source) {
     return {StringValue(input)};
   } else if constexpr (kind == ParameterKind::kWideString) {
     return {WideStringValue(input)};
+  } else if constexpr (kind == ParameterKind::kPascalString) {
+    return {PascalStringValue(input)};
+  } else if constexpr (kind == ParameterKind::kRecordValue) {
+    T record{};
+    Fill(record, source);
+    return {record};
   } else if constexpr (kind == ParameterKind::kBuffer) {
     const std::size_t units = source.PreviousIsCapacity() ? source.ReservedUnits()
                               : source.NextIsLength()

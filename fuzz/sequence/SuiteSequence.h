@@ -15,11 +15,13 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 
 #include <kx/kx_abi.h>
 #include <sim/Events.h>
+#include <zek/ZEKBasicSuite.h>
 #include <zek/ZEKCustomItemMessage.h>
 #include <zek/ZEKDialogSuite.h>
 #include <zek/ZEKHostSuite.h>
@@ -30,6 +32,7 @@
 #include "ClientHooks.h"
 #include "HandlePool.h"
 #include "InputReader.h"
+#include "PlatformAnswers.h"
 #include "SequenceClient.h"
 #include "SequenceFailure.h"
 #include "SequenceSlot.h"
@@ -155,6 +158,7 @@ class SuiteSequence final : public ClientHooks {
     const SequenceSlot& slot = version.slots[input_.Choose(version.slots.size())];
     ++calls_;
     wayOut_.Ensure();
+    if (std::string_view(suite.name) == ZEK_BASIC_SUITE) QueuePlatformAnswers(input_);
     slot.call(*this, client_.Table(version), slot);
   }
   const SequenceVersion& VersionOf(const SequenceSuite& suite) {

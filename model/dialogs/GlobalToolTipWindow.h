@@ -3,14 +3,11 @@
 #include <zek/zek_types.h>
 
 #include "frame/ZEKString.h"
+#include "model/dialogs/ToolTipTimers.h"
 
 // The basic suite's tool tip: one window for tips that no item owns (dialog 1010 of the dialog
-// manager, item 1), hidden again by its own timer after the hide delay. It is not the item
-// layer's tool-tip window; the two show and hide independently.
-
-// The tip's hide delay, and the show delay the suite reports.
-inline constexpr uint32_t kToolTipShowDelay = 500;
-inline constexpr uint32_t kToolTipHideDelay = 5000;
+// manager, item 1), hidden again by its own timer kToolTipHideDelay after it shows. It is not
+// the item layer's tool-tip window; the two show and hide independently.
 
 // Shows the text with the window's top-left corner at the point (global coordinates), moved to
 // stay on the screen; nothing while tool tips are disabled.

@@ -1,9 +1,11 @@
 // The object model's part of the context's lifecycle: its dialogs leave the screen at "ZEK
 // Ending" and come back at "ZEK Started"; its timers go when the context terminates; known
 // values of a kind whose default units change show again in the new units; a new language has
-// the dialogs that ask for it read their resources again.
+// the dialogs that ask for it read their resources again; the host's "About" shows the internal
+// about box.
 #include "frame/ZEKContext.h"
 #include "frame/ZEKContextListener.h"
+#include "model/dialogs/AboutDialogs.h"
 #include "model/dialogs/CustomDialogResource.h"
 #include "model/dialogs/TimerTable.h"
 #include "model/dialogs/ZEKDialog.h"
@@ -60,6 +62,10 @@ class ModelContextListener final : public ZEKContextListener {
   void OnDefaultUnitsChanged(ZEKContext&, int32_t kind) override { ReshowItemsOfUnitsKind(kind); }
 
   void OnLanguageChanged(ZEKContext&) override { ReloadResourceDialogs(); }
+
+  void OnShowAbout(ZEKContext&, const ZEKString& text1, const ZEKString& text2) override {
+    ShowInternalAboutDialog(0, text1, text2);
+  }
 };
 
 ModelContextListener gModelContextListener;

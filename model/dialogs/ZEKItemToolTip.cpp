@@ -4,6 +4,7 @@
 #include "handles/Verify.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ToolTipOwner.h"
+#include "model/dialogs/ToolTipText.h"
 #include "model/dialogs/ToolTipTimers.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKItem.h"
@@ -25,12 +26,6 @@ constexpr int16_t kBelowMouse = 16;
 
 ZEKDialog* ToolTipWindow() {
   return static_cast<ZEKDialog*>(ToolTipOwner::GetWindow());
-}
-
-// A space at either end that has no white space.
-void Pad(ZEKString& text) {
-  if (!text.IsSpaceAt(0)) text.InsertChars(0, 1, ' ');
-  if (!text.IsSpaceAt(text.Length() - 1)) text.InsertChars(text.Length(), 1, ' ');
 }
 
 KXErr ToolTipWindowInit(ZEKDialogRef window) {
@@ -90,7 +85,7 @@ void ZEKItem::SetTipString(const ZEKString& text) {
   } else {
     ZEKString tip = text;
     if (ZEKContext* context = ZEKContext::Get()) context->LocalizeString(GetPluginRef(), tip);
-    if (!tip.IsEmpty()) Pad(tip);
+    PadToolTipText(tip);
     tipText_ = tip;
   }
   if (ToolTipOwner::GetItem() == this) {

@@ -8,4 +8,8 @@ std::filesystem::path FileRoot() {
   return core::TheWorld().files.Root();
 }
 
+void AddCatalogFolder(const CatalogFolder& folder) {
+  core::TheWorld().files.AddFolder(folder);
+}
+
 }  // namespace sim

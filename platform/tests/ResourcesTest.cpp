@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,39 @@ TEST_F(ResourceHandleTest, DetachHandsTheHandleOver) {
     EXPECT_EQ(leak.Caught().size(), 1u);
   }
   DisposeHandle(h);
+}
+
+TEST_F(ResourceHandleTest, AddResourceMakesTheHandleAResourceOfTheCurrentFile) {
+  const Handle data = NewHandle(3);
+  std::copy_n("new", 3, *data);
+  const auto name = Pascal("named");
+  AddResource(data, kTest, 2, name.c_str());
+  EXPECT_EQ(ResError(), noErr);
+  EXPECT_EQ(HGetState(data), kHandleIsResourceBit);
+  EXPECT_EQ(HomeResFile(data), file_);
+  EXPECT_EQ(Get1Resource(kTest, 2), data);
+  EXPECT_EQ(GetNamedResource(kTest, name.c_str()), data);
+  ReleaseResource(data);
+  EXPECT_EQ(Contents(GetResource(kTest, 2)), "new");
+
+  // Refused: no handle, a handle that is a resource already, an ID the file has.
+  const Handle plain = NewHandle(1);
+  const struct {
+    Handle handle;
+    ResID id;
+  } refused[] = {{nullptr, 3}, {GetResource(kTest, 2), 3}, {plain, 1}};
+  for (const auto& c : refused) {
+    AddResource(c.handle, kTest, c.id, nullptr);
+    EXPECT_EQ(ResError(), addResFailed) << c.id;
+  }
+  EXPECT_EQ(GetResource(kTest, 3), nullptr);
+  EXPECT_EQ(Contents(GetResource(kTest, 1)), "data");
+  sim::Fail(sim::Api::AddResource);
+  AddResource(plain, kTest, 4, nullptr);
+  EXPECT_EQ(ResError(), addResFailed);
+  EXPECT_EQ(GetResource(kTest, 4), nullptr);
+  EXPECT_EQ(GetHandleSize(plain), 1);  // still the caller's
+  DisposeHandle(plain);
 }
 
 TEST_F(ResourceHandleTest, WithResLoadOffLookupsAnswerEmptyHandles) {

@@ -302,6 +302,116 @@ TEST_F(WindowTest, FramesAreDrawnWhileVisibleAndFollowTheHilite) {
   EXPECT_EQ(pixel(3, 1), plain);
 }
 
+TEST_F(WindowTest, NextWindowOfClassLooksOnlyBehindTheWindow) {
+  WindowRef back = Make(kDocumentWindowClass, kContent);
+  WindowRef floating = Make(kFloatingWindowClass, kContent);
+  WindowRef front = Make(kDocumentWindowClass, kContent);
+  ShowWindow(back);
+  ShowWindow(floating);
+  ShowWindow(front);
+  WindowRef hidden = Make(kDocumentWindowClass, kContent);
+  ASSERT_EQ(Order(), (std::vector{floating, hidden, front, back}));
+  struct Case {
+    WindowRef start;
+    WindowClass windowClass;
+    bool mustBeVisible;
+    WindowRef expected;
+  };
+  const Case cases[] = {{floating, kDocumentWindowClass, true, front},
+                        {floating, kDocumentWindowClass, false, hidden},
+                        {hidden, kDocumentWindowClass, true, front},
+                        {front, kDocumentWindowClass, true, back},
+                        {front, kFloatingWindowClass, false, nullptr},
+                        {floating, kAllWindowClasses, false, hidden},
+                        {hidden, kAllWindowClasses, true, front},
+                        {back, kAllWindowClasses, false, nullptr}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(GetNextWindowOfClass(c.start, c.windowClass, c.mustBeVisible), c.expected)
+        << c.windowClass << " " << c.mustBeVisible;
+  }
+}
+
+// PaintOne paints the frame again only inside the region, and erases and invalidates the part of
+// the content inside it; an invisible window paints nothing.
+TEST_F(WindowTest, PaintOneRepaintsFrameAndContentInsideTheRegion) {
+  WindowRef window = Make(kDocumentWindowClass, kContent);
+  ShowWindow(window);
+  BeginUpdate(window);
+  EndUpdate(window);
+  const auto pixel = [&](int x, int y) { return sim::SnapshotWindow(window).At(x, y); };
+  const Rect structure = Bounds(window, kWindowStructureRgn);
+  const int width = structure.right - structure.left;
+  const int height = structure.bottom - structure.top;
+  const uint32_t frame = pixel(0, 0);
+  const uint32_t content = pixel(width / 2, height / 2);
+  SetPort(GetWindowStructurePort(window));
+  Rect local{};
+  GetPortBounds(GetWindowStructurePort(window), &local);
+  const RGBColor redColor{0xFFFF, 0, 0};
+  RGBForeColor(&redColor);
+  PaintRect(&local);
+  const uint32_t red = pixel(0, 0);
+  ASSERT_NE(red, frame);
+  // The left half of the structure, in global coordinates.
+  const Rect left{structure.top, structure.left, structure.bottom,
+                  static_cast<short>(structure.left + width / 2)};
+  RgnHandle region = NewRgn();
+  RectRgn(region, &left);
+  sim::SetOpLog(true);
+  PaintOne(window, region);
+  ASSERT_FALSE(sim::OpLog().empty());
+  EXPECT_EQ(sim::OpLog().back().rfind("PaintOne window 1 ", 0), 0u) << sim::OpLog().back();
+  sim::SetOpLog(false);
+  EXPECT_EQ(pixel(0, 0), frame);
+  EXPECT_EQ(pixel(width - 1, 0), red);
+  EXPECT_EQ(pixel(width / 2 - 2, height / 2), content);
+  EXPECT_EQ(pixel(width / 2 + 2, height / 2), red);
+  const Rect update = sim::Windows().front().updateBounds;
+  EXPECT_TRUE(Same(update, Rect{0, 0, 100, static_cast<short>(left.right - kContent.left)}));
+
+  HideWindow(window);
+  ShowHide(window, true);
+  PaintRect(&local);
+  ShowHide(window, false);
+  PaintOne(window, region);
+  EXPECT_EQ(pixel(0, 0), red);
+  DisposeRgn(region);
+}
+
+// The grow icon goes through the content port's clip: clipped to the corner square only the box
+// is drawn, never the scroll-bar borders; its mark shows only while the window is hilited.
+TEST_F(WindowTest, DrawGrowIconDrawsThroughTheClip) {
+  struct Case {
+    bool clipToCorner;
+    bool hilited;
+    bool borders;
+    bool mark;
+  };
+  const Case cases[] = {
+      {false, true, true, true}, {false, false, true, false}, {true, true, false, true}};
+  for (const Case& c : cases) {
+    WindowRef window = Make(kDocumentWindowClass, kContent);
+    ShowWindow(window);
+    HiliteWindow(window, c.hilited);
+    const CGrafPtr port = GetWindowPort(window);
+    SetPort(port);
+    Rect bounds{};
+    GetPortBounds(port, &bounds);
+    const Rect corner{static_cast<short>(bounds.bottom - 15), static_cast<short>(bounds.right - 15),
+                      bounds.bottom, bounds.right};
+    if (c.clipToCorner) ClipRect(&corner);
+    const uint32_t background = sim::PortPixel(port, 10, 10);
+    DrawGrowIcon(window);
+    ClipRect(&bounds);
+    EXPECT_EQ(sim::PortPixel(port, bounds.right - 16, 10) != background, c.borders);
+    EXPECT_EQ(sim::PortPixel(port, 10, bounds.bottom - 16) != background, c.borders);
+    EXPECT_EQ(sim::PortPixel(port, corner.left + 3, corner.top + 3) != background, c.mark)
+        << c.clipToCorner << c.hilited;
+    EXPECT_EQ(sim::PortPixel(port, corner.left + 1, corner.top + 1), 0xFFFFFFFFu);
+    Dispose(window);
+  }
+}
+
 TEST_F(WindowTest, PropertiesOfAnySize) {
   WindowRef window = Make(kDocumentWindowClass, kContent);
   const std::string big(1000, 'p');

@@ -10,6 +10,8 @@
 #include <HostFixture.h>
 #include <kxhost/Host.h>
 
+#include <AboutBoxScript.h>
+
 #include "FrameworkProbes.h"
 #include "frame/ErrorCodes.h"
 #include "frame/SuiteAccessorCore.h"
@@ -140,6 +142,7 @@ TEST_F(InProcessPluginTest, FailingReleaseIsReturnedAndKeepsTheSuitesListed) {
   EXPECT_EQ(Held(kProbeA), 1);
   EXPECT_EQ(Held(kProbeB), 1);
   probe().onUnload = nullptr;
+  ScriptAboutBoxClosing();
   EXPECT_EQ(host().About(plugin()), 0);
   EXPECT_EQ(Tessel::SuiteAccessorCore::ListedCount(), 0);
   EXPECT_EQ(Held(kProbeA), 0);

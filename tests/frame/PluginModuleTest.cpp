@@ -11,6 +11,8 @@
 #include <HostFixture.h>
 #include <kxhost/Host.h>
 
+#include <AboutBoxScript.h>
+
 #include "PublishedSuites.h"
 #include "frame/ErrorCodes.h"
 
@@ -35,6 +37,7 @@ TEST_F(PluginModuleTest, LifecycleMessagesAnswerZeroAndSetTheGlobalsWord) {
   };
   uintptr_t context = 0;
   for (const Step& step : steps) {
+    if (step.send == &kxhost::Host::About) ScriptAboutBoxClosing();
     EXPECT_EQ((host().*step.send)(plugin()), 0);
     const uintptr_t globals = host().Globals(plugin());
     if (context == 0) context = globals;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <kx/gm_suites.h>
+#include <mac/MacErrors.h>
+#include <mac/MacWindows.h>
 
 #include "carbon/windows/MacPlatform.h"
 #include "tests/frame/ZEKContextFixture.h"
@@ -82,18 +84,33 @@ TEST_F(ZEKContextHostMessagesTest, ZEKEndingLocksThePaletteLayoutForGood) {
   EXPECT_TRUE(context.IsPaletteLayoutLocked());
 }
 
+// The host's front document window shows the suspension: inactive from the first suspension on,
+// active again only with the activation that ends the last one. An activation without a suspension
+// leaves even a window the host unhilited itself alone.
 TEST_F(ZEKContextHostMessagesTest, FloatingWindowsNeedOneActivationPerSuspension) {
   ZEKContext& context = Start();
   ASSERT_EQ(host().ZEKStarted(plugin()), 0);
+  WindowRef document = nullptr;
+  const Rect bounds{100, 100, 200, 300};
+  ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, 0, &bounds, &document), noErr);
+  ShowWindow(document);
+  ASSERT_TRUE(IsWindowHilited(document));
   struct Step {
     bool activate;
     int16_t count;  // 0: active
+    bool hilited;
   };
-  const Step steps[] = {{false, -1}, {false, -2}, {true, -1}, {true, 0}, {true, 0}, {false, -1}};
+  const Step steps[] = {{false, -1, false}, {false, -2, false}, {true, -1, false}, {true, 0, true},
+                        {true, 0, true},    {false, -1, false}, {true, 0, true}};
   for (const Step& step : steps) {
     context.SuspendFloatingWindows(step.activate);
     EXPECT_EQ(context.GetFloatingWindowSuspension(), step.count) << step.activate;
+    EXPECT_EQ(IsWindowHilited(document), step.hilited) << step.activate << " " << step.count;
   }
+  HiliteWindow(document, false);
+  context.SuspendFloatingWindows(true);
+  EXPECT_FALSE(IsWindowHilited(document));
+  DisposeWindow(document);
 }
 
 TEST_F(ZEKContextHostMessagesTest, BeforeTheHostStartsTogglingOnlyFlipsTheWish) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <zek/ZEKCustomResourceSuite.h>
 
+#include <AboutBoxScript.h>
+
 #include "ZEKContextFixture.h"
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
@@ -146,6 +148,7 @@ TEST_F(IconSourceTest, TheSystemRegistersItsOwnFormatsThroughItsSuite) {
     EXPECT_EQ(e.Code(), kErrToolkitParameter);
   }
   EXPECT_EQ(Held(ZEK_CUSTOM_RESOURCE_SUITE, 2), 1);
+  ScriptAboutBoxClosing();
   host().About(plugin());  // the end of a message gives the suite back
   EXPECT_EQ(Held(ZEK_CUSTOM_RESOURCE_SUITE, 2), 0);
 }

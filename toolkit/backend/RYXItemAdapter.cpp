@@ -715,6 +715,8 @@ void RYXItemAdapter::SetSkipClipboardDefault(bool) {}
 
 void RYXItemAdapter::BeginDestroy() {}
 
+void RYXItemAdapter::SetTextItemFlag(bool) {}
+
 int32_t ItemIDOf(const RYX::Item& item) {
   return static_cast<int32_t>(RYX::TryGetPropertyWord(item, RYX::Keys::ItemItemID()).value_or(0));
 }

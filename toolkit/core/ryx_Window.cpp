@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frame/PlatformWindowClosing.h"
 #include "toolkit/core/ryx_FocusRoles.h"
 #include "toolkit/core/ryx_Item.h"
 #include "toolkit/core/ryx_Keys.h"
@@ -10,8 +11,6 @@
 namespace RYX {
 
 namespace {
-
-Window::PlatformWindowClosing gPlatformWindowClosing = nullptr;
 
 void Step(FocusChain::CyclicIterator& it, bool forward) {
   if (forward) {
@@ -44,10 +43,6 @@ Window::Window(ID style, bool resizable, bool closeBox, uint32_t /*reserved*/)
   contentPane_->SetWindow(this);
 }
 
-void Window::SetPlatformWindowClosing(PlatformWindowClosing closing) noexcept {
-  gPlatformWindowClosing = closing;
-}
-
 Window::~Window() {
   destroying_ = true;
   try {
@@ -58,7 +53,8 @@ Window::~Window() {
   imp_->SendDestroyEvent();
   focusChain_.Clear();
   automaticChain_ = false;
-  if (gPlatformWindowClosing != nullptr) gPlatformWindowClosing(imp_->GetWindowRef());
+  // After its destroy event, while the platform window still stands.
+  TellPlatformWindowClosing(imp_->GetWindowRef());
   contentPane_.reset();
   imp_.reset();
 }

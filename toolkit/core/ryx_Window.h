@@ -91,12 +91,6 @@ class Window : public VisualObject, public TextProtocol, public EventDispatcher 
   // Drops the window's references to an item that is being destroyed.
   void ForgetItem(Item* item) noexcept;
 
-  // Called by every window's destructor while its platform window still stands, after its
-  // destroy event: the toolkit suites install what deletes the panes plug-ins made straight in
-  // that platform window. Null for none.
-  using PlatformWindowClosing = void (*)(WindowRef window) noexcept;
-  static void SetPlatformWindowClosing(PlatformWindowClosing closing) noexcept;
-
  private:
   std::unique_ptr<Pane> CreateContentPane();
   void RebuildFocusChain();

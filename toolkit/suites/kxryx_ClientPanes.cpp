@@ -2,6 +2,7 @@
 
 #include <mac/Controls.h>
 
+#include "frame/PlatformWindowClosing.h"
 #include "toolkit/core/ryx_MacItem.h"
 #include "toolkit/core/ryx_Window.h"
 
@@ -15,10 +16,11 @@ bool ControlLives(const RYX::Pane& pane) noexcept {
   return peer != nullptr && IsValidControlHandle(peer->GetControl());
 }
 
-// Every toolkit window takes the panes made in its platform window with it.
+// Every platform window the system disposes of, a toolkit window's or a dialog's, takes the panes
+// made in it with it.
 struct ClosingHook {
-  ClosingHook() noexcept { RYX::Window::SetPlatformWindowClosing(&ClientPanes::DeleteIn); }
-  ~ClosingHook() { RYX::Window::SetPlatformWindowClosing(nullptr); }
+  ClosingHook() noexcept { SetPlatformWindowClosing(&ClientPanes::DeleteIn); }
+  ~ClosingHook() { SetPlatformWindowClosing(nullptr); }
 };
 
 ClosingHook gClosingHook;

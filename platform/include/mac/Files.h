@@ -29,6 +29,25 @@ struct FSRef {
   UInt8 hidden[80];
 };
 
+// The catalogue's record of a folder, the one shape of the catalogue's parameter block the system
+// reads.
+struct DirInfo {
+  StringPtr ioNamePtr;  // receives the folder's name when not null
+  SInt16 ioVRefNum;     // the volume asked; the volume found
+  SInt16 ioFDirIndex;   // -1: the folder whose ID is ioDrDirID
+  SInt32 ioDrDirID;
+  SInt32 ioDrParID;  // receives the folder's parent ID
+};
+union CInfoPBRec {
+  DirInfo dirInfo;
+};
+typedef CInfoPBRec* CInfoPBPtr;
+
+// Looks a folder of the catalogue (sim::AddCatalogFolder) up by volume and directory ID; only
+// ioFDirIndex -1 is served (paramErr otherwise), and a folder the catalogue lacks gives dirNFErr.
+// Outputs are written only on success. Can be made to fail.
+OSErr PBGetCatInfoSync(CInfoPBPtr paramBlock);
+
 inline constexpr short kOnAppropriateDisk = -32767;
 inline constexpr OSType kFrameworksFolderType = FourCC("fram");
 

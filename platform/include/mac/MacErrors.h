@@ -11,4 +11,5 @@ inline constexpr OSErr noTypeErr = -102;
 inline constexpr OSErr memFullErr = -108;
 inline constexpr OSErr nilHandleErr = -109;
 inline constexpr OSErr memWZErr = -111;
+inline constexpr OSErr dirNFErr = -120;
 inline constexpr OSErr userCanceledErr = -128;

@@ -123,6 +123,10 @@ WindowRef GetNextWindow(WindowRef window);
 WindowRef FrontWindow();
 WindowRef FrontNonFloatingWindow();
 WindowRef GetFrontWindowOfClass(WindowClass inWindowClass, Boolean mustBeVisible);
+// The first window of the class behind the given one (kAllWindowClasses: of any class); null at
+// the end of the list.
+WindowRef GetNextWindowOfClass(WindowRef inWindow, WindowClass inWindowClass,
+                               Boolean mustBeVisible);
 void BringToFront(WindowRef window);
 void SendBehind(WindowRef window, WindowRef behindWindow);
 void SelectWindow(WindowRef window);
@@ -164,6 +168,14 @@ OSStatus InvalWindowRgn(WindowRef window, RgnHandle region);
 OSStatus ValidWindowRect(WindowRef window, const Rect* bounds);
 OSStatus ValidWindowRgn(WindowRef window, RgnHandle region);
 void BeginUpdate(WindowRef window);
+// The window's frame is drawn again where the global region crosses it, and the part of its
+// uncovered content inside the region is erased and added to the update region. An invisible
+// window paints nothing.
+void PaintOne(WindowRef window, RgnHandle clobberedRgn);
+// The grow icon of a document window in its content port, as the current clip of that port lets
+// it: the two scroll-bar borders, 16 px in from the right and bottom edges of the port bounds, and
+// the 15 x 15 box in their corner, which shows its grow mark only while the window is hilited.
+void DrawGrowIcon(WindowRef window);
 void EndUpdate(WindowRef window);
 OSStatus SetThemeWindowBackground(WindowRef inWindow, ThemeBrush inBrush, Boolean inUpdate);
 

@@ -9,6 +9,7 @@ typedef SInt16 RsrcChainLocation;
 
 inline constexpr OSErr resNotFound = -192;
 inline constexpr OSErr resFNotFound = -193;
+inline constexpr OSErr addResFailed = -194;
 
 inline constexpr SInt16 kSystemResFile = 0;
 inline constexpr SInt16 kResFileNotOpened = -1;
@@ -38,6 +39,10 @@ void ReleaseResource(Handle theResource);
 // Hands the handle over to the caller, who disposes it; the next lookup makes a new one.
 void DetachResource(Handle theResource);
 SInt16 HomeResFile(Handle theResource);
+// Makes the handle's data a resource of the current file, and the handle its resource handle.
+// addResFailed for a null handle, a handle that is a resource already, or a type and ID the
+// current file has: the one there stays.
+void AddResource(Handle theData, ResType theType, ResID theID, ConstStr255Param name);
 long GetResourceSizeOnDisk(Handle theResource);
 
 // The index-th string (from 1) of the 'STR#' list; "" when the list or the string is missing.

@@ -2,6 +2,7 @@
 // test-driving face.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ struct NavAnswer {
   // None: the files and folders at the top of the world's file root.
   std::optional<std::vector<NavCandidate>> candidates = std::nullopt;
   std::vector<EventRecord> events = {};  // given to the event procedure first
+  // kChoose: the reply item's type, and how many of chosen's bytes it holds (at most 70).
+  DescType replyType = typeFSS;
+  std::size_t replySize = sizeof(FSSpec);
 };
 
 enum class NavRequestKind { kGetFile, kPutFile, kChooseFolder };

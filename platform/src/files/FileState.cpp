@@ -72,4 +72,13 @@ std::optional<std::filesystem::path> FileState::PathOf(uint32_t node) const {
   return nodes_[node - 1];
 }
 
+void FileState::AddFolder(const sim::CatalogFolder& folder) {
+  folders_.insert_or_assign({folder.volume, folder.dirID}, folder);
+}
+
+const sim::CatalogFolder* FileState::FindFolder(int16_t volume, int32_t dirID) const {
+  const auto found = folders_.find({volume, dirID});
+  return found == folders_.end() ? nullptr : &found->second;
+}
+
 }  // namespace files

@@ -4,8 +4,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
+
+#include "world/CatalogFolder.h"
 
 namespace files {
 
@@ -30,10 +34,15 @@ class FileState {
   // The relative path of a node; nothing for a node never handed out.
   std::optional<std::filesystem::path> PathOf(uint32_t node) const;
 
+  // The catalogue's folders by {volume, directory ID}; a later registration replaces one.
+  void AddFolder(const sim::CatalogFolder& folder);
+  const sim::CatalogFolder* FindFolder(int16_t volume, int32_t dirID) const;
+
  private:
   std::optional<std::filesystem::path> root_;
   bool temporary_ = false;
   std::vector<std::filesystem::path> nodes_;  // node n is nodes_[n - 1]
+  std::map<std::pair<int16_t, int32_t>, sim::CatalogFolder> folders_;
 };
 
 }  // namespace files

@@ -153,8 +153,10 @@ OSErr Reply(const Request& request, const sim::NavAnswer& answer,
   }
   *request.reply = {};
   request.reply->validRecord = true;
-  const std::span<const uint8_t> bytes = BytesOf(answer.chosen);
-  request.reply->selection = appleevents::MakeList({{typeFSS, {bytes.begin(), bytes.end()}}});
+  const std::span<const uint8_t> bytes =
+      BytesOf(answer.chosen).first(std::min(answer.replySize, sizeof(FSSpec)));
+  request.reply->selection =
+      appleevents::MakeList({{answer.replyType, {bytes.begin(), bytes.end()}}});
   return noErr;
 }
 

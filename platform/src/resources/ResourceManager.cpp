@@ -3,6 +3,8 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "core/FaultList.h"
@@ -134,6 +136,28 @@ void DetachResource(Handle theResource) {
   if (memory::HandleBlock* block = LoadedResource(theResource, "DetachResource")) {
     resources::Unload(*block);
   }
+}
+
+void AddResource(Handle theData, ResType theType, ResID theID, ConstStr255Param name) {
+  resources::SetResError(addResFailed);
+  if (const std::optional<int32_t> injected =
+          core::InjectedFailure(sim::Api::AddResource, addResFailed)) {
+    resources::SetResError(static_cast<OSErr>(*injected));
+    return;
+  }
+  if (theData == nullptr) return;
+  const sim::ObjectKind kinds[] = {memory::HandleBlock::kKind};
+  auto* block = static_cast<memory::HandleBlock*>(core::Verify(theData, kinds, "AddResource"));
+  if (block == nullptr || block->isResource) return;
+  resources::ResourceState& state = resources::State();
+  const ResourceKey key{theType, theID};
+  if (state.files.at(state.current).resources.contains(key)) return;
+  const std::span<const uint8_t> bytes = block->Bytes();
+  std::string resourceName;
+  if (name != nullptr) resourceName.assign(reinterpret_cast<const char*>(name + 1), name[0]);
+  resources::PutResource(state.current, key, {bytes.begin(), bytes.end()}, std::move(resourceName));
+  resources::AdoptHandle(state.current, key, *block);
+  resources::SetResError(noErr);
 }
 
 SInt16 HomeResFile(Handle theResource) {

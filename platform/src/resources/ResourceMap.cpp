@@ -67,6 +67,14 @@ Handle HandleOf(SInt16 file, const ResourceKey& key, Resource& resource, bool lo
   return resource.handle->AsHandle();
 }
 
+void AdoptHandle(SInt16 file, const ResourceKey& key, memory::HandleBlock& block) {
+  Resource& resource = State().files.at(file).resources.at(key);
+  ReleaseLoaded(resource);
+  block.isResource = true;
+  resource.handle = &block;
+  State().loaded.emplace(&block, Location{file, key});
+}
+
 std::optional<Location> LocationOf(const memory::HandleBlock& block) {
   const auto found = State().loaded.find(&block);
   if (found == State().loaded.end()) return std::nullopt;

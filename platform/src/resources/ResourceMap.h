@@ -24,6 +24,8 @@ bool RemoveResource(SInt16 file, ResourceKey key);
 
 // The resource's handle, made when needed; with load, an empty handle gets the resource's bytes.
 Handle HandleOf(SInt16 file, const ResourceKey& key, Resource& resource, bool load);
+// Makes a handle that is no resource the loaded handle of the file's resource of that key.
+void AdoptHandle(SInt16 file, const ResourceKey& key, memory::HandleBlock& block);
 // Where a loaded resource handle came from; nothing for any other handle.
 std::optional<Location> LocationOf(const memory::HandleBlock& block);
 // Forgets the handle of a loaded resource, which then belongs to nobody in the map.

@@ -21,6 +21,20 @@ OpaqueWindowPtr* FrontVisible(bool floatingToo) {
   return nullptr;
 }
 
+// The first window of the class (any class for kAllWindowClasses) in [first, last).
+template <class Iterator>
+OpaqueWindowPtr* FirstOfClass(Iterator first, Iterator last, WindowClass windowClass,
+                              bool mustBeVisible) {
+  for (; first != last; ++first) {
+    OpaqueWindowPtr* window = *first;
+    if ((windowClass == kAllWindowClasses || window->windowClass == windowClass) &&
+        (window->visible || !mustBeVisible)) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
 // The window behind a reference, or null: a null reference gets null without a report.
 OpaqueWindowPtr* VerifyOptional(WindowRef window, const char* api) {
   return window == nullptr ? nullptr : VerifyWindow(window, api);
@@ -99,13 +113,18 @@ WindowRef FrontNonFloatingWindow() {
 }
 
 WindowRef GetFrontWindowOfClass(WindowClass inWindowClass, Boolean mustBeVisible) {
-  for (OpaqueWindowPtr* window : window::State().order) {
-    if ((inWindowClass == kAllWindowClasses || window->windowClass == inWindowClass) &&
-        (window->visible || !mustBeVisible)) {
-      return window;
-    }
-  }
-  return nullptr;
+  const auto& order = window::State().order;
+  return window::FirstOfClass(order.begin(), order.end(), inWindowClass, mustBeVisible != 0);
+}
+
+WindowRef GetNextWindowOfClass(WindowRef inWindow, WindowClass inWindowClass,
+                               Boolean mustBeVisible) {
+  OpaqueWindowPtr* window = window::VerifyWindow(inWindow, "GetNextWindowOfClass");
+  if (window == nullptr) return nullptr;
+  const auto& order = window::State().order;
+  auto behind = std::find(order.begin(), order.end(), window);
+  if (behind == order.end()) return nullptr;
+  return window::FirstOfClass(behind + 1, order.end(), inWindowClass, mustBeVisible != 0);
 }
 
 void BringToFront(WindowRef inWindow) {

@@ -10,10 +10,9 @@
 #include <mac/MacWindows.h>
 #include <sim/sim.h>
 
-#include "ModalFixture.h"
+#include "AlertFixture.h"
 #include "carbon/dialogs/AlertButtonTexts.h"
 #include "carbon/dialogs/StandardAlertRecord.h"
-#include "carbon/windows/OSStatusException.h"
 
 namespace {
 
@@ -23,27 +22,6 @@ int32_t RecordHostEvent(const EventRecord* event) {
   hostEvents.push_back(*event);
   return 0;
 }
-
-struct Counts {
-  std::size_t strings, filters, alerts, windows;
-  bool operator==(const Counts&) const = default;
-};
-Counts LiveCounts() {
-  return {sim::LiveCount(sim::ObjectKind::CFString),
-          sim::LiveCount(sim::ObjectKind::ModalFilterUPP), sim::LiveCount(sim::ObjectKind::Dialog),
-          sim::LiveCount(sim::ObjectKind::Window)};
-}
-
-std::vector<std::string> Buttons(const sim::AlertRecord& record) {
-  return {record.defaultButton.text, record.cancelButton.text, record.otherButton.text};
-}
-
-struct Path {
-  const char* name;
-  SInt32 system;
-  bool classic;
-};
-constexpr Path kPaths[] = {{"10.1", 0x1010, false}, {"9.2", 0x0922, true}};
 
 // A click item that counts its cursor updates.
 class CursorItem : public ClickItem {
@@ -57,29 +35,16 @@ class CursorItem : public ClickItem {
 
 }  // namespace
 
-class StandardAlertRecordTest : public ModalFixture {
- protected:
-  void TearDown() override {
-    ClearAlertButtonTexts();
-    DialogFixture::TearDown();
-  }
-  // A fresh host on the system version, started.
-  void StartOn(const Path& path) {
-    sim::WorldConfig world;
-    world.gestalt[kx::FourCC("sysv")] = path.system;
-    Restart(world);
-    StartWith();
-  }
-};
+using StandardAlertRecordTest = AlertFixture;
 
 // A message alert is one caution alert with the default-text override (else the platform's OK)
 // and no other button; the override is gone afterwards. Every string and the filter go with the
 // alert, on both paths.
 TEST_F(StandardAlertRecordTest, MessageAlertShowsTheMessageWithOneButtonOnBothPaths) {
-  for (const Path& path : kPaths) {
+  for (const AlertPath& path : kAlertPaths) {
     SCOPED_TRACE(path.name);
     StartOn(path);
-    const Counts before = LiveCounts();
+    const AlertCounts before = LiveAlertCounts();
     const int beeps = sim::BeepCount();
     sim::AnswerAlert(kAlertStdAlertOKButton);
     MessageAlert(ZEKString("Enter a number from 0 pt to 100 pt."));
@@ -95,21 +60,21 @@ TEST_F(StandardAlertRecordTest, MessageAlertShowsTheMessageWithOneButtonOnBothPa
     EXPECT_EQ(first.message, "Enter a number from 0 pt to 100 pt.");
     EXPECT_EQ(first.explanation, "");
     EXPECT_EQ(first.classic, path.classic);
-    EXPECT_EQ(Buttons(first), (std::vector<std::string>{"DEFAULT", "NONE", "NONE"}));
-    EXPECT_EQ(Buttons(sim::Alerts()[1]), (std::vector<std::string>{"Fine", "NONE", "NONE"}));
-    EXPECT_EQ(Buttons(sim::Alerts()[2]), (std::vector<std::string>{"DEFAULT", "NONE", "NONE"}));
+    EXPECT_EQ(ButtonsOf(first), (AlertButtons{"DEFAULT", "NONE", "NONE"}));
+    EXPECT_EQ(ButtonsOf(sim::Alerts()[1]), (AlertButtons{"Fine", "NONE", "NONE"}));
+    EXPECT_EQ(ButtonsOf(sim::Alerts()[2]), (AlertButtons{"DEFAULT", "NONE", "NONE"}));
     EXPECT_EQ(sim::BeepCount(), beeps + 3);
-    EXPECT_EQ(LiveCounts(), before);
+    EXPECT_EQ(LiveAlertCounts(), before);
   }
 }
 
 // Default and cancel texts number their buttons 1 and 2; an empty text is the platform's own; the
 // item the user chose comes back.
 TEST_F(StandardAlertRecordTest, ButtonTextsAndTheItemHitOnBothPaths) {
-  for (const Path& path : kPaths) {
+  for (const AlertPath& path : kAlertPaths) {
     SCOPED_TRACE(path.name);
     StartOn(path);
-    const Counts before = LiveCounts();
+    const AlertCounts before = LiveAlertCounts();
     {
       StandardAlertRecord alert(kAlertStopAlert, ZEKString("Replace the file?"));
       alert.SetDefaultButtonText(ZEKString("Replace"));
@@ -123,8 +88,8 @@ TEST_F(StandardAlertRecordTest, ButtonTextsAndTheItemHitOnBothPaths) {
     const sim::AlertRecord& record = sim::Alerts().back();
     EXPECT_EQ(record.kind, kAlertStopAlert);
     EXPECT_EQ(record.message, "Replace the file?");
-    EXPECT_EQ(Buttons(record), (std::vector<std::string>{"Replace All", "DEFAULT", "Keep Both"}));
-    EXPECT_EQ(LiveCounts(), before);
+    EXPECT_EQ(ButtonsOf(record), (AlertButtons{"Replace All", "DEFAULT", "Keep Both"}));
+    EXPECT_EQ(LiveAlertCounts(), before);
   }
 }
 
@@ -142,20 +107,17 @@ TEST_F(StandardAlertRecordTest, PlatformFailuresThrowAndLeakNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StartOn({c.name, c.system, false});
-    const Counts before = LiveCounts();
+    const AlertCounts before = LiveAlertCounts();
     sim::Fail(c.api).With(-108);
-    OSErr code = 0;
-    try {
-      StandardAlertRecord alert(kAlertCautionAlert, ZEKString("Out of range"));
-      alert.SetDefaultButtonText(ZEKString("OK then"));
-      alert.SetCancelButtonText(ZEKString("No"));
-      alert.Run();
-    } catch (const OSErrException& e) {
-      code = e.Code();
-    }
-    EXPECT_EQ(code, -108);
+    EXPECT_EQ(ThrownOSErr([] {
+                StandardAlertRecord alert(kAlertCautionAlert, ZEKString("Out of range"));
+                alert.SetDefaultButtonText(ZEKString("OK then"));
+                alert.SetCancelButtonText(ZEKString("No"));
+                alert.Run();
+              }),
+              -108);
     EXPECT_TRUE(sim::Alerts().empty());
-    EXPECT_EQ(LiveCounts(), before);
+    EXPECT_EQ(LiveAlertCounts(), before);
   }
 }
 
@@ -163,7 +125,7 @@ TEST_F(StandardAlertRecordTest, PlatformFailuresThrowAndLeakNothing) {
 // host, updates reach it (stamped with the tick count from 10.0 on) when no dialog took them,
 // and an activation retitles the alert with the host's name from 10.0 on.
 TEST_F(StandardAlertRecordTest, TheFilterServesTheHostAndRetitlesTheAlert) {
-  for (const Path& path : kPaths) {
+  for (const AlertPath& path : kAlertPaths) {
     SCOPED_TRACE(path.name);
     StartOn(path);
     ZEKContext& context = *ZEKContext::Get();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <TestModelDialog.h>
+#include <mac/CoreFoundation.h>
 #include <mac/MacErrors.h>
 #include <mac/MacWindows.h>
 
@@ -59,6 +60,15 @@ class LayerFixture : public ContextFixture {
     Rect bounds{};
     GetWindowContentBounds(window, bounds);
     return bounds;
+  }
+
+  // The title's length in characters, -1 when it cannot be read.
+  static CFIndex TitleLength(WindowRef window) {
+    CFStringRef title = nullptr;
+    if (CopyWindowTitleAsCFString(window, &title) != noErr || title == nullptr) return -1;
+    const CFIndex length = CFStringGetLength(title);
+    CFRelease(title);
+    return length;
   }
 
   void BeforeFinish() override {

@@ -1,0 +1,170 @@
+#include "carbon/dialogs/OwnDialogResources.h"
+
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include <kx/kx_abi.h>
+#include <mac/MacErrors.h>
+#include <mac/MacMemory.h>
+#include <mac/Resources.h>
+
+#include "carbon/dialogs/DialogResources.h"
+#include "frame/PluginResourceScope.h"
+#include "frame/ZEKContext.h"
+#include "frame/ZEKContextListener.h"
+
+namespace {
+
+constexpr int16_t kAboutID = 1003;
+constexpr int16_t kCautionAlertID = 1005;
+constexpr int16_t kToolTipID = 1010;
+constexpr int16_t kCautionIconID = 2;
+constexpr uint8_t kItemDisabled = 0x80;
+
+// Big-endian resource bytes in the classic layouts.
+class ResourceBytes {
+ public:
+  ResourceBytes& Word(int32_t value) {
+    bytes_.push_back(static_cast<uint8_t>((value >> 8) & 0xFF));
+    bytes_.push_back(static_cast<uint8_t>(value & 0xFF));
+    return *this;
+  }
+  ResourceBytes& Byte(uint8_t value) {
+    bytes_.push_back(value);
+    return *this;
+  }
+  ResourceBytes& Rect(int16_t top, int16_t left, int16_t bottom, int16_t right) {
+    return Word(top).Word(left).Word(bottom).Word(right);
+  }
+  ResourceBytes& Text(std::string_view text) {
+    Byte(static_cast<uint8_t>(text.size()));
+    bytes_.insert(bytes_.end(), text.begin(), text.end());
+    return *this;
+  }
+  std::vector<uint8_t> Take() { return std::move(bytes_); }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+// 'DLOG': bounds, movable-modal window, invisible, no close box, refCon 0, the item list and an
+// empty title.
+std::vector<uint8_t> DialogTemplateBytes(int16_t bottom, int16_t right, int16_t itemListID) {
+  constexpr int16_t kMovableModalProc = 5;
+  return ResourceBytes()
+      .Rect(0, 0, bottom, right)
+      .Word(kMovableModalProc)
+      .Byte(0)
+      .Byte(0)
+      .Byte(0)
+      .Byte(0)
+      .Word(0)
+      .Word(0)
+      .Word(itemListID)
+      .Text("")
+      .Take();
+}
+
+// 'ALRT': bounds, the item list, every stage drawing its OK button as default.
+std::vector<uint8_t> AlertTemplateBytes(int16_t bottom, int16_t right, int16_t itemListID) {
+  constexpr int32_t kStages = 0x5555;
+  return ResourceBytes().Rect(0, 0, bottom, right).Word(itemListID).Word(kStages).Take();
+}
+
+struct ItemSpec {
+  int16_t top, left, bottom, right;
+  uint8_t kind;
+  std::string_view text;  // texts of buttons and statics
+  int16_t resourceID;     // icons
+};
+
+// 'DITL': the count minus one, then each record: a reserved long, bounds, kind, data length,
+// data and a pad byte after odd data.
+std::vector<uint8_t> ItemListBytes(std::initializer_list<ItemSpec> items) {
+  ResourceBytes bytes;
+  bytes.Word(static_cast<int32_t>(items.size()) - 1);
+  for (const ItemSpec& item : items) {
+    bytes.Word(0).Word(0).Rect(item.top, item.left, item.bottom, item.right).Byte(item.kind);
+    if (item.kind == kIconItemKind) {
+      bytes.Byte(2).Word(item.resourceID);
+      continue;
+    }
+    bytes.Text(item.text);
+    if (item.text.size() % 2 != 0) bytes.Byte(0);
+  }
+  return bytes.Take();
+}
+
+struct OwnResource {
+  ResType type;
+  int16_t id;
+  std::vector<uint8_t> bytes;
+};
+
+std::vector<OwnResource> OwnResources() {
+  const ResType dlog = kx::FourCC("DLOG");
+  const ResType ditl = kx::FourCC("DITL");
+  return {
+      {dlog, kAboutID, DialogTemplateBytes(160, 340, kAboutID)},
+      // Item 3, one line high along the bottom edge, becomes the text box's button: moved with
+      // that edge, it sits in the line the box keeps below its text.
+      {ditl, kAboutID,
+       ItemListBytes({{118, 250, 138, 330, kButtonItemKind, "OK", 0},
+                      {12, 12, 60, 328, kStaticTextItemKind | kItemDisabled, "", 0},
+                      {147, 12, 160, 240, kStaticTextItemKind | kItemDisabled, "", 0},
+                      {68, 12, 112, 328, kStaticTextItemKind | kItemDisabled, "", 0}})},
+      {dlog, kToolTipID, DialogTemplateBytes(20, 100, kToolTipID)},
+      {ditl, kToolTipID, ResourceBytes().Word(-1).Take()},
+      {kx::FourCC("ALRT"), kCautionAlertID, AlertTemplateBytes(110, 360, kCautionAlertID)},
+      {ditl, kCautionAlertID,
+       ItemListBytes({{78, 280, 98, 350, kButtonItemKind, "OK", 0},
+                      {10, 20, 42, 52, kIconItemKind | kItemDisabled, "", kCautionIconID},
+                      {10, 70, 70, 350, kStaticTextItemKind | kItemDisabled, "^0", 0}})},
+  };
+}
+
+bool IsInCurrentFile(ResType type, int16_t id) {
+  const Handle found = Get1Resource(type, id);
+  if (found == nullptr) return false;
+  ReleaseResource(found);
+  return true;
+}
+
+void AddResourceBytes(const OwnResource& resource) {
+  const Handle data = NewHandle(static_cast<Size>(resource.bytes.size()));
+  if (data == nullptr) return;
+  std::memcpy(*data, resource.bytes.data(), resource.bytes.size());
+  AddResource(data, resource.type, resource.id, nullptr);
+  if (ResError() != noErr) {
+    DisposeHandle(data);
+    return;
+  }
+  // The file keeps the bytes; nobody needs them loaded now.
+  ReleaseResource(data);
+}
+
+// The platform's part of the context's start-up: the own resources are in place before any
+// dialog needs them.
+class OwnDialogResourcesListener final : public ZEKContextListener {
+ public:
+  OwnDialogResourcesListener() : ZEKContextListener(Rank::Platform) {}
+
+  KXErr OnContextStart(ZEKContext& context) override {
+    const PluginResourceScope ownResources(context.GetPluginRef());
+    AddMissingOwnDialogResources();
+    return 0;
+  }
+};
+
+OwnDialogResourcesListener gOwnDialogResourcesListener;
+
+}  // namespace
+
+void AddMissingOwnDialogResources() {
+  for (const OwnResource& resource : OwnResources()) {
+    if (!IsInCurrentFile(resource.type, resource.id)) AddResourceBytes(resource);
+  }
+}
