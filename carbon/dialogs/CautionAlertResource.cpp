@@ -1,10 +1,9 @@
 #include "carbon/dialogs/CautionAlertResource.h"
 
-#include <cstring>
-
 #include <mac/Dialogs.h>
 #include <mac/Resources.h>
 
+#include "carbon/dialogs/PascalText.h"
 #include "carbon/dialogs/StandardAlertRecord.h"
 #include "carbon/windows/OSStatusException.h"
 #include "carbon/windows/SystemBeep.h"
@@ -23,8 +22,7 @@ void ShowCautionAlertResource(const ZEKString& message) {
   char text[sizeof(Str255)];
   message.GetCString(text, sizeof text);
   Str255 param0;
-  param0[0] = static_cast<unsigned char>(std::strlen(text));
-  std::memcpy(param0 + 1, text, param0[0]);
+  CopyWholeCharactersToPascal(text, param0);
   const Str255 empty{};
   ParamText(param0, empty, empty, empty);
   const AlertFilterUPP filter;

@@ -9,26 +9,16 @@
 
 #include "carbon/dialogs/CallbackDiagnostics.h"
 #include "carbon/dialogs/EventDispatch.h"
+#include "carbon/dialogs/PascalText.h"
 #include "carbon/windows/MacPlatform.h"
 #include "carbon/windows/OSStatusException.h"
 #include "frame/CStrings.h"
-#include "frame/ScriptUtilities.h"
 #include "frame/ZEKContext.h"
 #include "model/dialogs/FloatingWindowSuspender.h"
 
 namespace {
 
 constexpr SInt16 kByDirectoryID = -1;
-
-// At most 255 bytes of the text, never ending inside a double-byte character, length-prefixed.
-void CopyCStringToPascal(const char* text, Str255 out) {
-  char bounded[sizeof(Str255)];
-  CopyCStringBounded(bounded, text, sizeof bounded, -1);
-  TrimTrailingLeadByte(bounded, kSystemFontScript);
-  const std::size_t length = std::strlen(bounded);
-  out[0] = static_cast<unsigned char>(length);
-  std::memcpy(out + 1, bounded, length);
-}
 
 // The dialog's default location: an 'fss ' descriptor of the start location, when one with a
 // name is given.
@@ -73,7 +63,7 @@ bool NavServicesDialog::Run() {
   ThrowIfOSErr(NavGetDefaultDialogOptions(&options));
   char message[sizeof(Str255)];
   GetCStringOrEmpty(message_, message, sizeof message);
-  CopyCStringToPascal(message, options.message);
+  CopyWholeCharactersToPascal(message, options.message);
   PrepareOptions(options);
   DefaultLocation location(startLocation_);
   Reply reply;
@@ -121,7 +111,7 @@ NavServicesPutFile::NavServicesPutFile(const ZEKString& message, const FSSpec* s
 
 void NavServicesPutFile::PrepareOptions(NavDialogOptions& options) {
   options.dialogOptionFlags |= kNavNoTypePopup;
-  if (defaultName_ != nullptr) CopyCStringToPascal(defaultName_, options.savedFileName);
+  if (defaultName_ != nullptr) CopyWholeCharactersToPascal(defaultName_, options.savedFileName);
 }
 
 OSErr NavServicesPutFile::Show(NavDialogOptions& options, AEDesc* defaultLocation,
