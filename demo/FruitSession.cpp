@@ -20,11 +20,9 @@ constexpr short kRowsCenterLeft = 100;
 // Appends a click on the visible row n (from 1) of the list box, after a user's pause, and says
 // so.
 void ClickRow(WindowRef window, short n) {
-  Rect content{};
-  GetWindowBounds(window, kWindowContentRgn, &content);
-  const Point where{
-      static_cast<short>(content.top + kFirstRowTop + (n - 1) * kRowHeight + kRowHeight / 2),
-      static_cast<short>(content.left + kRowsCenterLeft)};
+  const Point where =
+      ContentPoint(window, static_cast<short>(kFirstRowTop + (n - 1) * kRowHeight + kRowHeight / 2),
+                   kRowsCenterLeft);
   std::printf("  host: clicks row %d of the list\n", n);
   sim::Input().After(kUserPause).Click(where);
 }

@@ -8,6 +8,12 @@
 
 #include "PngFile.h"
 
+Point ContentPoint(WindowRef window, short v, short h) {
+  Rect content{};
+  GetWindowBounds(window, kWindowContentRgn, &content);
+  return Point{static_cast<short>(content.top + v), static_cast<short>(content.left + h)};
+}
+
 void ClickTitled(WindowRef window, const char* title) {
   ControlRef control = sim::FindControlTitled(window, title);
   std::printf("  host: clicks \"%s\"%s\n", title, control != nullptr ? "" : " (not found)");

@@ -14,6 +14,9 @@ constexpr UInt16 kAnyCharacterKey = 0x00;
 // A user's pause before each action, and the time a dialog gets to appear and draw.
 constexpr UInt32 kUserPause = 200;
 
+// The global point at v, h in the window's content.
+Point ContentPoint(WindowRef window, short v, short h);
+
 // Appends a click on the window's control with that title, after a user's pause, and says so;
 // nothing when there is none.
 void ClickTitled(WindowRef window, const char* title);

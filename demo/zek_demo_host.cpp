@@ -4,8 +4,8 @@
 // theme image names and unit names live only there), to draw a gallery of dialogs into out/ and to
 // play a window of the system's own toolkit; last, loads each C client module beside the dialog
 // manager and plays its preferences dialog and its toolkit window from scripted input, and the
-// toolkit preferences dialog that the reader client's dialog resource fills. Each part ends with
-// its balance report.
+// toolkit preferences dialog that the reader client's dialog resource fills, and the tree
+// client's tree dialog. Each part ends with its balance report.
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
@@ -25,6 +25,7 @@
 #include "ServicesSession.h"
 #include "ToolkitSuitesSession.h"
 #include "ToolkitWindowSession.h"
+#include "TreeSession.h"
 #include "frame/ZEKContext.h"
 #include "frame/ZEKPlugin.h"
 #include "suites/PluginEntry.h"
@@ -224,10 +225,10 @@ bool RunInProcess() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 6) {
+  if (argc < 7) {
     std::fprintf(stderr,
                  "usage: %s <plug-in module> <preferences client> <toolkit client> <reader "
-                 "client> <find client>\n",
+                 "client> <find client> <tree client>\n",
                  argv[0]);
     return 2;
   }
@@ -246,7 +247,11 @@ int main(int argc, char** argv) {
     const bool services = RunServicesSession(argv[1], argv[2]);
     std::printf("\n\n");
     const bool fruit = RunFruitSessions(argv[1], argv[2]);
-    return module && inProcess && prefs && suites && ryxPrefs && find && services && fruit ? 0 : 1;
+    std::printf("\n\n");
+    const bool tree = RunTreeSessions(argv[1], argv[2], argv[6]);
+    return module && inProcess && prefs && suites && ryxPrefs && find && services && fruit && tree
+               ? 0
+               : 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "demo failed: %s\n", e.what());
     return 1;

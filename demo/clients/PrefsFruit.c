@@ -9,6 +9,7 @@
 #include <zek/ZEKListSuite.h>
 #include <zek/ZEKNotifierSuite.h>
 
+#include "ClientDialog.h"
 #include "ClientPlugin.h"
 
 enum { kFruitOK = 1, kFruitCancel = 2, kFruits = 3, kRowHeight = 20, kVisibleRows = 4 };
@@ -63,12 +64,7 @@ static void NoteEntry(ZEKEntryRef entry, ZEKNotifierRef notifier) {
   fruit.entries->DefaultNotify(entry, notifier);
 }
 
-static const struct {
-  int32_t id;
-  const char* type;
-  const char* title;
-  ZEKRect bounds;
-} kFruitRows[] = {
+static const ClientItemRow kFruitRows[] = {
     {kFruits, "ZEK List Box Type", "", {12, 16, 114, 200}},
     {kFruitCancel, "ZEK Text Push Button Type", "Cancel", {128, 40, 148, 112}},
     {kFruitOK, "ZEK Text Push Button Type", "OK", {128, 128, 148, 200}},
@@ -101,26 +97,17 @@ static KXErr FillFruits(ZEKItemRef box) {
   return 0;
 }
 
+static KXErr FillFruitItem(ZEKItemRef item, int32_t id) {
+  return id == kFruits ? FillFruits(item) : 0;
+}
+
 static KXErr BuildFruit(ZEKDialogRef dialog) {
-  size_t i;
   fruit.dialogs->SetText(dialog, "Choose a fruit");
   fruit.dialogs->Size(dialog, 216, 160);
   fruit.dialogs->SetDefaultItemID(dialog, kFruitOK);
   fruit.dialogs->SetCancelItemID(dialog, kFruitCancel);
-  for (i = 0; i < sizeof kFruitRows / sizeof kFruitRows[0]; ++i) {
-    const ZEKItemRef item = fruit.dialogs->CreateItem(dialog, kFruitRows[i].id, kFruitRows[i].type,
-                                                      &kFruitRows[i].bounds, NULL, 0, 0);
-    if (item == NULL) {
-      printf("  init: no item %d of \"%s\"\n", (int)kFruitRows[i].id, kFruitRows[i].type);
-      return (KXErr)KX_FOURCC('!', 'i', 't', 'm');
-    }
-    fruit.items->SetText(item, kFruitRows[i].title);
-    if (kFruitRows[i].id == kFruits) {
-      const KXErr error = FillFruits(item);
-      if (error != 0) return error;
-    }
-  }
-  return 0;
+  return CreateClientItems(fruit.dialogs, fruit.items, dialog, kFruitRows,
+                           sizeof kFruitRows / sizeof kFruitRows[0], FillFruitItem);
 }
 
 /* The selected entries of the dialog's list box when its run ended. */
@@ -137,19 +124,7 @@ static void PrintSelection(ZEKDialogRef dialog) {
 }
 
 KXErr RunFruit(KXPluginRef self) {
-  const ZEKDialogRef dialog =
-      fruit.dialogs->Create(self, "Fruit", 0, 0, BuildFruit, 0, kFocusSeesReturnFirst);
-  int32_t result;
-  if (dialog == NULL) {
-    printf("  no fruit dialog\n");
-    return (KXErr)KX_FOURCC('!', 'D', 'l', 'g');
-  }
-  result = fruit.dialogs->RunModal(dialog);
-  PrintSelection(dialog);
-  printf("  result: item %d (%s)\n", (int)result,
-         result == kFruitOK       ? "OK"
-         : result == kFruitCancel ? "Cancel"
-                                  : "no dialog");
-  fruit.dialogs->Destroy(dialog);
-  return 0;
+  static const ClientModalRun kRun = {"Fruit",        BuildFruit, kFocusSeesReturnFirst,
+                                      PrintSelection, kFruitOK,   kFruitCancel};
+  return RunClientDialog(fruit.dialogs, self, &kRun);
 }
