@@ -102,7 +102,7 @@ static void NoteEntry(ZEKListEntryRef entry, ZEKNotifierRef notifier) {
   PrintEntry(entry);
   printf("\n");
   suites.entries->DefaultNotify(entry, notifier);
-  KeepSyncBoxOnItsRow(suites.notifiers->GetDialog(notifier));
+  KeepSyncBoxOnItsRow(suites.items->GetDialog(suites.entries->GetItem(entry)));
 }
 
 /* The sync check box says when the user changes it. */
