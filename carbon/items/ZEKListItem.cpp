@@ -1,9 +1,7 @@
 #include "carbon/items/ZEKListItem.h"
 
-#include <algorithm>
 #include <new>
 
-#include "carbon/drawing/MacDrawer.h"
 #include "frame/ErrorCodes.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/TrackerActions.h"
@@ -12,17 +10,9 @@
 #include "model/drawing/ZEKDrawer.h"
 #include "model/lists/ZEKList.h"
 
-namespace {
-
-constexpr uint32_t kHiddenColor = 5;
-
-}  // namespace
-
 ZEKListItem::ZEKListItem(ZEKDialog* dialog, int32_t id, const ZEKRect& bounds, InitProc initProc,
                          uintptr_t userData, uint32_t options)
-    : ZEKEdgeItem(dialog, id, ZEKItemType::kListBox, bounds, initProc, userData, options) {
-  SetMask(GetMask() | kListActions);
-}
+    : ZEKListAreaItem(dialog, id, ZEKItemType::kListBox, bounds, initProc, userData, options) {}
 
 ZEKListItem::~ZEKListItem() {
   BeginDestroy();
@@ -50,14 +40,8 @@ KXErr ZEKListItem::DefaultInit() {
   } catch (const std::bad_alloc&) {
     return kErrListOutOfMemory;
   }
-  if (WindowRef window = GetWindowRef()) {
-    // Rows are as high as a line of the item's font in the window.
-    ZEKFontMetrics metrics{};
-    MacDrawer drawer(GetWindowPortOf(window), GetBoundsRect(), GetFont(), IsRomanInputForced(),
-                     DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
-    drawer.GetFontMetrics(metrics);
-    list_->SetEntryHeight(metrics.ascent + metrics.descent + std::max(metrics.leading, 1));
-  }
+  // Rows are as high as a line of the item's font in the window.
+  if (const int32_t rowHeight = FontRowHeight(); rowHeight != 0) list_->SetEntryHeight(rowHeight);
   list_->SetBoundsRect(GetBoundsRect());
   list_->SetDefaultEntryTextRect();
   return 0;
@@ -73,20 +57,6 @@ void ZEKListItem::DefaultDraw(ZEKDrawer* drawer) {
   drawer->FillRect(drawer->GetBoundsRect());
 }
 
-void ZEKListItem::ReenterAt(ZEKTracker& tracker) {
-  const int32_t action = tracker.GetAction();
-  const ZEKPoint point = tracker.GetPoint();
-  const uint32_t modifiers = tracker.GetModifiers();
-  const uint32_t time = tracker.GetTime();
-  const ZEKSpace::CallbackTarget* handle = GetRef();
-  tracker.RecordEvent(this, TrackerAction::kEnter, point, modifiers, time);
-  tracker.SetEntryInside(true);
-  tracker.Step();
-  if (tracker.IsAborted() || !IsAlive(this, handle)) return;
-  tracker.RecordEvent(this, action, point, modifiers, time);
-  tracker.Step();
-}
-
 bool ZEKListItem::DefaultTrack(ZEKTracker* tracker) {
   if (tracker == nullptr || list_ == nullptr || !IsVisible() || !IsEnabled()) return false;
   if (tracker->TestAction(TrackerAction::kCharacter)) {
@@ -97,8 +67,7 @@ bool ZEKListItem::DefaultTrack(ZEKTracker* tracker) {
   ZEKEntry* entry = list_->FindEntryAtPoint(tracker->GetPoint());
   if (entry == nullptr && tracker->TestAction(TrackerAction::kMouseDown))
     ActivateWith(tracker, true);
-  if (entry != nullptr && (tracker->IsButtonReleased() || tracker->GetHoldFlag()) &&
-      !tracker->TestAction(TrackerAction::kLeave)) {
+  if (entry != nullptr && IsReentry(*tracker)) {
     ReenterAt(*tracker);
     return false;
   }
@@ -121,19 +90,6 @@ int32_t ZEKListItem::Activate(bool on) {
     }
   }
   return ZEKEdgeItem::Activate(on);
-}
-
-int32_t ZEKListItem::ActivateWith(ZEKTracker* tracker, bool on) {
-  if (!on) return Activate(false);
-  ZEKDialog* dialog = GetParentDialog();
-  const bool commandOption =
-      tracker != nullptr &&
-      tracker->TestModifiers(TrackerModifier::kCommand | TrackerModifier::kOption);
-  if ((dialog != nullptr && dialog->IsModal()) || commandOption) return Activate(true);
-  if (dialog != nullptr) {
-    if (ZEKItem* focus = dialog->GetFocusItem()) focus->Activate(false);
-  }
-  return 0;
 }
 
 void ZEKListItem::SetBoundsRect(const ZEKRect& rect) {
