@@ -6,6 +6,13 @@
 #include "model/dialogs/TrackerActions.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKTracker.h"
+#include "model/drawing/ZEKDrawer.h"
+
+namespace {
+
+constexpr uint32_t kHiddenColor = 5;
+
+}  // namespace
 
 ZEKListAreaItem::ZEKListAreaItem(ZEKDialog* dialog, int32_t id, const char* typeName,
                                  const ZEKRect& bounds, InitProc initProc, uintptr_t userData,
@@ -22,11 +29,6 @@ int32_t ZEKListAreaItem::FontRowHeight() const {
                    DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
   drawer.GetFontMetrics(metrics);
   return metrics.ascent + metrics.descent + std::max(metrics.leading, 1);
-}
-
-bool ZEKListAreaItem::IsReentry(ZEKTracker& tracker) {
-  return (tracker.IsButtonReleased() || tracker.GetHoldFlag()) &&
-         !tracker.TestAction(TrackerAction::kLeave);
 }
 
 void ZEKListAreaItem::ReenterAt(ZEKTracker& tracker) {
@@ -54,4 +56,46 @@ int32_t ZEKListAreaItem::ActivateWith(ZEKTracker* tracker, bool on) {
     if (ZEKItem* focus = dialog->GetFocusItem()) focus->Activate(false);
   }
   return 0;
+}
+
+ZEKVirtualBase* ZEKListAreaItem::HandleMouseDown(ZEKTracker* tracker) {
+  if (tracker == nullptr || !HasRows()) return this;
+  if (tracker->TestAction(TrackerAction::kCharacter)) {
+    if (ZEKVirtualBase* active = KeyEntry(false)) return active;
+  }
+  // The tracker's point is the window's here; rows are found in the item's own coordinates.
+  const ZEKPoint saved = tracker->LocalizePoint(*this);
+  ZEKVirtualBase* entry = EntryAtPoint(tracker->GetPoint());
+  tracker->SetPoint(saved);
+  if (entry == nullptr) return this;
+  tracker->SetEntryInside(true);
+  return entry;
+}
+
+void ZEKListAreaItem::DefaultDraw(ZEKDrawer* drawer) {
+  if (drawer == nullptr) return;
+  if (IsVisible() && HasRows()) {
+    DrawRows(*drawer);
+    return;
+  }
+  drawer->SetColor(kHiddenColor);
+  drawer->FillRect(drawer->GetBoundsRect());
+}
+
+bool ZEKListAreaItem::DefaultTrack(ZEKTracker* tracker) {
+  if (tracker == nullptr || !HasRows() || !IsVisible() || !IsEnabled()) return false;
+  if (tracker->TestAction(TrackerAction::kCharacter)) {
+    ZEKVirtualBase* entry = KeyEntry(true);
+    return entry != nullptr && entry->Track(tracker);
+  }
+  const ZEKVirtualBase* entry = EntryAtPoint(tracker->GetPoint());
+  if (entry == nullptr && tracker->TestAction(TrackerAction::kMouseDown))
+    ActivateWith(tracker, true);
+  if (entry != nullptr && (tracker->IsButtonReleased() || tracker->GetHoldFlag()) &&
+      !tracker->TestAction(TrackerAction::kLeave)) {
+    ReenterAt(*tracker);
+    return false;
+  }
+  if ((GetItemStyle() & kOwnTrackingStyle) != 0) return false;
+  return TrackRows(*tracker);
 }

@@ -23,17 +23,7 @@ KXErr ZEKListBox::DefaultInit() {
   SplitOwnRects(barRect, listRect);
   auto* item = new ZEKListItem(dialog, dialog->GetItemList().GetNextFreeID(false), listRect, {}, 0,
                                GetOptions());
-  item->SetParentItem(this);
-  if (const KXErr result = item->Init(); result != 0) {
-    delete item;
-    return result;
-  }
-  if (const KXErr added = dialog->GetItemList().Append(item); added != 0) {
-    delete item;
-    return added;
-  }
-  AdoptListArea(item);
-  ApplyStyleToList();
+  if (const KXErr result = AddListArea(item); result != 0) return result;
   if (ZEKItem* scrollBar = CreateScrollBar(barRect)) item->GetList()->SetScrollBar(scrollBar);
   if (!IsSingleFrame()) TrimToWholeRows(item->GetList()->GetEntryHeight());
   return 0;
@@ -49,18 +39,11 @@ ZEKList* ZEKListBox::GetList() {
   return area != nullptr ? area->GetList() : nullptr;
 }
 
-void ZEKListBox::ApplyStyleToList() {
+void ZEKListBox::ApplyListStyle() {
   ZEKList* list = GetList();
   if (list == nullptr) return;
   const int32_t style = GetItemStyle();
   list->SetMultiSelect((style & kMultiSelectStyle) != 0);
   list->SetDivided((style & kDividedStyle) != 0);
   list->SetMultiColumn((style & kMultiColumnStyle) != 0);
-}
-
-void ZEKListBox::SetItemStyle(int32_t style) {
-  const bool frameChanged = ((style ^ GetItemStyle()) & kSingleFrameStyle) != 0;
-  ZEKListBoxBase::SetItemStyle(style);
-  ApplyStyleToList();
-  if (frameChanged) SetBoundsRect(GetBoundsRect());
 }

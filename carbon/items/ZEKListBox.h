@@ -17,8 +17,7 @@ class ZEKListBox : public ZEKListBoxBase {
   KXErr DefaultInit() override;
   void SetFont(int32_t font) override;
   ZEKList* GetList() override;
-  void SetItemStyle(int32_t style) override;
 
- private:
-  void ApplyStyleToList();
+ protected:
+  void ApplyListStyle() override;
 };

@@ -2,6 +2,7 @@
 
 #include "frame/Geometry.h"
 #include "model/dialogs/ZEKDialog.h"
+#include "model/dialogs/ZEKItemList.h"
 #include "model/drawing/ZEKDrawer.h"
 
 namespace {
@@ -37,9 +38,20 @@ void ZEKListBoxBase::SplitOwnRects(ZEKRect& scrollBar, ZEKRect& list) const {
   SplitRects(GetBoundsRect(), IsSingleFrame(), scrollBar, list);
 }
 
-void ZEKListBoxBase::AdoptListArea(ZEKItem* area) {
+KXErr ZEKListBoxBase::AddListArea(ZEKItem* area) {
+  area->SetParentItem(this);
+  if (const KXErr result = area->Init(); result != 0) {
+    delete area;
+    return result;
+  }
+  if (const KXErr added = GetParentDialog()->GetItemList().Append(area); added != 0) {
+    delete area;
+    return added;
+  }
   listArea_ = area;
-  listAreaHandle_ = area != nullptr ? area->GetRef() : nullptr;
+  listAreaHandle_ = area->GetRef();
+  ApplyListStyle();
+  return 0;
 }
 
 ZEKItem* ZEKListBoxBase::CreateScrollBar(const ZEKRect& rect) {
@@ -147,4 +159,11 @@ ZEKItem* ZEKListBoxBase::GetChildItem(int32_t index) {
     default:
       return nullptr;
   }
+}
+
+void ZEKListBoxBase::SetItemStyle(int32_t style) {
+  const bool frameChanged = ((style ^ GetItemStyle()) & kSingleFrameStyle) != 0;
+  ZEKEdgeItem::SetItemStyle(style);
+  ApplyListStyle();
+  if (frameChanged) SetBoundsRect(GetBoundsRect());
 }

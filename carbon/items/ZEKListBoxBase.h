@@ -32,6 +32,9 @@ class ZEKListBoxBase : public ZEKEdgeItem {
   int32_t ActivateWith(ZEKTracker* tracker, bool on) override;
   void SetBoundsRect(const ZEKRect& rect) override;
   ZEKItem* GetChildItem(int32_t index) override;
+  // Stores the style, hands the list bits to the list and lays the children out again when the
+  // frame bit changed.
+  void SetItemStyle(int32_t style) override;
 
   // The scroll bar's and the list area's rectangles within bounds.
   static void SplitRects(const ZEKRect& bounds, bool singleFrame, ZEKRect& scrollBar,
@@ -44,8 +47,10 @@ class ZEKListBoxBase : public ZEKEdgeItem {
   bool IsSingleFrame() const { return (GetItemStyle() & kSingleFrameStyle) != 0; }
   // The two children's rectangles within the current bounds.
   void SplitOwnRects(ZEKRect& scrollBar, ZEKRect& list) const;
-  // Stores the child, which the dialog's item list holds already, with its handle.
-  void AdoptListArea(ZEKItem* area);
+  // Makes the list area the box's child: initialised, then in the dialog's item list. A failure
+  // deletes it and is the answer.
+  KXErr AddListArea(ZEKItem* area);
+  virtual void ApplyListStyle() = 0;
   // Makes the scroll bar through the dialog, its parent the box; null when the dialog made none.
   ZEKItem* CreateScrollBar(const ZEKRect& rect);
   ZEKItem* LiveListArea() const;

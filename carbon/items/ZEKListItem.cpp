@@ -20,20 +20,6 @@ ZEKListItem::~ZEKListItem() {
   list_ = nullptr;
 }
 
-ZEKVirtualBase* ZEKListItem::HandleMouseDown(ZEKTracker* tracker) {
-  if (tracker == nullptr || list_ == nullptr) return this;
-  if (tracker->TestAction(TrackerAction::kCharacter)) {
-    if (ZEKEntry* active = list_->GetActiveEntry()) return active;
-  }
-  // The tracker's point is the window's here; rows are found in the item's own coordinates.
-  const ZEKPoint saved = tracker->LocalizePoint(*this);
-  ZEKEntry* entry = list_->FindEntryAtPoint(tracker->GetPoint());
-  tracker->SetPoint(saved);
-  if (entry == nullptr) return this;
-  tracker->SetEntryInside(true);
-  return entry;
-}
-
 KXErr ZEKListItem::DefaultInit() {
   try {
     list_ = new ZEKList(this);
@@ -47,32 +33,22 @@ KXErr ZEKListItem::DefaultInit() {
   return 0;
 }
 
-void ZEKListItem::DefaultDraw(ZEKDrawer* drawer) {
-  if (drawer == nullptr) return;
-  if (IsVisible() && list_ != nullptr) {
-    list_->Draw(drawer);
-    return;
-  }
-  drawer->SetColor(kHiddenColor);
-  drawer->FillRect(drawer->GetBoundsRect());
+ZEKVirtualBase* ZEKListItem::KeyEntry(bool orFirst) {
+  ZEKEntry* entry = list_->GetActiveEntry();
+  if (entry == nullptr && orFirst) entry = list_->GetEntryAtIndex(0);
+  return entry;
 }
 
-bool ZEKListItem::DefaultTrack(ZEKTracker* tracker) {
-  if (tracker == nullptr || list_ == nullptr || !IsVisible() || !IsEnabled()) return false;
-  if (tracker->TestAction(TrackerAction::kCharacter)) {
-    ZEKEntry* entry = list_->GetActiveEntry();
-    if (entry == nullptr) entry = list_->GetEntryAtIndex(0);
-    return entry != nullptr && entry->Track(tracker);
-  }
-  ZEKEntry* entry = list_->FindEntryAtPoint(tracker->GetPoint());
-  if (entry == nullptr && tracker->TestAction(TrackerAction::kMouseDown))
-    ActivateWith(tracker, true);
-  if (entry != nullptr && IsReentry(*tracker)) {
-    ReenterAt(*tracker);
-    return false;
-  }
-  if ((GetItemStyle() & kOwnTrackingStyle) != 0) return false;
-  return list_->TrackEntries(tracker) != 0;
+ZEKVirtualBase* ZEKListItem::EntryAtPoint(ZEKPoint point) {
+  return list_->FindEntryAtPoint(point);
+}
+
+bool ZEKListItem::TrackRows(ZEKTracker& tracker) {
+  return list_->TrackEntries(&tracker) != 0;
+}
+
+void ZEKListItem::DrawRows(ZEKDrawer& drawer) {
+  list_->Draw(&drawer);
 }
 
 int32_t ZEKListItem::Activate(bool on) {

@@ -14,14 +14,18 @@ class ZEKListItem : public ZEKListAreaItem {
               uintptr_t userData, uint32_t options);
   ~ZEKListItem() override;
 
-  ZEKVirtualBase* HandleMouseDown(ZEKTracker* tracker) override;
   // Makes the list, sizes its rows from the item's font and lays it out.
   KXErr DefaultInit() override;
-  void DefaultDraw(ZEKDrawer* drawer) override;
-  bool DefaultTrack(ZEKTracker* tracker) override;
   int32_t Activate(bool on) override;
   void SetBoundsRect(const ZEKRect& rect) override;
   ZEKList* GetList() override { return list_; }
+
+ protected:
+  bool HasRows() const override { return list_ != nullptr; }
+  ZEKVirtualBase* KeyEntry(bool orFirst) override;
+  ZEKVirtualBase* EntryAtPoint(ZEKPoint point) override;
+  bool TrackRows(ZEKTracker& tracker) override;
+  void DrawRows(ZEKDrawer& drawer) override;
 
  private:
   ZEKList* list_ = nullptr;
