@@ -81,6 +81,15 @@ typedef void (*ZEKEntryDrawProc)(ZEKEntryRef entry, ZEKDrawerRef drawer);
 typedef uint8_t (*ZEKEntryTrackProc)(ZEKEntryRef entry, ZEKTrackerRef tracker);
 typedef void (*ZEKEntryNotifyProc)(ZEKEntryRef entry, ZEKNotifierRef notifier);
 typedef void (*ZEKEntryDestroyProc)(ZEKEntryRef entry);
+/* The entry procedures a hierarchy list level shares among its entries, and an entry's timer
+   procedures; the first argument is the entry's handle. */
+typedef KXErr (*ZEKListEntryInitProc)(ZEKListEntryRef entry);
+typedef void (*ZEKListEntryDrawProc)(ZEKListEntryRef entry, ZEKDrawerRef drawer);
+typedef uint8_t (*ZEKListEntryTrackProc)(ZEKListEntryRef entry, ZEKTrackerRef tracker);
+typedef void (*ZEKListEntryNotifyProc)(ZEKListEntryRef entry, ZEKNotifierRef notifier);
+typedef void (*ZEKListEntryDestroyProc)(ZEKListEntryRef entry);
+typedef uint8_t (*ZEKListEntryTimerProc)(ZEKListEntryRef entry, uint32_t id);
+typedef void (*ZEKListEntryTimerAbortProc)(ZEKListEntryRef entry, uint32_t id, int32_t action);
 
 /* Timer procedures: owner is the handle that created the timer; a non-zero result keeps the
    timer running. The abort procedure gets the action that aborted the timer. */

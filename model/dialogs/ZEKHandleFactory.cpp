@@ -10,3 +10,12 @@ std::unique_ptr<ZEKSpace::ListRefTarget> ZEKHandleFactory::MakeListHandle(ZEKLis
 std::unique_ptr<ZEKSpace::EntryRefTarget> ZEKHandleFactory::MakeEntryHandle(ZEKEntry*) {
   throw Tessel::KXErrException(kErrUnimplemented);
 }
+
+std::unique_ptr<ZEKSpace::HierarchyListRefTarget> ZEKHandleFactory::MakeHierarchyListHandle(
+    ZEKHierarchyList*) {
+  throw Tessel::KXErrException(kErrUnimplemented);
+}
+
+std::unique_ptr<ZEKSpace::ListEntryRefTarget> ZEKHandleFactory::MakeListEntryHandle(ZEKListEntry*) {
+  throw Tessel::KXErrException(kErrUnimplemented);
+}

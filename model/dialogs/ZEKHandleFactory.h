@@ -7,8 +7,10 @@
 
 class ZEKDialog;
 class ZEKEntry;
+class ZEKHierarchyList;
 class ZEKItem;
 class ZEKList;
+class ZEKListEntry;
 class ZEKNotifier;
 
 // Makes the handle objects plug-ins hold for the object model's dialogs, items and notifiers.
@@ -25,4 +27,8 @@ class ZEKHandleFactory : public Tessel::InstalledService<ZEKHandleFactory> {
   // A back end without list suites refuses lists and entries with '!IMP'.
   virtual std::unique_ptr<ZEKSpace::ListRefTarget> MakeListHandle(ZEKList* list);
   virtual std::unique_ptr<ZEKSpace::EntryRefTarget> MakeEntryHandle(ZEKEntry* entry);
+  // A back end without tree suites refuses levels and tree entries with '!IMP'.
+  virtual std::unique_ptr<ZEKSpace::HierarchyListRefTarget> MakeHierarchyListHandle(
+      ZEKHierarchyList* level);
+  virtual std::unique_ptr<ZEKSpace::ListEntryRefTarget> MakeListEntryHandle(ZEKListEntry* entry);
 };
