@@ -1,18 +1,18 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include <kx/kx_abi.h>
 #include <zek/zek_types.h>
 
-#include "frame/List.h"
 #include "frame/NoCopy.h"
 #include "frame/Verifiable.h"
 #include "frame/ZEKPooledString.h"
 #include "frame/ZEKString.h"
 #include "model/dialogs/ZEKVirtualBase.h"
+#include "model/lists/NumberedList.h"
 #include "model/lists/ZEKEntry.h"
+#include "model/lists/ZEKTypeAheadBuffer.h"
 
 class ZEKDrawer;
 class ZEKItem;
@@ -40,10 +40,9 @@ struct ZEKListCounters {
 // its handle (GetListRef). Draw, DrawEntryIfVisible, RemoveEntry, RemoveEntryObject,
 // OnEntrySelected, LoadMenuResource and InvalidateItemEdges are the platform side's.
 //
-// Each entry knows its sequence number; its index is that minus the list's base, so an index
-// is found at once at either end, and only a change in the middle renumbers (the shorter side).
-// The list's own mutators are hidden: every change goes through the list so the numbers hold.
-class ZEKList : public List<ZEKEntry*>, public Tessel::Verifiable {
+// The list numbers its entries (NumberedList), so an entry's index is found at once. The list's
+// own mutators are hidden: every change goes through the list so the numbers hold.
+class ZEKList : public NumberedList<ZEKEntry>, public Tessel::Verifiable {
  public:
   using InitProc = ZEKVirtualBase::InitProc;
   using DrawProc = ZEKVirtualBase::DrawProc;
@@ -53,9 +52,9 @@ class ZEKList : public List<ZEKEntry*>, public Tessel::Verifiable {
 
   static constexpr int32_t kDefaultEntrySize = 20;
   static constexpr int32_t kLanguageListID = -16100;
-  static constexpr int32_t kTypeAheadCapacity = 62;
+  static constexpr int32_t kTypeAheadCapacity = ZEKTypeAheadBuffer::kCapacity;
   static constexpr int32_t kDefaultTypeAheadDelay = 500;
-  static constexpr int32_t kNoTypeAheadReset = -1;
+  static constexpr int32_t kNoTypeAheadReset = ZEKTypeAheadBuffer::kNoReset;
   static constexpr int32_t kDefaultBackground = 254;
   static constexpr uint32_t kDefaultMask = 0x80040006;
   // Owner-item style bits the rows follow.
@@ -168,8 +167,8 @@ class ZEKList : public List<ZEKEntry*>, public Tessel::Verifiable {
   int32_t GetFirstDrawnIndex() const { return firstDrawnIndex_; }
   void SetFirstDrawnIndex(int32_t index) { firstDrawnIndex_ = index; }
   // The type-ahead buffer and its length.
-  const char* GetTypeAheadText() const { return typeAheadText_.data(); }
-  int32_t GetTypeAheadLength() const { return typeAheadLength_; }
+  const char* GetTypeAheadText() const { return typeAhead_.Data(); }
+  int32_t GetTypeAheadLength() const { return typeAhead_.Length(); }
 
   // Appends an entry for each interface language, in table order, with its localized name.
   void FillLanguageList();
@@ -244,12 +243,8 @@ class ZEKList : public List<ZEKEntry*>, public Tessel::Verifiable {
 
   // Stores the entry at index (0..count), numbering it and its neighbours.
   KXErr StoreEntry(int32_t index, ZEKEntry& entry);
-  // Renumbers the entries from..to - 1 after a change at from.
-  void Renumber(int32_t from, int32_t to, int64_t first);
-  void CheckIndexes() const;
+  void CountRenumbered(uint64_t count) override;
   ZEKEntry* MatchTypeAhead(const char* hint);
-  void AppendTypeAhead(uint8_t byte);
-  void FoldTypeAhead();
   ZEKItem* LiveScrollBar() const;
   void EndBulkChange();
   void UnlinkScrollBar();
@@ -274,9 +269,7 @@ class ZEKList : public List<ZEKEntry*>, public Tessel::Verifiable {
   uint8_t divided_ = 0;
   uint8_t multiColumn_ = 0;
   uint32_t mask_ = kDefaultMask;
-  std::array<char, 64> typeAheadText_{};
-  int32_t typeAheadLength_ = 0;
-  uint32_t typeAheadTimer_ = 0;
+  ZEKTypeAheadBuffer typeAhead_;
   uint8_t destroying_ = 0;
   int32_t firstDrawnIndex_ = 0;
   int32_t typeAheadDelay_ = kDefaultTypeAheadDelay;
@@ -287,8 +280,6 @@ class ZEKList : public List<ZEKEntry*>, public Tessel::Verifiable {
   uintptr_t userData_ = 0;
   // Set while RemoveAllEntries empties the list: no entry may join it then.
   uint8_t emptying_ = 0;
-  // The entry at index i has sequence base_ + i.
-  int64_t base_ = 0;
   int32_t selectedCount_ = 0;
   int32_t bulkDepth_ = 0;
   int32_t bulkRows_ = 0;
