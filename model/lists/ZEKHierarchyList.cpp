@@ -30,8 +30,6 @@ ZEKHierarchyList::~ZEKHierarchyList() {
   destroying_ = 1;
   UnlinkScrollBar();
   RemoveAllEntries();
-  // The reset timer belongs to the owner item, which may outlive the level.
-  if (typeAheadTimer_ != 0) TimerTable::RemoveTimer(typeAheadTimer_);
   ZEKSpace::HierarchyListAdapterMap::Instance().Remove(this);
   adapter_ = nullptr;
 }
