@@ -22,6 +22,8 @@ class ZEKPlatformServices : public Tessel::InstalledService<ZEKPlatformServices>
   virtual bool GetMainScreenAvailableBounds(ZEKRect& bounds) = 0;
   // The tick clock (ticks of 1/60 s), as a count of ticks.
   virtual uint32_t GetTickCount() = 0;
+  // The longest time between two clicks of a double click, in ticks.
+  virtual uint32_t GetDoubleClickTicks() = 0;
   // The mouse in global coordinates and the held keys and button as tracker modifiers, now.
   virtual ZEKPoint GetGlobalMouse() = 0;
   virtual uint32_t GetCurrentModifiers() = 0;

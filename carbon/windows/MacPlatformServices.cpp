@@ -25,6 +25,7 @@ class MacPlatformServices final : public ZEKPlatformServices {
     return true;
   }
   uint32_t GetTickCount() override { return TickCount(); }
+  uint32_t GetDoubleClickTicks() override { return GetDblTime(); }
   ZEKPoint GetGlobalMouse() override { return ToZEKPoint(::GetGlobalMouse()); }
   uint32_t GetCurrentModifiers() override { return ::GetCurrentModifiers(); }
   bool IsShiftKeyDown() override { return (GetCurrentKeyModifiers() & shiftKey) != 0; }

@@ -16,6 +16,7 @@ class NotifierRefTarget;
 // Notifier types the system sends.
 inline constexpr const char* kUserChangedNotifier = "ZEK User Changed Notifier";
 inline constexpr const char* kIntermediateChangedNotifier = "ZEK Intermediate Changed Notifier";
+inline constexpr const char* kEntryTextChangedNotifier = "ZEK Entry Text Changed Notifier";
 inline constexpr const char* kBoundsChangedNotifier = "ZEK Bounds Changed Notifier";
 inline constexpr const char* kActivateWindowNotifier = "ZEK Activate Window Notifier";
 inline constexpr const char* kDeactivateWindowNotifier = "ZEK Deactivate Window Notifier";

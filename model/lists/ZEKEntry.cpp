@@ -14,6 +14,7 @@
 #include "model/dialogs/ZEKNotifier.h"
 #include "model/dialogs/ZEKTracker.h"
 #include "model/drawing/ZEKDrawer.h"
+#include "model/lists/EntryProcedures.h"
 #include "model/lists/ZEKList.h"
 
 ZEKEntry::ZEKEntry(ZEKList* list) : list_(list) {
@@ -37,10 +38,7 @@ ZEKEntry::~ZEKEntry() {
 
 template <typename Proc, typename... Args>
 auto ZEKEntry::CallProc(const Proc& proc, Args... args) {
-  // Copied, so that the procedure may replace itself or destroy this entry while it runs.
-  const Proc call = proc;
-  void* handle = static_cast<void*>(GetRef());
-  return HostContextScope::Run(GetPluginRef(), [&] { return call(handle, args...); });
+  return ZEKEntryProcedures::Call(proc, GetRef(), GetPluginRef(), args...);
 }
 
 ZEKSpace::CallbackTarget* ZEKEntry::GetRef() const {
@@ -76,9 +74,7 @@ void ZEKEntry::BeginDestroy() {
       // The plug-in's failure must not stop the destruction.
     }
   }
-  ZEKTracker* tracker = GetCurrentTracker();
-  if (tracker != nullptr && tracker->GetObject() == this) tracker->SetPoint({0, 0});
-  ZEKTracker::DetachObject(this);
+  ZEKEntryProcedures::ReleaseTracker(this);
 }
 
 KXPluginRef ZEKEntry::GetPluginRef() const {
@@ -170,22 +166,11 @@ ZEKEntry::NotifyProc ZEKEntry::GetNotifyProc() const {
 }
 
 void ZEKEntry::SendNotify(const char* type) {
-  ZEKItem* owner = OwnerItem();
-  ZEKNotifier notifier(owner, owner != nullptr ? owner->GetParentDialog() : nullptr, type);
-  Notify(&notifier);
+  ZEKEntryProcedures::SendNotify(*this, OwnerItem(), type);
 }
 
 void ZEKEntry::Notify(ZEKNotifier* notifier) {
-  if (notifier == nullptr) {
-    ZEKNotifier own(OwnerItem(), nullptr, nullptr);
-    Notify(&own);
-    return;
-  }
-  if (const NotifyProc proc = list_->GetNotifyProc()) {
-    CallProc(proc, ZEKSpace::HandleOf(notifier->GetHandle()));
-  } else {
-    DefaultNotify(notifier);
-  }
+  ZEKEntryProcedures::Notify(*this, OwnerItem(), notifier, list_->GetNotifyProc());
 }
 
 uint32_t ZEKEntry::CreateTimer(uint32_t delayMs, uint32_t abortMask, ZEKTimerProc proc,
@@ -343,15 +328,7 @@ void ZEKEntry::Update() {
 // Pictures and text.
 
 const ZEKPictureRef& ZEKEntry::Picture(PictureKind kind) const {
-  switch (kind) {
-    case PictureKind::kSelected:
-      return selectedPicture_;
-    case PictureKind::kDisabled:
-      return disabledPicture_;
-    case PictureKind::kNormal:
-      break;
-  }
-  return picture_;
+  return ZEKEntryProcedures::PictureOf(kind, picture_, selectedPicture_, disabledPicture_);
 }
 
 ZEKPictureRef& ZEKEntry::Picture(PictureKind kind) {

@@ -14,6 +14,7 @@
 #include "model/lists/NumberedList.h"
 #include "model/lists/Rect32.h"
 #include "model/lists/ZEKListEntry.h"
+#include "model/lists/ZEKTypeAheadBuffer.h"
 
 class ZEKDrawer;
 class ZEKEntryPopupDisplay;
@@ -71,9 +72,9 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
 
   static constexpr int32_t kDefaultEntrySize = 20;
   static constexpr int32_t kDefaultIndentation = 20;
-  static constexpr int32_t kTypeAheadCapacity = 62;
+  static constexpr int32_t kTypeAheadCapacity = ZEKTypeAheadBuffer::kCapacity;
   static constexpr int32_t kDefaultTypeAheadDelay = 500;
-  static constexpr int32_t kNoTypeAheadReset = -1;
+  static constexpr int32_t kNoTypeAheadReset = ZEKTypeAheadBuffer::kNoReset;
   static constexpr int32_t kDefaultBackground = 254;
   static constexpr uint32_t kDefaultMask = 0x80040006;
   static constexpr int32_t kMaxEntries = INT32_MAX - 1;
@@ -248,6 +249,8 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   int16_t GetTextScript() const;
   bool HasBranches() const { return hasBranches_ != 0; }
   void UpdateHasBranches();
+  // An entry of the level gained (+1) or lost (-1) its child level.
+  void NoteBranch(int32_t change) { branchCount_ += change; }
   bool IsDestroying() const { return destroying_ != 0; }
   // Levels above this one; ancestor entries whose row is shown; indentation offsets of this
   // level and every one above.
@@ -303,14 +306,15 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   enum class MatchMode : uint8_t { kPrefix, kContains };
   ZEKListEntry* FindTypeAheadMatch(const char* hint, MatchMode mode);
   static unsigned char TypeAheadTimerProc(void* owner, uint32_t id);
-  const char* GetTypeAheadText() const { return typeAhead_.data(); }
-  int32_t GetTypeAheadLength() const { return typeAheadLength_; }
+  const char* GetTypeAheadText() const { return typeAhead_.Data(); }
+  int32_t GetTypeAheadLength() const { return typeAhead_.Length(); }
   // The entries shown below and above an entry, for keyboard movement.
   static ZEKListEntry* GetNextVisibleEntry(ZEKListEntry* entry);
   static ZEKListEntry* GetPreviousVisibleEntry(ZEKListEntry* entry);
-  // Keeps the level's count of selected entries (the storage keeps it too); called by the
+  // Keeps the level's count of selected entries, which the storage keeps too; called by the
   // entry's selected setter.
   void NoteSelected(bool selected);
+  int32_t GetSelectedCount() const { return selectedCount_; }
   static void EditNotifyProc(ZEKItemRef item, ZEKNotifierRef notifier);
 
   // Layout, scrolling and hit testing.
@@ -356,6 +360,19 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   void WindowToEntryPoint(const ZEKListEntry& entry, Point32& point) const;
   // {0, 0, content height, geometry width}.
   void GetContentExtent(Rect32& rect) const;
+  // The heights of the extents of the entries before index.
+  int64_t GetContentOffset(int32_t index) const;
+  // A row of the tree: a level and an index in it; no level for none.
+  struct Row {
+    ZEKHierarchyList* level = nullptr;
+    int32_t index = -1;
+  };
+  // The row at a scroll value: the one that starts there, or the one after the row the value
+  // lies in.
+  Row FindRowAtValue(int64_t value);
+  // The row becomes the tree's first visible row; true when that changed the scroll position or
+  // the level's first visible row.
+  bool MakeFirstVisible(ZEKHierarchyList* level, int32_t index);
   // The sum the extents of the level's rows make.
   int64_t GetContentHeight() const;
   // A child level without an override item takes this level's.
@@ -403,8 +420,8 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
     int64_t expanded = 0;
   };
   // The sums before index (0..count), brought up to date first.
-  const Sums& SumsBefore(int32_t index) const;
-  const Sums& Totals() const { return SumsBefore(Count()); }
+  Sums SumsBefore(int32_t index) const;
+  Sums Totals() const { return SumsBefore(Count()); }
   // What the entry at index adds to the sums.
   Sums EntrySums(const ZEKListEntry& entry, int32_t index) const;
   void CountRenumbered(uint64_t count) override;
@@ -435,9 +452,7 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   uint8_t multiColumn_ = 0;
   uint8_t multiColumnRequested_ = 0;
   uint32_t mask_ = kDefaultMask;
-  std::array<char, 64> typeAhead_{};
-  int32_t typeAheadLength_ = 0;
-  uint32_t typeAheadTimer_ = 0;
+  ZEKTypeAheadBuffer typeAhead_;
   uint8_t destroying_ = 0;
   int32_t firstVisibleRow_ = kOffChain;
   int32_t typeAheadDelay_ = kDefaultTypeAheadDelay;
@@ -459,6 +474,8 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   // Set while RemoveAllEntries empties the level: no entry may join it then.
   uint8_t emptying_ = 0;
   int32_t selectedCount_ = 0;
+  // Entries of the level that have a child level.
+  int32_t branchCount_ = 0;
   uint64_t mutationCount_ = 0;
   // sums_[i] holds the sums of the entries before i; only the first entries' sums are kept, up
   // to the first stale one. Mutable: filled on reading.

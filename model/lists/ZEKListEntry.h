@@ -131,7 +131,8 @@ class ZEKListEntry : public ZEKVirtualBase, public NumberedSlot {
   void ResetCursor() override;
   virtual ZEKRect GetCachedRect() const { return cachedRect_; }
   virtual void SetCachedRect(const ZEKRect& rect) { cachedRect_ = rect; }
-  virtual ZEKItem* GetAttachedItem() const { return attachedItem_; }
+  // Null once the item is gone.
+  virtual ZEKItem* GetAttachedItem() const;
   // Places the item in the row; a second one makes an item group of both.
   virtual void AttachItem(ZEKItem* item);
   // Forgets the attached item without touching it, then BeginDestroy.
@@ -227,7 +228,7 @@ class ZEKListEntry : public ZEKVirtualBase, public NumberedSlot {
   int32_t GetFrameColor() const { return frameColor_; }
 
   // The level's bookkeeping: the level the entry joins or leaves (null: none), the selected flag
-  // alone (no invalidation, no report), the attached item forgotten without touching it.
+  // alone (no invalidation, no report), the attached item unlinked both ways and hidden.
   void SetOwningList(ZEKHierarchyList* level) { owningList_ = level; }
   void StoreSelected(bool selected);
   void ForgetAttachedItem();
