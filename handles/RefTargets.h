@@ -6,19 +6,19 @@
 
 #include "handles/DialogRefTarget.h"
 #include "handles/EntryRefTarget.h"
+#include "handles/HierarchyListRefTarget.h"
 #include "handles/ItemRefTarget.h"
+#include "handles/ListEntryRefTarget.h"
 #include "handles/ListRefTarget.h"
 #include "handles/RefTarget.h"
 
 class ZEKBase;
 class ZEKEntry;
+class ZEKListEntry;
 
 namespace ZEKSpace {
 
-// The handle interfaces of the kinds whose suites are still to come.
-class HierarchyListRefTarget
-    : public KindRefTarget<HandleKind::HierarchyList, ZEKHierarchyListRef> {};
-class ListEntryRefTarget : public KindRefTarget<HandleKind::ListEntry, ZEKListEntryRef> {};
+// The handle interface of the kind whose suite is still to come.
 class RadioGroupRefTarget : public KindRefTarget<HandleKind::RadioGroup, ZEKRadioGroupRef> {};
 
 // The notifier handed to a notify procedure; it lives only while the notification is delivered.
@@ -42,6 +42,7 @@ class NotifierRefTarget : public KindRefTarget<HandleKind::Notifier, ZEKNotifier
   virtual void DefaultNotifyDialog(ZEKBase& dialog) = 0;
   virtual void DefaultNotifyItem(ZEKBase& item) = 0;
   virtual void DefaultNotifyEntry(ZEKEntry& entry) = 0;
+  virtual void DefaultNotifyListEntry(ZEKListEntry& entry) = 0;
 };
 
 // The opaque handle of a handle object (or of an object that is its own handle), and back.

@@ -23,7 +23,7 @@ ZEKEntry::ZEKEntry(ZEKList* list) : list_(list) {
 
 ZEKEntry::~ZEKEntry() {
   BeginDestroy();
-  if (!detached_) {
+  if (!IsDetached()) {
     // A dying list takes its entries out itself; a sibling that goes meanwhile only leaves.
     if (list_->IsDestroying()) {
       list_->DetachEntry(*this);
@@ -219,7 +219,7 @@ void ZEKEntry::SetWindowRef(OpaqueWindowPtr* window) {
 void ZEKEntry::StoreSelected(bool selected) {
   if (selected_ == static_cast<uint8_t>(selected)) return;
   selected_ = selected;
-  if (!detached_) list_->NoteSelected(selected);
+  if (!IsDetached()) list_->NoteSelected(selected);
 }
 
 void ZEKEntry::Select(bool select) {
@@ -329,7 +329,7 @@ void ZEKEntry::ScreenToLocalRect(ZEKRect& rect) const {
 }
 
 void ZEKEntry::Invalidate() {
-  if (!detached_) list_->InvalidateEntry(this);
+  if (!IsDetached()) list_->InvalidateEntry(this);
 }
 
 void ZEKEntry::InvalidateRect(const ZEKRect&) {

@@ -7,6 +7,7 @@
 
 #include "frame/ZEKString.h"
 #include "model/dialogs/ZEKVirtualBase.h"
+#include "model/lists/NumberedList.h"
 #include "model/lists/ZEKPictureRef.h"
 
 class ZEKIcon;
@@ -22,7 +23,7 @@ class EntryRefTarget;
 // item, through the procedures plug-ins set on its list (shared by all its entries) or through
 // its own defaults. Plug-ins hold it through its handle (GetEntryRef). SetText and ReturnSelf
 // are the platform side's.
-class ZEKEntry : public ZEKVirtualBase {
+class ZEKEntry : public ZEKVirtualBase, public NumberedSlot {
  public:
   enum class PictureKind : uint8_t { kNormal, kSelected, kDisabled };
 
@@ -147,12 +148,6 @@ class ZEKEntry : public ZEKVirtualBase {
   // destroyed it meanwhile. Reads nothing of the entry.
   static bool IsAlive(const ZEKEntry* entry, const ZEKSpace::CallbackTarget* handle);
 
-  // The list's bookkeeping: where the entry stands (index = sequence - the list's base) and
-  // whether it has left the list already.
-  int64_t GetSequence() const { return sequence_; }
-  void SetSequence(int64_t sequence) { sequence_ = sequence; }
-  bool IsDetached() const { return detached_; }
-  void SetDetached(bool detached) { detached_ = detached; }
   // The selected flag alone, counted by the list; no invalidation, no report.
   void StoreSelected(bool selected);
 
@@ -188,6 +183,4 @@ class ZEKEntry : public ZEKVirtualBase {
   ZEKRect cachedRect_{-1, -1, -1, -1};
   uint8_t truncated_ = 0;
   ZEKSpace::EntryRefTarget* adapter_ = nullptr;
-  int64_t sequence_ = 0;
-  bool detached_ = true;
 };

@@ -17,7 +17,6 @@
 
 class ZEKDrawer;
 class ZEKEntryPopupDisplay;
-class ZEKImage;
 class ZEKItem;
 class ZEKNotifier;
 class ZEKTracker;
@@ -36,7 +35,7 @@ struct ZEKHierarchyListCounters {
   uint64_t sumSteps = 0;
   // Levels a stale mark climbed through.
   uint64_t markSteps = 0;
-  // Entries stepped over by the indexed walks (expanded, leaf) past their cursor.
+  // Levels stepped through by the indexed walks (expanded, leaf) and the id search.
   uint64_t walkSteps = 0;
   // Entries visited by the selection walks and the deselecting loops.
   uint64_t selectedSteps = 0;
@@ -264,8 +263,6 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   void SetTreeActiveEntry(ZEKListEntry* entry);
   ZEKEntryPopupDisplay* GetFullTextPopup() const { return fullTextPopup_; }
   void SetFullTextPopup(ZEKEntryPopupDisplay* popup) { fullTextPopup_ = popup; }
-  ZEKImage* GetRowImage() const { return rowImage_; }
-  void SetRowImage(ZEKImage* image);
   bool IsRowTailDrawn() const { return rowTailDrawn_ != 0; }
   void SetRowTailDrawn(bool drawn) { rowTailDrawn_ = drawn ? 1 : 0; }
   // Counts every change of the level's entries, so a loop that calls plug-in procedures can stop
@@ -311,7 +308,8 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   // The entries shown below and above an entry, for keyboard movement.
   static ZEKListEntry* GetNextVisibleEntry(ZEKListEntry* entry);
   static ZEKListEntry* GetPreviousVisibleEntry(ZEKListEntry* entry);
-  // Keeps the level's count of selected entries; called by the entry's selected setter.
+  // Keeps the level's count of selected entries (the storage keeps it too); called by the
+  // entry's selected setter.
   void NoteSelected(bool selected);
   static void EditNotifyProc(ZEKItemRef item, ZEKNotifierRef notifier);
 
@@ -407,7 +405,8 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   // The sums before index (0..count), brought up to date first.
   const Sums& SumsBefore(int32_t index) const;
   const Sums& Totals() const { return SumsBefore(Count()); }
-  Sums EntrySums(const ZEKListEntry& entry) const;
+  // What the entry at index adds to the sums.
+  Sums EntrySums(const ZEKListEntry& entry, int32_t index) const;
   void CountRenumbered(uint64_t count) override;
   // Takes the entry at index out; the level's fields and caches follow.
   ZEKListEntry* TakeEntryAt(int32_t index);
@@ -441,7 +440,6 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   uint32_t typeAheadTimer_ = 0;
   uint8_t destroying_ = 0;
   int32_t firstVisibleRow_ = kOffChain;
-  ZEKImage* rowImage_ = nullptr;
   int32_t typeAheadDelay_ = kDefaultTypeAheadDelay;
   ZEKListEntry* parentEntry_;
   uint8_t hasBranches_ = 0;
@@ -462,17 +460,7 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   uint8_t emptying_ = 0;
   int32_t selectedCount_ = 0;
   uint64_t mutationCount_ = 0;
-  // sums_[i] holds for the entries before i while i <= staleFrom_; mutable: filled on reading.
+  // sums_[i] holds the sums of the entries before i; only the first entries' sums are kept, up
+  // to the first stale one. Mutable: filled on reading.
   mutable std::vector<Sums> sums_{Sums{}};
-  mutable int32_t staleFrom_ = 0;
-  // The last answers of the indexed walks, valid while the tree's mutation count is theirs.
-  struct WalkCursor {
-    uint64_t treeMutations = UINT64_MAX;
-    int64_t n = -1;
-    ZEKListEntry* entry = nullptr;
-  };
-  WalkCursor leafCursor_;
-  WalkCursor expandedCursor_;
-  // Root only: counts every change of the tree, for the walk cursors.
-  uint64_t treeMutations_ = 0;
 };

@@ -15,13 +15,11 @@
 #include "model/dialogs/TimerTable.h"
 #include "model/dialogs/ZEKHandleFactory.h"
 #include "model/dialogs/ZEKItem.h"
+#include "model/lists/ListSupport.h"
 
 namespace {
 
-constexpr const char* kListResourceType = "ZEK List Resource";
 constexpr const char* kPopupMenuType = "ZEK Popup Menu Type";
-// Lists are told apart from items in resource messages by their handle.
-constexpr const char* kReadResourceSelector = "ZEK Read Resource";
 
 }  // namespace
 
@@ -89,18 +87,8 @@ void ZEKList::LoadFromResource(KXPluginRef plugin, int32_t id, const char* name)
 }
 
 bool ZEKList::LoadListResource(KXPluginRef plugin, int32_t id, const char* name) {
-  ZEKContext* context = ZEKContext::Get();
-  ZEKCustomResourceList* resources =
-      context != nullptr ? context->GetCustomResourceList() : nullptr;
-  if (resources == nullptr) return false;
-  const ZEKFoundResource found =
-      resources->FindResource(plugin, kListResourceType, id, name, nullptr);
-  if (!found) return false;
-  RemoveAllEntries();
-  // The reader fills the list through the suites, so it gets the handle, never the object.
-  return ZEKCustomResourceList::SendResourceMessage(found.format, plugin, kListResourceType, id,
-                                                    name, GetListRef(), nullptr,
-                                                    kReadResourceSelector) == 0;
+  return ZEKListSupport::ReadListResource(plugin, id, name, GetListRef(),
+                                          [this] { RemoveAllEntries(); });
 }
 
 const char* ZEKList::GetResourceName() const {
@@ -108,8 +96,7 @@ const char* ZEKList::GetResourceName() const {
 }
 
 ZEKItem* ZEKList::GetOwnerItem() const {
-  if (item_ == nullptr) return nullptr;
-  return item_->GetParentItem() != nullptr ? item_->GetParentItem() : item_;
+  return ZEKListSupport::OwnerItemOf(item_);
 }
 
 KXPluginRef ZEKList::GetPluginRef() const {
@@ -118,14 +105,7 @@ KXPluginRef ZEKList::GetPluginRef() const {
 }
 
 int16_t ZEKList::GetTextScript() const {
-  ZEKItem* owner = GetOwnerItem();
-  bool roman = false;
-  if (owner != nullptr) {
-    roman = owner->IsRomanInputForced();
-  } else if (const ZEKContext* context = ZEKContext::Get()) {
-    roman = context->IsRomanInputForcedForScript();
-  }
-  return roman ? 0 : GetSystemScript();
+  return ZEKListSupport::TextScriptFor(GetOwnerItem());
 }
 
 int32_t ZEKList::GetBackgroundColor() const {
@@ -168,8 +148,7 @@ void ZEKList::SetDefaultEntryTextRect() {
   SetEntryTextRect(text);
 }
 
-// Storage. Every entry carries its sequence number; the entry at index i has base_ + i. Changes
-// at the front move the base, changes elsewhere renumber the shorter side of the change.
+// Storage.
 
 ZEKEntry* ZEKList::InsertEntry(int32_t index) {
   if (destroying_ != 0 || emptying_ != 0 || Count() >= kMaxEntries) return nullptr;
@@ -194,63 +173,22 @@ ZEKEntry* ZEKList::InsertEntry(int32_t index) {
 }
 
 KXErr ZEKList::StoreEntry(int32_t index, ZEKEntry& entry) {
-  const int32_t count = Count();
-  KXErr error;
-  if (index < count) {
-    // Before the entry at index, as an insertion after the cursor one place earlier.
-    SetCursor(index - 1);
-    error = InsertAfterCursor(&entry);
-  } else {
-    error = Append(&entry);
-  }
-  if (error != 0) return error;
-  entry.SetDetached(false);
-  if (index == 0 && count > 0) {
-    --base_;
-  } else if (index < count / 2) {
-    --base_;
-    Renumber(0, index, base_);
-  } else {
-    Renumber(index + 1, count + 1, base_ + index + 1);
-  }
-  entry.SetSequence(base_ + index);
+  if (const KXErr error = StoreElement(index, entry); error != 0) return error;
   if (entry.IsSelected()) NoteSelected(true);
   selectedCacheN_ = -1;
-  CheckIndexes();
   return 0;
 }
 
-void ZEKList::Renumber(int32_t from, int32_t to, int64_t first) {
-  for (int32_t i = from; i < to; ++i) {
-    static_cast<ZEKEntry*>(*ElementAddress(i))->SetSequence(first + (i - from));
-  }
-  Counters().renumbered += static_cast<uint64_t>(to > from ? to - from : 0);
+void ZEKList::CountRenumbered(uint64_t count) {
+  Counters().renumbered += count;
 }
 
 ZEKEntry* ZEKList::DetachEntryAt(int32_t index) {
-  const int32_t count = Count();
-  if (index < 0 || index >= count) return nullptr;
-  ZEKEntry* entry = GetEntryAtIndex(index);
-  if (index == 0) {
-    // The front slot is freed, and the cursor left as a removal at the cursor leaves it.
-    RemoveFirst();
-    SetCursor(-1);
-    ++base_;
-  } else {
-    SetCursor(index);
-    RemoveCurrent();
-    if (index < count / 2) {
-      ++base_;
-      Renumber(0, index, base_);
-    } else {
-      Renumber(index, count - 1, base_ + index);
-    }
-  }
-  entry->SetDetached(true);
+  ZEKEntry* entry = TakeElementAt(index);
+  if (entry == nullptr) return nullptr;
   if (entry->IsSelected()) NoteSelected(false);
   if (activeEntry_ == entry) activeEntry_ = nullptr;
   selectedCacheN_ = -1;
-  CheckIndexes();
   return entry;
 }
 
@@ -259,22 +197,8 @@ bool ZEKList::DetachEntry(ZEKEntry& entry) {
 }
 
 int32_t ZEKList::IndexOfEntry(const ZEKEntry& entry) const {
-  if (entry.GetList() != this || entry.IsDetached()) return -1;
-  const int64_t index = entry.GetSequence() - base_;
-  if (index < 0 || index >= Count() || GetEntryAtIndex(static_cast<int32_t>(index)) != &entry) {
-    assert(!"an entry of the list lost its place");
-    return -1;
-  }
-  return static_cast<int32_t>(index);
-}
-
-void ZEKList::CheckIndexes() const {
-#ifndef NDEBUG
-  // Only small lists: the check must not make a dev build of a big list quadratic.
-  if (Count() > 64) return;
-  for (int32_t i = 0; i < Count(); ++i)
-    assert(IndexOfEntry(*GetEntryAtIndex(i)) == i);
-#endif
+  if (entry.GetList() != this) return -1;
+  return IndexOfElement(entry);
 }
 
 void ZEKList::RemoveAllEntries() {
@@ -288,8 +212,7 @@ void ZEKList::RemoveAllEntries() {
 // Finding.
 
 ZEKEntry* ZEKList::GetEntryAtIndex(int32_t index) const {
-  if (index < 0 || index >= Count()) return nullptr;
-  return static_cast<ZEKEntry*>(*ElementAddress(index));
+  return ElementAt(index);
 }
 
 ZEKEntry* ZEKList::FindEntryByID(int32_t id) {

@@ -6,12 +6,12 @@
 #include <kx/kx_abi.h>
 #include <zek/zek_types.h>
 
-#include "frame/List.h"
 #include "frame/NoCopy.h"
 #include "frame/Verifiable.h"
 #include "frame/ZEKPooledString.h"
 #include "frame/ZEKString.h"
 #include "model/dialogs/ZEKVirtualBase.h"
+#include "model/lists/NumberedList.h"
 #include "model/lists/ZEKEntry.h"
 
 class ZEKDrawer;
@@ -40,10 +40,9 @@ struct ZEKListCounters {
 // its handle (GetListRef). Draw, DrawEntryIfVisible, RemoveEntry, RemoveEntryObject,
 // OnEntrySelected, LoadMenuResource and InvalidateItemEdges are the platform side's.
 //
-// Each entry knows its sequence number; its index is that minus the list's base, so an index
-// is found at once at either end, and only a change in the middle renumbers (the shorter side).
-// The list's own mutators are hidden: every change goes through the list so the numbers hold.
-class ZEKList : public List<ZEKEntry*>, public Tessel::Verifiable {
+// The list numbers its entries (NumberedList), so an entry's index is found at once. The list's
+// own mutators are hidden: every change goes through the list so the numbers hold.
+class ZEKList : public NumberedList<ZEKEntry>, public Tessel::Verifiable {
  public:
   using InitProc = ZEKVirtualBase::InitProc;
   using DrawProc = ZEKVirtualBase::DrawProc;
@@ -244,9 +243,7 @@ class ZEKList : public List<ZEKEntry*>, public Tessel::Verifiable {
 
   // Stores the entry at index (0..count), numbering it and its neighbours.
   KXErr StoreEntry(int32_t index, ZEKEntry& entry);
-  // Renumbers the entries from..to - 1 after a change at from.
-  void Renumber(int32_t from, int32_t to, int64_t first);
-  void CheckIndexes() const;
+  void CountRenumbered(uint64_t count) override;
   ZEKEntry* MatchTypeAhead(const char* hint);
   void AppendTypeAhead(uint8_t byte);
   void FoldTypeAhead();
@@ -287,8 +284,6 @@ class ZEKList : public List<ZEKEntry*>, public Tessel::Verifiable {
   uintptr_t userData_ = 0;
   // Set while RemoveAllEntries empties the list: no entry may join it then.
   uint8_t emptying_ = 0;
-  // The entry at index i has sequence base_ + i.
-  int64_t base_ = 0;
   int32_t selectedCount_ = 0;
   int32_t bulkDepth_ = 0;
   int32_t bulkRows_ = 0;

@@ -16,8 +16,9 @@ class ZEKIcon;
 class ZEKItem;
 
 namespace ZEKSpace {
+class CallbackTarget;
 class ListEntryRefTarget;
-}
+}  // namespace ZEKSpace
 
 // One row of a level of a tree: an id, user and notifier data, the selected, enabled, checked
 // and separator flags, three pictures, a text, colours and a font, and optionally a child level,
@@ -228,8 +229,8 @@ class ZEKListEntry : public ZEKVirtualBase, public NumberedSlot {
   // The level's bookkeeping: the level the entry joins or leaves (null: none), the selected flag
   // alone (no invalidation, no report), the attached item forgotten without touching it.
   void SetOwningList(ZEKHierarchyList* level) { owningList_ = level; }
-  void StoreSelected(bool selected) { selected_ = selected ? 1 : 0; }
-  void ForgetAttachedItem() { attachedItem_ = nullptr; }
+  void StoreSelected(bool selected);
+  void ForgetAttachedItem();
 
  private:
   template <typename Proc, typename... Args>
@@ -263,6 +264,7 @@ class ZEKListEntry : public ZEKVirtualBase, public NumberedSlot {
   uint8_t descend_ = 1;
   ZEKRect cachedRect_{-1, -1, -1, -1};
   ZEKItem* attachedItem_ = nullptr;
+  ZEKSpace::CallbackTarget* attachedItemHandle_ = nullptr;
   int32_t font_ = kDefaultFont;
   int32_t textColor_ = kDefaultColor;
   int32_t backgroundColor_ = kDefaultColor;

@@ -1,6 +1,9 @@
-// The table types of the basic and window suites, made from their master lists, against the
+// The table types of the basic, window, hierarchy list and list entry suites, made from their
+// master lists, against the
 // golden slot layouts: every slot's name and offset, every table's size, every entry used.
 #include <zek/ZEKBasicSuite.h>
+#include <zek/ZEKHierarchyListSuite.h>
+#include <zek/ZEKListEntrySuite.h>
 #include <zek/ZEKWindowSuite.h>
 
 #include <cstddef>
@@ -38,8 +41,16 @@ using GeneratedLayout = std::map<int32_t, GeneratedTable>;
    }()},
 #define ZEK_TEST_BASIC(version, count) ZEK_TEST_TABLE(Basic, ZEK_BASIC, version, count)
 #define ZEK_TEST_WINDOW(version, count) ZEK_TEST_TABLE(Window, ZEK_WINDOW, version, count)
+#define ZEK_TEST_HIERARCHY(version, count) \
+  ZEK_TEST_TABLE(HierarchyList, ZEK_HIERARCHY_LIST, version, count)
+#define ZEK_TEST_LIST_ENTRY(version, count) \
+  ZEK_TEST_TABLE(ListEntry, ZEK_LIST_ENTRY, version, count)
 const GeneratedLayout kBasicTables = {ZEK_BASIC_VERSIONS(ZEK_TEST_BASIC)};
 const GeneratedLayout kWindowTables = {ZEK_WINDOW_VERSIONS(ZEK_TEST_WINDOW)};
+const GeneratedLayout kHierarchyTables = {ZEK_HIERARCHY_LIST_VERSIONS(ZEK_TEST_HIERARCHY)};
+const GeneratedLayout kListEntryTables = {ZEK_LIST_ENTRY_VERSIONS(ZEK_TEST_LIST_ENTRY)};
+#undef ZEK_TEST_LIST_ENTRY
+#undef ZEK_TEST_HIERARCHY
 #undef ZEK_TEST_WINDOW
 #undef ZEK_TEST_BASIC
 #undef ZEK_TEST_TABLE
@@ -48,6 +59,8 @@ const GeneratedLayout kWindowTables = {ZEK_WINDOW_VERSIONS(ZEK_TEST_WINDOW)};
 #define ZEK_TEST_NAME(Name, Result, Params, neutral) #Name,
 const std::vector<std::string> kBasicEntries = {ZEK_BASIC_ALL_ENTRIES(ZEK_TEST_NAME)};
 const std::vector<std::string> kWindowEntries = {ZEK_WINDOW_ALL_ENTRIES(ZEK_TEST_NAME)};
+const std::vector<std::string> kHierarchyEntries = {ZEK_HIERARCHY_LIST_ALL_ENTRIES(ZEK_TEST_NAME)};
+const std::vector<std::string> kListEntryEntries = {ZEK_LIST_ENTRY_ALL_ENTRIES(ZEK_TEST_NAME)};
 #undef ZEK_TEST_NAME
 
 struct SuiteCase {
@@ -84,33 +97,61 @@ TEST_P(SuiteTableLayoutTest, EveryVersionMatchesTheGoldenLayoutSlotBySlot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    UnpublishedSuites, SuiteTableLayoutTest,
-    testing::Values(SuiteCase{"basic_suite_layout.txt", &kBasicTables, &kBasicEntries},
-                    SuiteCase{"window_suite_layout.txt", &kWindowTables, &kWindowEntries}),
+    MasterLists, SuiteTableLayoutTest,
+    testing::Values(
+        SuiteCase{"basic_suite_layout.txt", &kBasicTables, &kBasicEntries},
+        SuiteCase{"window_suite_layout.txt", &kWindowTables, &kWindowEntries},
+        SuiteCase{"hierarchy_list_suite_layout.txt", &kHierarchyTables, &kHierarchyEntries},
+        SuiteCase{"list_entry_suite_layout.txt", &kListEntryTables, &kListEntryEntries}),
     [](const auto& info) {
-      const std::string file = info.param.goldenFile;
-      return file.substr(0, file.find('_'));
+      std::string file = info.param.goldenFile;
+      file = file.substr(0, file.find("_suite"));
+      std::erase(file, '_');
+      return file;
     });
 
 // The slots old clients are known to call, where versions move or replace an entry.
-TEST(BasicSuiteTableTest, KnownSlotsOfTheOldTables) {
+TEST(SuiteTableKnownSlotsTest, KnownSlotsOfTheOldTables) {
   struct KnownSlot {
+    const char* goldenFile;
+    const GeneratedLayout* tables;
     int32_t version;
     std::size_t index;
     const char* name;
   };
-  const KnownSlot known[] = {
-      {2, 10, "GetFileDialogOld"},     {3, 10, "GetFileDialog"},  {4, 12, "PutFileDialogOld"},
-      {5, 12, "PutFileDialog"},        {4, 35, "YesNoAlert"},     {6, 38, "ErrorAlert"},
-      {8, 54, "TranslateGlosaString"}, {7, 45, "CreateMenuList"}, {7, 46, "PopupMenuList"},
-      {7, 47, "DestroyMenuList"},      {8, 45, "CreateMenuList"}, {4, 30, "CreateMenuList"}};
-  const auto golden = ReadSuiteLayout("basic_suite_layout.txt");
+  const char* basic = "basic_suite_layout.txt";
+  const char* tree = "hierarchy_list_suite_layout.txt";
+  const char* entry = "list_entry_suite_layout.txt";
+  const KnownSlot known[] = {{basic, &kBasicTables, 2, 10, "GetFileDialogOld"},
+                             {basic, &kBasicTables, 3, 10, "GetFileDialog"},
+                             {basic, &kBasicTables, 4, 12, "PutFileDialogOld"},
+                             {basic, &kBasicTables, 5, 12, "PutFileDialog"},
+                             {basic, &kBasicTables, 4, 35, "YesNoAlert"},
+                             {basic, &kBasicTables, 6, 38, "ErrorAlert"},
+                             {basic, &kBasicTables, 8, 54, "TranslateGlosaString"},
+                             {basic, &kBasicTables, 7, 45, "CreateMenuList"},
+                             {basic, &kBasicTables, 7, 46, "PopupMenuList"},
+                             {basic, &kBasicTables, 7, 47, "DestroyMenuList"},
+                             {basic, &kBasicTables, 8, 45, "CreateMenuList"},
+                             {basic, &kBasicTables, 4, 30, "CreateMenuList"},
+                             {tree, &kHierarchyTables, 1, 0, "LoadFromResourceID"},
+                             {tree, &kHierarchyTables, 2, 0, "LoadFromResource"},
+                             {tree, &kHierarchyTables, 1, 79, "AttachEntry"},
+                             {tree, &kHierarchyTables, 5, 88, "FindEntryByTextUnicode"},
+                             {entry, &kListEntryTables, 1, 44, "SetPictureIDOnly"},
+                             {entry, &kListEntryTables, 2, 44, "SetPictureID"},
+                             {entry, &kListEntryTables, 3, 52, "GetTextLength"},
+                             {entry, &kListEntryTables, 3, 53, "CreateTimer"},
+                             {entry, &kListEntryTables, 4, 53, "GetTextUnicode"},
+                             {entry, &kListEntryTables, 4, 56, "CreateTimer"},
+                             {entry, &kListEntryTables, 4, 75, "SetFrameColor"}};
   for (const KnownSlot& slot : known) {
-    SCOPED_TRACE(testing::Message() << "v" << slot.version << "[" << slot.index << "]");
-    const GeneratedTable& table = kBasicTables.at(slot.version);
+    SCOPED_TRACE(testing::Message()
+                 << slot.goldenFile << " v" << slot.version << "[" << slot.index << "]");
+    const GeneratedTable& table = slot.tables->at(slot.version);
     ASSERT_LT(slot.index, table.slots.size());
     EXPECT_EQ(table.slots[slot.index].name, slot.name);
-    EXPECT_EQ(golden.at(slot.version).at(slot.index), slot.name);
+    EXPECT_EQ(ReadSuiteLayout(slot.goldenFile).at(slot.version).at(slot.index), slot.name);
   }
 }
 
