@@ -12,7 +12,6 @@
 #include "handles/EntryAdapterMap.h"
 #include "handles/ListAdapterMap.h"
 #include "handles/Verify.h"
-#include "model/dialogs/TimerTable.h"
 #include "model/dialogs/ZEKHandleFactory.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/lists/ListSupport.h"
@@ -32,8 +31,6 @@ ZEKList::~ZEKList() {
   destroying_ = 1;
   UnlinkScrollBar();
   RemoveAllEntries();
-  // The reset timer belongs to the owner item, which may outlive the list.
-  if (typeAheadTimer_ != 0) TimerTable::RemoveTimer(typeAheadTimer_);
   ZEKSpace::ListAdapterMap::Instance().Remove(this);
   adapter_ = nullptr;
 }

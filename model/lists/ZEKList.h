@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include <kx/kx_abi.h>
@@ -13,6 +12,7 @@
 #include "model/dialogs/ZEKVirtualBase.h"
 #include "model/lists/NumberedList.h"
 #include "model/lists/ZEKEntry.h"
+#include "model/lists/ZEKTypeAheadBuffer.h"
 
 class ZEKDrawer;
 class ZEKItem;
@@ -52,9 +52,9 @@ class ZEKList : public NumberedList<ZEKEntry>, public Tessel::Verifiable {
 
   static constexpr int32_t kDefaultEntrySize = 20;
   static constexpr int32_t kLanguageListID = -16100;
-  static constexpr int32_t kTypeAheadCapacity = 62;
+  static constexpr int32_t kTypeAheadCapacity = ZEKTypeAheadBuffer::kCapacity;
   static constexpr int32_t kDefaultTypeAheadDelay = 500;
-  static constexpr int32_t kNoTypeAheadReset = -1;
+  static constexpr int32_t kNoTypeAheadReset = ZEKTypeAheadBuffer::kNoReset;
   static constexpr int32_t kDefaultBackground = 254;
   static constexpr uint32_t kDefaultMask = 0x80040006;
   // Owner-item style bits the rows follow.
@@ -167,8 +167,8 @@ class ZEKList : public NumberedList<ZEKEntry>, public Tessel::Verifiable {
   int32_t GetFirstDrawnIndex() const { return firstDrawnIndex_; }
   void SetFirstDrawnIndex(int32_t index) { firstDrawnIndex_ = index; }
   // The type-ahead buffer and its length.
-  const char* GetTypeAheadText() const { return typeAheadText_.data(); }
-  int32_t GetTypeAheadLength() const { return typeAheadLength_; }
+  const char* GetTypeAheadText() const { return typeAhead_.Data(); }
+  int32_t GetTypeAheadLength() const { return typeAhead_.Length(); }
 
   // Appends an entry for each interface language, in table order, with its localized name.
   void FillLanguageList();
@@ -245,8 +245,6 @@ class ZEKList : public NumberedList<ZEKEntry>, public Tessel::Verifiable {
   KXErr StoreEntry(int32_t index, ZEKEntry& entry);
   void CountRenumbered(uint64_t count) override;
   ZEKEntry* MatchTypeAhead(const char* hint);
-  void AppendTypeAhead(uint8_t byte);
-  void FoldTypeAhead();
   ZEKItem* LiveScrollBar() const;
   void EndBulkChange();
   void UnlinkScrollBar();
@@ -271,9 +269,7 @@ class ZEKList : public NumberedList<ZEKEntry>, public Tessel::Verifiable {
   uint8_t divided_ = 0;
   uint8_t multiColumn_ = 0;
   uint32_t mask_ = kDefaultMask;
-  std::array<char, 64> typeAheadText_{};
-  int32_t typeAheadLength_ = 0;
-  uint32_t typeAheadTimer_ = 0;
+  ZEKTypeAheadBuffer typeAhead_;
   uint8_t destroying_ = 0;
   int32_t firstDrawnIndex_ = 0;
   int32_t typeAheadDelay_ = kDefaultTypeAheadDelay;
