@@ -37,8 +37,9 @@ struct Level {
   int32_t Count() const { return static_cast<int32_t>(nodes.size()); }
   Node& At(int32_t index) const { return *nodes[static_cast<std::size_t>(index)]; }
   void RecountBranches() {
-    hasBranches = std::any_of(nodes.begin(), nodes.end(),
-                              [](const std::unique_ptr<Node>& node) { return node->child != nullptr; });
+    hasBranches = std::any_of(nodes.begin(), nodes.end(), [](const std::unique_ptr<Node>& node) {
+      return node->child != nullptr;
+    });
   }
 };
 
@@ -88,13 +89,15 @@ inline void Walk(const Level& level, const std::function<bool(const Node&)>& goe
 
 inline std::vector<const Node*> ExpandedWalk(const Level& level) {
   std::vector<const Node*> out;
-  Walk(level, [](const Node& node) { return node.expanded; }, out);
+  Walk(
+      level, [](const Node& node) { return node.expanded; }, out);
   return out;
 }
 
 inline std::vector<const Node*> FullWalk(const Level& level) {
   std::vector<const Node*> out;
-  Walk(level, [](const Node&) { return true; }, out);
+  Walk(
+      level, [](const Node&) { return true; }, out);
   return out;
 }
 

@@ -370,7 +370,8 @@ class ZEKHierarchyListPropertyTest : public TreeFixture, public testing::WithPar
       const std::vector<int64_t> before = HeightsBefore(*level);
       int64_t top = 0;
       if (level->parent != nullptr) {
-        top = tops_.at(level->parent) + (level->parent->rowHidden ? 0 : level->parent->owner->rowHeight);
+        top = tops_.at(level->parent) +
+              (level->parent->rowHidden ? 0 : level->parent->owner->rowHeight);
       }
       const int32_t first = std::max(ModelOf(*level).GetFirstVisibleRow(), 0);
       const bool scrolled = level->parent == nullptr;
@@ -480,7 +481,7 @@ class ZEKHierarchyListPropertyTest : public TreeFixture, public testing::WithPar
     EXPECT_EQ(model.GetContentHeight(), Content(level));
     ZEKRect extent{};
     model.GetExtent(extent);
-    EXPECT_EQ(extent.bottom, ClampToShort(Content(level)));
+    EXPECT_EQ(extent.bottom, ZEKGeometry::ClampToShort(Content(level)));
   }
   // The walks of the root: counts, the n-th entry and each entry's place, tried at every n.
   void ExpectWalks() {
