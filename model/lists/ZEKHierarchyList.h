@@ -14,6 +14,7 @@
 #include "model/lists/NumberedList.h"
 #include "model/lists/Rect32.h"
 #include "model/lists/ZEKListEntry.h"
+#include "model/lists/ZEKTypeAheadBuffer.h"
 
 class ZEKDrawer;
 class ZEKEntryPopupDisplay;
@@ -71,9 +72,9 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
 
   static constexpr int32_t kDefaultEntrySize = 20;
   static constexpr int32_t kDefaultIndentation = 20;
-  static constexpr int32_t kTypeAheadCapacity = 62;
+  static constexpr int32_t kTypeAheadCapacity = ZEKTypeAheadBuffer::kCapacity;
   static constexpr int32_t kDefaultTypeAheadDelay = 500;
-  static constexpr int32_t kNoTypeAheadReset = -1;
+  static constexpr int32_t kNoTypeAheadReset = ZEKTypeAheadBuffer::kNoReset;
   static constexpr int32_t kDefaultBackground = 254;
   static constexpr uint32_t kDefaultMask = 0x80040006;
   static constexpr int32_t kMaxEntries = INT32_MAX - 1;
@@ -303,8 +304,8 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   enum class MatchMode : uint8_t { kPrefix, kContains };
   ZEKListEntry* FindTypeAheadMatch(const char* hint, MatchMode mode);
   static unsigned char TypeAheadTimerProc(void* owner, uint32_t id);
-  const char* GetTypeAheadText() const { return typeAhead_.data(); }
-  int32_t GetTypeAheadLength() const { return typeAheadLength_; }
+  const char* GetTypeAheadText() const { return typeAhead_.Data(); }
+  int32_t GetTypeAheadLength() const { return typeAhead_.Length(); }
   // The entries shown below and above an entry, for keyboard movement.
   static ZEKListEntry* GetNextVisibleEntry(ZEKListEntry* entry);
   static ZEKListEntry* GetPreviousVisibleEntry(ZEKListEntry* entry);
@@ -435,9 +436,7 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   uint8_t multiColumn_ = 0;
   uint8_t multiColumnRequested_ = 0;
   uint32_t mask_ = kDefaultMask;
-  std::array<char, 64> typeAhead_{};
-  int32_t typeAheadLength_ = 0;
-  uint32_t typeAheadTimer_ = 0;
+  ZEKTypeAheadBuffer typeAhead_;
   uint8_t destroying_ = 0;
   int32_t firstVisibleRow_ = kOffChain;
   int32_t typeAheadDelay_ = kDefaultTypeAheadDelay;
