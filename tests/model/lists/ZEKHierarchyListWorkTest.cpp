@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 
+#include "EntryTracker.h"
 #include "TreeFixture.h"
 #include "TreeShapes.h"
 
@@ -93,5 +94,70 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(tree_shapes::NameOf(std::get<0>(info.param))) +
              (std::get<1>(info.param) ? "Deferred" : "Direct");
     });
+
+// Selection and type-ahead over a built tree of each shape.
+class ZEKHierarchyListSearchWorkTest : public TreeFixture,
+                                       public testing::WithParamInterface<int64_t> {
+ protected:
+  void Build(int64_t rows, bool wideTexts) {
+    root().RemoveAllEntries();
+    tree_shapes::Builder(wideTexts).Build(root(), GetParam(), rows);
+  }
+  // A click on the first leaf, a Shift-click on the last, level spanning on: every leaf is
+  // selected, and the work is one walk of the tree (with the deselection before it), per leaf.
+  double ShiftRange(int64_t rows) {
+    Build(rows, false);
+    root().SetMultiSelectRecursive(true);
+    ZEKListEntry& first = *root().GetLeafEntryAtIndex(0);
+    ZEKListEntry& last = *root().GetLeafEntryAtIndex(root().CountLeafEntries() - 1);
+    EntryTracker tracker;
+    tracker.SetObject(&first);
+    first.DefaultTrack(&tracker.Click(0));
+    const uint64_t before = Work();
+    tracker.SetObject(&last);
+    last.DefaultTrack(&tracker.Click(TrackerModifier::kShift));
+    const double perLeaf = static_cast<double>(Work() - before) / root().CountLeafEntries();
+    EXPECT_EQ(root().CountSelectedEntriesDeep(), root().CountLeafEntries());
+    EXPECT_EQ(root().GetTreeActiveEntry(), &first) << "the anchor stays";
+    return perLeaf;
+  }
+};
+
+TEST_P(ZEKHierarchyListSearchWorkTest, AShiftRangeOverEveryLeafWalksTheTreeOnce) {
+  const double small = ShiftRange(kSmall);
+  const double large = ShiftRange(kLarge);
+  ExpectLinear(small, large, "Shift range");
+  EXPECT_LE(large, 4.0);
+}
+
+// Once a search has seen every text, the searches of any key make no conversion and ask the host
+// nothing, with 8-bit and with UTF-16 texts.
+TEST_P(ZEKHierarchyListSearchWorkTest, TypeAheadConvertsNoTextTwice) {
+  root().SetTypeAheadDelay(ZEKHierarchyList::kNoTypeAheadReset);
+  for (const bool wideTexts : {false, true}) {
+    SCOPED_TRACE(wideTexts ? "UTF-16" : "8-bit");
+    Build(kSmall, wideTexts);
+    root().FindEntryByPrefix("x", 1);
+    const uint64_t builds = ZEKString::MemoBuilds();
+    host().Unicode().ResetCounts();
+    const std::string last = tree_shapes::TextOf(kSmall - 1);
+    EXPECT_EQ(root().FindEntryByPrefix(last.c_str(), static_cast<int32_t>(last.size())),
+              root().FindEntryByID(static_cast<int32_t>(kSmall)));
+    root().FindEntryByPrefix("", 0);
+    for (const char key : {'e', 'n', 'z'})
+      root().TypeAheadKey(static_cast<unsigned char>(key), nullptr);
+    root().TypeAheadKey('q', "0");
+    EXPECT_EQ(ZEKString::MemoBuilds(), builds);
+    EXPECT_EQ(host().Unicode().Counts().fromUnicodeFilling, 0);
+    EXPECT_EQ(host().Unicode().Counts().fromUnicodeSizing, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ZEKHierarchyListSearchWorkTest,
+                         testing::Values(tree_shapes::kFlatRoot, tree_shapes::kOneBranch,
+                                         tree_shapes::kWideDeep, tree_shapes::kChain),
+                         [](const testing::TestParamInfo<int64_t>& info) {
+                           return std::string(tree_shapes::NameOf(info.param));
+                         });
 
 }  // namespace
