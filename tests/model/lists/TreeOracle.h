@@ -51,6 +51,14 @@ inline int32_t IndexOf(const Node& node) {
   return -1;
 }
 
+// Whether the node is the top node or lies in its branch.
+inline bool Contains(const Node& top, const Node& node) {
+  for (const Node* up = &node; up != nullptr; up = up->owner->parent) {
+    if (up == &top) return true;
+  }
+  return false;
+}
+
 inline int32_t Depth(const Level& level) {
   int32_t depth = 0;
   for (const Node* parent = level.parent; parent != nullptr; parent = parent->owner->parent)

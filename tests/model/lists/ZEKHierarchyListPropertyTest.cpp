@@ -13,9 +13,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "EntryTracker.h"
 #include "TreeFixture.h"
 #include "TreeOracle.h"
 #include "TreeShapes.h"
+#include "model/lists/ZEKTreeSelection.h"
 
 namespace {
 
@@ -37,6 +39,8 @@ class ZEKHierarchyListPropertyTest : public TreeFixture, public testing::WithPar
     random_.seed(GetParam().seed);
     // Leaves as wide as branches: the whole row width.
     root().SetEntryWidth(0);
+    // Child levels take the multiple selection from their parent level.
+    root().SetMultiSelect(true);
     Build();
   }
   void TearDown() override {
@@ -181,6 +185,7 @@ class ZEKHierarchyListPropertyTest : public TreeFixture, public testing::WithPar
     node.owner->RecountBranches();
   }
   void Forget(Node& node) {
+    if (&node == anchor_) anchor_ = nullptr;
     if (node.child != nullptr) {
       for (auto& below : node.child->nodes)
         Forget(*below);
@@ -225,6 +230,7 @@ class ZEKHierarchyListPropertyTest : public TreeFixture, public testing::WithPar
     EXPECT_EQ(entry->GetList(), nullptr);
     EXPECT_EQ(entry->GetIndex(), -1);
     std::unique_ptr<Node> taken = TakeOut(*node);
+    if (anchor_ != nullptr && tree_oracle::Contains(*taken, *anchor_)) anchor_ = nullptr;
     Level& to = taken->child != nullptr && Chance(4) ? *taken->child : RandomLevel();
     const bool cycle = [&] {
       for (const Node* up = to.parent; up != nullptr; up = up->owner->parent) {
@@ -305,6 +311,66 @@ class ZEKHierarchyListPropertyTest : public TreeFixture, public testing::WithPar
     if (node == nullptr) return;
     node->selected = Chance(3) ? false : true;
     node->entry->Select(node->selected);
+  }
+
+  // A plain, Command or Shift click on a row, by the selection rules: a toggle, a range from the
+  // anchor (over the leaves between, collapsed or not, when the root spans levels; else within
+  // the anchor's level), or a new selection of the row alone.
+  void Click() {
+    Node* node = RandomNode();
+    if (node == nullptr) return;
+    const int kind = Uniform(0, 2);
+    EntryTracker tracker;
+    tracker.SetObject(node->entry);
+    tracker.Click(kind == 1 ? TrackerModifier::kCommand : kind == 2 ? TrackerModifier::kShift : 0);
+    ZEKTreeSelection::TrackClick(*node->entry, tracker);
+    const std::vector<Node*> all = Nodes();
+    const auto deselectAll = [&all] {
+      for (Node* each : all)
+        each->selected = false;
+    };
+    if (kind == 1) {
+      if (!span_) {
+        for (Node* each : all)
+          each->selected = each->selected && each->owner == node->owner;
+      }
+      node->selected = !node->selected;
+      if (node->selected) {
+        anchor_ = node;
+      } else {
+        const auto selected =
+            std::count_if(all.begin(), all.end(), [](const Node* each) { return each->selected; });
+        anchor_ = selected != 1 ? nullptr
+                                : *std::find_if(all.begin(), all.end(),
+                                                [](const Node* each) { return each->selected; });
+      }
+    } else if (kind == 2 && anchor_ != nullptr && (span_ || anchor_->owner == node->owner)) {
+      deselectAll();
+      if (node == anchor_) {
+        node->selected = true;
+      } else if (span_) {
+        const std::vector<const Node*> leaves = tree_oracle::Leaves(mirror_);
+        const int32_t a = tree_oracle::LeafIndex(mirror_, *anchor_);
+        const int32_t b = tree_oracle::LeafIndex(mirror_, *node);
+        for (int32_t k = std::min(a, b); k <= std::max(a, b); ++k) {
+          if (k < static_cast<int32_t>(leaves.size()))
+            byEntry_.at(leaves[static_cast<std::size_t>(k)]->entry)->selected = true;
+        }
+      } else {
+        const int32_t a = tree_oracle::IndexOf(*anchor_);
+        const int32_t b = tree_oracle::IndexOf(*node);
+        for (int32_t i = std::min(a, b); i <= std::max(a, b); ++i)
+          node->owner->At(i).selected = true;
+      }
+    } else if (!node->selected) {
+      deselectAll();
+      node->selected = true;
+      anchor_ = node;
+    }
+  }
+  void ToggleSpan() {
+    span_ = !span_;
+    root().SetFlags(span_ ? ZEKHierarchyList::kFlagSpanLevels : 0);
   }
 
   void Find() {
@@ -503,6 +569,7 @@ class ZEKHierarchyListPropertyTest : public TreeFixture, public testing::WithPar
       selected += node->selected ? 1 : 0;
     }
     EXPECT_EQ(root().CountSelectedEntriesDeep(), selected);
+    EXPECT_EQ(root().GetTreeActiveEntry(), anchor_ != nullptr ? anchor_->entry : nullptr);
   }
   void ExpectAgreement() {
     Measure();
@@ -534,8 +601,12 @@ class ZEKHierarchyListPropertyTest : public TreeFixture, public testing::WithPar
       Flags();
     } else if (choice < 67) {
       Heights();
-    } else if (choice < 73) {
+    } else if (choice < 68) {
       Select();
+    } else if (choice < 72) {
+      Click();
+    } else if (choice < 73) {
+      ToggleSpan();
     } else if (choice < 80) {
       Find();
     } else if (choice < 88) {
@@ -550,6 +621,8 @@ class ZEKHierarchyListPropertyTest : public TreeFixture, public testing::WithPar
   std::mt19937 random_;
   Level mirror_;
   std::unordered_map<const ZEKListEntry*, Node*> byEntry_;
+  Node* anchor_ = nullptr;
+  bool span_ = true;
   std::unordered_map<const Node*, int64_t> heights_;
   std::unordered_map<const Node*, int64_t> tops_;
 };
