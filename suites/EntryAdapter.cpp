@@ -12,6 +12,7 @@
 #include "model/lists/ZEKEntry.h"
 #include "model/lists/ZEKList.h"
 #include "suites/ItemHandles.h"
+#include "suites/PictureAdapterSlots.h"
 #include "suites/TextCopyOut.h"
 
 namespace ZEKSpace {
@@ -36,31 +37,7 @@ void EntryAdapter::DefaultNotify(NotifierRefTarget& notifier) {
   notifier.DefaultNotifyEntry(Object());
 }
 
-// The three picture states. Icons reach entries only once icon objects are built: until then
-// only null (no icon) is taken, and no entry has one to hand back.
-#define ZEK_ENTRY_ADAPTER_PICTURES(Prefix, kind)                              \
-  void EntryAdapter::Set##Prefix##PictureID(int32_t id, const char* name) {   \
-    Object().SetPictureID(ZEKEntry::PictureKind::kind, id, name);             \
-  }                                                                           \
-  void EntryAdapter::Get##Prefix##PictureID(int32_t& id, const char*& name) { \
-    const ZEKEntry& entry = Object();                                         \
-    id = entry.GetPictureID(ZEKEntry::PictureKind::kind);                     \
-    name = entry.GetPictureName(ZEKEntry::PictureKind::kind);                 \
-  }                                                                           \
-  void EntryAdapter::Set##Prefix##PictureIcon(IconHandle* icon) {             \
-    if (icon != nullptr) throw Tessel::KXErrException(kErrParameter);         \
-    Object().SetPictureIcon(ZEKEntry::PictureKind::kind, nullptr);            \
-  }                                                                           \
-  ZEKIconRef EntryAdapter::Get##Prefix##PictureIcon() {                       \
-    if (Object().GetPictureIcon(ZEKEntry::PictureKind::kind) != nullptr) {    \
-      throw Tessel::KXErrException(kErrUnimplemented);                        \
-    }                                                                         \
-    return nullptr;                                                           \
-  }
-ZEK_ENTRY_ADAPTER_PICTURES(, kNormal)
-ZEK_ENTRY_ADAPTER_PICTURES(Selected, kSelected)
-ZEK_ENTRY_ADAPTER_PICTURES(Disabled, kDisabled)
-#undef ZEK_ENTRY_ADAPTER_PICTURES
+ZEK_ENTRY_PICTURE_ADAPTERS(EntryAdapter, ZEKEntry)
 
 // 8-bit text is in the list's script.
 void EntryAdapter::SetText(const char* text) {

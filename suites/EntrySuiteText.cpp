@@ -4,17 +4,9 @@
 #include "handles/PluginText.h"
 #include "suites/EntrySuiteEntries.h"
 #include "suites/PictureCopyOut.h"
+#include "suites/TextCopyOut.h"
 
 using namespace ZEKSpace;
-
-namespace {
-
-// Buffer sizes count in 16 bits: only the low half of the argument is the size.
-int32_t LowSize(int32_t size) {
-  return static_cast<uint16_t>(static_cast<uint32_t>(size));
-}
-
-}  // namespace
 
 extern "C" {
 

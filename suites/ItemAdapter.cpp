@@ -8,6 +8,7 @@
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKItem.h"
+#include "model/lists/ZEKHierarchyList.h"
 #include "model/lists/ZEKList.h"
 #include "suites/DialogAdapter.h"
 
@@ -61,10 +62,10 @@ ZEKListRef ItemAdapter::GetList() {
   return list != nullptr ? list->GetListRef() : nullptr;
 }
 
-// No item kind with a hierarchy list is built yet.
+// The root level of the tree the item shows.
 ZEKHierarchyListRef ItemAdapter::GetHierarchyList() {
-  if (Object().GetHierarchyList() != nullptr) Refuse(kErrUnimplemented);
-  return nullptr;
+  const ZEKHierarchyList* level = Object().GetHierarchyList();
+  return level != nullptr ? level->GetHierarchyListRef() : nullptr;
 }
 
 // The four picture families: ids with names on the item, icons with the icon objects.

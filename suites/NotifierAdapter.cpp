@@ -5,6 +5,7 @@
 #include "model/dialogs/ZEKBase.h"
 #include "model/dialogs/ZEKNotifier.h"
 #include "model/lists/ZEKEntry.h"
+#include "model/lists/ZEKListEntry.h"
 
 namespace ZEKSpace {
 namespace {
@@ -43,6 +44,10 @@ void NotifierAdapter::DefaultNotifyItem(ZEKBase& item) {
 }
 
 void NotifierAdapter::DefaultNotifyEntry(ZEKEntry& entry) {
+  entry.DefaultNotify(&Object());
+}
+
+void NotifierAdapter::DefaultNotifyListEntry(ZEKListEntry& entry) {
   entry.DefaultNotify(&Object());
 }
 

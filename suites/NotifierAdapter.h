@@ -21,6 +21,7 @@ class NotifierAdapter final : public ModelAdapter<NotifierRefTarget, ZEKNotifier
   void DefaultNotifyDialog(ZEKBase& dialog) override;
   void DefaultNotifyItem(ZEKBase& item) override;
   void DefaultNotifyEntry(ZEKEntry& entry) override;
+  void DefaultNotifyListEntry(ZEKListEntry& entry) override;
 };
 
 }  // namespace ZEKSpace

@@ -4,11 +4,15 @@
 #include "model/dialogs/ZEKItem.h"
 #include "model/dialogs/ZEKNotifier.h"
 #include "model/lists/ZEKEntry.h"
+#include "model/lists/ZEKHierarchyList.h"
 #include "model/lists/ZEKList.h"
+#include "model/lists/ZEKListEntry.h"
 #include "suites/DialogAdapter.h"
 #include "suites/EntryAdapter.h"
+#include "suites/HierarchyListAdapter.h"
 #include "suites/ItemAdapter.h"
 #include "suites/ListAdapter.h"
+#include "suites/ListEntryAdapter.h"
 #include "suites/NotifierAdapter.h"
 
 namespace ZEKSpace {
@@ -30,6 +34,13 @@ class ObjectModelHandles final : public ZEKHandleFactory {
   }
   std::unique_ptr<EntryRefTarget> MakeEntryHandle(ZEKEntry* entry) override {
     return std::make_unique<EntryAdapter>(entry);
+  }
+  std::unique_ptr<HierarchyListRefTarget> MakeHierarchyListHandle(
+      ZEKHierarchyList* level) override {
+    return std::make_unique<HierarchyListAdapter>(level);
+  }
+  std::unique_ptr<ListEntryRefTarget> MakeListEntryHandle(ZEKListEntry* entry) override {
+    return std::make_unique<ListEntryAdapter>(entry);
   }
 };
 

@@ -31,6 +31,7 @@
 #include "carbon/items/MacTextStatic.h"
 #include "carbon/items/ZEKFrame.h"
 #include "carbon/items/ZEKItemGroup.h"
+#include "carbon/items/ZEKHierarchyListBox.h"
 #include "carbon/items/ZEKListBox.h"
 #include "carbon/windows/CursorUtilities.h"
 #include "carbon/windows/MacPlatformState.h"
@@ -99,6 +100,7 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {ZEKItemType::kFrame, &Make<ZEKFrame>},
     {ZEKItemType::kItemGroup, &Make<ZEKItemGroup>},
     {ZEKItemType::kListBox, &Make<ZEKListBox>},
+    {ZEKItemType::kHierarchyListBox, &Make<ZEKHierarchyListBox>},
     {"ZEK Popup List Type", nullptr},
     {"ZEK Scrolling Popup List Type", nullptr},
     {"ZEK Popup Menu Type", nullptr},

@@ -1,10 +1,6 @@
-#include <mac/MacWindows.h>
-#include <mac/QuickDraw.h>
-
 #include "carbon/drawing/MacDrawer.h"
+#include "carbon/items/ListDrawing.h"
 #include "carbon/windows/HostPortHolder.h"
-#include "carbon/windows/MacRect.h"
-#include "carbon/windows/RegionHolder.h"
 #include "frame/Geometry.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKItem.h"
@@ -82,13 +78,9 @@ void ZEKList::Draw(ZEKDrawer* drawer) {
 void ZEKList::DrawEntryIfVisible(ZEKEntry* entry, ZEKDrawer* drawer) {
   if (entry == nullptr || drawer == nullptr || item_ == nullptr) return;
   ZEKDialog* dialog = item_->GetParentDialog();
-  WindowRef window = item_->GetWindowRef();
-  if (dialog == nullptr || window == nullptr) return;
-  const ZEKRect rect = EntryWindowRect(*entry, *dialog);
-  RegionHolder visible;
-  GetPortVisibleRegion(GetWindowPort(window), visible.Get());
-  const Rect platformRect = ToMacRect(rect);
-  if (!RectInRgn(&platformRect, visible.Get())) return;
+  if (dialog == nullptr) return;
+  if (!ListDrawing::MeetsVisibleRegion(item_->GetWindowRef(), EntryWindowRect(*entry, *dialog)))
+    return;
   ZEKDrawerStateSaver saved(*drawer);
   entry->Draw(drawer);
 }
@@ -108,15 +100,5 @@ void ZEKList::RemoveEntryObject(ZEKEntry* entry) {
 }
 
 void ZEKList::InvalidateItemEdges() {
-  if (item_ == nullptr) return;
-  ZEKDialog* dialog = item_->GetParentDialog();
-  if (dialog == nullptr) return;
-  const ZEKRect b = item_->GetBoundsRect();
-  const auto one = [](int16_t edge, int delta) { return static_cast<int16_t>(edge + delta); };
-  for (const ZEKRect& edge : {ZEKRect{b.top, b.left, one(b.top, 1), b.right},
-                              ZEKRect{b.top, b.left, b.bottom, one(b.left, 1)},
-                              ZEKRect{b.top, one(b.right, -1), b.bottom, b.right},
-                              ZEKRect{one(b.bottom, -1), b.left, b.bottom, b.right}}) {
-    dialog->InvalidateRect(edge);
-  }
+  if (item_ != nullptr) ListDrawing::InvalidateItemEdges(*item_);
 }

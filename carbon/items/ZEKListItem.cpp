@@ -1,9 +1,7 @@
 #include "carbon/items/ZEKListItem.h"
 
-#include <algorithm>
 #include <new>
 
-#include "carbon/drawing/MacDrawer.h"
 #include "frame/ErrorCodes.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/TrackerActions.h"
@@ -12,36 +10,14 @@
 #include "model/drawing/ZEKDrawer.h"
 #include "model/lists/ZEKList.h"
 
-namespace {
-
-constexpr uint32_t kHiddenColor = 5;
-
-}  // namespace
-
 ZEKListItem::ZEKListItem(ZEKDialog* dialog, int32_t id, const ZEKRect& bounds, InitProc initProc,
                          uintptr_t userData, uint32_t options)
-    : ZEKEdgeItem(dialog, id, ZEKItemType::kListBox, bounds, initProc, userData, options) {
-  SetMask(GetMask() | kListActions);
-}
+    : ZEKListAreaItem(dialog, id, ZEKItemType::kListBox, bounds, initProc, userData, options) {}
 
 ZEKListItem::~ZEKListItem() {
   BeginDestroy();
   delete list_;
   list_ = nullptr;
-}
-
-ZEKVirtualBase* ZEKListItem::HandleMouseDown(ZEKTracker* tracker) {
-  if (tracker == nullptr || list_ == nullptr) return this;
-  if (tracker->TestAction(TrackerAction::kCharacter)) {
-    if (ZEKEntry* active = list_->GetActiveEntry()) return active;
-  }
-  // The tracker's point is the window's here; rows are found in the item's own coordinates.
-  const ZEKPoint saved = tracker->LocalizePoint(*this);
-  ZEKEntry* entry = list_->FindEntryAtPoint(tracker->GetPoint());
-  tracker->SetPoint(saved);
-  if (entry == nullptr) return this;
-  tracker->SetEntryInside(true);
-  return entry;
 }
 
 KXErr ZEKListItem::DefaultInit() {
@@ -50,60 +26,29 @@ KXErr ZEKListItem::DefaultInit() {
   } catch (const std::bad_alloc&) {
     return kErrListOutOfMemory;
   }
-  if (WindowRef window = GetWindowRef()) {
-    // Rows are as high as a line of the item's font in the window.
-    ZEKFontMetrics metrics{};
-    MacDrawer drawer(GetWindowPortOf(window), GetBoundsRect(), GetFont(), IsRomanInputForced(),
-                     DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
-    drawer.GetFontMetrics(metrics);
-    list_->SetEntryHeight(metrics.ascent + metrics.descent + std::max(metrics.leading, 1));
-  }
+  // Rows are as high as a line of the item's font in the window.
+  if (const int32_t rowHeight = FontRowHeight(); rowHeight != 0) list_->SetEntryHeight(rowHeight);
   list_->SetBoundsRect(GetBoundsRect());
   list_->SetDefaultEntryTextRect();
   return 0;
 }
 
-void ZEKListItem::DefaultDraw(ZEKDrawer* drawer) {
-  if (drawer == nullptr) return;
-  if (IsVisible() && list_ != nullptr) {
-    list_->Draw(drawer);
-    return;
-  }
-  drawer->SetColor(kHiddenColor);
-  drawer->FillRect(drawer->GetBoundsRect());
+ZEKVirtualBase* ZEKListItem::KeyEntry(bool orFirst) {
+  ZEKEntry* entry = list_->GetActiveEntry();
+  if (entry == nullptr && orFirst) entry = list_->GetEntryAtIndex(0);
+  return entry;
 }
 
-void ZEKListItem::ReenterAt(ZEKTracker& tracker) {
-  const int32_t action = tracker.GetAction();
-  const ZEKPoint point = tracker.GetPoint();
-  const uint32_t modifiers = tracker.GetModifiers();
-  const uint32_t time = tracker.GetTime();
-  const ZEKSpace::CallbackTarget* handle = GetRef();
-  tracker.RecordEvent(this, TrackerAction::kEnter, point, modifiers, time);
-  tracker.SetEntryInside(true);
-  tracker.Step();
-  if (tracker.IsAborted() || !IsAlive(this, handle)) return;
-  tracker.RecordEvent(this, action, point, modifiers, time);
-  tracker.Step();
+ZEKVirtualBase* ZEKListItem::EntryAtPoint(ZEKPoint point) {
+  return list_->FindEntryAtPoint(point);
 }
 
-bool ZEKListItem::DefaultTrack(ZEKTracker* tracker) {
-  if (tracker == nullptr || list_ == nullptr || !IsVisible() || !IsEnabled()) return false;
-  if (tracker->TestAction(TrackerAction::kCharacter)) {
-    ZEKEntry* entry = list_->GetActiveEntry();
-    if (entry == nullptr) entry = list_->GetEntryAtIndex(0);
-    return entry != nullptr && entry->Track(tracker);
-  }
-  ZEKEntry* entry = list_->FindEntryAtPoint(tracker->GetPoint());
-  if (entry == nullptr && tracker->TestAction(TrackerAction::kMouseDown))
-    ActivateWith(tracker, true);
-  if (entry != nullptr && (tracker->IsButtonReleased() || tracker->GetHoldFlag()) &&
-      !tracker->TestAction(TrackerAction::kLeave)) {
-    ReenterAt(*tracker);
-    return false;
-  }
-  if ((GetItemStyle() & kOwnTrackingStyle) != 0) return false;
-  return list_->TrackEntries(tracker) != 0;
+bool ZEKListItem::TrackRows(ZEKTracker& tracker) {
+  return list_->TrackEntries(&tracker) != 0;
+}
+
+void ZEKListItem::DrawRows(ZEKDrawer& drawer) {
+  list_->Draw(&drawer);
 }
 
 int32_t ZEKListItem::Activate(bool on) {
@@ -121,19 +66,6 @@ int32_t ZEKListItem::Activate(bool on) {
     }
   }
   return ZEKEdgeItem::Activate(on);
-}
-
-int32_t ZEKListItem::ActivateWith(ZEKTracker* tracker, bool on) {
-  if (!on) return Activate(false);
-  ZEKDialog* dialog = GetParentDialog();
-  const bool commandOption =
-      tracker != nullptr &&
-      tracker->TestModifiers(TrackerModifier::kCommand | TrackerModifier::kOption);
-  if ((dialog != nullptr && dialog->IsModal()) || commandOption) return Activate(true);
-  if (dialog != nullptr) {
-    if (ZEKItem* focus = dialog->GetFocusItem()) focus->Activate(false);
-  }
-  return 0;
 }
 
 void ZEKListItem::SetBoundsRect(const ZEKRect& rect) {

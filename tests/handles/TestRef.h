@@ -5,7 +5,9 @@
 #include "handles/RefTargets.h"
 #include "handles/RefusingDialogTarget.h"
 #include "handles/RefusingEntryTarget.h"
+#include "handles/RefusingHierarchyListTarget.h"
 #include "handles/RefusingItemTarget.h"
+#include "handles/RefusingListEntryTarget.h"
 #include "handles/RefusingListTarget.h"
 
 namespace suites_test {
@@ -32,6 +34,14 @@ template <>
 struct TestRefBase<ZEKSpace::EntryRefTarget> {
   using Type = ZEKSpace::RefusingEntryTarget;
 };
+template <>
+struct TestRefBase<ZEKSpace::HierarchyListRefTarget> {
+  using Type = ZEKSpace::RefusingHierarchyListTarget;
+};
+template <>
+struct TestRefBase<ZEKSpace::ListEntryRefTarget> {
+  using Type = ZEKSpace::RefusingListEntryTarget;
+};
 
 // Concrete handle objects of each interface, doing nothing.
 template <typename Interface>
@@ -53,6 +63,7 @@ class TestNotifierRef final : public TestRef<ZEKSpace::NotifierRefTarget> {
   void DefaultNotifyDialog(ZEKBase&) override {}
   void DefaultNotifyItem(ZEKBase&) override {}
   void DefaultNotifyEntry(ZEKEntry&) override {}
+  void DefaultNotifyListEntry(ZEKListEntry&) override {}
 };
 
 using TestDialogRef = TestRef<ZEKSpace::DialogRefTarget>;

@@ -46,6 +46,7 @@ class RYXNotifierAdapter final : public NotifierRefTarget {
   void DefaultNotifyDialog(ZEKBase&) override {}
   void DefaultNotifyItem(ZEKBase&) override {}
   void DefaultNotifyEntry(ZEKEntry&) override {}
+  void DefaultNotifyListEntry(ZEKListEntry&) override {}
 
   RYX::Item* GetToolkitItem() const noexcept { return item_; }
   RYX::Event& GetEvent() const noexcept { return *event_; }

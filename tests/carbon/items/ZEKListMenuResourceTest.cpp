@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +11,7 @@
 #include <sim/Resources.h>
 #include <sim/sim.h>
 
+#include "MenuRows.h"
 #include "carbon/dialogs/DialogResources.h"
 #include "frame/ErrorCodes.h"
 #include "frame/PluginResourceScope.h"
@@ -22,40 +22,7 @@ namespace {
 
 constexpr ResType kMenuType = kx::FourCC("MENU");
 
-struct Row {
-  int32_t id;
-  std::string text;
-  bool enabled;
-  bool checked;
-  bool separator;
-  bool operator==(const Row&) const = default;
-};
-
-// The texts here are ASCII, whichever form the string keeps.
-std::string AsciiOf(const ZEKString& text) {
-  if (text.IsNarrow()) return text.NarrowData();
-  const std::u16string_view units(text.UnicodeData(), text.UnicodeLength());
-  return std::string(units.begin(), units.end());
-}
-
-std::vector<Row> RowsOf(ZEKList& list) {
-  std::vector<Row> rows;
-  for (int32_t i = 0; i < list.CountEntries(); ++i) {
-    const ZEKEntry& e = *list.GetEntryAtIndex(i);
-    rows.push_back({e.GetID(), AsciiOf(e.Text()), e.IsEnabled(), e.IsChecked(), e.IsSeparator()});
-  }
-  return rows;
-}
-
-std::vector<uint8_t> MenuBytes(int16_t id, const std::vector<sim::MenuItemTemplate>& items,
-                               uint32_t enableFlags = 0xFFFFFFFF) {
-  sim::MenuTemplateFields fields;
-  fields.id = id;
-  fields.title = "Fruit";
-  fields.items = items;
-  fields.enableFlags = enableFlags;
-  return sim::MenuTemplate(fields);
-}
+using Row = MenuEntryRow;
 
 }  // namespace
 

@@ -1,0 +1,223 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "carbon/drawing/MacDrawer.h"
+#include "carbon/items/ListDrawing.h"
+#include "carbon/windows/HostPortHolder.h"
+#include "frame/Geometry.h"
+#include "model/dialogs/ZEKDialog.h"
+#include "model/dialogs/ZEKItem.h"
+#include "model/drawing/ZEKDrawer.h"
+#include "model/drawing/ZEKDrawerSavers.h"
+#include "model/lists/Rect32.h"
+#include "model/lists/ZEKHierarchyList.h"
+
+namespace {
+
+constexpr uint32_t kClosingLineColor = 15;
+
+// Where the geometry item's local origin lies on the screen.
+Point32 ScreenOrigin(const ZEKItem* geometry) {
+  ZEKPoint origin{0, 0};
+  if (geometry != nullptr) geometry->LocalToScreenPoint(origin);
+  return ZEKGeometry::ToPoint32(origin);
+}
+
+// Where the screen's origin lies in a dialog's or an item's local coordinates.
+Point32 LocalOfScreenOrigin(const ZEKBase* base) {
+  ZEKPoint origin{0, 0};
+  if (base != nullptr) base->ScreenToLocalPoint(origin);
+  return ZEKGeometry::ToPoint32(origin);
+}
+
+// An entry's extent in the dialog's local coordinates.
+Rect32 ExtentInDialog(const ZEKListEntry& entry, Point32 dialogOfScreen) {
+  Rect32 rect = entry.GetExtent();
+  entry.EntryToWindowRect(rect);
+  ZEKGeometry::OffsetRect32(rect, dialogOfScreen.v, dialogOfScreen.h);
+  return rect;
+}
+
+// The part of clip inside rect, in coordinates relative to rect's top-left corner.
+ZEKRect ClipRelativeTo(const ZEKRect& rect, const ZEKRect& clip) {
+  const ZEKRect inside = ZEKGeometry::SectRect(rect, clip);
+  return ZEKGeometry::OffsetRectNegative(inside, ZEKGeometry::TopLeft(rect));
+}
+
+// The entry's drawing rectangle lent to the entry while it draws, and taken back however the
+// drawing ends.
+class PeerDataLoan : public Tessel::NoCopy {
+ public:
+  PeerDataLoan(ZEKListEntry& entry, const Rect32& extent, const ZEKSpace::CallbackTarget* handle)
+      : entry_(entry), handle_(handle) {
+    entry_.SetPeerData(&extent);
+  }
+  ~PeerDataLoan() {
+    if (ZEKListEntry::IsAlive(&entry_, handle_)) entry_.SetPeerData(nullptr);
+  }
+
+ private:
+  ZEKListEntry& entry_;
+  const ZEKSpace::CallbackTarget* handle_;
+};
+
+// Fills a rectangle of the drawer with the colour the drawer has, clipped to it.
+void ClipAndFill(ZEKDrawer& drawer, const ZEKRect& rect) {
+  drawer.ClipRect(rect);
+  drawer.FillRect(rect);
+}
+
+}  // namespace
+
+void ZEKHierarchyList::ListToWindowPoint(Point32& point) const {
+  const ZEKHierarchyList* level = this;
+  // Upwards one level at a time: a deep chain needs no deep stack.
+  while (const ZEKListEntry* parent = level->GetParentEntry()) {
+    const ZEKHierarchyList* above = parent->GetList();
+    if (above == nullptr) return;
+    if (!parent->IsRowHidden()) ZEKGeometry::OffsetPoint32(point, above->GetEntryHeight(), 0);
+    above->AddEntryOffsetToPoint32(*parent, point);
+    level = above;
+  }
+  const Point32 origin = ScreenOrigin(level->GetGeometryItem());
+  ZEKGeometry::OffsetPoint32(point, origin.v, origin.h);
+}
+
+void ZEKHierarchyList::WindowToListPoint(Point32& point) const {
+  // The way down from the root takes off what the way up added, in the reverse order: the sums
+  // commute, so the root's part comes first and the levels' parts after it.
+  const ZEKHierarchyList* root = this;
+  Point32 offsets{};
+  while (const ZEKListEntry* parent = root->GetParentEntry()) {
+    const ZEKHierarchyList* above = parent->GetList();
+    if (above == nullptr) break;
+    if (!parent->IsRowHidden()) ZEKGeometry::OffsetPoint32(offsets, above->GetEntryHeight(), 0);
+    above->AddEntryOffsetToPoint32(*parent, offsets);
+    root = above;
+  }
+  if (root->IsRoot()) {
+    const Point32 local = LocalOfScreenOrigin(root->GetGeometryItem());
+    ZEKGeometry::OffsetPoint32(point, local.v, local.h);
+  }
+  ZEKGeometry::OffsetPoint32(point, -int64_t{offsets.v}, -int64_t{offsets.h});
+}
+
+void ZEKHierarchyList::Draw(ZEKDrawer* drawer) {
+  ZEKItem* geometry = GetGeometryItem();
+  ZEKItem* owner = GetOwnerItem();
+  if (drawer == nullptr || geometry == nullptr || owner == nullptr) return;
+  ZEKDialog* dialog = geometry->GetParentDialog();
+  if (dialog == nullptr) return;
+  HostPortHolder port(owner->GetPluginRef());
+  const ZEKSpace::CallbackTarget* handle = GetRef();
+  const uint64_t mutations = GetMutationCount();
+  const bool active = owner->IsActive();
+  ZEKRect area = geometry->GetLocalRect();
+  if (GetItemOverride() != nullptr && GetRectOverride() != nullptr) area = *GetRectOverride();
+  if (active) {
+    drawer->DrawRect(area);
+    drawer->ClipRect(ZEKGeometry::InsetRect(area, 1));
+  }
+  const ZEKRect bounds =
+      active ? ZEKGeometry::InsetRect(geometry->GetBoundsRect(), 1) : geometry->GetBoundsRect();
+  const Point32 dialogOfScreen = LocalOfScreenOrigin(dialog);
+  // The last row line drawn, in the dialog's coordinates; empty at the top before any.
+  ZEKRect last{bounds.top, bounds.left, bounds.top, bounds.right};
+  bool metEntry = false;
+  {
+    MacDrawer rows(drawer->GetPort(), bounds, geometry->GetFont(), geometry->IsRomanInputForced(),
+                   DrawerPort::kKeepCurrent, DrawerClip::kInsidePortClip);
+    for (int32_t i = std::max(GetFirstVisibleRow(), 0); i < Count(); ++i) {
+      ZEKListEntry* entry = GetEntryAtIndex(i);
+      // The entry sees its extent in its own coordinates; the drawing uses a converted copy.
+      const Rect32 extent = entry->GetExtent();
+      const Rect32 inDialog = ExtentInDialog(*entry, dialogOfScreen);
+      if (inDialog.top > bounds.bottom) break;
+      metEntry = true;
+      last = ZEKGeometry::ClampRect(inDialog);
+      rows.SetBoundsRect(last);
+      rows.ClipRect(ClipRelativeTo(last, bounds));
+      {
+        const PeerDataLoan loan(*entry, extent, entry->GetRef());
+        DrawEntryIfVisible(entry, &rows, last);
+      }
+      // A procedure may have destroyed the level or changed its entries while the row drew.
+      if (!IsAlive(this, handle) || GetMutationCount() != mutations) return;
+    }
+  }
+  dialog->LocalToScreenRect(last);
+  geometry->ScreenToLocalRect(last);
+  const ZEKRect local = geometry->GetLocalRect();
+  const ZEKRect inner = active ? ZEKGeometry::InsetRect(local, 1) : local;
+  drawer->SetColor(static_cast<uint32_t>(GetBackgroundColor()));
+  if (last.top < inner.bottom && last.right < inner.right) {
+    ClipAndFill(*drawer, {last.top, last.right, std::min(last.bottom, inner.bottom), inner.right});
+  }
+  if (last.bottom < inner.bottom) {
+    ClipAndFill(*drawer, {last.bottom, inner.left, inner.bottom, inner.right});
+  }
+  if ((GetFlags() & kFlagCloseRows) != 0 && IsRoot() && metEntry && last.bottom < local.bottom) {
+    drawer->ClipRect(local);
+    drawer->SetColor(kClosingLineColor);
+    drawer->DrawRect(
+        {last.bottom, local.left, ZEKGeometry::ClampToShort(last.bottom + 1), local.right});
+  }
+}
+
+void ZEKHierarchyList::DrawArea(ZEKDrawer* drawer, const Rect32& area) {
+  ZEKItem* geometry = GetGeometryItem();
+  ZEKItem* owner = GetOwnerItem();
+  if (drawer == nullptr || geometry == nullptr || owner == nullptr) return;
+  ZEKDialog* dialog = geometry->GetParentDialog();
+  if (dialog == nullptr) return;
+  HostPortHolder port(owner->GetPluginRef());
+  const ZEKSpace::CallbackTarget* handle = GetRef();
+  const uint64_t mutations = GetMutationCount();
+  const ZEKRect bounds = owner->IsActive() ? ZEKGeometry::InsetRect(geometry->GetBoundsRect(), 1)
+                                           : geometry->GetBoundsRect();
+  if (area.top > bounds.bottom) return;
+  const ZEKRect clamped = ZEKGeometry::ClampRect(area);
+  const Point32 dialogOfScreen = LocalOfScreenOrigin(dialog);
+  ZEKRect last = clamped;
+  {
+    MacDrawer rows(drawer->GetPort(), clamped, geometry->GetFont(), geometry->IsRomanInputForced(),
+                   DrawerPort::kKeepCurrent, DrawerClip::kInsidePortClip);
+    for (int32_t i = std::max(GetFirstVisibleRow(), 0); i < Count(); ++i) {
+      ZEKListEntry* entry = GetEntryAtIndex(i);
+      const Rect32 extent = entry->GetExtent();
+      const Rect32 inDialog = ExtentInDialog(*entry, dialogOfScreen);
+      if (inDialog.top > area.bottom) break;
+      last = ZEKGeometry::ClampRect(inDialog);
+      rows.SetBoundsRect(last);
+      rows.ClipRect(ClipRelativeTo(last, clamped));
+      SetRowTailDrawn(false);
+      {
+        const PeerDataLoan loan(*entry, extent, entry->GetRef());
+        DrawEntryIfVisible(entry, &rows, last);
+      }
+      if (!IsAlive(this, handle) || GetMutationCount() != mutations) return;
+    }
+  }
+  // The rest of the last row line, unless the row drew its own tail; never below the rows.
+  if (IsRowTailDrawn() || last.top >= clamped.bottom) return;
+  const ZEKRect tail = ZEKGeometry::MakeRect(
+      int32_t{last.right} - clamped.left, int32_t{last.top} - clamped.top,
+      int32_t{clamped.right} - clamped.left, int32_t{last.bottom} - clamped.top);
+  if (tail.left >= tail.right || tail.top >= tail.bottom) return;
+  drawer->SetColor(static_cast<uint32_t>(GetBackgroundColor()));
+  ClipAndFill(*drawer, tail);
+}
+
+void ZEKHierarchyList::DrawEntryIfVisible(ZEKListEntry* entry, ZEKDrawer* drawer,
+                                          const ZEKRect& rect) {
+  const ZEKItem* geometry = GetGeometryItem();
+  if (entry == nullptr || drawer == nullptr || geometry == nullptr) return;
+  if (!ListDrawing::MeetsVisibleRegion(geometry->GetWindowRef(), rect) || !entry->IsInView())
+    return;
+  ZEKDrawerStateSaver saved(*drawer);
+  entry->Draw(drawer);
+}
+
+void ZEKHierarchyList::InvalidateItemEdges() {
+  if (const ZEKItem* geometry = GetGeometryItem()) ListDrawing::InvalidateItemEdges(*geometry);
+}
