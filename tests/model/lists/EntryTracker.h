@@ -14,6 +14,7 @@ class EntryTracker final : public ZEKTracker {
   uint32_t TranslateModifiers(uint32_t modifiers) override { return modifiers; }
 
   using ZEKTracker::SetAction;
+  using ZEKTracker::SetObject;
 
   EntryTracker& Click(uint32_t modifiers, ZEKPoint point = {}) {
     SetAction(TrackerAction::kMouseDown);
