@@ -7,11 +7,11 @@
 #include "frame/Geometry.h"
 #include "handles/HierarchyListAdapterMap.h"
 #include "handles/Verify.h"
-#include "model/dialogs/TimerTable.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKHandleFactory.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/lists/ListSupport.h"
+#include "model/lists/ZEKTreeWalk.h"
 
 ZEKHierarchyList::ZEKHierarchyList(ZEKItem* item, ZEKListEntry* parentEntry)
     : item_(item), parentEntry_(parentEntry) {
@@ -124,24 +124,6 @@ int64_t ZEKHierarchyList::GetTotalIndentation() const {
   return total;
 }
 
-ZEKListEntry* ZEKHierarchyList::GetTreeActiveEntry() const {
-  return GetRootList()->treeActiveEntry_;
-}
-
-void ZEKHierarchyList::SetTreeActiveEntry(ZEKListEntry* entry) {
-  GetRootList()->treeActiveEntry_ = entry;
-}
-
-bool ZEKHierarchyList::ContainsActiveEntry(const ZEKListEntry* entry) const {
-  const ZEKListEntry* active = GetTreeActiveEntry();
-  return entry != nullptr && active != nullptr && entry->Contains(*active);
-}
-
-int32_t ZEKHierarchyList::SetActiveEntry(ZEKListEntry* entry) {
-  activeEntry_ = entry;
-  return 0;
-}
-
 // Settings.
 
 int32_t ZEKHierarchyList::GetEntryWidth() const {
@@ -205,15 +187,10 @@ const char* ZEKHierarchyList::GetResourceName() const {
 
 namespace {
 
-// Runs set on the level and, depth first in entry order, on every level below. The walk keeps
-// the cursor of each level, so that it may run inside another walk.
+// Runs set on the level and on every level below, parents first.
 template <typename Set>
 void ForEachLevel(ZEKHierarchyList& level, const Set& set) {
-  set(level);
-  for (int32_t i = 0; i < level.CountEntries(); ++i) {
-    if (ZEKHierarchyList* child = level.GetEntryAtIndex(i)->GetChildList())
-      ForEachLevel(*child, set);
-  }
+  ZEKTreeWalk::ForEachLevel(level, ZEKTreeWalk::Levels::kAll, set);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "model/dialogs/ZEKItem.h"
 #include "model/dialogs/ZEKNotifier.h"
 #include "model/lists/ZEKHierarchyList.h"
+#include "model/lists/ZEKTreeWalk.h"
 
 namespace {
 
@@ -52,34 +53,6 @@ void ZEKHierarchyList::SetMultiColumn(bool on) {
   if (const ZEKItem* item = GetGeometryItem()) LayoutInRect(item->GetBoundsRect());
 }
 
-namespace {
-
-// The first and the last selected entry of the tree below level, in pre-order.
-void FindSelectedEnds(ZEKHierarchyList& level, ZEKListEntry*& first, ZEKListEntry*& last) {
-  std::vector<ZEKHierarchyList*> pending{&level};
-  std::vector<int32_t> next{0};
-  while (!pending.empty()) {
-    ZEKHierarchyList* at = pending.back();
-    const int32_t i = next.back()++;
-    if (i >= at->CountEntries()) {
-      pending.pop_back();
-      next.pop_back();
-      continue;
-    }
-    ZEKListEntry* entry = at->GetEntryAtIndex(i);
-    if (entry->IsSelected()) {
-      if (first == nullptr) first = entry;
-      last = entry;
-    }
-    if (ZEKHierarchyList* child = entry->GetChildList()) {
-      pending.push_back(child);
-      next.push_back(0);
-    }
-  }
-}
-
-}  // namespace
-
 void ZEKHierarchyList::LayoutInRect(const ZEKRect& rect) {
   const int64_t width = int64_t{ZEKGeometry::RectWidth(rect)} + useDialogBackground_;
   std::vector<ZEKHierarchyList*> pending{this};
@@ -103,7 +76,11 @@ void ZEKHierarchyList::LayoutInRect(const ZEKRect& rect) {
   if (selectedCount_ == 0) return;
   ZEKListEntry* first = nullptr;
   ZEKListEntry* last = nullptr;
-  FindSelectedEnds(*GetRootList(), first, last);
+  ZEKTreeWalk::ForEachEntry(*GetRootList(), ZEKTreeWalk::Levels::kAll, [&](ZEKListEntry& entry) {
+    if (!entry.IsSelected()) return;
+    if (first == nullptr) first = &entry;
+    last = &entry;
+  });
   // The first one is brought into view last, so that it wins.
   if (last != nullptr) last->ScrollIntoView();
   if (first != nullptr) first->ScrollIntoView();
