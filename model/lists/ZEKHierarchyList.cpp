@@ -7,7 +7,6 @@
 #include "frame/Geometry.h"
 #include "handles/HierarchyListAdapterMap.h"
 #include "handles/Verify.h"
-#include "model/dialogs/TimerTable.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKHandleFactory.h"
 #include "model/dialogs/ZEKItem.h"
