@@ -7,7 +7,6 @@
 #include "frame/Geometry.h"
 #include "handles/HierarchyListAdapterMap.h"
 #include "handles/Verify.h"
-#include "model/dialogs/TimerTable.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKHandleFactory.h"
 #include "model/dialogs/ZEKItem.h"
@@ -30,8 +29,6 @@ ZEKHierarchyList::~ZEKHierarchyList() {
   destroying_ = 1;
   UnlinkScrollBar();
   RemoveAllEntries();
-  // The reset timer belongs to the owner item, which may outlive the level.
-  if (typeAheadTimer_ != 0) TimerTable::RemoveTimer(typeAheadTimer_);
   ZEKSpace::HierarchyListAdapterMap::Instance().Remove(this);
   adapter_ = nullptr;
 }
