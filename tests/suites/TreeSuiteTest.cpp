@@ -89,10 +89,16 @@ TEST_F(TreeSuiteTest, ThreeLevelsLeadToEachOther) {
 TEST_F(TreeSuiteTest, IndexesAtTheEdges) {
   const ZEKHierarchyListRef level = NewTree();
   Fill(level, 3);
-  // Every index outside the level appends.
-  for (int32_t index : {-1, 3, 4, INT32_MIN, INT32_MAX}) {
+  // Every index outside the level appends: -1, the count, one past it and the extremes.
+  struct Outside {
+    int32_t index;
+    bool pastCount;
+  };
+  for (const Outside c : {Outside{-1, false}, Outside{0, true}, Outside{1, true},
+                          Outside{INT32_MIN, false}, Outside{INT32_MAX, false}}) {
     const int32_t count = tree_->CountEntries(level);
-    const ZEKListEntryRef added = tree_->InsertEntry(level, index == 3 ? count : index);
+    const int32_t index = c.pastCount ? count + c.index : c.index;
+    const ZEKListEntryRef added = tree_->InsertEntry(level, index);
     EXPECT_EQ(tree_->GetEntryAtIndex(level, count), added) << index;
   }
   EXPECT_EQ(tree_->CountEntries(level), 8);
@@ -272,7 +278,7 @@ TEST_F(TreeSuiteTest, PicturesReadBackAndOnlyNoIconIsTaken) {
   entry_->SetPictureIcon(entry, reinterpret_cast<ZEKIconRef>(notAnIcon));
   entry_->SetPictureIcon(entry, nullptr);
   EXPECT_EQ(entry_->GetPictureIcon(entry), nullptr);
-  EXPECT_EQ(entry_->GetSelectedPictureIDOnly(entry), 301) << "the refused icon changed nothing";
+  EXPECT_EQ(v1->GetSelectedPictureIDOnly(entry), 301) << "the refused icon changed nothing";
 }
 
 struct DestroyLog {
