@@ -85,7 +85,8 @@ TEST_F(TreeSuiteTableTest, OldClientsFindTheirSlots) {
 }
 
 TEST_F(TreeSuiteTableTest, ReservedSlotsLookAtNothing) {
-  const ZEKHierarchyListRef level = NewTree();
+  const ZEKItemRef item = NewTreeItem();
+  const ZEKHierarchyListRef level = ZEKItemSuite_GetHierarchyList(item);
   const ZEKListEntryRef entry = tree_->InsertEntry(level, -1);
   for (intptr_t first : {intptr_t{0}, intptr_t{7}, intptr_t{-3}, INTPTR_MAX}) {
     EXPECT_EQ(entry_->UnsupportedReturnsZero(first), 0);
@@ -93,10 +94,10 @@ TEST_F(TreeSuiteTableTest, ReservedSlotsLookAtNothing) {
     EXPECT_EQ(entry_->UnsupportedNoOpB(first), first);
   }
   EXPECT_EQ(entry_->UnsupportedGetter(entry), 0);
-  // A good entry with a bad item, and the other way round: checked, and nothing else.
+  // Good and bad handles alike: checked, and nothing else.
+  entry_->UnsupportedItemCall(entry, item);
   entry_->UnsupportedItemCall(entry, reinterpret_cast<ZEKItemRef>(entry));
-  entry_->UnsupportedItemCall(reinterpret_cast<ZEKListEntryRef>(level),
-                              ZEKItemSuite_GetItem(dialog_, 1));
+  entry_->UnsupportedItemCall(reinterpret_cast<ZEKListEntryRef>(level), item);
   EXPECT_EQ(tree_->CountEntries(level), 1);
 }
 
