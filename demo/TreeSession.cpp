@@ -19,6 +19,8 @@ constexpr short kListLeft = 18;
 constexpr short kRowHeight = 20;
 constexpr short kIndentation = 20;
 constexpr short kTextLeft = 100;
+// Right of the rows' texts, where a click selects and starts no edit.
+constexpr short kRowTailLeft = 210;
 // The rows the user reaches, as shown from the top, once the birds are shown.
 constexpr short kBirdsRow = 3;
 constexpr short kCatsRow = 7;
@@ -56,7 +58,7 @@ bool RunTreeSessions(const char* dialogManagerPath, const char* prefsClientPath,
 
   const ScriptedSession session{
       "expand \"Birds\", click \"Cats\", Shift-click \"Horses\", type \"ab\", edit \"Dogs\" in "
-      "place, End, then Return",
+      "place, click its row, End, then Return",
       [](WindowRef window, Pictures& pictures) {
         pictures.Take(window, "tree-open.png");
         ClickRow(window, kBirdsRow, ArrowMiddle(kBirdsDepth), "clicks the arrow of \"Birds\"");
@@ -67,6 +69,8 @@ bool RunTreeSessions(const char* dialogManagerPath, const char* prefsClientPath,
         sim::Input().Wait(kEditDelay);
         TypeText("Wolves");
         PressKey("Return", kReturnKey);
+        // The keys go back to the tree.
+        ClickRow(window, kDogsRow, kRowTailLeft, "clicks the end of the row \"Wolves\"");
         PressKey("End", kEndKey);
         sim::Input().After(kUserPause).Call([window, &pictures] {
           pictures.Take(window, "tree-end.png");

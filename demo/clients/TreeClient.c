@@ -20,6 +20,8 @@
 
 enum { kOK = 1, kCancel = 2, kTree = 3, kSync = 4 };
 enum { kRowHeight = 20, kVisibleRows = 10, kNumbers = 1000, kFirstNumberID = 1001 };
+/* An entry width of 0 makes every row as wide as the list area. */
+enum { kFullWidth = 0 };
 /* The box's frame and the list area's edge, above and below the rows. */
 static const int16_t kBoxEdges = 4;
 /* Several rows may be selected, and a row's text is edited in place. */
@@ -29,6 +31,8 @@ static const uint32_t kFocusSeesReturnFirst = 0x40;
 /* The check box sits at the right end of its row, a little narrower than the row. */
 static const int16_t kSyncWidth = 24;
 static const int16_t kSyncInset = 2;
+/* The end of each row that its text leaves free, the check box's place. */
+static const int16_t kRowTail = 40;
 
 /* The tree above the numbers, in walk order: each row's depth, text and id, and whether its
    branch starts expanded. */
@@ -153,10 +157,13 @@ static KXErr BuildTreeBox(ZEKItemRef box) {
   KXErr error;
   if (root == NULL) return (KXErr)KX_FOURCC('!', 'L', 's', 't');
   suites.items->SetItemStyle(box, kMultiSelectEditInPlace);
-  /* Levels made later take the root's row height, text rectangle and procedure. */
+  /* Levels made later take the root's row size, text rectangle and procedure. Rows span the
+     list area; their texts leave a tail at the right, where a click selects without editing. */
+  suites.lists->SetEntryWidth(root, kFullWidth);
   suites.lists->SetEntryHeight(root, kRowHeight);
   suites.lists->GetEntryTextRect(root, &text);
   text.bottom = kRowHeight;
+  text.right = (int16_t)(suites.lists->GetRowWidth(root) - kRowTail);
   suites.lists->SetEntryTextRect(root, &text);
   suites.lists->SetNotifyProc(root, NoteEntry);
   suites.lists->BeginDeferredLayout(root);
