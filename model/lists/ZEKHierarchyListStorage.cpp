@@ -34,6 +34,9 @@ KXErr ZEKHierarchyList::StoreEntry(int32_t index, ZEKListEntry& entry) {
   if (const KXErr error = StoreElement(index, entry); error != 0) return error;
   if (entry.IsSelected()) NoteSelected(true);
   if (entry.GetChildList() != nullptr) NoteBranch(1);
+  // The first visible row stays the same entry, as it does when an entry above it goes, so the
+  // chain of first visible rows keeps running through it.
+  if (index <= firstVisibleRow_) ++firstVisibleRow_;
   MarkStaleFrom(std::min(index, Count() - 1));
   return 0;
 }
@@ -103,6 +106,8 @@ ZEKListEntry* ZEKHierarchyList::UnlinkEntry(int32_t index) {
   ZEKListEntry* entry = TakeEntryAt(index);
   if (entry == nullptr) return nullptr;
   entry->SetOwningList(nullptr);
+  // The branch leaves the chain of first visible rows.
+  if (ZEKHierarchyList* child = entry->GetChildList()) child->SetFirstVisibleRow(kOffChain, false);
   // A tracking of the entry goes on with the owner item.
   ZEKTracker* tracker = GetCurrentTracker();
   if (tracker != nullptr && tracker->GetObject() == entry) {
@@ -143,6 +148,13 @@ void ZEKHierarchyList::MoveEntry(int32_t from, int32_t to) {
   if (from < 0 || from >= Count() || to < 0 || to >= Count() || from == to) return;
   SwapElements(from, to);
   Changed();
+  // The chain of first visible rows went through the entry that left the first visible place.
+  if (from == firstVisibleRow_ || to == firstVisibleRow_) {
+    for (const int32_t index : {from, to}) {
+      if (ZEKHierarchyList* child = ElementAt(index)->GetChildList())
+        child->SetFirstVisibleRow(kOffChain, false);
+    }
+  }
   MarkStaleFrom(std::min(from, to));
   Relayout();
 }
