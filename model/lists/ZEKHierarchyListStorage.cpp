@@ -214,7 +214,15 @@ ZEKHierarchyList::Sums ZEKHierarchyList::SumsBefore(int32_t index) const {
   return sums_[static_cast<size_t>(index)];
 }
 
+namespace {
+
+// Counts the changes of every tree: a walk cursor holds while the count is the one it saw.
+uint64_t gTreeChanges = 0;
+
+}  // namespace
+
 void ZEKHierarchyList::MarkStaleFrom(int32_t index) {
+  ++gTreeChanges;
   ZEKHierarchyList* level = this;
   auto keep = static_cast<size_t>(std::max(index, 0)) + 1;
   for (;;) {
@@ -295,7 +303,35 @@ int32_t ZEKHierarchyList::CountExpandedEntries() const {
   return ClampIndex(Totals().expanded);
 }
 
+template <typename Descend>
+ZEKListEntry* ZEKHierarchyList::NextInWalk(ZEKListEntry* entry, const Descend& descend) const {
+  ++Counters().walkSteps;
+  const ZEKHierarchyList* child = entry->GetChildList();
+  if (child != nullptr && child->Count() > 0 && descend(*entry)) return child->ElementAt(0);
+  for (const ZEKListEntry* at = entry;;) {
+    const ZEKHierarchyList* level = at->GetList();
+    const int32_t next = level->IndexOfEntry(*at) + 1;
+    if (next < level->Count()) return level->ElementAt(next);
+    if (level == this || level->parentEntry_ == nullptr) return nullptr;
+    at = level->parentEntry_;
+  }
+}
+
 ZEKListEntry* ZEKHierarchyList::GetLeafEntryAtIndex(int32_t n) {
+  if (leafCursor_.Follows(n, gTreeChanges)) {
+    ZEKListEntry* next = leafCursor_.entry;
+    do {
+      next = NextInWalk(next, [](const ZEKListEntry&) { return true; });
+    } while (next != nullptr && next->GetChildList() != nullptr);
+    leafCursor_ = {gTreeChanges, n, next};
+    return next;
+  }
+  ZEKListEntry* found = FindLeafEntryAtIndex(n);
+  leafCursor_ = {gTreeChanges, n, found};
+  return found;
+}
+
+ZEKListEntry* ZEKHierarchyList::FindLeafEntryAtIndex(int32_t n) {
   int64_t left = n;
   ZEKHierarchyList* level = this;
   while (left >= 0 && left < level->Totals().leaves) {
@@ -315,6 +351,18 @@ ZEKListEntry* ZEKHierarchyList::GetLeafEntryAtIndex(int32_t n) {
 }
 
 ZEKListEntry* ZEKHierarchyList::GetExpandedEntryAtIndex(int32_t n) {
+  if (expandedCursor_.Follows(n, gTreeChanges)) {
+    ZEKListEntry* next = NextInWalk(expandedCursor_.entry,
+                                    [](const ZEKListEntry& entry) { return entry.IsExpanded(); });
+    expandedCursor_ = {gTreeChanges, n, next};
+    return next;
+  }
+  ZEKListEntry* found = FindExpandedEntryAtIndex(n);
+  expandedCursor_ = {gTreeChanges, n, found};
+  return found;
+}
+
+ZEKListEntry* ZEKHierarchyList::FindExpandedEntryAtIndex(int32_t n) {
   int64_t left = n;
   ZEKHierarchyList* level = this;
   while (left >= 0 && left < level->Totals().expanded) {
