@@ -6,6 +6,7 @@
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKItemList.h"
 #include "model/lists/ZEKHierarchyList.h"
+#include "model/lists/ZEKInPlaceEdit.h"
 
 ZEKHierarchyListBox::ZEKHierarchyListBox(ZEKDialog* dialog, int32_t id, const ZEKRect& bounds,
                                          InitProc initProc, uintptr_t userData, uint32_t options)
@@ -43,12 +44,14 @@ void ZEKHierarchyListBox::CreateEditItem() {
 void ZEKHierarchyListBox::EndEdit() {
   ZEKItem* edit = LiveEditItem();
   if (edit == nullptr) return;
+  if (ZEKInPlaceEdit::GetItemInUse() == edit) ZEKInPlaceEdit::Clear();
   edit->Show(false);
 }
 
 KXErr ZEKHierarchyListBox::DefaultInit() {
   ZEKDialog* dialog = GetParentDialog();
   if (dialog == nullptr) return kErrParameter;
+  ZEKInPlaceEdit::Clear();
   ZEKRect barRect{};
   ZEKRect listRect{};
   SplitOwnRects(barRect, listRect);

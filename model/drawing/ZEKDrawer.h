@@ -137,6 +137,8 @@ class ZEKDrawer : public ZEKSpace::DrawerHandle {
   // The bounds in drawer-local coordinates, so that filling it covers exactly the bounds.
   ZEKRect GetBoundsRect() const;
   void GetBoundsRect(ZEKRect& out) const { out = GetBoundsRect(); }
+  // The bounds as set, in port coordinates.
+  const ZEKRect& GetPortBoundsRect() const { return boundsRect_; }
   void GetClipRect(ZEKRect& out) const { out = clipRect_; }
   void GetRGBColor(ZEKRGBColor& out) const { out = rgbColor_; }
   uint32_t GetColor() const { return color_; }

@@ -32,6 +32,8 @@ void ZEKHierarchyList::UpdateHasBranches() {
 
 KXErr ZEKHierarchyList::StoreEntry(int32_t index, ZEKListEntry& entry) {
   if (const KXErr error = StoreElement(index, entry); error != 0) return error;
+  // The first visible row stays the entry it was, so the chain below it stays the only one.
+  if (firstVisibleRow_ >= 0 && index <= firstVisibleRow_) ++firstVisibleRow_;
   if (entry.IsSelected()) NoteSelected(true);
   if (entry.GetChildList() != nullptr) NoteBranch(1);
   // The first visible row stays the same entry, as it does when an entry above it goes, so the
@@ -81,6 +83,8 @@ ZEKListEntry* ZEKHierarchyList::TakeEntryAt(int32_t index) {
   if (entry->GetChildList() != nullptr) NoteBranch(-1);
   if (index < firstVisibleRow_) --firstVisibleRow_;
   if (firstVisibleRow_ >= Count()) firstVisibleRow_ = Count() > 0 ? Count() - 1 : kOffChain;
+  // A branch leaving the tree takes no first visible rows with it into another level.
+  if (ZEKHierarchyList* child = entry->GetChildList()) child->SetFirstVisibleRow(kOffChain, false);
   // The anchor must not outlive its branch.
   if (ContainsActiveEntry(entry)) SetTreeActiveEntry(nullptr);
   MarkStaleFrom(index);
@@ -147,6 +151,12 @@ void ZEKHierarchyList::MoveEntry(int32_t from, int32_t to) {
   if (to == Count()) to = Count() - 1;
   if (from < 0 || from >= Count() || to < 0 || to >= Count() || from == to) return;
   SwapElements(from, to);
+  // The first visible row follows its entry.
+  if (firstVisibleRow_ == from) {
+    firstVisibleRow_ = to;
+  } else if (firstVisibleRow_ == to) {
+    firstVisibleRow_ = from;
+  }
   Changed();
   // The chain of first visible rows went through the entry that left the first visible place.
   if (from == firstVisibleRow_ || to == firstVisibleRow_) {

@@ -4,7 +4,8 @@
 #include "model/dialogs/ZEKItem.h"
 
 ZEKItem* ZEKInPlaceEdit::GetItemInUse() {
-  if (item_ != nullptr && !ZEKItem::IsAlive(item_, handle_)) Clear();
+  // An edit that died, or that its box hid, edits nothing any more.
+  if (item_ != nullptr && (!ZEKItem::IsAlive(item_, handle_) || !item_->IsVisible())) Clear();
   return item_;
 }
 

@@ -7,11 +7,11 @@ class CallbackTarget;
 }
 
 // The text edit that edits an entry's text in place: one at a time in the process. It is known
-// by its handle too, so an edit that died (with its dialog, say) no longer counts as in use and
-// editing can start again elsewhere.
+// by its handle too, so an edit that died (with its dialog, say) or was hidden no longer counts
+// as in use and editing can start again elsewhere.
 class ZEKInPlaceEdit {
  public:
-  // Null when no edit runs or the edit in use died.
+  // Null when no edit runs, or the edit in use died or is hidden.
   static ZEKItem* GetItemInUse();
   static void SetItemInUse(ZEKItem* edit);
   // No edit runs any more.

@@ -361,10 +361,8 @@ void BM_TreeShiftRange(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     root.DeselectAllAndClearActive();
-    tracker.SetObject(&first);
-    first.DefaultTrack(&tracker.Click(0));
-    tracker.SetObject(&last);
-    tracker.Click(TrackerModifier::kShift);
+    first.DefaultTrack(&tracker.On(&first).Click(0));
+    tracker.On(&last).Click(TrackerModifier::kShift);
     state.ResumeTiming();
     last.DefaultTrack(&tracker);
   }

@@ -14,7 +14,15 @@ class EntryTracker final : public ZEKTracker {
   uint32_t TranslateModifiers(uint32_t modifiers) override { return modifiers; }
 
   using ZEKTracker::SetAction;
-  using ZEKTracker::SetObject;
+  using ZEKTracker::SetModifiers;
+  using ZEKTracker::SetMouseState;
+  using ZEKTracker::SetTime;
+
+  // The object the tracker tracks, as the tracker's recording makes it.
+  EntryTracker& On(ZEKVirtualBase* object) {
+    SetObject(object);
+    return *this;
+  }
 
   EntryTracker& Click(uint32_t modifiers, ZEKPoint point = {}) {
     SetAction(TrackerAction::kMouseDown);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "EntryTracker.h"
-#include "TreeFixture.h"
+#include "ScrolledTreeFixture.h"
 #include "TreeOracle.h"
 #include "TreeShapes.h"
 #include "model/lists/ZEKTreeSelection.h"
@@ -32,20 +32,21 @@ struct Case {
   int64_t shape;
 };
 
-class ZEKHierarchyListPropertyTest : public TreeFixture, public testing::WithParamInterface<Case> {
+class ZEKHierarchyListPropertyTest : public ScrolledTreeFixture,
+                                     public testing::WithParamInterface<Case> {
  protected:
   void SetUp() override {
-    TreeFixture::SetUp();
+    ScrolledTreeFixture::SetUp();
     random_.seed(GetParam().seed);
     // Leaves as wide as branches: the whole row width.
-    root().SetEntryWidth(0);
+    tree().SetEntryWidth(0);
     // Child levels take the multiple selection from their parent level.
-    root().SetMultiSelect(true);
-    Build();
+    tree().SetMultiSelect(true);
+    BuildShape();
   }
   void TearDown() override {
     mirror_.nodes.clear();
-    TreeFixture::TearDown();
+    ScrolledTreeFixture::TearDown();
   }
 
   int32_t Uniform(int32_t low, int32_t high) {
@@ -54,7 +55,7 @@ class ZEKHierarchyListPropertyTest : public TreeFixture, public testing::WithPar
   bool Chance(int32_t inEvery) { return Uniform(1, inEvery) == 1; }
 
   // A small tree of the shape, mirrored.
-  void Build() {
+  void BuildShape() {
     switch (GetParam().shape) {
       case tree_shapes::kFlatRoot:
         for (int i = 0; i < 12; ++i)
@@ -95,7 +96,7 @@ class ZEKHierarchyListPropertyTest : public TreeFixture, public testing::WithPar
 
   // The model's level behind a mirrored one.
   ZEKHierarchyList& ModelOf(const Level& level) {
-    return level.parent == nullptr ? root() : *level.parent->entry->GetChildList();
+    return level.parent == nullptr ? tree() : *level.parent->entry->GetChildList();
   }
 
   std::vector<Level*> Levels() {
@@ -316,13 +317,15 @@ class ZEKHierarchyListPropertyTest : public TreeFixture, public testing::WithPar
   // A plain, Command or Shift click on a row, by the selection rules: a toggle, a range from the
   // anchor (over the leaves between, collapsed or not, when the root spans levels; else within
   // the anchor's level), or a new selection of the row alone.
-  void Click() {
+  void ClickRow() {
     Node* node = RandomNode();
     if (node == nullptr) return;
     const int kind = Uniform(0, 2);
     EntryTracker tracker;
-    tracker.SetObject(node->entry);
-    tracker.Click(kind == 1 ? TrackerModifier::kCommand : kind == 2 ? TrackerModifier::kShift : 0);
+    tracker.On(node->entry)
+        .Click(kind == 1   ? TrackerModifier::kCommand
+               : kind == 2 ? TrackerModifier::kShift
+                           : 0);
     ZEKTreeSelection::TrackClick(*node->entry, tracker);
     const std::vector<Node*> all = Nodes();
     const auto deselectAll = [&all] {
@@ -370,13 +373,13 @@ class ZEKHierarchyListPropertyTest : public TreeFixture, public testing::WithPar
   }
   void ToggleSpan() {
     span_ = !span_;
-    root().SetFlags(span_ ? ZEKHierarchyList::kFlagSpanLevels : 0);
+    tree().SetFlags(span_ ? ZEKHierarchyList::kFlagSpanLevels : 0);
   }
 
   void Find() {
     const int32_t id = Chance(6) ? (Chance(2) ? INT32_MIN : INT32_MAX) : Uniform(-3, 62);
     const Node* found = tree_oracle::FindByID(mirror_, id);
-    EXPECT_EQ(root().FindEntryByID(id), found != nullptr ? found->entry : nullptr) << "id " << id;
+    EXPECT_EQ(tree().FindEntryByID(id), found != nullptr ? found->entry : nullptr) << "id " << id;
     if (Node* node = RandomNode()) {
       // The first entry with the text in the walk through open branches.
       const ZEKString text = node->entry->Text();
@@ -387,7 +390,7 @@ class ZEKHierarchyListPropertyTest : public TreeFixture, public testing::WithPar
           break;
         }
       }
-      EXPECT_EQ(root().FindEntryByText(text), first != nullptr ? first->entry : nullptr);
+      EXPECT_EQ(tree().FindEntryByText(text), first != nullptr ? first->entry : nullptr);
     }
   }
   // Each entry brought into view is then in view, and the chain of first visible rows holds.
@@ -509,7 +512,7 @@ class ZEKHierarchyListPropertyTest : public TreeFixture, public testing::WithPar
     const Point32 point{Uniform(0, kTreeBounds.bottom - kTreeBounds.top - 1),
                         Uniform(0, kTreeBounds.right - kTreeBounds.left - 2)};
     const Node* hit = LiteralHit(mirror_, point);
-    EXPECT_EQ(root().FindEntryAtPoint(point), hit != nullptr ? hit->entry : nullptr)
+    EXPECT_EQ(tree().FindEntryAtPoint(point), hit != nullptr ? hit->entry : nullptr)
         << "point " << point.v << "," << point.h;
   }
 
@@ -553,23 +556,23 @@ class ZEKHierarchyListPropertyTest : public TreeFixture, public testing::WithPar
   void ExpectWalks() {
     const std::vector<const Node*> expanded = tree_oracle::ExpandedWalk(mirror_);
     const std::vector<const Node*> leaves = tree_oracle::Leaves(mirror_);
-    ASSERT_EQ(root().CountExpandedEntries(), static_cast<int32_t>(expanded.size()));
-    ASSERT_EQ(root().CountLeafEntries(), static_cast<int32_t>(leaves.size()));
+    ASSERT_EQ(tree().CountExpandedEntries(), static_cast<int32_t>(expanded.size()));
+    ASSERT_EQ(tree().CountLeafEntries(), static_cast<int32_t>(leaves.size()));
     for (std::size_t n = 0; n < expanded.size(); ++n)
-      ASSERT_EQ(root().GetExpandedEntryAtIndex(static_cast<int32_t>(n)), expanded[n]->entry);
+      ASSERT_EQ(tree().GetExpandedEntryAtIndex(static_cast<int32_t>(n)), expanded[n]->entry);
     for (std::size_t n = 0; n < leaves.size(); ++n)
-      ASSERT_EQ(root().GetLeafEntryAtIndex(static_cast<int32_t>(n)), leaves[n]->entry);
-    EXPECT_EQ(root().GetExpandedEntryAtIndex(static_cast<int32_t>(expanded.size())), nullptr);
-    EXPECT_EQ(root().GetLeafEntryAtIndex(-1), nullptr);
+      ASSERT_EQ(tree().GetLeafEntryAtIndex(static_cast<int32_t>(n)), leaves[n]->entry);
+    EXPECT_EQ(tree().GetExpandedEntryAtIndex(static_cast<int32_t>(expanded.size())), nullptr);
+    EXPECT_EQ(tree().GetLeafEntryAtIndex(-1), nullptr);
     int32_t selected = 0;
     for (const Node* node : Nodes()) {
-      EXPECT_EQ(root().GetExpandedIndex(node->entry), tree_oracle::PositionIn(expanded, *node));
-      EXPECT_EQ(root().GetLeafIndex(node->entry), tree_oracle::LeafIndex(mirror_, *node));
+      EXPECT_EQ(tree().GetExpandedIndex(node->entry), tree_oracle::PositionIn(expanded, *node));
+      EXPECT_EQ(tree().GetLeafIndex(node->entry), tree_oracle::LeafIndex(mirror_, *node));
       EXPECT_EQ(node->entry->IsSelected(), node->selected);
       selected += node->selected ? 1 : 0;
     }
-    EXPECT_EQ(root().CountSelectedEntriesDeep(), selected);
-    EXPECT_EQ(root().GetTreeActiveEntry(), anchor_ != nullptr ? anchor_->entry : nullptr);
+    EXPECT_EQ(tree().CountSelectedEntriesDeep(), selected);
+    EXPECT_EQ(tree().GetTreeActiveEntry(), anchor_ != nullptr ? anchor_->entry : nullptr);
   }
   void ExpectAgreement() {
     Measure();
@@ -578,7 +581,7 @@ class ZEKHierarchyListPropertyTest : public TreeFixture, public testing::WithPar
       if (HasFatalFailure()) return;
     }
     ExpectWalks();
-    EXPECT_TRUE(root().CachesHold());
+    EXPECT_TRUE(tree().CachesHold());
   }
 
   void Step() {
@@ -604,7 +607,7 @@ class ZEKHierarchyListPropertyTest : public TreeFixture, public testing::WithPar
     } else if (choice < 68) {
       Select();
     } else if (choice < 72) {
-      Click();
+      ClickRow();
     } else if (choice < 73) {
       ToggleSpan();
     } else if (choice < 80) {
@@ -637,12 +640,12 @@ TEST_P(ZEKHierarchyListPropertyTest, TheTreeAgreesWithTheLiteralWalksThroughRand
   }
   // Emptying takes every entry from the front: nothing is renumbered.
   const uint64_t before = ZEKHierarchyList::Counters().renumbered;
-  root().RemoveAllEntries();
+  tree().RemoveAllEntries();
   EXPECT_EQ(ZEKHierarchyList::Counters().renumbered, before);
   mirror_.nodes.clear();
   byEntry_.clear();
-  EXPECT_EQ(root().CountExpandedEntries(), 0);
-  EXPECT_EQ(root().GetFirstVisibleRow(), ZEKHierarchyList::kOffChain);
+  EXPECT_EQ(tree().CountExpandedEntries(), 0);
+  EXPECT_EQ(tree().GetFirstVisibleRow(), ZEKHierarchyList::kOffChain);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ZEKHierarchyListPropertyTest,

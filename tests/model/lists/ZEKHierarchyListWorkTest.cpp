@@ -10,7 +10,7 @@
 #include <tuple>
 
 #include "EntryTracker.h"
-#include "TreeFixture.h"
+#include "ScrolledTreeFixture.h"
 #include "TreeShapes.h"
 
 namespace {
@@ -33,19 +33,20 @@ void ExpectLinear(double smallPerRow, double largePerRow, const char* what) {
 
 using Params = std::tuple<int64_t, bool>;
 
-class ZEKHierarchyListWorkTest : public TreeFixture, public testing::WithParamInterface<Params> {
+class ZEKHierarchyListWorkTest : public ScrolledTreeFixture,
+                                 public testing::WithParamInterface<Params> {
  protected:
   int64_t Shape() const { return std::get<0>(GetParam()); }
   bool Deferred() const { return std::get<1>(GetParam()); }
 
   // A fresh tree of the shape; the work its building took, per row.
   double Build(int64_t rows) {
-    root().RemoveAllEntries();
+    tree().RemoveAllEntries();
     const uint64_t before = Work();
-    if (Deferred()) root().BeginDeferredLayout();
-    tree_shapes::Builder(false).Build(root(), Shape(), rows);
-    if (Deferred()) root().EndDeferredLayout();
-    EXPECT_EQ(root().CountEntries() > 0, true);
+    if (Deferred()) tree().BeginDeferredLayout();
+    tree_shapes::Builder(false).Build(tree(), Shape(), rows);
+    if (Deferred()) tree().EndDeferredLayout();
+    EXPECT_EQ(tree().CountEntries() > 0, true);
     return PerRow(before, rows);
   }
   static double PerRow(uint64_t before, int64_t rows) {
@@ -54,21 +55,21 @@ class ZEKHierarchyListWorkTest : public TreeFixture, public testing::WithParamIn
   // Every n-th entry of both walks asked for in order, as a plug-in's loop does.
   double Loops(int64_t rows) {
     const uint64_t before = Work();
-    const int32_t leaves = root().CountLeafEntries();
+    const int32_t leaves = tree().CountLeafEntries();
     for (int32_t n = 0; n < leaves; ++n)
-      EXPECT_NE(root().GetLeafEntryAtIndex(n), nullptr);
-    const int32_t expanded = root().CountExpandedEntries();
+      EXPECT_NE(tree().GetLeafEntryAtIndex(n), nullptr);
+    const int32_t expanded = tree().CountExpandedEntries();
     EXPECT_EQ(expanded, rows);
     for (int32_t n = 0; n < expanded; ++n)
-      EXPECT_NE(root().GetExpandedEntryAtIndex(n), nullptr);
+      EXPECT_NE(tree().GetExpandedEntryAtIndex(n), nullptr);
     return PerRow(before, rows);
   }
   double Empty(int64_t rows) {
     const uint64_t renumbered = ZEKHierarchyList::Counters().renumbered;
     const uint64_t before = Work();
-    root().RemoveAllEntries();
+    tree().RemoveAllEntries();
     EXPECT_EQ(ZEKHierarchyList::Counters().renumbered, renumbered) << "taken from the front";
-    EXPECT_EQ(root().CountEntries(), 0);
+    EXPECT_EQ(tree().CountEntries(), 0);
     return PerRow(before, rows);
   }
 };
@@ -96,29 +97,27 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Selection and type-ahead over a built tree of each shape.
-class ZEKHierarchyListSearchWorkTest : public TreeFixture,
+class ZEKHierarchyListSearchWorkTest : public ScrolledTreeFixture,
                                        public testing::WithParamInterface<int64_t> {
  protected:
   void Build(int64_t rows, bool wideTexts) {
-    root().RemoveAllEntries();
-    tree_shapes::Builder(wideTexts).Build(root(), GetParam(), rows);
+    tree().RemoveAllEntries();
+    tree_shapes::Builder(wideTexts).Build(tree(), GetParam(), rows);
   }
   // A click on the first leaf, a Shift-click on the last, level spanning on: every leaf is
   // selected, and the work is one walk of the tree (with the deselection before it), per leaf.
   double ShiftRange(int64_t rows) {
     Build(rows, false);
-    root().SetMultiSelectRecursive(true);
-    ZEKListEntry& first = *root().GetLeafEntryAtIndex(0);
-    ZEKListEntry& last = *root().GetLeafEntryAtIndex(root().CountLeafEntries() - 1);
+    tree().SetMultiSelectRecursive(true);
+    ZEKListEntry& first = *tree().GetLeafEntryAtIndex(0);
+    ZEKListEntry& last = *tree().GetLeafEntryAtIndex(tree().CountLeafEntries() - 1);
     EntryTracker tracker;
-    tracker.SetObject(&first);
-    first.DefaultTrack(&tracker.Click(0));
+    first.DefaultTrack(&tracker.On(&first).Click(0));
     const uint64_t before = Work();
-    tracker.SetObject(&last);
-    last.DefaultTrack(&tracker.Click(TrackerModifier::kShift));
-    const double perLeaf = static_cast<double>(Work() - before) / root().CountLeafEntries();
-    EXPECT_EQ(root().CountSelectedEntriesDeep(), root().CountLeafEntries());
-    EXPECT_EQ(root().GetTreeActiveEntry(), &first) << "the anchor stays";
+    last.DefaultTrack(&tracker.On(&last).Click(TrackerModifier::kShift));
+    const double perLeaf = static_cast<double>(Work() - before) / tree().CountLeafEntries();
+    EXPECT_EQ(tree().CountSelectedEntriesDeep(), tree().CountLeafEntries());
+    EXPECT_EQ(tree().GetTreeActiveEntry(), &first) << "the anchor stays";
     return perLeaf;
   }
 };
@@ -133,20 +132,20 @@ TEST_P(ZEKHierarchyListSearchWorkTest, AShiftRangeOverEveryLeafWalksTheTreeOnce)
 // Once a search has seen every text, the searches of any key make no conversion and ask the host
 // nothing, with 8-bit and with UTF-16 texts.
 TEST_P(ZEKHierarchyListSearchWorkTest, TypeAheadConvertsNoTextTwice) {
-  root().SetTypeAheadDelay(ZEKHierarchyList::kNoTypeAheadReset);
+  tree().SetTypeAheadDelay(ZEKHierarchyList::kNoTypeAheadReset);
   for (const bool wideTexts : {false, true}) {
     SCOPED_TRACE(wideTexts ? "UTF-16" : "8-bit");
     Build(kSmall, wideTexts);
-    root().FindEntryByPrefix("x", 1);
+    tree().FindEntryByPrefix("x", 1);
     const uint64_t builds = ZEKString::MemoBuilds();
     host().Unicode().ResetCounts();
     const std::string last = tree_shapes::TextOf(kSmall - 1);
-    EXPECT_EQ(root().FindEntryByPrefix(last.c_str(), static_cast<int32_t>(last.size())),
-              root().FindEntryByID(static_cast<int32_t>(kSmall)));
-    root().FindEntryByPrefix("", 0);
+    EXPECT_EQ(tree().FindEntryByPrefix(last.c_str(), static_cast<int32_t>(last.size())),
+              tree().FindEntryByID(static_cast<int32_t>(kSmall)));
+    tree().FindEntryByPrefix("", 0);
     for (const char key : {'e', 'n', 'z'})
-      root().TypeAheadKey(static_cast<unsigned char>(key), nullptr);
-    root().TypeAheadKey('q', "0");
+      tree().TypeAheadKey(static_cast<unsigned char>(key), nullptr);
+    tree().TypeAheadKey('q', "0");
     EXPECT_EQ(ZEKString::MemoBuilds(), builds);
     EXPECT_EQ(host().Unicode().Counts().fromUnicodeFilling, 0);
     EXPECT_EQ(host().Unicode().Counts().fromUnicodeSizing, 0);

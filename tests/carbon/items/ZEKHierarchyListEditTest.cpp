@@ -1,0 +1,168 @@
+// Editing an entry's text in place in a tree box, through real clicks and keys in modal runs:
+// where the edit appears, Return committing, an entry that dies mid-edit, and a dialog closed
+// mid-edit.
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sim/sim.h>
+
+#include "carbon/items/ZEKHierarchyListBox.h"
+#include "handles/Verify.h"
+#include "model/dialogs/ZEKNotifier.h"
+#include "model/lists/ZEKHierarchyList.h"
+#include "model/lists/ZEKInPlaceEdit.h"
+#include "tests/carbon/dialogs/ModalFixture.h"
+
+namespace {
+
+constexpr ZEKRect kBoxBounds{10, 10, 112, 150};
+constexpr int32_t kRowHeight = 20;
+constexpr int32_t kEditInPlaceStyle = 0x40;
+constexpr UInt16 kReturnKey = 0x24;
+constexpr UInt16 kZKey = 6;
+constexpr UInt32 kSettle = 50;
+// Longer than the double-click time the edit waits for.
+constexpr UInt32 kPastDoubleClick = 600;
+// The dialog option that hands Return to the focus item before the default button.
+constexpr uint32_t kFocusSeesReturnFirst = 0x40;
+
+// The entry notifiers the level's notify procedure heard, with the entry's id.
+std::vector<std::pair<std::string, int32_t>> heard;
+
+void RecordNotifier(ZEKListEntryRef entry, ZEKNotifierRef handle) {
+  char type[ZEKNotifier::kTypeSize];
+  ZEKSpace::VerifyNotifierRef(handle)->GetNotifierType(type, sizeof type);
+  const ZEKListEntry* e = ZEKListEntry::FromRef(entry);
+  heard.emplace_back(type, e != nullptr ? e->GetID() : -1);
+}
+
+}  // namespace
+
+class ZEKHierarchyListEditTest : public ModalFixture {
+ protected:
+  using Body = std::function<void(ZEKDialog&, ZEKHierarchyListBox&, ZEKHierarchyList&)>;
+
+  void SetUp() override {
+    ModalFixture::SetUp();
+    StartWith();
+    heard.clear();
+  }
+  void TearDown() override {
+    ZEKDialogList::Global().DeleteAll();
+    ModalFixture::TearDown();
+  }
+
+  // A modal run over an editable tree box of three entries ("1", "2", "3"): script queues input
+  // and checks; the run ends after them.
+  void RunWithTree(const Body& script) {
+    Build build = [&](ZEKDialog& dialog) {
+      auto* box = dynamic_cast<ZEKHierarchyListBox*>(
+          dialog.CreateItem(5, "ZEK Hierarchy List Box Type", kBoxBounds, {}, 0, 0));
+      ASSERT_NE(box, nullptr);
+      box->SetItemStyle(kEditInPlaceStyle);
+      ZEKHierarchyList& tree = *box->GetHierarchyList();
+      tree.SetEntryHeight(kRowHeight);
+      for (int32_t i = 1; i <= 3; ++i) {
+        ZEKListEntry* entry = tree.InsertEntry(-1);
+        entry->SetID(i);
+        entry->SetText(ZEKString(std::to_string(i).c_str()));
+      }
+      tree.SetNotifyProcRecursive(&RecordNotifier);
+      script(dialog, *box, tree);
+      sim::Input().Wait(kSettle).Call([&dialog] {
+        if (!dialog.IsModalDone()) dialog.EndModal(1, false);
+      });
+    };
+    MacDialog::RunModal(client(), "Trees", 0, kModalStyle, &BuildItems,
+                        reinterpret_cast<uintptr_t>(&build), kFocusSeesReturnFirst);
+  }
+
+  // A point on the text of visible row n, on the screen.
+  static Point TextOfRow(ZEKHierarchyListBox& box, int32_t n) {
+    const ZEKRect area = box.GetChildItem(2)->GetBoundsRect();
+    const ZEKRect text = box.GetHierarchyList()->GetEntryTextRect();
+    ZEKPoint point{static_cast<int16_t>(area.top + n * kRowHeight + kRowHeight / 2),
+                   static_cast<int16_t>(area.left + text.left + 4)};
+    box.GetParentDialog()->LocalToScreenPoint(point);
+    return {point.v, point.h};
+  }
+  // Press, release 100 ms later, and wait past the double-click time.
+  static void ClickAndWait(Point where) {
+    sim::Input().MouseDown(where).After(100).MouseUp(where).Wait(kPastDoubleClick);
+  }
+};
+
+// The edit shows over the entry's text as last drawn; Z and Return give the entry that text and
+// the text-changed notifier, and the edit goes away.
+TEST_F(ZEKHierarchyListEditTest, TheEditAppearsOverTheTextAndReturnCommits) {
+  RunWithTree([](ZEKDialog& dialog, ZEKHierarchyListBox& box, ZEKHierarchyList& tree) {
+    ClickAndWait(TextOfRow(box, 1));
+    sim::Input().Call([&dialog, &box, &tree] {
+      ZEKItem* edit = box.GetChildItem(3);
+      ASSERT_NE(edit, nullptr);
+      EXPECT_TRUE(edit->IsVisible());
+      EXPECT_EQ(ZEKInPlaceEdit::GetItemInUse(), edit);
+      ZEKListEntry& entry = *tree.GetEntryAtIndex(1);
+      ZEKRect expected = entry.GetCachedRect();
+      entry.LocalToScreenRect(expected);
+      dialog.ScreenToLocalRect(expected);
+      const ZEKRect bounds = edit->GetBoundsRect();
+      EXPECT_EQ(bounds.top, expected.top);
+      EXPECT_EQ(bounds.left, expected.left);
+      EXPECT_EQ(bounds.bottom, expected.bottom);
+      EXPECT_EQ(bounds.right, expected.right);
+      heard.clear();
+    });
+    sim::Input().Key(kZKey).Wait(kSettle).Key(kReturnKey).Wait(kSettle).Call([&box, &tree] {
+      EXPECT_EQ(tree.GetEntryAtIndex(1)->Text().NarrowData(), std::string("z"));
+      EXPECT_NE(std::find(heard.begin(), heard.end(),
+                          std::make_pair(std::string(kEntryTextChangedNotifier), 2)),
+                heard.end());
+      EXPECT_FALSE(box.GetChildItem(3)->IsVisible());
+      EXPECT_EQ(ZEKInPlaceEdit::GetItemInUse(), nullptr);
+    });
+  });
+}
+
+// The entry dies while its text is edited: Return changes nothing and tells nobody.
+TEST_F(ZEKHierarchyListEditTest, AnEntryDestroyedMidEditMakesTheCommitANoOp) {
+  RunWithTree([](ZEKDialog&, ZEKHierarchyListBox& box, ZEKHierarchyList& tree) {
+    ClickAndWait(TextOfRow(box, 0));
+    sim::Input().Call([&box, &tree] {
+      ASSERT_TRUE(box.GetChildItem(3)->IsVisible());
+      tree.RemoveEntry(0);
+      heard.clear();
+    });
+    sim::Input().Key(kZKey).Wait(kSettle).Key(kReturnKey).Wait(kSettle).Call([&box, &tree] {
+      EXPECT_EQ(tree.CountEntries(), 2);
+      EXPECT_EQ(tree.GetEntryAtIndex(0)->Text().NarrowData(), std::string("2"));
+      for (const auto& note : heard)
+        EXPECT_NE(note.first, kEntryTextChangedNotifier);
+      EXPECT_FALSE(box.GetChildItem(3)->IsVisible());
+    });
+  });
+}
+
+// A dialog closed while one of its entries is edited leaves no edit in use: the next dialog's
+// tree edits again.
+TEST_F(ZEKHierarchyListEditTest, ADialogClosedMidEditLeavesEditingWorkingElsewhere) {
+  RunWithTree([](ZEKDialog& dialog, ZEKHierarchyListBox& box, ZEKHierarchyList&) {
+    ClickAndWait(TextOfRow(box, 0));
+    sim::Input().Call([&dialog, &box] {
+      EXPECT_TRUE(box.GetChildItem(3)->IsVisible());
+      dialog.EndModal(1, false);
+    });
+  });
+  EXPECT_EQ(ZEKInPlaceEdit::GetItemInUse(), nullptr);
+  RunWithTree([](ZEKDialog&, ZEKHierarchyListBox& box, ZEKHierarchyList&) {
+    ClickAndWait(TextOfRow(box, 2));
+    sim::Input().Call([&box] {
+      EXPECT_TRUE(box.GetChildItem(3)->IsVisible());
+      EXPECT_EQ(ZEKInPlaceEdit::GetItemInUse(), box.GetChildItem(3));
+    });
+  });
+}
