@@ -17,6 +17,7 @@ namespace {
 
 constexpr int32_t kStored = 2000;
 constexpr int32_t kMenuOnly = 1128;
+constexpr int32_t kMalformed = 1129;
 
 class TreeSuiteLoadingTest : public TreeSuiteFixture {
  protected:
@@ -32,6 +33,7 @@ class TreeSuiteLoadingTest : public TreeSuiteFixture {
           return KXErr{0};
         });
     owner_->Store(kStored, {{5, "Alpha"}, {6, "Beta"}});
+    owner_->StoreBytes(kMalformed, "no id\n");
     clients.push_back(owner_->Plugin());
   }
   struct Row {
@@ -63,19 +65,34 @@ TEST_F(TreeSuiteLoadingTest, TheClientsListResourceFillsTheLevelThroughTheSuites
   EXPECT_EQ(tree_->CountEntries(tree.root), 3) << "the other levels keep their entries";
 }
 
-TEST_F(TreeSuiteLoadingTest, WithoutAListResourceTheMenuFills) {
-  host().ResourceFile(client_).Add(kx::FourCC("MENU"), kMenuOnly,
-                                   MenuBytes(kMenuOnly, {{"Apple"}, {"-"}, {"Cherry"}}));
-  const ZEKHierarchyListRef level = NewTree();
-  Fill(level, 1);
-  const SInt16 current = CurResFile();
-  tree_->LoadFromResource(level, client_, kMenuOnly, nullptr);
-  EXPECT_EQ(RowsOf(level), (std::vector<Row>{{1, "Apple"}, {0, ""}, {3, "Cherry"}}));
-  EXPECT_EQ(entry_->IsSeparator(tree_->GetEntryAtIndex(level, 1)), 1);
-  EXPECT_EQ(CurResFile(), current);
+// Without a list resource of the id, or with one its owner cannot read, the plug-in's menu of
+// that id fills the level.
+TEST_F(TreeSuiteLoadingTest, WithoutAReadableListResourceTheMenuFills) {
+  const struct {
+    KXPluginRef plugin;
+    int32_t id;
+    bool ownerAsked;
+  } cases[] = {{client_, kMenuOnly, false}, {owner_->Plugin(), kMalformed, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    host().ResourceFile(c.plugin).Add(
+        kx::FourCC("MENU"), static_cast<int16_t>(c.id),
+        MenuBytes(static_cast<int16_t>(c.id), {{"Apple"}, {"-"}, {"Cherry"}}));
+    const ZEKHierarchyListRef level = NewTree();
+    Fill(level, 1);
+    const std::size_t asked = owner_->Messages().size();
+    const SInt16 current = CurResFile();
+    tree_->LoadFromResource(level, c.plugin, c.id, nullptr);
+    EXPECT_EQ(owner_->Messages().size(), asked + (c.ownerAsked ? 1 : 0));
+    EXPECT_EQ(RowsOf(level), (std::vector<Row>{{1, "Apple"}, {0, ""}, {3, "Cherry"}}));
+    EXPECT_EQ(entry_->IsSeparator(tree_->GetEntryAtIndex(level, 1)), 1);
+    EXPECT_EQ(CurResFile(), current);
+  }
   // Version 1 loads by id alone; a missing menu leaves the level as it was.
-  Suite<ZEKHierarchyListSuite1>(1)->LoadFromResourceID(level, kMenuOnly + 1);
-  EXPECT_EQ(tree_->CountEntries(level), 3);
+  const ZEKHierarchyListRef level = NewTree();
+  Fill(level, 2);
+  Suite<ZEKHierarchyListSuite1>(1)->LoadFromResourceID(level, kMenuOnly + 100);
+  EXPECT_EQ(tree_->CountEntries(level), 2);
 }
 
 }  // namespace
