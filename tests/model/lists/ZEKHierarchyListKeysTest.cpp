@@ -48,6 +48,28 @@ class ZEKHierarchyListKeysTest : public TreeFixture {
     return NameOf(found);
   }
   std::string Typed() { return tree().GetTypeAheadText(); }
+
+  // A key on an entry selected alone, and the selection after it.
+  struct Move {
+    const char* from;
+    uint16_t key;
+    bool handled;
+    const char* to;
+  };
+  void CheckMoves(const std::vector<Move>& moves) {
+    for (const Move& move : moves) {
+      SCOPED_TRACE(std::string(move.from) + " key " + std::to_string(move.key));
+      tree().DeselectAllAndClearActive();
+      E(move.from).Select(true);
+      notified.clear();
+      EXPECT_EQ(Key(E(move.from), move.key), move.handled);
+      EXPECT_EQ(Selected(), move.to);
+      if (move.handled && tree().GetNotifyProc()) {
+        EXPECT_EQ(notified, (std::vector<std::string>{std::string(move.to) +
+                                                      " ZEK Intermediate Changed Notifier"}));
+      }
+    }
+  }
 };
 
 TEST_F(ZEKHierarchyListKeysTest, TypedTextGrowsWithinTheDelayAndStartsAgainAfterIt) {
@@ -165,13 +187,7 @@ TEST_F(ZEKHierarchyListKeysTest, KeysMoveThroughShownRows) {
   E("B").Expand(false);
   E("Hid").SetRowHidden(true);
   tree().SetNotifyProcRecursive(&RecordNotify);
-  struct Row {
-    const char* from;
-    uint16_t key;
-    bool handled;
-    const char* to;
-  };
-  const std::vector<Row> rows = {
+  const std::vector<Move> rows = {
       {"A", kDown, true, "A1"},   {"A1", kDown, true, "A2"},   {"A2", kDown, true, "A3"},
       {"A3", kDown, true, "H1"},  {"H2", kDown, true, "B"},    {"B", kDown, true, "C"},
       {"C", kDown, true, "C"},    {"C", kUp, true, "B"},       {"B", kUp, true, "H2"},
@@ -179,18 +195,7 @@ TEST_F(ZEKHierarchyListKeysTest, KeysMoveThroughShownRows) {
       {"A", kUp, true, "A"},      {"B", kHome, true, "A"},     {"A1", kEnd, true, "C"},
       {"A1", kLeft, false, "A1"}, {"A1", kRight, false, "A1"}, {"A1", 6, false, "A1"},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(std::string(row.from) + " key " + std::to_string(row.key));
-    tree().DeselectAllAndClearActive();
-    E(row.from).Select(true);
-    notified.clear();
-    EXPECT_EQ(Key(E(row.from), row.key), row.handled);
-    EXPECT_EQ(Selected(), row.to);
-    if (row.handled) {
-      EXPECT_EQ(notified, (std::vector<std::string>{std::string(row.to) +
-                                                    " ZEK Intermediate Changed Notifier"}));
-    }
-  }
+  CheckMoves(rows);
   // Without exactly one selected entry, Down goes to the level's first entry.
   tree().DeselectAllAndClearActive();
   EXPECT_TRUE(Key(E("C"), kDown));
@@ -202,24 +207,12 @@ TEST_F(ZEKHierarchyListKeysTest, ArrowsMoveByRowLinesInColumns) {
   tree().SetMultiColumn(true);
   tree().SetEntryWidth(50);
   ASSERT_EQ(tree().GetColumns(), 2);
-  struct Row {
-    const char* from;
-    uint16_t key;
-    bool handled;
-    const char* to;
-  };
-  const std::vector<Row> rows = {
+  const std::vector<Move> rows = {
       {"a", kDown, true, "c"},  {"d", kDown, true, "e"},  {"e", kDown, true, "e"},
       {"e", kUp, true, "c"},    {"b", kUp, true, "a"},    {"b", kLeft, true, "a"},
       {"a", kLeft, false, "a"}, {"d", kRight, true, "e"}, {"e", kRight, false, "e"},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(std::string(row.from) + " key " + std::to_string(row.key));
-    tree().DeselectAllAndClearActive();
-    E(row.from).Select(true);
-    EXPECT_EQ(Key(E(row.from), row.key), row.handled);
-    EXPECT_EQ(Selected(), row.to);
-  }
+  CheckMoves(rows);
 }
 
 TEST_F(ZEKHierarchyListKeysTest, CommandKeysAndEmptyTreesAreNotTheTreesKeys) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TreeFixture.h"
+#include "handles/Verify.h"
 #include "model/dialogs/TrackerActions.h"
 #include "model/dialogs/ZEKNotifier.h"
 
@@ -20,9 +21,11 @@ constexpr const char* kOutline = "A(A1 A2(A2a A2b) A3) B C(C1 C2)";
 
 std::vector<std::string> notified;
 
-void RecordNotify(ZEKListEntryRef entry, ZEKNotifierRef) {
+void RecordNotify(ZEKListEntryRef entry, ZEKNotifierRef notifier) {
   const ZEKListEntry* e = ZEKListEntry::FromRef(entry);
-  notified.push_back(e != nullptr ? e->Text().NarrowData() : "?");
+  char type[ZEKNotifier::kTypeSize] = {};
+  ZEKSpace::VerifyNotifierRef(notifier)->GetNotifierType(type, sizeof type);
+  notified.push_back(std::string(e != nullptr ? e->Text().NarrowData() : "?") + " " + type);
 }
 
 class ZEKHierarchyListSelectionTest : public TreeFixture {
@@ -165,6 +168,31 @@ TEST_F(ZEKHierarchyListSelectionTest, TheArrowOpensBranchesAndKeepsTheSelection)
   EXPECT_EQ(NameOf(tree().GetTreeActiveEntry()), std::string("B"));
 }
 
+TEST_F(ZEKHierarchyListSelectionTest, AHandledClickTellsTheEntryAndMarksTheTrackingChanged) {
+  tree().SetMultiSelectRecursive(true);
+  tree().SetNotifyProcRecursive(&RecordNotify);
+  const Rect32 arrow = E("A").GetExpandArrowRect();
+  const ZEKPoint onArrow{static_cast<int16_t>(arrow.top + 1), static_cast<int16_t>(arrow.left + 1)};
+  struct Row {
+    const char* entry;
+    ZEKPoint point;
+    std::vector<std::string> heard;
+  };
+  const std::vector<Row> rows = {
+      {"B", {85, 50}, {"B ZEK Intermediate Changed Notifier"}},
+      {"A", onArrow, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.entry);
+    notified.clear();
+    EntryTracker tracker;
+    tracker.On(&E(row.entry)).Click(0, row.point);
+    tracker.Step();
+    EXPECT_EQ(notified, row.heard);
+    EXPECT_EQ(tracker.IsChanged(), !row.heard.empty());
+  }
+}
+
 TEST_F(ZEKHierarchyListSelectionTest, AClickOnNoRowDeselectsAndTellsTheFormerActiveEntry) {
   tree().SetMultiSelectRecursive(true);
   tree().SetNotifyProcRecursive(&RecordNotify);
@@ -175,7 +203,7 @@ TEST_F(ZEKHierarchyListSelectionTest, AClickOnNoRowDeselectsAndTellsTheFormerAct
   EXPECT_FALSE(tree().TrackEntries(&tracker));
   EXPECT_EQ(Selected(), "");
   EXPECT_EQ(tree().GetActiveEntry(), nullptr);
-  EXPECT_EQ(notified, (std::vector<std::string>{"C"}));
+  EXPECT_EQ(notified, (std::vector<std::string>{"C ZEK User Changed Notifier"}));
 
   // Moves and edge crossings over no row change nothing.
   Click(E("B"));

@@ -132,8 +132,12 @@ TEST_F(ZEKHierarchyListTrackingTest, NoEditStartsAfterADoubleClickAMoveShiftOrAC
 }
 
 TEST_F(ZEKHierarchyListTrackingTest, AHandOverToTheTreeItemHappensOncePerAction) {
-  // The test tracker hands every step back to the row: a second hand-over would never end.
+  // The tree item finds the row again under the point, and row and item take every action: a
+  // second hand-over would never end.
   tree().SetEntryWidth(30);
+  tree().SetMaskRecursive(0xFFFFFFFF);
+  treeItem().SetMask(0xFFFFFFFF);
+  tracker_.RecordsTo(&E("A"));
   tracker_.On(&E("A"));
   tracker_.SetAction(TrackerAction::kMove);
   tracker_.SetMouseState(0);
