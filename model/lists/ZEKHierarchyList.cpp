@@ -319,20 +319,17 @@ void ZEKHierarchyList::InvalidateEntry(ZEKListEntry* entry) {
   if (entry == nullptr || deferLayout_ != 0 || destroying_ != 0) return;
   ZEKItem* item = ShownItem(GetGeometryItem());
   if (item == nullptr) return;
-  Rect32 extent = entry->GetExtent();
-  entry->EntryToWindowRect(extent);
-  // Far rows are clipped to the item before the 16-bit conversion, so they never wrap onto it.
-  ZEKRect bounds = item->GetLocalRect();
-  item->LocalToScreenRect(bounds);
-  extent.top = std::max<int32_t>(extent.top, bounds.top);
-  extent.left = std::max<int32_t>(extent.left, bounds.left);
-  extent.bottom = std::min<int32_t>(extent.bottom, bounds.bottom);
-  extent.right = std::min<int32_t>(extent.right, bounds.right);
-  if (extent.top >= extent.bottom || extent.left >= extent.right) return;
-  ZEKRect rect = ZEKGeometry::ClampRect(extent);
-  item->ScreenToLocalRect(rect);
+  // Root coordinates are the item's own. Far rows are clipped to the item before the 16-bit
+  // conversion, so they never wrap onto it.
+  Rect32 rect = entry->GetRectInRoot();
+  const ZEKRect bounds = item->GetLocalRect();
+  rect.top = std::max<int32_t>(rect.top, bounds.top);
+  rect.left = std::max<int32_t>(rect.left, bounds.left);
+  rect.bottom = std::min<int32_t>(rect.bottom, bounds.bottom);
+  rect.right = std::min<int32_t>(rect.right, bounds.right);
+  if (rect.top >= rect.bottom || rect.left >= rect.right) return;
   item->ClearNeedsUpdate();
-  item->InvalidateRect(rect);
+  item->InvalidateRect(ZEKGeometry::ClampRect(rect));
 }
 
 void ZEKHierarchyList::UpdateEntry(ZEKListEntry*) {

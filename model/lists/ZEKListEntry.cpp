@@ -196,9 +196,7 @@ void ZEKListEntry::ResetCursor() {
 // Flags.
 
 void ZEKListEntry::StoreSelected(bool selected) {
-  if (selected_ == static_cast<uint8_t>(selected)) return;
   selected_ = selected ? 1 : 0;
-  if (!IsDetached() && owningList_ != nullptr) owningList_->NoteSelected(selected);
 }
 
 bool ZEKListEntry::SetChangedFlag(uint8_t& flag, bool value) {
