@@ -56,10 +56,12 @@ bool RunTreeSessions(const char* dialogManagerPath, const char* prefsClientPath,
   const KXErr started = modules.Start();
   std::printf("\"Tree\" dialog of the tree client (start-up: %d)\n", started);
 
+  // The last step runs only when every key before it was taken.
+  bool lastStep = false;
   const ScriptedSession session{
       "expand \"Birds\", click \"Cats\", Shift-click \"Horses\", type \"ab\", edit \"Dogs\" in "
       "place, click its row, End, then Return",
-      [](WindowRef window, Pictures& pictures) {
+      [&lastStep](WindowRef window, Pictures& pictures) {
         pictures.Take(window, "tree-open.png");
         ClickRow(window, kBirdsRow, ArrowMiddle(kBirdsDepth), "clicks the arrow of \"Birds\"");
         ClickRow(window, kCatsRow, kTextLeft, "clicks \"Cats\"");
@@ -72,7 +74,8 @@ bool RunTreeSessions(const char* dialogManagerPath, const char* prefsClientPath,
         // The keys go back to the tree.
         ClickRow(window, kDogsRow, kRowTailLeft, "clicks the end of the row \"Wolves\"");
         PressKey("End", kEndKey);
-        sim::Input().After(kUserPause).Call([window, &pictures] {
+        sim::Input().After(kUserPause).Call([window, &pictures, &lastStep] {
+          lastStep = true;
           pictures.Take(window, "tree-end.png");
           PressKey("Return", kReturnKey);
         });
@@ -82,5 +85,5 @@ bool RunTreeSessions(const char* dialogManagerPath, const char* prefsClientPath,
   const bool ok = started == 0 && PlaySession(session, pictures, [&modules] {
                     return modules.Host().Send(modules.Client(1), "ZEK Demo", "Run Tree");
                   });
-  return modules.Finish() && ok && pictures.written;
+  return modules.Finish() && ok && lastStep && pictures.written;
 }

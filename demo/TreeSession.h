@@ -1,9 +1,10 @@
 // The tree client's "Tree" dialog, played as a user would: expanding a branch, a click and a
-// Shift-click, type-ahead, editing a row in place and End; the client prints the notifiers its
-// tree heard, the selection, the renamed rows and the result.
+// Shift-click, type-ahead, editing a row in place, End and Return; the client prints the notifiers
+// its tree heard, the selection, the renamed rows and the result.
 #pragma once
 
 // Prints the session's transcript and writes out/tree-open.png and out/tree-end.png. False when
-// the run ended with the wrong item, a picture was not written or the host saw an imbalance.
+// the run ended with the wrong item or before its last step, a picture was not written or the
+// host saw an imbalance.
 bool RunTreeSessions(const char* dialogManagerPath, const char* prefsClientPath,
                      const char* treeClientPath);

@@ -78,6 +78,18 @@ static void PrintEntry(ZEKListEntryRef entry) {
          (int)suites.entries->GetDepth(entry));
 }
 
+/* The selected entries of the whole tree, after the indent. */
+static void PrintSelection(const char* indent, ZEKHierarchyListRef root) {
+  const int32_t count = suites.lists->CountSelectedEntriesDeep(root);
+  int32_t n;
+  printf("%sselection: %d %s", indent, (int)count, count == 1 ? "entry" : "entries");
+  for (n = 0; n < count; ++n) {
+    printf(n == 0 ? ", " : " and ");
+    PrintEntry(suites.lists->GetSelectedEntryDeepAtIndex(root, n));
+  }
+  printf("\n");
+}
+
 /* The check box belongs to the "Sync on open" row: it stands at the row's right end while the
    row is in view and is hidden while the row is scrolled away. */
 static void KeepSyncBoxOnItsRow(ZEKDialogRef dialog) {
@@ -100,13 +112,17 @@ static void KeepSyncBoxOnItsRow(ZEKDialogRef dialog) {
 
 /* The tree's notify procedure, on every level: what each entry heard, then the default. */
 static void NoteEntry(ZEKListEntryRef entry, ZEKNotifierRef notifier) {
+  const ZEKDialogRef dialog = suites.items->GetDialog(suites.entries->GetItem(entry));
   char type[64];
   suites.notifiers->GetNotifierType(notifier, type, sizeof type);
   printf("  tree told \"%s\" about ", type);
   PrintEntry(entry);
   printf("\n");
+  /* What a click or Return chose. */
+  if (suites.notifiers->IsNotifierType(notifier, "ZEK User Changed Notifier"))
+    PrintSelection("    ", TreeOf(dialog));
   suites.entries->DefaultNotify(entry, notifier);
-  KeepSyncBoxOnItsRow(suites.items->GetDialog(suites.entries->GetItem(entry)));
+  KeepSyncBoxOnItsRow(dialog);
 }
 
 /* The sync check box says when the user changes it. */
@@ -205,18 +221,11 @@ static KXErr BuildTree(ZEKDialogRef dialog) {
   return error;
 }
 
-/* The selected entries of the whole tree, and the texts that are not those the client gave. */
+/* The selection when the run ended, and the texts that are not those the client gave. */
 static void PrintOutcome(ZEKDialogRef dialog) {
   const ZEKHierarchyListRef root = TreeOf(dialog);
-  const int32_t count = suites.lists->CountSelectedEntriesDeep(root);
-  int32_t n;
   int i;
-  printf("  selection: %d %s", (int)count, count == 1 ? "entry" : "entries");
-  for (n = 0; n < count; ++n) {
-    printf(n == 0 ? ", " : " and ");
-    PrintEntry(suites.lists->GetSelectedEntryDeepAtIndex(root, n));
-  }
-  printf("\n");
+  PrintSelection("  ", root);
   for (i = 0; i < kRowCount; ++i) {
     const ZEKListEntryRef entry = suites.lists->FindEntryByID(root, kRows[i].id);
     char text[64];
