@@ -21,6 +21,9 @@ constexpr short kIndentation = 20;
 constexpr short kTextLeft = 100;
 // Right of the rows' texts, where a click selects and starts no edit.
 constexpr short kRowTailLeft = 210;
+// The check box in the tail of the first row.
+constexpr short kSyncRow = 0;
+constexpr short kSyncMiddle = 227;
 // The rows the user reaches, as shown from the top, once the birds are shown.
 constexpr short kBirdsRow = 3;
 constexpr short kCatsRow = 7;
@@ -59,10 +62,12 @@ bool RunTreeSessions(const char* dialogManagerPath, const char* prefsClientPath,
   // The last step runs only when every key before it was taken.
   bool lastStep = false;
   const ScriptedSession session{
-      "expand \"Birds\", click \"Cats\", Shift-click \"Horses\", type \"ab\", edit \"Dogs\" in "
+      "check \"Sync on open\", expand \"Birds\", click \"Cats\", Shift-click \"Horses\", type "
+      "\"ab\", edit \"Dogs\" in "
       "place, click its row, End, then Return",
       [&lastStep](WindowRef window, Pictures& pictures) {
         pictures.Take(window, "tree-open.png");
+        ClickRow(window, kSyncRow, kSyncMiddle, "clicks the check box of \"Sync on open\"");
         ClickRow(window, kBirdsRow, ArrowMiddle(kBirdsDepth), "clicks the arrow of \"Birds\"");
         ClickRow(window, kCatsRow, kTextLeft, "clicks \"Cats\"");
         ClickRow(window, kHorsesRow, kTextLeft, "Shift-clicks \"Horses\"", kShift);

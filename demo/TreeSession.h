@@ -1,4 +1,5 @@
-// The tree client's "Tree" dialog, played as a user would: expanding a branch, a click and a
+// The tree client's "Tree" dialog, played as a user would: a row's check box, expanding a
+// branch, a click and a
 // Shift-click, type-ahead, editing a row in place, End and Return; the client prints the notifiers
 // its tree heard, the selection, the renamed rows and the result.
 #pragma once

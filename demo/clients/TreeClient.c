@@ -3,7 +3,8 @@
    hierarchy list and list entry suites: a row that carries a check box, a branch of animals with
    a branch of birds, and a branch of 1,000 numbers. The tree lets the user select several rows
    and edit a row's text in place. The client prints every notifier the tree heard with its
-   entry, and, when the run ends, the selection, the texts the user changed and the result. */
+   entry and the selection a click chose, and, when the run ends, the selection, the check box,
+   the texts the user changed and the result. */
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
@@ -14,6 +15,7 @@
 #include <zek/ZEKItemSuite.h>
 #include <zek/ZEKListEntrySuite.h>
 #include <zek/ZEKNotifierSuite.h>
+#include <zek/ZEKTrackerSuite.h>
 
 #include "ClientDialog.h"
 #include "ClientPlugin.h"
@@ -28,9 +30,11 @@ static const int16_t kBoxEdges = 4;
 static const int32_t kMultiSelectEditInPlace = 0x41;
 /* Return and the arrow keys reach the tree before the default button. */
 static const uint32_t kFocusSeesReturnFirst = 0x40;
-/* The check box sits at the right end of its row, a little narrower than the row. */
+/* The check box stands at the right end of its row, inset from the row's top and bottom. */
 static const int16_t kSyncWidth = 24;
 static const int16_t kSyncInset = 2;
+/* The tracker's action for a press of the mouse button. */
+static const int32_t kMousePressed = 2;
 /* The end of each row that its text leaves free, the check box's place. */
 static const int16_t kRowTail = 40;
 
@@ -54,6 +58,7 @@ static struct {
   const ZEKNotifierSuite2* notifiers;
   const ZEKHierarchyListSuite5* lists;
   const ZEKListEntrySuite4* entries;
+  const ZEKTrackerSuite1* trackers;
 } suites;
 static KXPluginRef self;
 
@@ -63,6 +68,7 @@ static const ClientSuite kHeld[] = {
     {ZEK_NOTIFIER_SUITE, 2, (const void**)&suites.notifiers},
     {ZEK_HIERARCHY_LIST_SUITE, 5, (const void**)&suites.lists},
     {ZEK_LIST_ENTRY_SUITE, 4, (const void**)&suites.entries},
+    {ZEK_TRACKER_SUITE, 1, (const void**)&suites.trackers},
 };
 enum { kHeldCount = sizeof kHeld / sizeof kHeld[0] };
 
@@ -125,11 +131,25 @@ static void NoteEntry(ZEKListEntryRef entry, ZEKNotifierRef notifier) {
   KeepSyncBoxOnItsRow(dialog);
 }
 
-/* The sync check box says when the user changes it. */
-static void NoteSync(ZEKItemRef item, ZEKNotifierRef notifier) {
-  if (suites.notifiers->IsNotifierType(notifier, "ZEK User Changed Notifier"))
-    printf("  sync box is %s\n", suites.items->GetBooleanValue(item) ? "checked" : "clear");
-  suites.items->DefaultNotify(item, notifier);
+/* The root level's track procedure. The tree takes the clicks on its rows, so a press on the
+   check box of the "Sync on open" row reaches the row: it toggles the box, and the row's
+   selection stays. Everything else is the tree's own. */
+static uint8_t TrackRootEntry(ZEKListEntryRef entry, ZEKTrackerRef tracker) {
+  ZEKPoint point;
+  ZEKRect row;
+  if (suites.entries->GetID(entry) == kSyncRowID &&
+      suites.trackers->TestAction(tracker, kMousePressed)) {
+    suites.trackers->GetPoint(tracker, &point);
+    suites.entries->GetLocalRect(entry, &row);
+    if (point.h >= row.right - kSyncWidth) {
+      const ZEKDialogRef dialog = suites.items->GetDialog(suites.entries->GetItem(entry));
+      const ZEKItemRef box = suites.dialogs->GetItem(dialog, kSync);
+      suites.items->SetBooleanValue(box, !suites.items->GetBooleanValue(box));
+      printf("  sync box is %s\n", suites.items->GetBooleanValue(box) ? "checked" : "clear");
+      return 0;
+    }
+  }
+  return suites.entries->DefaultTrack(entry, tracker);
 }
 
 static ZEKListEntryRef AddEntry(ZEKHierarchyListRef level, const char* text, int32_t id) {
@@ -185,6 +205,8 @@ static KXErr BuildTreeBox(ZEKItemRef box) {
   suites.lists->BeginDeferredLayout(root);
   error = FillTree(root);
   suites.lists->EndDeferredLayout(root);
+  /* The root level's alone: the levels below keep the tree's own tracking. */
+  suites.lists->SetTrackProc(root, TrackRootEntry);
   if (error != 0) return error;
   suites.items->GetBoundsRect(box, &bounds);
   bounds.bottom = (int16_t)(bounds.top + kBoxEdges + kVisibleRows * kRowHeight);
@@ -204,9 +226,7 @@ static const ClientItemRow kItems[] = {
 };
 
 static KXErr FillTreeItem(ZEKItemRef item, int32_t id) {
-  if (id == kTree) return BuildTreeBox(item);
-  if (id == kSync) suites.items->SetNotifyProc(item, NoteSync);
-  return 0;
+  return id == kTree ? BuildTreeBox(item) : 0;
 }
 
 static KXErr BuildTree(ZEKDialogRef dialog) {
@@ -221,11 +241,15 @@ static KXErr BuildTree(ZEKDialogRef dialog) {
   return error;
 }
 
-/* The selection when the run ended, and the texts that are not those the client gave. */
+/* The selection when the run ended, the check box, and the texts that are not those the
+   client gave. */
 static void PrintOutcome(ZEKDialogRef dialog) {
   const ZEKHierarchyListRef root = TreeOf(dialog);
   int i;
   PrintSelection("  ", root);
+  printf("  sync box: %s\n", suites.items->GetBooleanValue(suites.dialogs->GetItem(dialog, kSync))
+                                 ? "checked"
+                                 : "clear");
   for (i = 0; i < kRowCount; ++i) {
     const ZEKListEntryRef entry = suites.lists->FindEntryByID(root, kRows[i].id);
     char text[64];
