@@ -13,15 +13,8 @@
 
 namespace {
 
-constexpr uint16_t kEnter = 3;
-constexpr uint16_t kHome = 4;
-constexpr uint16_t kEnd = 5;
-constexpr uint16_t kReturn = 13;
-constexpr uint16_t kEscape = 27;
-constexpr uint16_t kLeft = 28;
-constexpr uint16_t kRight = 29;
-constexpr uint16_t kUp = 30;
-constexpr uint16_t kDown = 31;
+// The tracker's virtual keys by their names.
+using namespace TrackerKey;
 
 class ZEKHierarchyListKeysTest : public TreeFixture {
  protected:
