@@ -61,6 +61,21 @@ class PeerDataLoan : public Tessel::NoCopy {
   const ZEKSpace::CallbackTarget* handle_;
 };
 
+// What a level draws with: its geometry item, the owner item whose plug-in and focus rule the
+// drawing, and the geometry item's dialog.
+struct DrawingParts {
+  ZEKItem* geometry;
+  ZEKItem* owner;
+  ZEKDialog* dialog;
+  bool Complete() const { return geometry != nullptr && owner != nullptr && dialog != nullptr; }
+};
+
+DrawingParts PartsOf(const ZEKHierarchyList& level) {
+  ZEKItem* geometry = level.GetGeometryItem();
+  return {geometry, level.GetOwnerItem(),
+          geometry != nullptr ? geometry->GetParentDialog() : nullptr};
+}
+
 // Fills a rectangle of the drawer with the colour the drawer has, clipped to it.
 void ClipAndFill(ZEKDrawer& drawer, const ZEKRect& rect) {
   drawer.ClipRect(rect);
@@ -142,11 +157,11 @@ void ZEKHierarchyList::WindowToListPoint(Point32& point) const {
 }
 
 void ZEKHierarchyList::Draw(ZEKDrawer* drawer) {
-  ZEKItem* geometry = GetGeometryItem();
-  ZEKItem* owner = GetOwnerItem();
-  if (drawer == nullptr || geometry == nullptr || owner == nullptr) return;
-  ZEKDialog* dialog = geometry->GetParentDialog();
-  if (dialog == nullptr) return;
+  const DrawingParts parts = PartsOf(*this);
+  if (drawer == nullptr || !parts.Complete()) return;
+  ZEKItem* geometry = parts.geometry;
+  ZEKItem* owner = parts.owner;
+  ZEKDialog* dialog = parts.dialog;
   HostPortHolder port(owner->GetPluginRef());
   const bool active = owner->IsActive();
   ZEKRect area = geometry->GetLocalRect();
@@ -187,11 +202,11 @@ void ZEKHierarchyList::Draw(ZEKDrawer* drawer) {
 }
 
 void ZEKHierarchyList::DrawArea(ZEKDrawer* drawer, const Rect32& area) {
-  ZEKItem* geometry = GetGeometryItem();
-  ZEKItem* owner = GetOwnerItem();
-  if (drawer == nullptr || geometry == nullptr || owner == nullptr) return;
-  ZEKDialog* dialog = geometry->GetParentDialog();
-  if (dialog == nullptr) return;
+  const DrawingParts parts = PartsOf(*this);
+  if (drawer == nullptr || !parts.Complete()) return;
+  ZEKItem* geometry = parts.geometry;
+  ZEKItem* owner = parts.owner;
+  ZEKDialog* dialog = parts.dialog;
   HostPortHolder port(owner->GetPluginRef());
   const ZEKRect bounds = owner->IsActive() ? ZEKGeometry::InsetRect(geometry->GetBoundsRect(), 1)
                                            : geometry->GetBoundsRect();

@@ -29,6 +29,12 @@ class TreeRunFixture : public ModalFixture {
     ModalFixture::TearDown();
   }
 
+  // The notify procedure the tests give the entries: what they heard, with the entry's id.
+  static void RecordNotifier(ZEKListEntryRef entry, ZEKNotifierRef handle) {
+    const ZEKListEntry* e = ZEKListEntry::FromRef(entry);
+    ListBoxRun::Hear(handle, e != nullptr ? e->GetID() : -1);
+  }
+
   // A modal run over a tree box of the style with rows of 20 and texts across the row, filled by
   // fill, whose entries tell notify: script queues input and checks; the run ends after them.
   void RunWithTree(int32_t style, const Fill& fill, ZEKVirtualBase::NotifyProc notify,

@@ -21,11 +21,6 @@ constexpr int32_t kOnArrow = 10;
 // Clicks further apart than this are no double click.
 constexpr UInt32 kPastDoubleClick = 600;
 
-void RecordNotifier(ZEKListEntryRef entry, ZEKNotifierRef handle) {
-  const ZEKListEntry* e = ZEKListEntry::FromRef(entry);
-  Hear(handle, e != nullptr ? e->GetID() : -1);
-}
-
 // Root 1 with the branch 11, 12 below it, then root 2: four rows.
 void FillTree(ZEKHierarchyList& tree) {
   AddNumberedEntries(tree, 2);

@@ -24,11 +24,6 @@ constexpr UInt16 kZKey = 6;
 // Longer than the double-click time the edit waits for.
 constexpr UInt32 kPastDoubleClick = 600;
 
-void RecordNotifier(ZEKListEntryRef entry, ZEKNotifierRef handle) {
-  const ZEKListEntry* e = ZEKListEntry::FromRef(entry);
-  Hear(handle, e != nullptr ? e->GetID() : -1);
-}
-
 }  // namespace
 
 class ZEKHierarchyListEditTest : public TreeRunFixture {
