@@ -5,6 +5,7 @@
 #include <kx/kx_abi.h>
 #include <mac/Menus.h>
 
+#include "frame/ErrorCodes.h"
 #include "frame/NoCopy.h"
 #include "frame/PluginResourceScope.h"
 #include "frame/ZEKString.h"
@@ -68,4 +69,36 @@ void ApplyMenuRow(Entry& entry, const MenuRow& row, int32_t number) {
   if (row.pictureID != 0) entry.SetPictureID(Entry::PictureKind::kNormal, row.pictureID, nullptr);
   entry.SetChecked(row.checked);
   entry.Enable(row.enabled);
+}
+
+// Fills a list (flat, or a tree level) from an open menu: the list is emptied, room is made for
+// every row (reserved runs then), the rows take the menu's width and row height, and each menu
+// row becomes a new entry stored by store (which answers the list's error). The result is 0 or the
+// first error; entries stored before it stay.
+template <typename Entry, typename List, typename Reserved, typename Store>
+KXErr FillFromMenu(List& list, const MenuResourceLoad& load, Reserved reserved, Store store) {
+  const int32_t n = load.CountRows();
+  list.RemoveAllEntries();
+  if (const KXErr error = list.Reserve(n); error != 0) return error;
+  reserved();
+  list.SetEntryWidth(load.GetRowWidth());
+  list.SetEntryHeight(load.GetRowHeight());
+  KXErr result = 0;
+  for (int32_t i = 1; i <= n; ++i) {
+    Entry* entry = nullptr;
+    try {
+      entry = new Entry(&list);
+    } catch (...) {
+      result = kErrListOutOfMemory;
+      break;
+    }
+    if (const KXErr error = store(*entry); error != 0) {
+      delete entry;
+      result = error;
+      break;
+    }
+    ApplyMenuRow(*entry, load.GetRow(i), i);
+  }
+  list.UpdateScrollRange();
+  return result;
 }

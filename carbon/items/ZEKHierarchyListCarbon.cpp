@@ -67,6 +67,44 @@ void ClipAndFill(ZEKDrawer& drawer, const ZEKRect& rect) {
   drawer.FillRect(rect);
 }
 
+// What drawing a level's rows met: the last row's rectangle (the start one without rows), and
+// whether the level is intact (no procedure destroyed it or changed its entries meanwhile).
+struct DrawnRows {
+  ZEKRect last;
+  bool any = false;
+  bool intact = true;
+};
+
+// Draws a level's rows from its first visible one with the row drawer, each row clipped to clip,
+// until a row starts below stopBelow (dialog coordinates).
+DrawnRows DrawRows(ZEKHierarchyList& level, MacDrawer& rows, const ZEKRect& clip, int64_t stopBelow,
+                   Point32 dialogOfScreen, bool resetRowTail, const ZEKRect& start) {
+  DrawnRows drawn{start};
+  const ZEKSpace::CallbackTarget* handle = level.GetRef();
+  const uint64_t mutations = level.GetMutationCount();
+  for (int32_t i = std::max(level.GetFirstVisibleRow(), 0); i < level.Count(); ++i) {
+    ZEKListEntry* entry = level.GetEntryAtIndex(i);
+    // The entry sees its extent in its own coordinates; the drawing uses a converted copy.
+    const Rect32 extent = entry->GetExtent();
+    const Rect32 inDialog = ExtentInDialog(*entry, dialogOfScreen);
+    if (inDialog.top > stopBelow) break;
+    drawn.last = ZEKGeometry::ClampRect(inDialog);
+    drawn.any = true;
+    rows.SetBoundsRect(drawn.last);
+    rows.ClipRect(ClipRelativeTo(drawn.last, clip));
+    if (resetRowTail) level.SetRowTailDrawn(false);
+    {
+      const PeerDataLoan loan(*entry, extent, entry->GetRef());
+      level.DrawEntryIfVisible(entry, &rows, drawn.last);
+    }
+    if (!ZEKHierarchyList::IsAlive(&level, handle) || level.GetMutationCount() != mutations) {
+      drawn.intact = false;
+      break;
+    }
+  }
+  return drawn;
+}
+
 }  // namespace
 
 void ZEKHierarchyList::ListToWindowPoint(Point32& point) const {
@@ -109,8 +147,6 @@ void ZEKHierarchyList::Draw(ZEKDrawer* drawer) {
   ZEKDialog* dialog = geometry->GetParentDialog();
   if (dialog == nullptr) return;
   HostPortHolder port(owner->GetPluginRef());
-  const ZEKSpace::CallbackTarget* handle = GetRef();
-  const uint64_t mutations = GetMutationCount();
   const bool active = owner->IsActive();
   ZEKRect area = geometry->GetLocalRect();
   if (GetItemOverride() != nullptr && GetRectOverride() != nullptr) area = *GetRectOverride();
@@ -120,31 +156,16 @@ void ZEKHierarchyList::Draw(ZEKDrawer* drawer) {
   }
   const ZEKRect bounds =
       active ? ZEKGeometry::InsetRect(geometry->GetBoundsRect(), 1) : geometry->GetBoundsRect();
-  const Point32 dialogOfScreen = LocalOfScreenOrigin(dialog);
-  // The last row line drawn, in the dialog's coordinates; empty at the top before any.
-  ZEKRect last{bounds.top, bounds.left, bounds.top, bounds.right};
-  bool metEntry = false;
+  DrawnRows drawn{};
   {
     MacDrawer rows(drawer->GetPort(), bounds, geometry->GetFont(), geometry->IsRomanInputForced(),
                    DrawerPort::kKeepCurrent, DrawerClip::kInsidePortClip);
-    for (int32_t i = std::max(GetFirstVisibleRow(), 0); i < Count(); ++i) {
-      ZEKListEntry* entry = GetEntryAtIndex(i);
-      // The entry sees its extent in its own coordinates; the drawing uses a converted copy.
-      const Rect32 extent = entry->GetExtent();
-      const Rect32 inDialog = ExtentInDialog(*entry, dialogOfScreen);
-      if (inDialog.top > bounds.bottom) break;
-      metEntry = true;
-      last = ZEKGeometry::ClampRect(inDialog);
-      rows.SetBoundsRect(last);
-      rows.ClipRect(ClipRelativeTo(last, bounds));
-      {
-        const PeerDataLoan loan(*entry, extent, entry->GetRef());
-        DrawEntryIfVisible(entry, &rows, last);
-      }
-      // A procedure may have destroyed the level or changed its entries while the row drew.
-      if (!IsAlive(this, handle) || GetMutationCount() != mutations) return;
-    }
+    // Before any row the last row line is an empty one at the top.
+    drawn = DrawRows(*this, rows, bounds, bounds.bottom, LocalOfScreenOrigin(dialog), false,
+                     {bounds.top, bounds.left, bounds.top, bounds.right});
   }
+  if (!drawn.intact) return;
+  ZEKRect last = drawn.last;
   dialog->LocalToScreenRect(last);
   geometry->ScreenToLocalRect(last);
   const ZEKRect local = geometry->GetLocalRect();
@@ -156,7 +177,7 @@ void ZEKHierarchyList::Draw(ZEKDrawer* drawer) {
   if (last.bottom < inner.bottom) {
     ClipAndFill(*drawer, {last.bottom, inner.left, inner.bottom, inner.right});
   }
-  if ((GetFlags() & kFlagCloseRows) != 0 && IsRoot() && metEntry && last.bottom < local.bottom) {
+  if ((GetFlags() & kFlagCloseRows) != 0 && IsRoot() && drawn.any && last.bottom < local.bottom) {
     drawer->ClipRect(local);
     drawer->SetColor(kClosingLineColor);
     drawer->DrawRect(
@@ -171,33 +192,18 @@ void ZEKHierarchyList::DrawArea(ZEKDrawer* drawer, const Rect32& area) {
   ZEKDialog* dialog = geometry->GetParentDialog();
   if (dialog == nullptr) return;
   HostPortHolder port(owner->GetPluginRef());
-  const ZEKSpace::CallbackTarget* handle = GetRef();
-  const uint64_t mutations = GetMutationCount();
   const ZEKRect bounds = owner->IsActive() ? ZEKGeometry::InsetRect(geometry->GetBoundsRect(), 1)
                                            : geometry->GetBoundsRect();
   if (area.top > bounds.bottom) return;
   const ZEKRect clamped = ZEKGeometry::ClampRect(area);
-  const Point32 dialogOfScreen = LocalOfScreenOrigin(dialog);
-  ZEKRect last = clamped;
+  DrawnRows drawn{};
   {
     MacDrawer rows(drawer->GetPort(), clamped, geometry->GetFont(), geometry->IsRomanInputForced(),
                    DrawerPort::kKeepCurrent, DrawerClip::kInsidePortClip);
-    for (int32_t i = std::max(GetFirstVisibleRow(), 0); i < Count(); ++i) {
-      ZEKListEntry* entry = GetEntryAtIndex(i);
-      const Rect32 extent = entry->GetExtent();
-      const Rect32 inDialog = ExtentInDialog(*entry, dialogOfScreen);
-      if (inDialog.top > area.bottom) break;
-      last = ZEKGeometry::ClampRect(inDialog);
-      rows.SetBoundsRect(last);
-      rows.ClipRect(ClipRelativeTo(last, clamped));
-      SetRowTailDrawn(false);
-      {
-        const PeerDataLoan loan(*entry, extent, entry->GetRef());
-        DrawEntryIfVisible(entry, &rows, last);
-      }
-      if (!IsAlive(this, handle) || GetMutationCount() != mutations) return;
-    }
+    drawn = DrawRows(*this, rows, clamped, area.bottom, LocalOfScreenOrigin(dialog), true, clamped);
   }
+  if (!drawn.intact) return;
+  const ZEKRect& last = drawn.last;
   // The rest of the last row line, unless the row drew its own tail; never below the rows.
   if (IsRowTailDrawn() || last.top >= clamped.bottom) return;
   const ZEKRect tail = ZEKGeometry::MakeRect(

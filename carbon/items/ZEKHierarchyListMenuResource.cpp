@@ -5,18 +5,6 @@
 #include "model/dialogs/ZEKItem.h"
 #include "model/lists/ZEKHierarchyList.h"
 
-namespace {
-
-ZEKListEntry* NewEntry(ZEKHierarchyList* level) {
-  try {
-    return new ZEKListEntry(level);
-  } catch (...) {
-    return nullptr;
-  }
-}
-
-}  // namespace
-
 // Submenus make no child levels: the level takes the menu's own rows only.
 KXErr ZEKHierarchyList::LoadMenuResource(KXPluginRef plugin, int32_t id, const char*) {
   if (plugin == nullptr) {
@@ -24,26 +12,7 @@ KXErr ZEKHierarchyList::LoadMenuResource(KXPluginRef plugin, int32_t id, const c
   }
   const MenuResourceLoad load(plugin, id, resourceID_);
   if (load.GetMenu() == nullptr) return kErrMenuNotFound;
-  const int32_t n = load.CountRows();
-  RemoveAllEntries();
-  if (const KXErr error = Reserve(n); error != 0) return error;
-  resourceID_ = load.GetID();
-  SetEntryWidth(load.GetRowWidth());
-  SetEntryHeight(load.GetRowHeight());
-  KXErr result = 0;
-  for (int32_t i = 1; i <= n; ++i) {
-    ZEKListEntry* entry = NewEntry(this);
-    if (entry == nullptr) {
-      result = kErrListOutOfMemory;
-      break;
-    }
-    if (const KXErr error = StoreEntry(Count(), *entry); error != 0) {
-      delete entry;
-      result = error;
-      break;
-    }
-    ApplyMenuRow(*entry, load.GetRow(i), i);
-  }
-  UpdateScrollRange();
-  return result;
+  return FillFromMenu<ZEKListEntry>(
+      *this, load, [&] { resourceID_ = load.GetID(); },
+      [this](ZEKListEntry& entry) { return StoreEntry(Count(), entry); });
 }

@@ -87,7 +87,12 @@ void TrackMouseEvent(MacTracker& tracker, ZEKDialog* dialog, const EventRecord& 
       }
     }
 
-    if (under == nullptr || under != tracker.GetObject()) {
+    // A part of the item under the mouse (a list entry the item handed the mouse to) stays
+    // tracked: the part hands the mouse back itself when it leaves the part.
+    const ZEKVirtualBase* tracked = tracker.GetObject();
+    const bool partOfUnder = tracked != nullptr && under != nullptr && tracked != under &&
+                             EdgeOf(*tracker.GetObject()) == under;
+    if ((under == nullptr || under != tracked) && !partOfUnder) {
       if (ZEKVirtualBase* tracked = tracker.GetObject()) {
         tracker.hoverObject_ = tracked;
         tracker.LeaveObject(LocalPointOf(*tracked, screen), modifiers, time, true);

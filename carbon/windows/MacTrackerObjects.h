@@ -25,7 +25,14 @@ inline ZEKPoint ScreenPointOf(ZEKVirtualBase& object, ZEKPoint local) {
   return local;
 }
 
-inline ZEKPoint LocalPointOf(const ZEKVirtualBase& object, ZEKPoint screen) {
-  object.ScreenToLocalPoint(screen);
+// The tracked object's point is its item's (or dialog's) local one, as ScreenPointOf reads it:
+// a list entry is handed points in its list item's coordinates on every action, not only on the
+// press.
+inline ZEKPoint LocalPointOf(ZEKVirtualBase& object, ZEKPoint screen) {
+  if (ZEKBase* edge = EdgeOf(object)) {
+    edge->ScreenToLocalPoint(screen);
+  } else {
+    object.ScreenToLocalPoint(screen);
+  }
   return screen;
 }

@@ -29,6 +29,21 @@ inline constexpr uint32_t kDoubleClick = 0x800;
 inline constexpr uint32_t kTripleClick = 0x2000;
 }  // namespace TrackerModifier
 
+// Virtual key codes of the tracker's keys; codes above kSpace are ordinary characters.
+namespace TrackerKey {
+inline constexpr uint16_t kCharacter = 0;
+inline constexpr uint16_t kEnter = 3;
+inline constexpr uint16_t kHome = 4;
+inline constexpr uint16_t kEnd = 5;
+inline constexpr uint16_t kReturn = 13;
+inline constexpr uint16_t kEscape = 27;
+inline constexpr uint16_t kLeft = 28;
+inline constexpr uint16_t kRight = 29;
+inline constexpr uint16_t kUp = 30;
+inline constexpr uint16_t kDown = 31;
+inline constexpr uint16_t kSpace = 32;
+}  // namespace TrackerKey
+
 // The virtual key of the second byte of a two-byte character.
 inline constexpr uint16_t kVirtualKeySecondByte = 0x8000;
 

@@ -12,28 +12,14 @@
 #include "model/dialogs/ZEKTracker.h"
 #include "model/lists/ZEKEntry.h"
 #include "model/lists/ZEKList.h"
+#include "model/lists/ZEKTypeAheadBuffer.h"
 
 namespace {
 
-// Virtual key codes of the tracker.
-constexpr uint16_t kKeyEnter = 3;
-constexpr uint16_t kKeyHome = 4;
-constexpr uint16_t kKeyEnd = 5;
-constexpr uint16_t kKeyReturn = 13;
-constexpr uint16_t kKeyEscape = 27;
-constexpr uint16_t kKeyLeft = 28;
-constexpr uint16_t kKeyRight = 29;
-constexpr uint16_t kKeyUp = 30;
-constexpr uint16_t kKeyDown = 31;
-constexpr uint16_t kKeySpace = 32;
 // Targets that are no index: "no move, the key is done" and "not this list's key". Any other
 // target outside the list refuses the key too.
 constexpr int32_t kKeyHandled = INT32_MIN;
 constexpr int32_t kKeyRefused = INT32_MIN + 1;
-
-unsigned char FoldByte(unsigned char byte) {
-  return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + ('a' - 'A')) : byte;
-}
 
 }  // namespace
 
@@ -80,9 +66,9 @@ bool ZEKEntry::TrackKeyboard(ZEKTracker* tracker) {
   const int32_t i = selected != nullptr ? selected->GetIndex() : -1;
   int32_t target = kKeyRefused;
   switch (key) {
-    case kKeyEnter:
-    case kKeyReturn:
-    case kKeyEscape: {
+    case TrackerKey::kEnter:
+    case TrackerKey::kReturn:
+    case TrackerKey::kEscape: {
       list_->SetNotifyPending(false);
       ZEKList* list = list_;
       const ZEKSpace::CallbackTarget* handle = GetRef();
@@ -95,26 +81,26 @@ bool ZEKEntry::TrackKeyboard(ZEKTracker* tracker) {
       if (owner != nullptr) owner->Activate(false);
       return true;
     }
-    case kKeyHome:
+    case TrackerKey::kHome:
       target = 0;
       break;
-    case kKeyEnd:
+    case TrackerKey::kEnd:
       target = last;
       break;
-    case kKeyLeft:
+    case TrackerKey::kLeft:
       if (columns > 1 && selected != nullptr && i > 0) target = i - 1;
       break;
-    case kKeyRight:
+    case TrackerKey::kRight:
       if (columns > 1 && selected != nullptr && i < last) target = i + 1;
       break;
-    case kKeyUp:
+    case TrackerKey::kUp:
       if (selected == nullptr) {
         target = 0;
       } else if (i > 0) {
         target = std::max(0, i - columns);
       }
       break;
-    case kKeyDown:
+    case TrackerKey::kDown:
       if (selected == nullptr) {
         target = 0;
       } else if (i < last) {
@@ -122,7 +108,7 @@ bool ZEKEntry::TrackKeyboard(ZEKTracker* tracker) {
       }
       break;
     default:
-      if (key == 0 || key >= kKeySpace) target = CharacterTarget(tracker->GetCharacter());
+      if (key == 0 || key >= TrackerKey::kSpace) target = CharacterTarget(tracker->GetCharacter());
       break;
   }
   if (target == kKeyHandled) return true;
@@ -143,8 +129,8 @@ int32_t ZEKEntry::CharacterTarget(uint16_t character) {
     const ZEKEntry* following = list_->GetEntryAtIndex(next);
     const std::string_view text =
         following != nullptr ? following->Text().MemoCString() : std::string_view();
-    if (!text.empty() && FoldByte(static_cast<unsigned char>(text[0])) ==
-                             FoldByte(static_cast<unsigned char>(character))) {
+    if (!text.empty() &&
+        ZEKTypeAhead::FoldByte(text[0]) == ZEKTypeAhead::FoldByte(static_cast<char>(character))) {
       return next;
     }
   }

@@ -11,6 +11,7 @@
 #include "model/dialogs/ZEKHandleFactory.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/lists/ListSupport.h"
+#include "model/lists/ZEKTreeWalk.h"
 
 ZEKHierarchyList::ZEKHierarchyList(ZEKItem* item, ZEKListEntry* parentEntry)
     : item_(item), parentEntry_(parentEntry) {
@@ -204,15 +205,10 @@ const char* ZEKHierarchyList::GetResourceName() const {
 
 namespace {
 
-// Runs set on the level and, depth first in entry order, on every level below. The walk keeps
-// the cursor of each level, so that it may run inside another walk.
+// Runs set on the level and on every level below, parents first.
 template <typename Set>
 void ForEachLevel(ZEKHierarchyList& level, const Set& set) {
-  set(level);
-  for (int32_t i = 0; i < level.CountEntries(); ++i) {
-    if (ZEKHierarchyList* child = level.GetEntryAtIndex(i)->GetChildList())
-      ForEachLevel(*child, set);
-  }
+  ZEKTreeWalk::ForEachLevel(level, ZEKTreeWalk::Levels::kAll, set);
 }
 
 }  // namespace
@@ -341,20 +337,17 @@ void ZEKHierarchyList::InvalidateEntry(ZEKListEntry* entry) {
   if (entry == nullptr || deferLayout_ != 0 || destroying_ != 0) return;
   ZEKItem* item = ShownItem(GetGeometryItem());
   if (item == nullptr) return;
-  Rect32 extent = entry->GetExtent();
-  entry->EntryToWindowRect(extent);
-  // Far rows are clipped to the item before the 16-bit conversion, so they never wrap onto it.
-  ZEKRect bounds = item->GetLocalRect();
-  item->LocalToScreenRect(bounds);
-  extent.top = std::max<int32_t>(extent.top, bounds.top);
-  extent.left = std::max<int32_t>(extent.left, bounds.left);
-  extent.bottom = std::min<int32_t>(extent.bottom, bounds.bottom);
-  extent.right = std::min<int32_t>(extent.right, bounds.right);
-  if (extent.top >= extent.bottom || extent.left >= extent.right) return;
-  ZEKRect rect = ZEKGeometry::ClampRect(extent);
-  item->ScreenToLocalRect(rect);
+  // Root coordinates are the item's own. Far rows are clipped to the item before the 16-bit
+  // conversion, so they never wrap onto it.
+  Rect32 rect = entry->GetRectInRoot();
+  const ZEKRect bounds = item->GetLocalRect();
+  rect.top = std::max<int32_t>(rect.top, bounds.top);
+  rect.left = std::max<int32_t>(rect.left, bounds.left);
+  rect.bottom = std::min<int32_t>(rect.bottom, bounds.bottom);
+  rect.right = std::min<int32_t>(rect.right, bounds.right);
+  if (rect.top >= rect.bottom || rect.left >= rect.right) return;
   item->ClearNeedsUpdate();
-  item->InvalidateRect(rect);
+  item->InvalidateRect(ZEKGeometry::ClampRect(rect));
 }
 
 void ZEKHierarchyList::UpdateEntry(ZEKListEntry*) {

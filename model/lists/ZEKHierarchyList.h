@@ -370,6 +370,8 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   // The row at a scroll value: the one that starts there, or the one after the row the value
   // lies in.
   Row FindRowAtValue(int64_t value);
+  // The same for a distance from the top of the tree as the rows are laid out.
+  Row FindRowAtOffset(int64_t offset);
   // The row becomes the tree's first visible row; true when that changed the scroll position or
   // the level's first visible row.
   bool MakeFirstVisible(ZEKHierarchyList* level, int32_t index);
@@ -477,6 +479,24 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   // Entries of the level that have a child level.
   int32_t branchCount_ = 0;
   uint64_t mutationCount_ = 0;
+  // The last answers of the indexed walks, so that a loop over the indices steps from one to
+  // the next; valid while no tree has changed since.
+  struct WalkCursor {
+    uint64_t changes = UINT64_MAX;
+    int32_t n = -1;
+    ZEKListEntry* entry = nullptr;
+    bool Follows(int32_t next, uint64_t now) const {
+      return changes == now && entry != nullptr && next == n + 1;
+    }
+  };
+  WalkCursor leafCursor_;
+  WalkCursor expandedCursor_;
+  // The walks by halving the sums at each level.
+  ZEKListEntry* FindLeafEntryAtIndex(int32_t n);
+  ZEKListEntry* FindExpandedEntryAtIndex(int32_t n);
+  // The entry after entry in the walk below this level; into child levels when descend says so.
+  template <typename Descend>
+  ZEKListEntry* NextInWalk(ZEKListEntry* entry, const Descend& descend) const;
   // sums_[i] holds the sums of the entries before i; only the first entries' sums are kept, up
   // to the first stale one. Mutable: filled on reading.
   mutable std::vector<Sums> sums_{Sums{}};

@@ -12,19 +12,6 @@
 
 namespace {
 
-// Virtual key codes of the tracker.
-constexpr uint16_t kKeyCharacter = 0;
-constexpr uint16_t kKeyEnter = 3;
-constexpr uint16_t kKeyHome = 4;
-constexpr uint16_t kKeyEnd = 5;
-constexpr uint16_t kKeyReturn = 13;
-constexpr uint16_t kKeyEscape = 27;
-constexpr uint16_t kKeyLeft = 28;
-constexpr uint16_t kKeyRight = 29;
-constexpr uint16_t kKeyUp = 30;
-constexpr uint16_t kKeyDown = 31;
-constexpr uint16_t kKeySpace = 32;
-
 // Where a key moves: an index of a level.
 struct Target {
   ZEKHierarchyList* level = nullptr;
@@ -96,11 +83,11 @@ bool ZEKListEntry::TrackKeyboard(ZEKTracker* tracker) {
     return false;
   }
   uint16_t key = tracker->GetVirtualKey();
-  if (key > kKeySpace) key = kKeyCharacter;
+  if (key > TrackerKey::kSpace) key = TrackerKey::kCharacter;
   Target target;
   switch (key) {
-    case kKeyCharacter:
-    case kKeySpace: {
+    case TrackerKey::kCharacter:
+    case TrackerKey::kSpace: {
       ZEKListEntry* found = root->TypeAheadKey(tracker->GetCharacter(), nullptr);
       if (found == nullptr) return true;
       MoveTo(*root, *found);
@@ -108,9 +95,9 @@ bool ZEKListEntry::TrackKeyboard(ZEKTracker* tracker) {
       found->SendNotify(kIntermediateChangedNotifier);
       return true;
     }
-    case kKeyEnter:
-    case kKeyReturn:
-    case kKeyEscape: {
+    case TrackerKey::kEnter:
+    case TrackerKey::kReturn:
+    case TrackerKey::kEscape: {
       const ZEKSpace::CallbackTarget* handle = GetRef();
       Notify(nullptr);
       // The notify procedure may have destroyed the entry, its tree or its dialog.
@@ -121,19 +108,19 @@ bool ZEKListEntry::TrackKeyboard(ZEKTracker* tracker) {
       if (owner != nullptr) owner->Activate(false);
       return true;
     }
-    case kKeyHome:
+    case TrackerKey::kHome:
       target = FirstRow(*root);
       break;
-    case kKeyEnd:
+    case TrackerKey::kEnd:
       target = LastRow(*root);
       break;
-    case kKeyLeft:
-    case kKeyRight:
-      target = Neighbour(*this, key == kKeyLeft ? -1 : 1);
+    case TrackerKey::kLeft:
+    case TrackerKey::kRight:
+      target = Neighbour(*this, key == TrackerKey::kLeft ? -1 : 1);
       break;
-    case kKeyUp:
-    case kKeyDown:
-      target = Vertical(*this, key == kKeyDown);
+    case TrackerKey::kUp:
+    case TrackerKey::kDown:
+      target = Vertical(*this, key == TrackerKey::kDown);
       break;
     default:
       return false;

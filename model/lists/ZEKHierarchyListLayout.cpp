@@ -10,6 +10,7 @@
 #include "model/dialogs/ZEKItem.h"
 #include "model/dialogs/ZEKNotifier.h"
 #include "model/lists/ZEKHierarchyList.h"
+#include "model/lists/ZEKTreeWalk.h"
 
 namespace {
 
@@ -52,34 +53,6 @@ void ZEKHierarchyList::SetMultiColumn(bool on) {
   if (const ZEKItem* item = GetGeometryItem()) LayoutInRect(item->GetBoundsRect());
 }
 
-namespace {
-
-// The first and the last selected entry of the tree below level, in pre-order.
-void FindSelectedEnds(ZEKHierarchyList& level, ZEKListEntry*& first, ZEKListEntry*& last) {
-  std::vector<ZEKHierarchyList*> pending{&level};
-  std::vector<int32_t> next{0};
-  while (!pending.empty()) {
-    ZEKHierarchyList* at = pending.back();
-    const int32_t i = next.back()++;
-    if (i >= at->CountEntries()) {
-      pending.pop_back();
-      next.pop_back();
-      continue;
-    }
-    ZEKListEntry* entry = at->GetEntryAtIndex(i);
-    if (entry->IsSelected()) {
-      if (first == nullptr) first = entry;
-      last = entry;
-    }
-    if (ZEKHierarchyList* child = entry->GetChildList()) {
-      pending.push_back(child);
-      next.push_back(0);
-    }
-  }
-}
-
-}  // namespace
-
 void ZEKHierarchyList::LayoutInRect(const ZEKRect& rect) {
   const int64_t width = int64_t{ZEKGeometry::RectWidth(rect)} + useDialogBackground_;
   std::vector<ZEKHierarchyList*> pending{this};
@@ -103,7 +76,11 @@ void ZEKHierarchyList::LayoutInRect(const ZEKRect& rect) {
   if (selectedCount_ == 0) return;
   ZEKListEntry* first = nullptr;
   ZEKListEntry* last = nullptr;
-  FindSelectedEnds(*GetRootList(), first, last);
+  ZEKTreeWalk::ForEachEntry(*GetRootList(), ZEKTreeWalk::Levels::kAll, [&](ZEKListEntry& entry) {
+    if (!entry.IsSelected()) return;
+    if (first == nullptr) first = &entry;
+    last = &entry;
+  });
   // The first one is brought into view last, so that it wins.
   if (last != nullptr) last->ScrollIntoView();
   if (first != nullptr) first->ScrollIntoView();
@@ -188,7 +165,8 @@ int64_t ZEKListEntry::GetHeightAboveTop() const {
 }
 
 int64_t ZEKHierarchyList::GetContentOffset(int32_t index) const {
-  return SumsBefore(index).extent;
+  if (hasBranches_ != 0) return SumsBefore(index).extent;
+  return int64_t{index / GetColumns()} * GetEntryHeight();
 }
 
 // The scroll position: rows above the first visible one, down the chain.
@@ -277,15 +255,22 @@ RowAt RowAfter(ZEKHierarchyList* level, int32_t index) {
   }
 }
 
-// The first shown row at or below the entry: a hidden row gives way to its children's first.
+// The first shown row from the entry on: a hidden row gives way to its children's first, a
+// hidden row without children to the row after it. Without branches every entry keeps its place.
 RowAt ShownRowFrom(ZEKHierarchyList* level, int32_t index) {
   for (;;) {
     ZEKListEntry* entry = level->GetEntryAtIndex(index);
-    if (!entry->IsRowHidden()) return {level, index};
+    if (!entry->IsRowHidden() || !level->HasBranches()) return {level, index};
     ZEKHierarchyList* child = entry->GetChildList();
-    if (child == nullptr || child->CountEntries() == 0) return {};
-    level = child;
-    index = 0;
+    if (child != nullptr && child->CountEntries() > 0 && entry->IsExpanded()) {
+      level = child;
+      index = 0;
+      continue;
+    }
+    const RowAt after = RowAfter(level, index);
+    if (after.level == nullptr) return after;
+    level = after.level;
+    index = after.index;
   }
 }
 
@@ -325,6 +310,48 @@ ZEKHierarchyList::Row ZEKHierarchyList::FindRowAtValue(int64_t value) {
     }
     if (!open) return {};
     value -= start + row;
+    level = child;
+  }
+}
+
+ZEKHierarchyList::Row ZEKHierarchyList::FindRowAtOffset(int64_t offset) {
+  ZEKHierarchyList* level = GetRootList();
+  for (;;) {
+    ++Counters().scrollSteps;
+    const int32_t count = level->Count();
+    if (count == 0 || offset < 0 || offset >= level->GetContentHeight()) return {};
+    const int64_t rowHeight = level->GetEntryHeight();
+    int32_t index;
+    if (level->hasBranches_ == 0) {
+      index = static_cast<int32_t>(offset / rowHeight * level->GetColumns());
+    } else {
+      // The entry whose extent holds the offset.
+      int32_t low = 0;
+      int32_t high = count - 1;
+      while (low < high) {
+        const int32_t middle = low + (high - low) / 2;
+        if (level->SumsBefore(middle + 1).extent > offset) {
+          high = middle;
+        } else {
+          low = middle + 1;
+        }
+      }
+      index = low;
+    }
+    const int64_t start = level->GetContentOffset(index);
+    ZEKListEntry* entry = level->ElementAt(index);
+    // Without branches every entry has its place in its row line, hidden or not.
+    const int64_t row = entry->IsRowHidden() && level->hasBranches_ != 0 ? 0 : rowHeight;
+    ZEKHierarchyList* child = entry->GetChildList();
+    const bool open = child != nullptr && entry->IsExpanded() && level->hasBranches_ != 0;
+    if (offset == start && row > 0) return {level, index};
+    if (offset - start < row || !open) {
+      // Inside the row: the next row is the first one shown whole.
+      if (open && child->Count() > 0) return ShownRowFrom(child, 0);
+      const RowAt after = RowAfter(level, index);
+      return after.level != nullptr ? ShownRowFrom(after.level, after.index) : after;
+    }
+    offset -= start + row;
     level = child;
   }
 }
@@ -483,15 +510,15 @@ int32_t LineStart(const ZEKHierarchyList& level, int32_t index) {
   return index - index % level.GetColumns();
 }
 
-// The distance from the top of the tree to the top of the entry's row, as the scroll range
-// counts rows.
+// The distance from the top of the tree to the top of the entry's row, as the rows are laid
+// out.
 int64_t RowTopInTree(const ZEKListEntry& entry) {
   int64_t top = 0;
   for (const ZEKListEntry* at = &entry; at != nullptr;) {
     const ZEKHierarchyList* level = at->GetList();
     const int32_t index = level != nullptr ? level->IndexOfEntry(*at) : -1;
     if (index < 0) break;
-    top += RowsBefore(*level, index);
+    top += level->GetContentOffset(index);
     at = level->GetParentEntry();
     if (at != nullptr && !at->IsRowHidden() && at->GetList() != nullptr)
       top += at->GetList()->GetEntryHeight();
@@ -528,7 +555,7 @@ void ZEKHierarchyList::ScrollEntryIntoView(int32_t index) {
     if (first.level == nullptr) return;
     MakeFirstVisible(first.level, LineStart(*first.level, first.index));
   } else {
-    const Row row = FindRowAtValue(target);
+    const Row row = FindRowAtOffset(target);
     if (row.level == nullptr) return;
     MakeFirstVisible(row.level, LineStart(*row.level, row.index));
   }

@@ -36,6 +36,8 @@ void ZEKHierarchyList::UpdateHasBranches() {
 
 KXErr ZEKHierarchyList::StoreEntry(int32_t index, ZEKListEntry& entry) {
   if (const KXErr error = StoreElement(index, entry); error != 0) return error;
+  // The first visible row stays the entry it was, so the chain below it stays the only one.
+  if (firstVisibleRow_ >= 0 && index <= firstVisibleRow_) ++firstVisibleRow_;
   if (entry.IsSelected()) NoteSelected(true);
   if (entry.GetChildList() != nullptr) NoteBranch(1);
   MarkStaleFrom(std::min(index, Count() - 1));
@@ -82,6 +84,8 @@ ZEKListEntry* ZEKHierarchyList::TakeEntryAt(int32_t index) {
   if (entry->GetChildList() != nullptr) NoteBranch(-1);
   if (index < firstVisibleRow_) --firstVisibleRow_;
   if (firstVisibleRow_ >= Count()) firstVisibleRow_ = Count() > 0 ? Count() - 1 : kOffChain;
+  // A branch leaving the tree takes no first visible rows with it into another level.
+  if (ZEKHierarchyList* child = entry->GetChildList()) child->SetFirstVisibleRow(kOffChain, false);
   // The anchor must not outlive its branch.
   if (ContainsActiveEntry(entry)) SetTreeActiveEntry(nullptr);
   MarkStaleFrom(index);
@@ -107,6 +111,8 @@ ZEKListEntry* ZEKHierarchyList::UnlinkEntry(int32_t index) {
   ZEKListEntry* entry = TakeEntryAt(index);
   if (entry == nullptr) return nullptr;
   entry->SetOwningList(nullptr);
+  // The branch leaves the chain of first visible rows.
+  if (ZEKHierarchyList* child = entry->GetChildList()) child->SetFirstVisibleRow(kOffChain, false);
   // A tracking of the entry goes on with the owner item.
   ZEKTracker* tracker = GetCurrentTracker();
   if (tracker != nullptr && tracker->GetObject() == entry) {
@@ -146,6 +152,12 @@ void ZEKHierarchyList::MoveEntry(int32_t from, int32_t to) {
   if (to == Count()) to = Count() - 1;
   if (from < 0 || from >= Count() || to < 0 || to >= Count() || from == to) return;
   SwapElements(from, to);
+  // The first visible row follows its entry.
+  if (firstVisibleRow_ == from) {
+    firstVisibleRow_ = to;
+  } else if (firstVisibleRow_ == to) {
+    firstVisibleRow_ = from;
+  }
   Changed();
   MarkStaleFrom(std::min(from, to));
   Relayout();
@@ -206,7 +218,15 @@ ZEKHierarchyList::Sums ZEKHierarchyList::SumsBefore(int32_t index) const {
   return sums_[static_cast<size_t>(index)];
 }
 
+namespace {
+
+// Counts the changes of every tree: a walk cursor holds while the count is the one it saw.
+uint64_t gTreeChanges = 0;
+
+}  // namespace
+
 void ZEKHierarchyList::MarkStaleFrom(int32_t index) {
+  ++gTreeChanges;
   ZEKHierarchyList* level = this;
   auto keep = static_cast<size_t>(std::max(index, 0)) + 1;
   for (;;) {
@@ -287,7 +307,35 @@ int32_t ZEKHierarchyList::CountExpandedEntries() const {
   return ClampIndex(Totals().expanded);
 }
 
+template <typename Descend>
+ZEKListEntry* ZEKHierarchyList::NextInWalk(ZEKListEntry* entry, const Descend& descend) const {
+  ++Counters().walkSteps;
+  const ZEKHierarchyList* child = entry->GetChildList();
+  if (child != nullptr && child->Count() > 0 && descend(*entry)) return child->ElementAt(0);
+  for (const ZEKListEntry* at = entry;;) {
+    const ZEKHierarchyList* level = at->GetList();
+    const int32_t next = level->IndexOfEntry(*at) + 1;
+    if (next < level->Count()) return level->ElementAt(next);
+    if (level == this || level->parentEntry_ == nullptr) return nullptr;
+    at = level->parentEntry_;
+  }
+}
+
 ZEKListEntry* ZEKHierarchyList::GetLeafEntryAtIndex(int32_t n) {
+  if (leafCursor_.Follows(n, gTreeChanges)) {
+    ZEKListEntry* next = leafCursor_.entry;
+    do {
+      next = NextInWalk(next, [](const ZEKListEntry&) { return true; });
+    } while (next != nullptr && next->GetChildList() != nullptr);
+    leafCursor_ = {gTreeChanges, n, next};
+    return next;
+  }
+  ZEKListEntry* found = FindLeafEntryAtIndex(n);
+  leafCursor_ = {gTreeChanges, n, found};
+  return found;
+}
+
+ZEKListEntry* ZEKHierarchyList::FindLeafEntryAtIndex(int32_t n) {
   int64_t left = n;
   ZEKHierarchyList* level = this;
   while (left >= 0 && left < level->Totals().leaves) {
@@ -307,6 +355,18 @@ ZEKListEntry* ZEKHierarchyList::GetLeafEntryAtIndex(int32_t n) {
 }
 
 ZEKListEntry* ZEKHierarchyList::GetExpandedEntryAtIndex(int32_t n) {
+  if (expandedCursor_.Follows(n, gTreeChanges)) {
+    ZEKListEntry* next = NextInWalk(expandedCursor_.entry,
+                                    [](const ZEKListEntry& entry) { return entry.IsExpanded(); });
+    expandedCursor_ = {gTreeChanges, n, next};
+    return next;
+  }
+  ZEKListEntry* found = FindExpandedEntryAtIndex(n);
+  expandedCursor_ = {gTreeChanges, n, found};
+  return found;
+}
+
+ZEKListEntry* ZEKHierarchyList::FindExpandedEntryAtIndex(int32_t n) {
   int64_t left = n;
   ZEKHierarchyList* level = this;
   while (left >= 0 && left < level->Totals().expanded) {

@@ -16,6 +16,8 @@
 #include "model/lists/EntryProcedures.h"
 #include "model/lists/ListSupport.h"
 #include "model/lists/ZEKHierarchyList.h"
+#include "model/lists/ZEKTreeSelection.h"
+#include "model/lists/ZEKTreeWalk.h"
 
 ZEKListEntry::ZEKListEntry(ZEKHierarchyList* level) : owningList_(level) {
   adapter_ = ZEKSpace::ListEntryAdapterMap::Instance().Add(
@@ -208,18 +210,12 @@ bool ZEKListEntry::SetChangedFlag(uint8_t& flag, bool value) {
 }
 
 void ZEKListEntry::Select(bool select) {
-  if (selected_ != static_cast<uint8_t>(select)) {
-    StoreSelected(select);
-    Invalidate();
-  }
+  if (ZEKTreeSelection::StoreSelected(*this, select)) Invalidate();
   if (owningList_ != nullptr) owningList_->OnEntrySelected(select ? this : nullptr);
 }
 
 void ZEKListEntry::SelectInMenu(bool select) {
-  if (selected_ != static_cast<uint8_t>(select)) {
-    StoreSelected(select);
-    Invalidate();
-  }
+  if (ZEKTreeSelection::StoreSelected(*this, select)) Invalidate();
   if (owningList_ != nullptr) owningList_->OnMenuEntrySelected(select ? this : nullptr);
 }
 
@@ -336,21 +332,14 @@ void ZEKListEntry::Expand(bool expand) {
 }
 
 void ZEKListEntry::SetExpandedRecursive(bool expand) {
-  // Depth first through an explicit stack: a chain of branches may be very deep.
-  std::vector<ZEKListEntry*> pending{this};
-  while (!pending.empty()) {
-    ZEKListEntry* entry = pending.back();
-    pending.pop_back();
-    const uint8_t value = expand || entry->rowHidden_ != 0 ? 1 : 0;
-    if (value != entry->expanded_) {
-      entry->expanded_ = value;
-      entry->HeightChanged();
-    }
-    if (const ZEKHierarchyList* child = entry->childList_) {
-      for (int32_t i = 0; i < child->CountEntries(); ++i)
-        pending.push_back(child->GetEntryAtIndex(i));
-    }
-  }
+  const auto set = [expand](ZEKListEntry& entry) {
+    const uint8_t value = expand || entry.rowHidden_ != 0 ? 1 : 0;
+    if (value == entry.expanded_) return;
+    entry.expanded_ = value;
+    entry.HeightChanged();
+  };
+  set(*this);
+  if (childList_ != nullptr) ZEKTreeWalk::ForEachEntry(*childList_, ZEKTreeWalk::Levels::kAll, set);
 }
 
 void ZEKListEntry::SetRowHidden(bool hidden) {
@@ -367,18 +356,9 @@ void ZEKListEntry::SetRowHidden(bool hidden) {
 }
 
 bool ZEKListEntry::AreChildrenSelected() const {
-  std::vector<const ZEKHierarchyList*> pending;
-  if (childList_ != nullptr) pending.push_back(childList_);
-  while (!pending.empty()) {
-    const ZEKHierarchyList* level = pending.back();
-    pending.pop_back();
-    if (level->GetSelectedCount() > 0) return true;
-    for (int32_t i = 0; i < level->CountEntries(); ++i) {
-      if (const ZEKHierarchyList* child = level->GetEntryAtIndex(i)->GetChildList())
-        pending.push_back(child);
-    }
-  }
-  return false;
+  if (childList_ == nullptr) return false;
+  return ZEKTreeWalk::FindEntry(*childList_, ZEKTreeWalk::Levels::kAll,
+                                [](const ZEKListEntry& e) { return e.IsSelected(); }) != nullptr;
 }
 
 // The attached item. The entry checks that the item still lives before it touches it: its

@@ -192,8 +192,9 @@ unsigned char ZEKListEntry::EditTimerProc(void* owner, uint32_t) {
     edit->SetBoundsRect(bounds);
     edit->SetText(entry->GetText());
     edit->Enable(true);
-    edit->Activate(true);
+    // Shown first: a hidden item takes no focus, and the typing must reach the edit.
     edit->Show(true);
+    edit->Activate(true);
     edit->SelectAll();
     edit->SetUserData(reinterpret_cast<uintptr_t>(entry->GetListEntryRef()));
     edit->SetAttachedObject(reinterpret_cast<uintptr_t>(entry));

@@ -81,7 +81,8 @@ TEST_F(ZEKHierarchyListBoxTest, StyleBitsReachEveryLevel) {
   ASSERT_NE(child, nullptr);
   box.SetItemStyle(ZEKListBoxBase::kMultiSelectStyle | ZEKListBoxBase::kDividedStyle |
                    ZEKListBoxBase::kMultiColumnStyle);
-  for (const ZEKHierarchyList* level : {&root, static_cast<const ZEKHierarchyList*>(child)}) {
+  for (const ZEKHierarchyList* level :
+       {static_cast<const ZEKHierarchyList*>(&root), static_cast<const ZEKHierarchyList*>(child)}) {
     EXPECT_TRUE(level->IsMultiSelect());
     EXPECT_TRUE(level->GetUseDialogBackground());
     EXPECT_TRUE(level->IsMultiColumnRequested());

@@ -51,7 +51,12 @@ class ZEKHierarchyListDrawingTest : public HierarchyListBoxFixture {
     box_ = &AddBox();
     area_ = box_->GetChildItem(2);
     tree_ = box_->GetHierarchyList();
+    // 84 high: a list area of four whole rows of 20.
+    box_->SetBoundsRect({10, 10, 94, 150});
     tree_->SetEntryHeight(kRowHeight);
+    // Rows and texts across the whole area.
+    tree_->SetEntryWidth(0);
+    tree_->SetDefaultEntryTextRect();
     rect_ = area_->GetBoundsRect();
   }
   // The area's local origin on the screen.

@@ -66,6 +66,9 @@ class ZEKHierarchyListEditTest : public ModalFixture {
       box->SetItemStyle(kEditInPlaceStyle);
       ZEKHierarchyList& tree = *box->GetHierarchyList();
       tree.SetEntryHeight(kRowHeight);
+      // Texts across the whole row.
+      tree.SetEntryWidth(0);
+      tree.SetDefaultEntryTextRect();
       for (int32_t i = 1; i <= 3; ++i) {
         ZEKListEntry* entry = tree.InsertEntry(-1);
         entry->SetID(i);
@@ -150,12 +153,10 @@ TEST_F(ZEKHierarchyListEditTest, AnEntryDestroyedMidEditMakesTheCommitANoOp) {
 // A dialog closed while one of its entries is edited leaves no edit in use: the next dialog's
 // tree edits again.
 TEST_F(ZEKHierarchyListEditTest, ADialogClosedMidEditLeavesEditingWorkingElsewhere) {
-  RunWithTree([](ZEKDialog& dialog, ZEKHierarchyListBox& box, ZEKHierarchyList&) {
+  // The run ends, and its dialog goes, while the edit shows.
+  RunWithTree([](ZEKDialog&, ZEKHierarchyListBox& box, ZEKHierarchyList&) {
     ClickAndWait(TextOfRow(box, 0));
-    sim::Input().Call([&dialog, &box] {
-      EXPECT_TRUE(box.GetChildItem(3)->IsVisible());
-      dialog.EndModal(1, false);
-    });
+    sim::Input().Call([&box] { EXPECT_TRUE(box.GetChildItem(3)->IsVisible()); });
   });
   EXPECT_EQ(ZEKInPlaceEdit::GetItemInUse(), nullptr);
   RunWithTree([](ZEKDialog&, ZEKHierarchyListBox& box, ZEKHierarchyList&) {

@@ -40,7 +40,7 @@ class ZEKHierarchyListMenuResourceTest : public ModalFixture {
 };
 
 // Item 1 enabled and checked, 2 a separator, 3 disabled; icon byte 255 of item 4 names no
-// picture (only numbers above 256 do). The level's branch goes with the old entries.
+// picture (only numbers above 256 do). The old entries go, their branch with them.
 TEST_F(ZEKHierarchyListMenuResourceTest, MenuItemsBecomeEntriesOfTheLevel) {
   AddResource(kMenuType, 1128,
               MenuBytes(1128, {{"Apple", 0, 0, 0x12, 0}, {"-"}, {"Cherry"}, {"Date", 255, 0, 0, 0}},
@@ -53,16 +53,16 @@ TEST_F(ZEKHierarchyListMenuResourceTest, MenuItemsBecomeEntriesOfTheLevel) {
                                                {3, "Cherry", false, false, false},
                                                {4, "Date", true, false, false}}));
   EXPECT_EQ(level_->GetResourceID(), 1128);
-  EXPECT_FALSE(level_->HasBranches());
+  EXPECT_EQ(CurResFile(), current);
   EXPECT_EQ(level_->GetEntryAtIndex(3)->GetPictureID(ZEKListEntry::PictureKind::kNormal), 0);
   // One row each of the menu's height; the menu read for the load is gone again.
+  const PluginResourceScope scope(client());
   MenuRef menu = GetMenu(1128);
   ASSERT_NE(menu, nullptr);
   CalcMenuSize(menu);
   EXPECT_EQ(level_->GetEntryHeight(), GetMenuHeight(menu) / 4);
   DisposeMenu(menu);
   EXPECT_EQ(GetMenuHandle(1128), nullptr);
-  EXPECT_EQ(CurResFile(), current);
 }
 
 TEST_F(ZEKHierarchyListMenuResourceTest, MissingMenusAndIdsOutsideSixteenBitsChangeNothing) {
