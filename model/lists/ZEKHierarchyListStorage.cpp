@@ -20,6 +20,10 @@ int32_t ZEKHierarchyList::IndexOfEntry(const ZEKListEntry& entry) const {
   return IndexOfElement(entry);
 }
 
+void ZEKHierarchyList::NoteSelected(bool selected) {
+  selectedCount_ += selected ? 1 : -1;
+}
+
 void ZEKHierarchyList::UpdateHasBranches() {
   const uint8_t had = hasBranches_;
   if (Count() == 0) firstVisibleRow_ = kOffChain;
@@ -36,9 +40,6 @@ KXErr ZEKHierarchyList::StoreEntry(int32_t index, ZEKListEntry& entry) {
   if (firstVisibleRow_ >= 0 && index <= firstVisibleRow_) ++firstVisibleRow_;
   if (entry.IsSelected()) NoteSelected(true);
   if (entry.GetChildList() != nullptr) NoteBranch(1);
-  // The first visible row stays the same entry, as it does when an entry above it goes, so the
-  // chain of first visible rows keeps running through it.
-  if (index <= firstVisibleRow_) ++firstVisibleRow_;
   MarkStaleFrom(std::min(index, Count() - 1));
   return 0;
 }
@@ -158,13 +159,6 @@ void ZEKHierarchyList::MoveEntry(int32_t from, int32_t to) {
     firstVisibleRow_ = from;
   }
   Changed();
-  // The chain of first visible rows went through the entry that left the first visible place.
-  if (from == firstVisibleRow_ || to == firstVisibleRow_) {
-    for (const int32_t index : {from, to}) {
-      if (ZEKHierarchyList* child = ElementAt(index)->GetChildList())
-        child->SetFirstVisibleRow(kOffChain, false);
-    }
-  }
   MarkStaleFrom(std::min(from, to));
   Relayout();
 }

@@ -16,6 +16,7 @@
 #include "model/lists/EntryProcedures.h"
 #include "model/lists/ListSupport.h"
 #include "model/lists/ZEKHierarchyList.h"
+#include "model/lists/ZEKTreeSelection.h"
 #include "model/lists/ZEKTreeWalk.h"
 
 ZEKListEntry::ZEKListEntry(ZEKHierarchyList* level) : owningList_(level) {
@@ -196,7 +197,9 @@ void ZEKListEntry::ResetCursor() {
 // Flags.
 
 void ZEKListEntry::StoreSelected(bool selected) {
+  if (selected_ == static_cast<uint8_t>(selected)) return;
   selected_ = selected ? 1 : 0;
+  if (!IsDetached() && owningList_ != nullptr) owningList_->NoteSelected(selected);
 }
 
 bool ZEKListEntry::SetChangedFlag(uint8_t& flag, bool value) {
@@ -204,6 +207,16 @@ bool ZEKListEntry::SetChangedFlag(uint8_t& flag, bool value) {
   flag = value ? 1 : 0;
   Invalidate();
   return true;
+}
+
+void ZEKListEntry::Select(bool select) {
+  if (ZEKTreeSelection::StoreSelected(*this, select)) Invalidate();
+  if (owningList_ != nullptr) owningList_->OnEntrySelected(select ? this : nullptr);
+}
+
+void ZEKListEntry::SelectInMenu(bool select) {
+  if (ZEKTreeSelection::StoreSelected(*this, select)) Invalidate();
+  if (owningList_ != nullptr) owningList_->OnMenuEntrySelected(select ? this : nullptr);
 }
 
 void ZEKListEntry::Enable(bool enable) {

@@ -228,7 +228,7 @@ class ZEKListEntry : public ZEKVirtualBase, public NumberedSlot {
   int32_t GetFrameColor() const { return frameColor_; }
 
   // The level's bookkeeping: the level the entry joins or leaves (null: none), the selected flag
-  // alone (no count, no invalidation, no report), the attached item unlinked both ways and
+  // counted by the level (no invalidation, no report), the attached item unlinked both ways and
   // hidden.
   void SetOwningList(ZEKHierarchyList* level) { owningList_ = level; }
   void StoreSelected(bool selected);
