@@ -105,36 +105,37 @@ DrawnRows DrawRows(ZEKHierarchyList& level, MacDrawer& rows, const ZEKRect& clip
   return drawn;
 }
 
+// Adds to point what each level from level up adds on the way to the root: the parent row when
+// it is shown and the parent entry's offset in its level. Upwards one level at a time, so a deep
+// chain needs no deep stack. Answers the top level reached: the root, or the level of a detached
+// entry.
+const ZEKHierarchyList& AddOffsetsUpToTop(const ZEKHierarchyList& level, Point32& point) {
+  const ZEKHierarchyList* top = &level;
+  while (const ZEKListEntry* parent = top->GetParentEntry()) {
+    const ZEKHierarchyList* above = parent->GetList();
+    if (above == nullptr) break;
+    if (!parent->IsRowHidden()) ZEKGeometry::OffsetPoint32(point, above->GetEntryHeight(), 0);
+    above->AddEntryOffsetToPoint32(*parent, point);
+    top = above;
+  }
+  return *top;
+}
+
 }  // namespace
 
 void ZEKHierarchyList::ListToWindowPoint(Point32& point) const {
-  const ZEKHierarchyList* level = this;
-  // Upwards one level at a time: a deep chain needs no deep stack.
-  while (const ZEKListEntry* parent = level->GetParentEntry()) {
-    const ZEKHierarchyList* above = parent->GetList();
-    if (above == nullptr) return;
-    if (!parent->IsRowHidden()) ZEKGeometry::OffsetPoint32(point, above->GetEntryHeight(), 0);
-    above->AddEntryOffsetToPoint32(*parent, point);
-    level = above;
-  }
-  const Point32 origin = ScreenOrigin(level->GetGeometryItem());
+  const ZEKHierarchyList& top = AddOffsetsUpToTop(*this, point);
+  if (!top.IsRoot()) return;
+  const Point32 origin = ScreenOrigin(top.GetGeometryItem());
   ZEKGeometry::OffsetPoint32(point, origin.v, origin.h);
 }
 
 void ZEKHierarchyList::WindowToListPoint(Point32& point) const {
-  // The way down from the root takes off what the way up added, in the reverse order: the sums
-  // commute, so the root's part comes first and the levels' parts after it.
-  const ZEKHierarchyList* root = this;
+  // The way down from the root takes off what the way up adds; the sums commute.
   Point32 offsets{};
-  while (const ZEKListEntry* parent = root->GetParentEntry()) {
-    const ZEKHierarchyList* above = parent->GetList();
-    if (above == nullptr) break;
-    if (!parent->IsRowHidden()) ZEKGeometry::OffsetPoint32(offsets, above->GetEntryHeight(), 0);
-    above->AddEntryOffsetToPoint32(*parent, offsets);
-    root = above;
-  }
-  if (root->IsRoot()) {
-    const Point32 local = LocalOfScreenOrigin(root->GetGeometryItem());
+  const ZEKHierarchyList& top = AddOffsetsUpToTop(*this, offsets);
+  if (top.IsRoot()) {
+    const Point32 local = LocalOfScreenOrigin(top.GetGeometryItem());
     ZEKGeometry::OffsetPoint32(point, local.v, local.h);
   }
   ZEKGeometry::OffsetPoint32(point, -int64_t{offsets.v}, -int64_t{offsets.h});
