@@ -40,32 +40,12 @@ void ZEKTreeSelectionBatch::Select(ZEKListEntry& entry, bool select) {
 
 bool ZEKTreeSelection::StoreSelected(ZEKListEntry& entry, bool select) {
   if (entry.IsSelected() == select) return false;
+  // The entry's own setter keeps its level's count.
   entry.StoreSelected(select);
-  if (ZEKHierarchyList* level = entry.GetList()) level->NoteSelected(select);
   return true;
 }
 
 // The entry.
-
-namespace {
-
-void ChangeSelection(ZEKListEntry& entry, bool select,
-                     void (ZEKHierarchyList::*report)(ZEKListEntry*)) {
-  ZEKHierarchyList* level = entry.GetList();
-  if (level == nullptr) return;
-  if (ZEKTreeSelection::StoreSelected(entry, select)) entry.Invalidate();
-  (level->*report)(select ? &entry : nullptr);
-}
-
-}  // namespace
-
-void ZEKListEntry::Select(bool select) {
-  ChangeSelection(*this, select, &ZEKHierarchyList::OnEntrySelected);
-}
-
-void ZEKListEntry::SelectInMenu(bool select) {
-  ChangeSelection(*this, select, &ZEKHierarchyList::OnMenuEntrySelected);
-}
 
 bool ZEKListEntry::Activate(bool activate) {
   ZEKHierarchyList* level = GetList();
@@ -85,19 +65,6 @@ bool ZEKListEntry::IsActive() const {
 
 void ZEKHierarchyList::OnEntrySelected(ZEKListEntry* entry) {
   if (!IsMultiSelect() && entry != nullptr) activeEntry_ = entry;
-}
-
-int32_t ZEKHierarchyList::SetActiveEntry(ZEKListEntry* entry) {
-  activeEntry_ = entry;
-  return 0;
-}
-
-ZEKListEntry* ZEKHierarchyList::GetTreeActiveEntry() const {
-  return GetRootList()->treeActiveEntry_;
-}
-
-void ZEKHierarchyList::SetTreeActiveEntry(ZEKListEntry* entry) {
-  GetRootList()->treeActiveEntry_ = entry;
 }
 
 ZEKListEntry* ZEKHierarchyList::GetDeepActiveEntry() const {
@@ -123,11 +90,6 @@ void ZEKHierarchyList::SetActiveEntryDeep(ZEKListEntry* entry) {
     level->SetActiveEntry(on);
     on = level->GetParentEntry();
   }
-}
-
-bool ZEKHierarchyList::ContainsActiveEntry(const ZEKListEntry* entry) const {
-  const ZEKListEntry* active = GetTreeActiveEntry();
-  return entry != nullptr && active != nullptr && entry->Contains(*active);
 }
 
 void ZEKHierarchyList::DeselectAll() {
@@ -158,10 +120,6 @@ void ZEKHierarchyList::DeselectOutsideLevel(const ZEKListEntry* parentEntry) {
       if (entry->IsSelected()) batch.Select(*entry, false);
     }
   });
-}
-
-void ZEKHierarchyList::NoteSelected(bool selected) {
-  selectedCount_ += selected ? 1 : -1;
 }
 
 int32_t ZEKHierarchyList::CountSelectedEntries() const {
