@@ -40,6 +40,7 @@ void ZEKTreeSelectionBatch::Select(ZEKListEntry& entry, bool select) {
 
 bool ZEKTreeSelection::StoreSelected(ZEKListEntry& entry, bool select) {
   if (entry.IsSelected() == select) return false;
+  // The entry's own setter keeps its level's count.
   entry.StoreSelected(select);
   return true;
 }
@@ -91,16 +92,25 @@ void ZEKHierarchyList::SetActiveEntryDeep(ZEKListEntry* entry) {
   }
 }
 
+namespace {
+
+// Deselects the entries of the level, until none of them is selected.
+void DeselectEntriesOf(ZEKHierarchyList& level, ZEKTreeSelectionBatch& batch) {
+  for (int32_t i = 0; i < level.Count() && level.CountSelectedEntries() > 0; ++i) {
+    ++ZEKHierarchyList::Counters().deselectSteps;
+    ZEKListEntry* entry = level.GetEntryAtIndex(i);
+    if (entry->IsSelected()) batch.Select(*entry, false);
+  }
+}
+
+}  // namespace
+
 void ZEKHierarchyList::DeselectAll() {
   ZEKTreeSelectionBatch batch(*GetRootList());
   ZEKTreeWalk::ForEachLevel(*this, Levels::kAll, [this, &batch](ZEKHierarchyList& level) {
     // Child levels clear the anchor as DeselectAllAndClearActive does.
     if (&level != this && level.IsMultiSelect()) level.SetTreeActiveEntry(nullptr);
-    for (int32_t i = 0; i < level.Count() && level.selectedCount_ > 0; ++i) {
-      ++Counters().deselectSteps;
-      ZEKListEntry* entry = level.GetEntryAtIndex(i);
-      if (entry->IsSelected()) batch.Select(*entry, false);
-    }
+    DeselectEntriesOf(level, batch);
   });
 }
 
@@ -113,11 +123,7 @@ void ZEKHierarchyList::DeselectOutsideLevel(const ZEKListEntry* parentEntry) {
   ZEKTreeSelectionBatch batch(*GetRootList());
   ZEKTreeWalk::ForEachLevel(*this, Levels::kAll, [parentEntry, &batch](ZEKHierarchyList& level) {
     if (level.GetParentEntry() == parentEntry) return;
-    for (int32_t i = 0; i < level.Count() && level.selectedCount_ > 0; ++i) {
-      ++Counters().deselectSteps;
-      ZEKListEntry* entry = level.GetEntryAtIndex(i);
-      if (entry->IsSelected()) batch.Select(*entry, false);
-    }
+    DeselectEntriesOf(level, batch);
   });
 }
 
