@@ -31,8 +31,10 @@
 #include <zek/ZEKDialogSuite.h>
 #include <zek/ZEKDrawerSuite.h>
 #include <zek/ZEKEntrySuite.h>
+#include <zek/ZEKHierarchyListSuite.h>
 #include <zek/ZEKHostSuite.h>
 #include <zek/ZEKItemSuite.h>
+#include <zek/ZEKListEntrySuite.h>
 #include <zek/ZEKListSuite.h>
 #include <zek/ZEKMacHostSuite.h>
 #include <zek/ZEKNotifierSuite.h>
@@ -94,6 +96,14 @@
 #define ZEK_SUITE_NAME Entry
 #define SEQUENCE_SUITE_TITLE ZEK_ENTRY_SUITE
 #include "sequence/SuiteVersions.h"
+#define ZEK_SUITE_LIST ZEK_HIERARCHY_LIST
+#define ZEK_SUITE_NAME HierarchyList
+#define SEQUENCE_SUITE_TITLE ZEK_HIERARCHY_LIST_SUITE
+#include "sequence/SuiteVersions.h"
+#define ZEK_SUITE_LIST ZEK_LIST_ENTRY
+#define ZEK_SUITE_NAME ListEntry
+#define SEQUENCE_SUITE_TITLE ZEK_LIST_ENTRY_SUITE
+#include "sequence/SuiteVersions.h"
 #define ZEK_SUITE_PREFIX RYX
 #define ZEK_SUITE_LIST RYX_VISUAL_OBJECT
 #define ZEK_SUITE_NAME VisualObject
@@ -148,15 +158,15 @@
 namespace {
 
 // The op of a call names its suite by its place here.
-const std::array<const SequenceSuite*, 22> kSuites = {
-    &kSequenceZEKDialogSuite,   &kSequenceZEKItemSuite,         &kSequenceZEKNotifierSuite,
-    &kSequenceZEKTrackerSuite,  &kSequenceZEKDrawerSuite,       &kSequenceZEKHostSuite,
-    &kSequenceZEKMacHostSuite,  &kSequenceRYXVisualObjectSuite, &kSequenceRYXItemSuite,
-    &kSequenceRYXWindowSuite,   &kSequenceRYXPaneSuite,         &kSequenceRYXPushButtonSuite,
-    &kSequenceRYXCheckBoxSuite, &kSequenceRYXEnvironSuite,      &kSequenceRYXIDSuite,
-    &kSequenceRYXImageSuite,    &kSequenceRYXVersionSuite,      &kSequenceZEKCustomResourceSuite,
-    &kSequenceZEKBasicSuite,    &kSequenceZEKWindowSuite,       &kSequenceZEKListSuite,
-    &kSequenceZEKEntrySuite};
+const std::array<const SequenceSuite*, 24> kSuites = {
+    &kSequenceZEKDialogSuite,   &kSequenceZEKItemSuite,          &kSequenceZEKNotifierSuite,
+    &kSequenceZEKTrackerSuite,  &kSequenceZEKDrawerSuite,        &kSequenceZEKHostSuite,
+    &kSequenceZEKMacHostSuite,  &kSequenceRYXVisualObjectSuite,  &kSequenceRYXItemSuite,
+    &kSequenceRYXWindowSuite,   &kSequenceRYXPaneSuite,          &kSequenceRYXPushButtonSuite,
+    &kSequenceRYXCheckBoxSuite, &kSequenceRYXEnvironSuite,       &kSequenceRYXIDSuite,
+    &kSequenceRYXImageSuite,    &kSequenceRYXVersionSuite,       &kSequenceZEKCustomResourceSuite,
+    &kSequenceZEKBasicSuite,    &kSequenceZEKWindowSuite,        &kSequenceZEKListSuite,
+    &kSequenceZEKEntrySuite,    &kSequenceZEKHierarchyListSuite, &kSequenceZEKListEntrySuite};
 
 // The dialog manager and the client started in a fresh world for one input.
 class SequenceSession {

@@ -61,6 +61,21 @@ class PeerDataLoan : public Tessel::NoCopy {
   const ZEKSpace::CallbackTarget* handle_;
 };
 
+// What a level draws with: its geometry item, the owner item whose plug-in and focus rule the
+// drawing, and the geometry item's dialog.
+struct DrawingParts {
+  ZEKItem* geometry;
+  ZEKItem* owner;
+  ZEKDialog* dialog;
+  bool Complete() const { return geometry != nullptr && owner != nullptr && dialog != nullptr; }
+};
+
+DrawingParts PartsOf(const ZEKHierarchyList& level) {
+  ZEKItem* geometry = level.GetGeometryItem();
+  return {geometry, level.GetOwnerItem(),
+          geometry != nullptr ? geometry->GetParentDialog() : nullptr};
+}
+
 // Fills a rectangle of the drawer with the colour the drawer has, clipped to it.
 void ClipAndFill(ZEKDrawer& drawer, const ZEKRect& rect) {
   drawer.ClipRect(rect);
@@ -105,47 +120,48 @@ DrawnRows DrawRows(ZEKHierarchyList& level, MacDrawer& rows, const ZEKRect& clip
   return drawn;
 }
 
+// Adds to point what each level from level up adds on the way to the root: the parent row when
+// it is shown and the parent entry's offset in its level. Upwards one level at a time, so a deep
+// chain needs no deep stack. Answers the top level reached: the root, or the level of a detached
+// entry.
+const ZEKHierarchyList& AddOffsetsUpToTop(const ZEKHierarchyList& level, Point32& point) {
+  const ZEKHierarchyList* top = &level;
+  while (const ZEKListEntry* parent = top->GetParentEntry()) {
+    const ZEKHierarchyList* above = parent->GetList();
+    if (above == nullptr) break;
+    if (!parent->IsRowHidden()) ZEKGeometry::OffsetPoint32(point, above->GetEntryHeight(), 0);
+    above->AddEntryOffsetToPoint32(*parent, point);
+    top = above;
+  }
+  return *top;
+}
+
 }  // namespace
 
 void ZEKHierarchyList::ListToWindowPoint(Point32& point) const {
-  const ZEKHierarchyList* level = this;
-  // Upwards one level at a time: a deep chain needs no deep stack.
-  while (const ZEKListEntry* parent = level->GetParentEntry()) {
-    const ZEKHierarchyList* above = parent->GetList();
-    if (above == nullptr) return;
-    if (!parent->IsRowHidden()) ZEKGeometry::OffsetPoint32(point, above->GetEntryHeight(), 0);
-    above->AddEntryOffsetToPoint32(*parent, point);
-    level = above;
-  }
-  const Point32 origin = ScreenOrigin(level->GetGeometryItem());
+  const ZEKHierarchyList& top = AddOffsetsUpToTop(*this, point);
+  if (!top.IsRoot()) return;
+  const Point32 origin = ScreenOrigin(top.GetGeometryItem());
   ZEKGeometry::OffsetPoint32(point, origin.v, origin.h);
 }
 
 void ZEKHierarchyList::WindowToListPoint(Point32& point) const {
-  // The way down from the root takes off what the way up added, in the reverse order: the sums
-  // commute, so the root's part comes first and the levels' parts after it.
-  const ZEKHierarchyList* root = this;
+  // The way down from the root takes off what the way up adds; the sums commute.
   Point32 offsets{};
-  while (const ZEKListEntry* parent = root->GetParentEntry()) {
-    const ZEKHierarchyList* above = parent->GetList();
-    if (above == nullptr) break;
-    if (!parent->IsRowHidden()) ZEKGeometry::OffsetPoint32(offsets, above->GetEntryHeight(), 0);
-    above->AddEntryOffsetToPoint32(*parent, offsets);
-    root = above;
-  }
-  if (root->IsRoot()) {
-    const Point32 local = LocalOfScreenOrigin(root->GetGeometryItem());
+  const ZEKHierarchyList& top = AddOffsetsUpToTop(*this, offsets);
+  if (top.IsRoot()) {
+    const Point32 local = LocalOfScreenOrigin(top.GetGeometryItem());
     ZEKGeometry::OffsetPoint32(point, local.v, local.h);
   }
   ZEKGeometry::OffsetPoint32(point, -int64_t{offsets.v}, -int64_t{offsets.h});
 }
 
 void ZEKHierarchyList::Draw(ZEKDrawer* drawer) {
-  ZEKItem* geometry = GetGeometryItem();
-  ZEKItem* owner = GetOwnerItem();
-  if (drawer == nullptr || geometry == nullptr || owner == nullptr) return;
-  ZEKDialog* dialog = geometry->GetParentDialog();
-  if (dialog == nullptr) return;
+  const DrawingParts parts = PartsOf(*this);
+  if (drawer == nullptr || !parts.Complete()) return;
+  ZEKItem* geometry = parts.geometry;
+  ZEKItem* owner = parts.owner;
+  ZEKDialog* dialog = parts.dialog;
   HostPortHolder port(owner->GetPluginRef());
   const bool active = owner->IsActive();
   ZEKRect area = geometry->GetLocalRect();
@@ -186,11 +202,11 @@ void ZEKHierarchyList::Draw(ZEKDrawer* drawer) {
 }
 
 void ZEKHierarchyList::DrawArea(ZEKDrawer* drawer, const Rect32& area) {
-  ZEKItem* geometry = GetGeometryItem();
-  ZEKItem* owner = GetOwnerItem();
-  if (drawer == nullptr || geometry == nullptr || owner == nullptr) return;
-  ZEKDialog* dialog = geometry->GetParentDialog();
-  if (dialog == nullptr) return;
+  const DrawingParts parts = PartsOf(*this);
+  if (drawer == nullptr || !parts.Complete()) return;
+  ZEKItem* geometry = parts.geometry;
+  ZEKItem* owner = parts.owner;
+  ZEKDialog* dialog = parts.dialog;
   HostPortHolder port(owner->GetPluginRef());
   const ZEKRect bounds = owner->IsActive() ? ZEKGeometry::InsetRect(geometry->GetBoundsRect(), 1)
                                            : geometry->GetBoundsRect();

@@ -87,11 +87,12 @@ void TrackMouseEvent(MacTracker& tracker, ZEKDialog* dialog, const EventRecord& 
       }
     }
 
-    // A part of the item under the mouse (a list entry the item handed the mouse to) stays
-    // tracked: the part hands the mouse back itself when it leaves the part.
+    // While the mouse moves over an item, a part of it (a list entry the item handed the mouse
+    // to) stays tracked: the part hands the mouse back itself when it leaves the part. A press
+    // goes to whatever lies under it.
     const ZEKVirtualBase* tracked = tracker.GetObject();
-    const bool partOfUnder = tracked != nullptr && under != nullptr && tracked != under &&
-                             EdgeOf(*tracker.GetObject()) == under;
+    const bool partOfUnder = what != mouseDown && tracked != nullptr && under != nullptr &&
+                             tracked != under && EdgeOf(*tracker.GetObject()) == under;
     if ((under == nullptr || under != tracked) && !partOfUnder) {
       if (ZEKVirtualBase* tracked = tracker.GetObject()) {
         tracker.hoverObject_ = tracked;

@@ -175,7 +175,7 @@ inline const char* StringValue(InputReader& input) {
       text += "Wrapped words ";
     return text;
   }();
-  static const std::array<const char*, 17> kStrings = {
+  static const std::array<const char*, 18> kStrings = {
       "OK",
       "ZEK Text Push Button Type",
       "ZEK Text Check Box Type",
@@ -193,6 +193,7 @@ inline const char* StringValue(InputReader& input) {
       "12.5 mm",
       "%s%n%x",
       nullptr,
+      "ZEK Hierarchy List Box Type",
   };
   return input.Pick(kStrings);
 }

@@ -40,6 +40,7 @@ void ZEKTreeSelectionBatch::Select(ZEKListEntry& entry, bool select) {
 
 bool ZEKTreeSelection::StoreSelected(ZEKListEntry& entry, bool select) {
   if (entry.IsSelected() == select) return false;
+  // The entry's own setter keeps its level's count.
   entry.StoreSelected(select);
   return true;
 }

@@ -1,10 +1,12 @@
 // The "ZEK List Resource" owner client against the loaded dialog manager: its lists are stored
 // through the custom resource suite at its start, and a read of its format finds them and hands
-// them to its filler; what it cannot serve gets its error, other formats pass it by.
+// them to its filler, with a list or a tree level as the target; what it cannot serve gets its
+// error, other formats pass it by.
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <ListResourceOwner.h>
@@ -112,6 +114,48 @@ TEST_F(ListResourceOwnerTest, OtherFormatsAndMessagesPassBy) {
             0);
   EXPECT_TRUE(owner_->Messages().empty());
   EXPECT_TRUE(filled_.empty());
+}
+
+// An owner made with a level filler reads into tree levels.
+class LevelResourceOwnerTest : public kxhost::HostFixture {
+ protected:
+  void SetUp() override {
+    HostFixture::SetUp();
+    owner_.emplace(
+        host(), [this](ZEKHierarchyListRef level, const std::vector<ListResourceEntry>& entries) {
+          filled_.emplace_back(level, entries);
+          return KXErr{0};
+        });
+    owner_->Store(kStored, kFruits);
+    ASSERT_EQ(host().StartAll(), 0);
+  }
+
+  KXErr Read(ZEKHierarchyListRef level) {
+    ZEKResourceMessage record{};
+    record.typeName = ListResourceOwner::kFormat;
+    record.plugin = owner_->Plugin();
+    record.id = kStored;
+    record.target = level;
+    return host().Send(owner_->Plugin(), ZEK_RESOURCE_CALLER, ZEK_READ_RESOURCE_SELECTOR,
+                       &record.header);
+  }
+
+  std::optional<ListResourceOwner> owner_;
+  std::vector<std::pair<ZEKHierarchyListRef, std::vector<ListResourceEntry>>> filled_;
+};
+
+TEST_F(LevelResourceOwnerTest, FillsTheLevelItIsGiven) {
+  int levelObject = 0;
+  const auto level = reinterpret_cast<ZEKHierarchyListRef>(&levelObject);
+  EXPECT_EQ(Read(level), 0);
+  ASSERT_EQ(filled_.size(), 1u);
+  EXPECT_EQ(filled_[0].first, level);
+  EXPECT_EQ(filled_[0].second, kFruits);
+  const ListResourceOwner::Message& seen = owner_->Messages().back();
+  EXPECT_EQ(seen.level, level);
+  EXPECT_EQ(seen.list, nullptr);
+  EXPECT_EQ(Read(nullptr), ListResourceOwner::kBadResource);
+  EXPECT_EQ(filled_.size(), 1u);
 }
 
 }  // namespace

@@ -43,12 +43,31 @@ std::optional<std::vector<ListResourceEntry>> DecodeListResource(std::string_vie
 }
 
 ListResourceOwner::ListResourceOwner(kxhost::Host& host, Filler filler, kxhost::PluginConfig config)
+    : ListResourceOwner(
+          host,
+          [fill = std::move(filler)](void* target, const std::vector<ListResourceEntry>& entries) {
+            return fill(static_cast<ZEKListRef>(target), entries);
+          },
+          false, std::move(config)) {}
+
+ListResourceOwner::ListResourceOwner(kxhost::Host& host, LevelFiller filler,
+                                     kxhost::PluginConfig config)
+    : ListResourceOwner(
+          host,
+          [fill = std::move(filler)](void* target, const std::vector<ListResourceEntry>& entries) {
+            return fill(static_cast<ZEKHierarchyListRef>(target), entries);
+          },
+          true, std::move(config)) {}
+
+ListResourceOwner::ListResourceOwner(kxhost::Host& host, AnyFiller filler, bool levels,
+                                     kxhost::PluginConfig config)
     : plugin_(
           host.AddPlugin(std::move(config),
                          [this](const char* caller, const char* selector, KXMessageData* message) {
                            return OnMessage(caller, selector, message);
                          })),
-      filler_(std::move(filler)) {}
+      filler_(std::move(filler)),
+      levels_(levels) {}
 
 KXErr ListResourceOwner::OnMessage(const char* caller, const char* selector,
                                    KXMessageData* message) {
@@ -82,10 +101,14 @@ KXErr ListResourceOwner::StartUp(KXMessageData& message) {
 }
 
 KXErr ListResourceOwner::Read(const ZEKResourceMessage& message) {
-  const auto list = static_cast<ZEKListRef>(message.target);
-  messages_.push_back(
-      {list, message.plugin, message.id, message.name != nullptr ? message.name : ""});
-  if (resources_ == nullptr || list == nullptr) return kBadResource;
+  Message& seen = messages_.emplace_back(Message{nullptr, nullptr, message.plugin, message.id,
+                                                 message.name != nullptr ? message.name : ""});
+  if (levels_) {
+    seen.level = static_cast<ZEKHierarchyListRef>(message.target);
+  } else {
+    seen.list = static_cast<ZEKListRef>(message.target);
+  }
+  if (resources_ == nullptr || message.target == nullptr) return kBadResource;
   ZEKResourceLocation location{};
   const KXErr found =
       resources_->FindResource(message.plugin, kFormat, message.id, message.name, &location);
@@ -93,5 +116,5 @@ KXErr ListResourceOwner::Read(const ZEKResourceMessage& message) {
   const std::optional<std::vector<ListResourceEntry>> entries =
       DecodeListResource({static_cast<const char*>(location.data), location.size});
   if (!entries) return kBadResource;
-  return filler_(list, *entries);
+  return filler_(message.target, *entries);
 }

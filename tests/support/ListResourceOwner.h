@@ -1,7 +1,9 @@
 // A client plug-in that owns "ZEK List Resource": at its start it registers the format and
-// stores its lists with StoreResourceData; asked by "ZEK Read Resource" to read one into a list,
-// it finds the stored bytes, decodes them and hands the list's handle and the entries to its
-// filler, the plug-in's own handler that fills the list through the list and entry suites.
+// stores its lists with StoreResourceData; asked by "ZEK Read Resource" to read one into a list
+// (or, for an owner made with a level filler, into a level of a tree), it finds the stored bytes,
+// decodes them and hands the target's handle and the entries to its filler, the plug-in's own
+// handler that fills the target through the list and entry suites (or the hierarchy list and
+// list entry suites).
 //
 // The format: one line per entry, its id and its text separated by '\t', ending in '\n'.
 #pragma once
@@ -44,10 +46,14 @@ class ListResourceOwner {
   // Fills the list with the entries; its answer is the read's.
   using Filler =
       std::function<KXErr(ZEKListRef list, const std::vector<ListResourceEntry>& entries)>;
+  using LevelFiller = std::function<KXErr(ZEKHierarchyListRef level,
+                                          const std::vector<ListResourceEntry>& entries)>;
 
-  // What the owner was asked, one record per read of its format.
+  // What the owner was asked, one record per read of its format: the target in the field of its
+  // kind.
   struct Message {
     ZEKListRef list = nullptr;
+    ZEKHierarchyListRef level = nullptr;
     KXPluginRef plugin = nullptr;
     int32_t id = 0;
     std::string name;
@@ -55,6 +61,8 @@ class ListResourceOwner {
 
   ListResourceOwner(kxhost::Host& host, Filler filler,
                     kxhost::PluginConfig config = {"List Owner", "ListOwner.plugin"});
+  ListResourceOwner(kxhost::Host& host, LevelFiller filler,
+                    kxhost::PluginConfig config = {"Level Owner", "LevelOwner.plugin"});
   ListResourceOwner(const ListResourceOwner&) = delete;
   ListResourceOwner& operator=(const ListResourceOwner&) = delete;
 
@@ -76,8 +84,14 @@ class ListResourceOwner {
   KXErr StartUp(KXMessageData& message);
   KXErr Read(const ZEKResourceMessage& message);
 
+  // The target as the message gives it.
+  using AnyFiller =
+      std::function<KXErr(void* target, const std::vector<ListResourceEntry>& entries)>;
+  ListResourceOwner(kxhost::Host& host, AnyFiller filler, bool levels, kxhost::PluginConfig config);
+
   KXPluginRef plugin_ = nullptr;
-  Filler filler_;
+  AnyFiller filler_;
+  bool levels_;
   const ZEKCustomResourceSuite3* resources_ = nullptr;
   ClientResourceStore store_{kDescription, kVersion};
   std::vector<Message> messages_;

@@ -102,11 +102,11 @@ TEST_F(ZEKHierarchyListBoxTest, TheScrollRangeCoversWholeRowsBeyondTheVisibleHei
   root.SetEntryHeight(kRowHeight);
   ASSERT_EQ(box.GetChildItem(2)->GetBoundsRect().bottom - box.GetChildItem(2)->GetBoundsRect().top,
             100);
-  AddEntries(root, 5);
+  AddNumberedEntries(root, 5);
   ZEKHierarchyList* branch = root.GetEntryAtIndex(4)->CreateChildList();
   ASSERT_NE(branch, nullptr);
   branch->SetEntryHeight(25);
-  AddEntries(*branch, 1, 10);
+  AddNumberedEntries(*branch, 1, 10);
   root.UpdateScrollRange();
   ZEKItem* bar = box.GetChildItem(1);
   EXPECT_EQ(bar->GetIntMax(), 40);
@@ -121,7 +121,7 @@ TEST_F(ZEKHierarchyListBoxTest, TheScrollRangeCoversWholeRowsBeyondTheVisibleHei
 TEST_F(ZEKHierarchyListBoxTest, ABoxDestroyedOnItsOwnDestroysItsChildren) {
   const int32_t before = dialog_->GetItemList().Count();
   ZEKHierarchyListBox& box = AddBox();
-  AddEntries(*box.GetHierarchyList(), 3);
+  AddNumberedEntries(*box.GetHierarchyList(), 3);
   EXPECT_EQ(dialog_->GetItemList().Count(), before + 4);
   const ZEKSpace::CallbackTarget* handles[] = {
       box.GetChildItem(1)->GetRef(), box.GetChildItem(2)->GetRef(), box.GetChildItem(3)->GetRef()};
@@ -157,7 +157,7 @@ TEST_F(ZEKHierarchyListBoxTest, TheTreeOutlivesItsScrollBarAndShrugsOffWildValue
     ZEKHierarchyListBox& box = AddBox();
     ZEKHierarchyList& root = *box.GetHierarchyList();
     root.SetEntryHeight(kRowHeight);
-    AddEntries(root, 50);
+    AddNumberedEntries(root, 50);
     ZEKItem* bar = box.GetChildItem(1);
     bar->SetFloatValue(value);
     bar->SendNotify(kIntermediateChangedNotifier);
@@ -167,7 +167,7 @@ TEST_F(ZEKHierarchyListBoxTest, TheTreeOutlivesItsScrollBarAndShrugsOffWildValue
   }
   ZEKHierarchyListBox& box = AddBox();
   ZEKHierarchyList& root = *box.GetHierarchyList();
-  AddEntries(root, 50);
+  AddNumberedEntries(root, 50);
   box.GetChildItem(1)->Destroy();
   EXPECT_EQ(box.GetChildItem(1), nullptr);
   EXPECT_EQ(root.GetScrollBar(), nullptr);
@@ -176,7 +176,7 @@ TEST_F(ZEKHierarchyListBoxTest, TheTreeOutlivesItsScrollBarAndShrugsOffWildValue
   Shot(box);
   // The tree item goes first: the scroll bar's notifications find no tree behind their data.
   ZEKHierarchyListBox& second = AddBox({120, 10, 200, 150}, 0, kBoxID + 1);
-  AddEntries(*second.GetHierarchyList(), 50);
+  AddNumberedEntries(*second.GetHierarchyList(), 50);
   ZEKItem* bar = second.GetChildItem(1);
   second.GetChildItem(2)->Destroy();
   EXPECT_EQ(second.GetHierarchyList(), nullptr);

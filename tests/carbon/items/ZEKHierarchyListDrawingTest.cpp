@@ -78,13 +78,13 @@ class ZEKHierarchyListDrawingTest : public HierarchyListBoxFixture {
 // Rows of 20: a child level starts below its parent's shown row, at the parent's own place
 // under a row-hidden parent; the way back gives the same point at every level.
 TEST_F(ZEKHierarchyListDrawingTest, PointsGoThroughTheLevelsToTheWindowAndBack) {
-  AddEntries(*tree_, 2);
+  AddNumberedEntries(*tree_, 2);
   ZEKHierarchyList* first = tree_->GetEntryAtIndex(1)->CreateChildList();
-  AddEntries(*first, 2, 10);
+  AddNumberedEntries(*first, 2, 10);
   ZEKListEntry* hidden = first->GetEntryAtIndex(1);
   ZEKHierarchyList* second = hidden->CreateChildList();
   hidden->SetRowHidden(true);
-  AddEntries(*second, 1, 20);
+  AddNumberedEntries(*second, 1, 20);
   const Point32 o = Origin();
   const struct {
     const ZEKHierarchyList* level;
@@ -106,7 +106,7 @@ TEST_F(ZEKHierarchyListDrawingTest, PointsGoThroughTheLevelsToTheWindowAndBack) 
 TEST_F(ZEKHierarchyListDrawingTest, ADeepChainConvertsIn32Bits) {
   ZEKHierarchyList* level = tree_;
   for (int32_t depth = 0; depth < 1000; ++depth) {
-    AddEntries(*level, 1, depth);
+    AddNumberedEntries(*level, 1, depth);
     level = level->GetEntryAtIndex(0)->CreateChildList();
     ASSERT_NE(level, nullptr);
   }
@@ -121,7 +121,7 @@ TEST_F(ZEKHierarchyListDrawingTest, ADeepChainConvertsIn32Bits) {
 // Two rows in an area of more: below them the level's background; with flag 2 a line in colour
 // 15 closes the rows.
 TEST_F(ZEKHierarchyListDrawingTest, TheSpaceBelowTheRowsIsFilledAndFlagTwoClosesTheRows) {
-  AddEntries(*tree_, 2);
+  AddNumberedEntries(*tree_, 2);
   ASSERT_GT(rect_.bottom - rect_.top, 3 * kRowHeight);
   const uint32_t background = ColorCodePixel(static_cast<uint32_t>(tree_->GetBackgroundColor()));
   const int32_t right = rect_.right - rect_.left - 3;
@@ -137,7 +137,7 @@ TEST_F(ZEKHierarchyListDrawingTest, TheSpaceBelowTheRowsIsFilledAndFlagTwoCloses
 
 // Drawing an area fills at most the rest of the last row line it reached, never below the rows.
 TEST_F(ZEKHierarchyListDrawingTest, DrawingAnAreaNeverFillsBelowTheRows) {
-  AddEntries(*tree_, 1);
+  AddNumberedEntries(*tree_, 1);
   CGrafPtr port = GetWindowPort(dialog_->GetWindowRef());
   {
     MacDrawer drawer(port, rect_, 0, false, DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
@@ -153,7 +153,7 @@ TEST_F(ZEKHierarchyListDrawingTest, DrawingAnAreaNeverFillsBelowTheRows) {
 // Each entry sees its own extent, unconverted, while it draws and nothing afterwards; rows whose
 // top lies below the area are not drawn.
 TEST_F(ZEKHierarchyListDrawingTest, EntriesSeeTheirExtentWhileTheyDrawAndRowsStopAtTheBottom) {
-  AddEntries(*tree_, 50);
+  AddNumberedEntries(*tree_, 50);
   tree_->SetDrawProcRecursive(&RecordRow);
   Shot(*area_);
   ASSERT_FALSE(drawn.empty());
@@ -172,7 +172,7 @@ TEST_F(ZEKHierarchyListDrawingTest, EntriesSeeTheirExtentWhileTheyDrawAndRowsSto
 
 // A procedure that changes the level mid-draw ends the drawing of that level.
 TEST_F(ZEKHierarchyListDrawingTest, ALevelChangedWhileItDrawsStopsDrawing) {
-  AddEntries(*tree_, 5);
+  AddNumberedEntries(*tree_, 5);
   tree_->SetDrawProcRecursive(&RecordRow);
   duringDraw = [](ZEKListEntry& entry) {
     ZEKHierarchyList* level = entry.GetList();
@@ -189,7 +189,7 @@ TEST_F(ZEKHierarchyListDrawingTest, ALevelChangedWhileItDrawsStopsDrawing) {
 TEST_F(ZEKHierarchyListDrawingTest, OneHundredThousandRowsScrollToTheLastOne) {
   constexpr int32_t kRows = 100000;
   tree_->BeginDeferredLayout();
-  AddEntries(*tree_, kRows);
+  AddNumberedEntries(*tree_, kRows);
   tree_->EndDeferredLayout();
   ZEKRect extent{};
   tree_->GetExtent(extent);
@@ -217,10 +217,10 @@ TEST_F(ZEKHierarchyListDrawingTest, OneHundredThousandRowsScrollToTheLastOne) {
 // A row deep in an open branch of 100,000 rows invalidates just its part of the list area; a row
 // far out of view invalidates nothing.
 TEST_F(ZEKHierarchyListDrawingTest, InvalidatingAFarRowReachesItsVisiblePart) {
-  AddEntries(*tree_, 1);
+  AddNumberedEntries(*tree_, 1);
   ZEKHierarchyList* branch = tree_->GetEntryAtIndex(0)->CreateChildList();
   branch->BeginDeferredLayout();
-  AddEntries(*branch, 100000, 2);
+  AddNumberedEntries(*branch, 100000, 2);
   branch->EndDeferredLayout();
   branch->ScrollEntryIntoView(50000);
   ASSERT_TRUE(branch->IsEntryInView(50000));
@@ -242,7 +242,7 @@ TEST_F(ZEKHierarchyListDrawingTest, InvalidatingAFarRowReachesItsVisiblePart) {
 
 // A second item attached to a row makes an item group of both; a third joins that group.
 TEST_F(ZEKHierarchyListDrawingTest, ASecondAttachedItemMakesAGroupOfBoth) {
-  AddEntries(*tree_, 1);
+  AddNumberedEntries(*tree_, 1);
   ZEKListEntry& entry = *tree_->GetEntryAtIndex(0);
   ZEKItem* items[3];
   for (int32_t i = 0; i < 3; ++i) {
@@ -263,7 +263,7 @@ TEST_F(ZEKHierarchyListDrawingTest, ASecondAttachedItemMakesAGroupOfBoth) {
 
 // Attaching and drawing place the item on the same pixels, also in a scrolled tree.
 TEST_F(ZEKHierarchyListDrawingTest, AttachingAndDrawingPlaceTheItemAlike) {
-  AddEntries(*tree_, 20);
+  AddNumberedEntries(*tree_, 20);
   tree_->SetTopRow(3);
   ZEKListEntry& entry = *tree_->GetEntryAtIndex(4);
   ZEKItem* item = dialog_->CreateItem(20, "ZEK User Type", {0, 0, 10, 30}, {}, 0, 0);

@@ -3,95 +3,40 @@
 // mid-edit.
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <sim/sim.h>
 
-#include "carbon/items/ZEKHierarchyListBox.h"
+#include "TreeRunFixture.h"
 #include "handles/Verify.h"
 #include "model/dialogs/ZEKNotifier.h"
-#include "model/lists/ZEKHierarchyList.h"
 #include "model/lists/ZEKInPlaceEdit.h"
-#include "tests/carbon/dialogs/ModalFixture.h"
 
 namespace {
 
-constexpr ZEKRect kBoxBounds{10, 10, 112, 150};
-constexpr int32_t kRowHeight = 20;
+using namespace ListBoxRun;
+
 constexpr int32_t kEditInPlaceStyle = 0x40;
 constexpr UInt16 kReturnKey = 0x24;
 constexpr UInt16 kZKey = 6;
-constexpr UInt32 kSettle = 50;
 // Longer than the double-click time the edit waits for.
 constexpr UInt32 kPastDoubleClick = 600;
-// The dialog option that hands Return to the focus item before the default button.
-constexpr uint32_t kFocusSeesReturnFirst = 0x40;
-
-// The entry notifiers the level's notify procedure heard, with the entry's id.
-std::vector<std::pair<std::string, int32_t>> heard;
-
-void RecordNotifier(ZEKListEntryRef entry, ZEKNotifierRef handle) {
-  char type[ZEKNotifier::kTypeSize];
-  ZEKSpace::VerifyNotifierRef(handle)->GetNotifierType(type, sizeof type);
-  const ZEKListEntry* e = ZEKListEntry::FromRef(entry);
-  heard.emplace_back(type, e != nullptr ? e->GetID() : -1);
-}
 
 }  // namespace
 
-class ZEKHierarchyListEditTest : public ModalFixture {
+class ZEKHierarchyListEditTest : public TreeRunFixture {
  protected:
-  using Body = std::function<void(ZEKDialog&, ZEKHierarchyListBox&, ZEKHierarchyList&)>;
-
-  void SetUp() override {
-    ModalFixture::SetUp();
-    StartWith();
-    heard.clear();
-  }
-  void TearDown() override {
-    ZEKDialogList::Global().DeleteAll();
-    ModalFixture::TearDown();
-  }
-
-  // A modal run over an editable tree box of three entries ("1", "2", "3"): script queues input
-  // and checks; the run ends after them.
+  // An editable tree of three entries ("1", "2", "3").
   void RunWithTree(const Body& script) {
-    Build build = [&](ZEKDialog& dialog) {
-      auto* box = dynamic_cast<ZEKHierarchyListBox*>(
-          dialog.CreateItem(5, "ZEK Hierarchy List Box Type", kBoxBounds, {}, 0, 0));
-      ASSERT_NE(box, nullptr);
-      box->SetItemStyle(kEditInPlaceStyle);
-      ZEKHierarchyList& tree = *box->GetHierarchyList();
-      tree.SetEntryHeight(kRowHeight);
-      // Texts across the whole row.
-      tree.SetEntryWidth(0);
-      tree.SetDefaultEntryTextRect();
-      for (int32_t i = 1; i <= 3; ++i) {
-        ZEKListEntry* entry = tree.InsertEntry(-1);
-        entry->SetID(i);
-        entry->SetText(ZEKString(std::to_string(i).c_str()));
-      }
-      tree.SetNotifyProcRecursive(&RecordNotifier);
-      script(dialog, *box, tree);
-      sim::Input().Wait(kSettle).Call([&dialog] {
-        if (!dialog.IsModalDone()) dialog.EndModal(1, false);
-      });
-    };
-    MacDialog::RunModal(client(), "Trees", 0, kModalStyle, &BuildItems,
-                        reinterpret_cast<uintptr_t>(&build), kFocusSeesReturnFirst);
+    TreeRunFixture::RunWithTree(
+        kEditInPlaceStyle, [](ZEKHierarchyList& tree) { AddNumberedEntries(tree, 3); },
+        &RecordNotifier, script);
   }
-
-  // A point on the text of visible row n, on the screen.
+  // A point in the text rectangle of visible row n, left of the text, on the screen.
   static Point TextOfRow(ZEKHierarchyListBox& box, int32_t n) {
-    const ZEKRect area = box.GetChildItem(2)->GetBoundsRect();
-    const ZEKRect text = box.GetHierarchyList()->GetEntryTextRect();
-    ZEKPoint point{static_cast<int16_t>(area.top + n * kRowHeight + kRowHeight / 2),
-                   static_cast<int16_t>(area.left + text.left + 4)};
-    box.GetParentDialog()->LocalToScreenPoint(point);
-    return {point.v, point.h};
+    return PointInRow(box, n, box.GetHierarchyList()->GetEntryTextRect().left + 4);
   }
   // Press, release 100 ms later, and wait past the double-click time.
   static void ClickAndWait(Point where) {

@@ -11,6 +11,7 @@
 #include <sim/sim.h>
 
 #include "ColorCodePixel.h"
+#include "ListBoxRun.h"
 #include "carbon/items/ZEKListBox.h"
 #include "carbon/items/ZEKListItem.h"
 #include "handles/Verify.h"
@@ -20,23 +21,13 @@
 
 namespace {
 
-// 102 high: a 100-high frame inside, a 98-high list area.
-constexpr ZEKRect kBoxBounds{10, 10, 112, 150};
-constexpr int32_t kBoxID = 5;
-constexpr int32_t kRowHeight = 20;
-constexpr int32_t kOKID = 4;
-constexpr UInt32 kSettle = 50;
-constexpr UInt16 kDownArrow = 0x7D;
-// The dialog option that hands Return to the focus item before the default button.
-constexpr uint32_t kFocusSeesReturnFirst = 0x40;
+using namespace ListBoxRun;
 
-// The notifier types the list's notify procedure heard, with the entry's id.
-std::vector<std::pair<std::string, int32_t>> heard;
+constexpr int32_t kOKID = 4;
+constexpr UInt16 kDownArrow = 0x7D;
 
 void RecordNotifier(ZEKEntryRef entry, ZEKNotifierRef handle) {
-  char type[ZEKNotifier::kTypeSize];
-  ZEKSpace::VerifyNotifierRef(handle)->GetNotifierType(type, sizeof type);
-  heard.emplace_back(type, ZEKSpace::VerifyEntryRef(entry)->GetModelEntry()->GetID());
+  Hear(handle, ZEKSpace::VerifyEntryRef(entry)->GetModelEntry()->GetID());
 }
 
 // A pressed button ends the modal run with its id.
