@@ -34,6 +34,10 @@ ZEKHierarchyList::~ZEKHierarchyList() {
   adapter_ = nullptr;
 }
 
+ZEKHierarchyList* ZEKHierarchyList::MakeChildList(ZEKListEntry* parentEntry) const {
+  return new ZEKHierarchyList(nullptr, parentEntry);
+}
+
 void ZEKHierarchyList::Changed() {
   ++mutationCount_;
 }

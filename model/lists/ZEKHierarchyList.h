@@ -169,6 +169,8 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   virtual ZEKListEntry* GetSelectedEntryAtIndex(int32_t n);
   // True in the hierarchy menu list, whose child levels are menu lists too.
   virtual bool IsMenuList() const { return false; }
+  // A new child level under the entry, of the level's own kind.
+  virtual ZEKHierarchyList* MakeChildList(ZEKListEntry* parentEntry) const;
   virtual void SetRectOverride(const ZEKRect* rect) { rectOverride_ = rect; }
   virtual const ZEKRect* GetRectOverride() const { return rectOverride_; }
   virtual void SetItemOverride(ZEKItem* item) { itemOverride_ = item; }
@@ -491,6 +493,8 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   };
   WalkCursor leafCursor_;
   WalkCursor expandedCursor_;
+  // The entry's place in the leaf walk, or in the expanded walk, below this level; -1 outside it.
+  int32_t WalkIndex(const ZEKListEntry* entry, bool expandedWalk) const;
   // The walks by halving the sums at each level.
   ZEKListEntry* FindLeafEntryAtIndex(int32_t n);
   ZEKListEntry* FindExpandedEntryAtIndex(int32_t n);

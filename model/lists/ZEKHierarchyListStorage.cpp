@@ -321,18 +321,26 @@ ZEKListEntry* ZEKHierarchyList::NextInWalk(ZEKListEntry* entry, const Descend& d
   }
 }
 
-ZEKListEntry* ZEKHierarchyList::GetLeafEntryAtIndex(int32_t n) {
-  if (leafCursor_.Follows(n, gTreeChanges)) {
-    ZEKListEntry* next = leafCursor_.entry;
-    do {
-      next = NextInWalk(next, [](const ZEKListEntry&) { return true; });
-    } while (next != nullptr && next->GetChildList() != nullptr);
-    leafCursor_ = {gTreeChanges, n, next};
-    return next;
-  }
-  ZEKListEntry* found = FindLeafEntryAtIndex(n);
-  leafCursor_ = {gTreeChanges, n, found};
+namespace {
+
+// The answer at n: stepped from the cursor's when n follows it in an unchanged tree, else found.
+template <typename Cursor, typename Step, typename Find>
+ZEKListEntry* AtIndex(Cursor& cursor, int32_t n, const Step& step, const Find& find) {
+  ZEKListEntry* found = cursor.Follows(n, gTreeChanges) ? step(cursor.entry) : find(n);
+  cursor = {gTreeChanges, n, found};
   return found;
+}
+
+}  // namespace
+
+ZEKListEntry* ZEKHierarchyList::GetLeafEntryAtIndex(int32_t n) {
+  const auto step = [this](ZEKListEntry* entry) {
+    do {
+      entry = NextInWalk(entry, [](const ZEKListEntry&) { return true; });
+    } while (entry != nullptr && entry->GetChildList() != nullptr);
+    return entry;
+  };
+  return AtIndex(leafCursor_, n, step, [this](int32_t i) { return FindLeafEntryAtIndex(i); });
 }
 
 ZEKListEntry* ZEKHierarchyList::FindLeafEntryAtIndex(int32_t n) {
@@ -340,30 +348,23 @@ ZEKListEntry* ZEKHierarchyList::FindLeafEntryAtIndex(int32_t n) {
   ZEKHierarchyList* level = this;
   while (left >= 0 && left < level->Totals().leaves) {
     ++Counters().walkSteps;
+    // The last entry at its sum: empty branches before it hold no leaf.
     const int32_t k = SpanHolding(level->Count(), left,
                                   [level](int32_t i) { return level->SumsBefore(i).leaves; });
-    // Empty branches before the holder add nothing; the holder is the last entry at that sum.
-    int32_t holder = k;
-    while (level->SumsBefore(holder + 1).leaves <= left)
-      ++holder;
-    ZEKListEntry* entry = level->ElementAt(holder);
+    ZEKListEntry* entry = level->ElementAt(k);
     if (entry->GetChildList() == nullptr) return entry;
-    left -= level->SumsBefore(holder).leaves;
+    left -= level->SumsBefore(k).leaves;
     level = entry->GetChildList();
   }
   return nullptr;
 }
 
 ZEKListEntry* ZEKHierarchyList::GetExpandedEntryAtIndex(int32_t n) {
-  if (expandedCursor_.Follows(n, gTreeChanges)) {
-    ZEKListEntry* next = NextInWalk(expandedCursor_.entry,
-                                    [](const ZEKListEntry& entry) { return entry.IsExpanded(); });
-    expandedCursor_ = {gTreeChanges, n, next};
-    return next;
-  }
-  ZEKListEntry* found = FindExpandedEntryAtIndex(n);
-  expandedCursor_ = {gTreeChanges, n, found};
-  return found;
+  const auto step = [this](ZEKListEntry* entry) {
+    return NextInWalk(entry, [](const ZEKListEntry& at) { return at.IsExpanded(); });
+  };
+  return AtIndex(expandedCursor_, n, step,
+                 [this](int32_t i) { return FindExpandedEntryAtIndex(i); });
 }
 
 ZEKListEntry* ZEKHierarchyList::FindExpandedEntryAtIndex(int32_t n) {
@@ -384,31 +385,27 @@ ZEKListEntry* ZEKHierarchyList::FindExpandedEntryAtIndex(int32_t n) {
 }
 
 int32_t ZEKHierarchyList::GetLeafIndex(const ZEKListEntry* entry) const {
-  int64_t index = 0;
-  for (const ZEKListEntry* at = entry; at != nullptr;) {
-    ++Counters().walkSteps;
-    const ZEKHierarchyList* level = at->GetList();
-    const int32_t i = level != nullptr ? level->IndexOfEntry(*at) : -1;
-    if (i < 0) return -1;
-    index += level->SumsBefore(i).leaves;
-    if (level == this) return ClampIndex(index);
-    at = level->parentEntry_;
-  }
-  return -1;
+  return WalkIndex(entry, false);
 }
 
 int32_t ZEKHierarchyList::GetExpandedIndex(const ZEKListEntry* entry) const {
+  return WalkIndex(entry, true);
+}
+
+int32_t ZEKHierarchyList::WalkIndex(const ZEKListEntry* entry, bool expandedWalk) const {
   int64_t index = 0;
   for (const ZEKListEntry* at = entry; at != nullptr;) {
     ++Counters().walkSteps;
     const ZEKHierarchyList* level = at->GetList();
     const int32_t i = level != nullptr ? level->IndexOfEntry(*at) : -1;
     if (i < 0) return -1;
-    index += level->SumsBefore(i).expanded;
+    const Sums before = level->SumsBefore(i);
+    index += expandedWalk ? before.expanded : before.leaves;
     if (level == this) return ClampIndex(index);
     at = level->parentEntry_;
-    // A collapsed branch is not walked into.
-    if (at == nullptr || !at->IsExpanded()) return -1;
+    if (!expandedWalk || at == nullptr) continue;
+    // The expanded walk counts the branch's own entry and does not go into a collapsed one.
+    if (!at->IsExpanded()) return -1;
     ++index;
   }
   return -1;

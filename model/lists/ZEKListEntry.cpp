@@ -302,8 +302,7 @@ ZEKHierarchyList* ZEKListEntry::CreateChildList() {
   if (owningList_ == nullptr || IsDetached()) return nullptr;
   if ((owningList_->GetFlags() & ZEKHierarchyList::kFlagNoBranches) != 0) return nullptr;
   if (childList_ != nullptr) return childList_;
-  // Menu lists make their child levels through their own class.
-  childList_ = new ZEKHierarchyList(nullptr, this);
+  childList_ = owningList_->MakeChildList(this);
   owningList_->NoteBranch(1);
   HeightChanged();
   owningList_->UpdateHasBranches();
