@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <kx/kx_abi.h>
@@ -43,6 +44,8 @@ struct ZEKHierarchyListCounters {
   uint64_t deselectSteps = 0;
   // Entries compared by type-ahead.
   uint64_t typeAheadSteps = 0;
+  // Entries compared or indexed by the id search.
+  uint64_t idSteps = 0;
   // Rows stepped over while bringing an entry into view or finding the scroll position.
   uint64_t scrollSteps = 0;
 };
@@ -394,6 +397,8 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
 
   // Work counted since the process started (all trees together).
   static ZEKHierarchyListCounters& Counters();
+  // Counts a change that the caches of every tree must see (an entry's new id).
+  static void CountTreeChange() { ++treeChanges_; }
 
  protected:
   // The list's hook after each change of the entries: counts the change in the level and in the
@@ -481,6 +486,17 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   // Entries of the level that have a child level.
   int32_t branchCount_ = 0;
   uint64_t mutationCount_ = 0;
+  // Changes of every tree: a cache below holds while the count is the one it saw.
+  inline static uint64_t treeChanges_ = 0;
+  // The entries of this level and of the levels below, sorted by id, built by the first search
+  // after a change: an id only one of them has is answered without the walk.
+  struct IDIndex {
+    uint64_t changes = UINT64_MAX;
+    std::vector<std::pair<int32_t, ZEKListEntry*>> entries;
+  };
+  IDIndex idIndex_;
+  // The search by walking the level from the id's index, its child levels as it passes them.
+  ZEKListEntry* WalkForID(int32_t id);
   // The last answers of the indexed walks, so that a loop over the indices steps from one to
   // the next; valid while no tree has changed since.
   struct WalkCursor {

@@ -1,7 +1,7 @@
 // The work a tree does, counted by its own counters, at 10^4 and 10^5 rows in the four shapes:
 // building by appending (with and without deferred layout), emptying, destroying, the plug-in
-// loops over the indexed walks. Linear work per row stays flat from the smaller tree to the
-// larger one; a quadratic cost would grow tenfold.
+// loops over the indexed walks and over the ids. Linear work per row stays flat from the smaller
+// tree to the larger one; a quadratic cost would grow tenfold.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,7 +25,7 @@ constexpr int32_t kChainDepth = 100;
 uint64_t Work() {
   const ZEKHierarchyListCounters& c = ZEKHierarchyList::Counters();
   return c.renumbered + c.sumSteps + c.markSteps + c.walkSteps + c.selectedSteps + c.deselectSteps +
-         c.typeAheadSteps + c.scrollSteps;
+         c.typeAheadSteps + c.scrollSteps + c.idSteps;
 }
 
 // The work per row of the larger tree may exceed the smaller tree's by a fifth and a little
@@ -66,6 +66,11 @@ class ZEKHierarchyListWorkTest : public ScrolledTreeFixture,
     EXPECT_EQ(expanded, rows);
     for (int32_t n = 0; n < expanded; ++n)
       EXPECT_NE(tree().GetExpandedEntryAtIndex(n), nullptr);
+    // The builder numbers the entries 1..rows in pre-order.
+    for (int32_t id = 1; id <= rows; ++id) {
+      const ZEKListEntry* found = tree().FindEntryByID(id);
+      EXPECT_EQ(found != nullptr ? found->GetID() : 0, id);
+    }
     return PerRow(before, rows);
   }
   double Empty(int64_t rows) {
