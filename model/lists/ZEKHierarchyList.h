@@ -206,7 +206,10 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   int32_t GetBackgroundColor() const;
   void SetUseDialogBackground(bool use) { useDialogBackground_ = use ? 1 : 0; }
   bool GetUseDialogBackground() const { return useDialogBackground_ != 0; }
-  void SetMultiSelect(bool on) { multiSelect_ = on ? 1 : 0; }
+  void SetMultiSelect(bool on) {
+    if (multiSelect_ != static_cast<uint8_t>(on)) ++treeChanges_;
+    multiSelect_ = on ? 1 : 0;
+  }
   bool IsMultiSelect() const { return multiSelect_ != 0; }
   // The no-branches bit is dropped while the level has branches.
   void SetFlags(uint32_t flags);
@@ -497,6 +500,20 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   IDIndex idIndex_;
   // The search by walking the level from the id's index, its child levels as it passes them.
   ZEKListEntry* WalkForID(int32_t id);
+  // What lies below the level, counted after a change of any tree and kept up to date by the
+  // selection: the selected entries of the level and of the levels below, the multi-select
+  // levels below, and the child levels, so a deselection visits only the levels holding some.
+  struct Below {
+    uint64_t changes = UINT64_MAX;
+    int64_t selected = 0;
+    int64_t multiSelectLevels = 0;
+    std::vector<ZEKHierarchyList*> childLevels;
+  };
+  mutable Below below_;
+  const Below& GetBelow() const;
+  // Deselects the levels from this one down, except those skip answers true for.
+  template <typename Skip>
+  void DeselectLevels(const Skip& skip);
   // The last answers of the indexed walks, so that a loop over the indices steps from one to
   // the next; valid while no tree has changed since.
   struct WalkCursor {

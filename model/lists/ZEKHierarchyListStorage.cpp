@@ -23,6 +23,13 @@ int32_t ZEKHierarchyList::IndexOfEntry(const ZEKListEntry& entry) const {
 
 void ZEKHierarchyList::NoteSelected(bool selected) {
   selectedCount_ += selected ? 1 : -1;
+  // The counts of the levels above follow while they are current; a stale level has stale
+  // levels above it.
+  for (ZEKHierarchyList* level = this; level != nullptr && level->below_.changes == treeChanges_;) {
+    level->below_.selected += selected ? 1 : -1;
+    const ZEKListEntry* parent = level->parentEntry_;
+    level = parent != nullptr && !parent->IsDetached() ? parent->GetList() : nullptr;
+  }
 }
 
 void ZEKHierarchyList::UpdateHasBranches() {

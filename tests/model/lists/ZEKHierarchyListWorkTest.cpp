@@ -129,7 +129,31 @@ class ZEKHierarchyListSearchWorkTest : public ScrolledTreeFixture,
     EXPECT_EQ(tree().GetTreeActiveEntry(), &first) << "the anchor stays";
     return perLeaf;
   }
+  // A click on the first leaf, then Down keys, each moving the one selected row: the work per
+  // key, once the first key has counted the tree. A level is deselected from its first entry, so
+  // the keys stay within the first level of leaves of the smaller tree.
+  double DownKeys(int64_t rows) {
+    constexpr int kKeys = 50;
+    Build(rows, false);
+    ZEKListEntry* at = tree().GetLeafEntryAtIndex(0);
+    EntryTracker tracker;
+    at->DefaultTrack(&tracker.On(at).Click(0));
+    Key(*at, TrackerKey::kDown);
+    const uint64_t before = Work();
+    for (int i = 0; i < kKeys; ++i)
+      Key(*tree().GetDeepActiveEntry(), TrackerKey::kDown);
+    const double perKey = static_cast<double>(Work() - before) / kKeys;
+    EXPECT_EQ(tree().CountSelectedEntriesDeep(), 1);
+    EXPECT_EQ(tree().GetSelectedEntryDeepAtIndex(0), tree().GetDeepActiveEntry());
+    return perKey;
+  }
 };
+
+TEST_P(ZEKHierarchyListSearchWorkTest, AKeyDeselectsOnlyTheLevelsHoldingTheSelection) {
+  const double small = DownKeys(kSmall);
+  const double large = DownKeys(kLarge);
+  ExpectLinear(small, large, "Down key");
+}
 
 TEST_P(ZEKHierarchyListSearchWorkTest, AShiftRangeOverEveryLeafWalksTheTreeOnce) {
   const double small = ShiftRange(kSmall);
