@@ -378,6 +378,8 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   // The row at a scroll value: the one that starts there, or the one after the row the value
   // lies in.
   Row FindRowAtValue(int64_t value);
+  // The first index of the row line of a level without branches whose rows pass the offset.
+  static int32_t LineHolding(const ZEKHierarchyList& level, int64_t value);
   // The same for a distance from the top of the tree as the rows are laid out.
   Row FindRowAtOffset(int64_t offset);
   // The row becomes the tree's first visible row; true when that changed the scroll position or

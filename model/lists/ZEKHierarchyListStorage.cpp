@@ -267,9 +267,8 @@ void ZEKHierarchyList::MarkStaleFrom(int32_t index) {
 }
 
 int64_t ZEKHierarchyList::GetContentHeight() const {
-  if (hasBranches_ != 0) return Totals().extent;
-  const int64_t columns = GetColumns();
-  return (int64_t{Count()} + columns - 1) / columns * GetEntryHeight();
+  // Without branches the row lines as the scroll range counts them.
+  return hasBranches_ != 0 ? Totals().extent : Totals().rows;
 }
 
 int64_t ZEKHierarchyList::GetRowsHeight(int32_t first, int32_t last) const {
@@ -462,12 +461,7 @@ LiteralSums WalkTotals(const ZEKHierarchyList& level) {
       sums.rows += row + (open ? below.rows : 0);
     }
     int64_t content = 0;
-    if (open) {
-      const int64_t childColumns = child->GetColumns();
-      content = child->HasBranches() ? below.extent
-                                     : (child->CountEntries() + childColumns - 1) / childColumns *
-                                           child->GetEntryHeight();
-    }
+    if (open) content = child->HasBranches() ? below.extent : below.rows;
     sums.extent += row + content;
     sums.leaves += child != nullptr ? below.leaves : 1;
     sums.expanded += 1 + (open ? below.expanded : 0);
