@@ -40,6 +40,7 @@ ZEKHierarchyList* ZEKHierarchyList::MakeChildList(ZEKListEntry* parentEntry) con
 
 void ZEKHierarchyList::Changed() {
   ++mutationCount_;
+  ++treeChanges_;
 }
 
 // Handles.

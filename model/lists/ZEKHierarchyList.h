@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <kx/kx_abi.h>
@@ -43,6 +44,8 @@ struct ZEKHierarchyListCounters {
   uint64_t deselectSteps = 0;
   // Entries compared by type-ahead.
   uint64_t typeAheadSteps = 0;
+  // Entries compared or indexed by the id search.
+  uint64_t idSteps = 0;
   // Rows stepped over while bringing an entry into view or finding the scroll position.
   uint64_t scrollSteps = 0;
 };
@@ -203,7 +206,10 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   int32_t GetBackgroundColor() const;
   void SetUseDialogBackground(bool use) { useDialogBackground_ = use ? 1 : 0; }
   bool GetUseDialogBackground() const { return useDialogBackground_ != 0; }
-  void SetMultiSelect(bool on) { multiSelect_ = on ? 1 : 0; }
+  void SetMultiSelect(bool on) {
+    if (multiSelect_ != static_cast<uint8_t>(on)) ++treeChanges_;
+    multiSelect_ = on ? 1 : 0;
+  }
   bool IsMultiSelect() const { return multiSelect_ != 0; }
   // The no-branches bit is dropped while the level has branches.
   void SetFlags(uint32_t flags);
@@ -372,6 +378,8 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   // The row at a scroll value: the one that starts there, or the one after the row the value
   // lies in.
   Row FindRowAtValue(int64_t value);
+  // The first index of the row line of a level without branches whose rows pass the offset.
+  static int32_t LineHolding(const ZEKHierarchyList& level, int64_t value);
   // The same for a distance from the top of the tree as the rows are laid out.
   Row FindRowAtOffset(int64_t offset);
   // The row becomes the tree's first visible row; true when that changed the scroll position or
@@ -394,6 +402,8 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
 
   // Work counted since the process started (all trees together).
   static ZEKHierarchyListCounters& Counters();
+  // Counts a change that the caches of every tree must see (an entry's new id).
+  static void CountTreeChange() { ++treeChanges_; }
 
  protected:
   // The list's hook after each change of the entries: counts the change in the level and in the
@@ -481,6 +491,31 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   // Entries of the level that have a child level.
   int32_t branchCount_ = 0;
   uint64_t mutationCount_ = 0;
+  // Changes of every tree: a cache below holds while the count is the one it saw.
+  inline static uint64_t treeChanges_ = 0;
+  // The entries of this level and of the levels below, sorted by id, built by the first search
+  // after a change: an id only one of them has is answered without the walk.
+  struct IDIndex {
+    uint64_t changes = UINT64_MAX;
+    std::vector<std::pair<int32_t, ZEKListEntry*>> entries;
+  };
+  IDIndex idIndex_;
+  // The search by walking the level from the id's index, its child levels as it passes them.
+  ZEKListEntry* WalkForID(int32_t id);
+  // What lies below the level, counted after a change of any tree and kept up to date by the
+  // selection: the selected entries of the level and of the levels below, the multi-select
+  // levels below, and the child levels, so a deselection visits only the levels holding some.
+  struct Below {
+    uint64_t changes = UINT64_MAX;
+    int64_t selected = 0;
+    int64_t multiSelectLevels = 0;
+    std::vector<ZEKHierarchyList*> childLevels;
+  };
+  mutable Below below_;
+  const Below& GetBelow() const;
+  // Deselects the levels from this one down, except those skip answers true for.
+  template <typename Skip>
+  void DeselectLevels(const Skip& skip);
   // The last answers of the indexed walks, so that a loop over the indices steps from one to
   // the next; valid while no tree has changed since.
   struct WalkCursor {

@@ -140,7 +140,7 @@ int32_t ZEKHierarchyList::GetBottomRowHeight() const {
 int64_t ZEKHierarchyList::GetScrollOffset() const {
   if (firstVisibleRow_ < 0 || Count() == 0) return 0;
   const int32_t first = std::min(firstVisibleRow_, Count() - 1);
-  if (hasBranches_ == 0) return int64_t{first / GetColumns()} * GetEntryHeight();
+  if (hasBranches_ == 0) return GetContentOffset(first);
   return SumsBefore(first).extent + ElementAt(first)->GetHeightAboveTop();
 }
 
@@ -156,17 +156,16 @@ int64_t ZEKListEntry::GetHeightAboveTop() const {
     level->PassOverridesTo(*child);
     if (!entry->IsRowHidden()) above += level->GetEntryHeight();
     const int32_t first = std::min(child->GetFirstVisibleRow(), child->CountEntries() - 1);
-    if (!child->HasBranches()) {
-      return above + int64_t{first / child->GetColumns()} * child->GetEntryHeight();
-    }
     above += child->GetContentOffset(first);
+    if (!child->HasBranches()) return above;
     entry = child->GetEntryAtIndex(first);
   }
 }
 
 int64_t ZEKHierarchyList::GetContentOffset(int32_t index) const {
   if (hasBranches_ != 0) return SumsBefore(index).extent;
-  return int64_t{index / GetColumns()} * GetEntryHeight();
+  // The row lines before the entry's, a hidden row taking no height as in the scroll range.
+  return SumsBefore(index - index % GetColumns()).rows;
 }
 
 // The scroll position: rows above the first visible one, down the chain.
@@ -276,6 +275,24 @@ RowAt ShownRowFrom(ZEKHierarchyList* level, int32_t index) {
 
 }  // namespace
 
+int32_t ZEKHierarchyList::LineHolding(const ZEKHierarchyList& level, int64_t value) {
+  const int32_t count = level.Count();
+  const int32_t columns = level.GetColumns();
+  // The first row line whose end passes the value.
+  int32_t low = 0;
+  int32_t high = (count + columns - 1) / columns - 1;
+  while (low < high) {
+    const int32_t middle = low + (high - low) / 2;
+    const int32_t end = std::min((middle + 1) * columns, count);
+    if (level.SumsBefore(end).rows > value) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return low * columns;
+}
+
 ZEKHierarchyList::Row ZEKHierarchyList::FindRowAtValue(int64_t value) {
   ZEKHierarchyList* level = GetRootList();
   for (;;) {
@@ -283,19 +300,7 @@ ZEKHierarchyList::Row ZEKHierarchyList::FindRowAtValue(int64_t value) {
     const int32_t count = level->Count();
     const int32_t columns = level->GetColumns();
     if (count == 0 || value >= level->GetRowsHeight(0, -1)) return {};
-    // The first row line whose end passes the value.
-    int32_t low = 0;
-    int32_t high = (count + columns - 1) / columns - 1;
-    while (low < high) {
-      const int32_t middle = low + (high - low) / 2;
-      const int32_t end = std::min((middle + 1) * columns, count);
-      if (level->SumsBefore(end).rows > value) {
-        high = middle;
-      } else {
-        low = middle + 1;
-      }
-    }
-    const int32_t index = low * columns;
+    const int32_t index = LineHolding(*level, value);
     const int64_t start = level->SumsBefore(index).rows;
     ZEKListEntry* entry = level->ElementAt(index);
     const int64_t row = entry->IsRowHidden() ? 0 : level->GetEntryHeight();
@@ -323,7 +328,7 @@ ZEKHierarchyList::Row ZEKHierarchyList::FindRowAtOffset(int64_t offset) {
     const int64_t rowHeight = level->GetEntryHeight();
     int32_t index;
     if (level->hasBranches_ == 0) {
-      index = static_cast<int32_t>(offset / rowHeight * level->GetColumns());
+      index = LineHolding(*level, offset);
     } else {
       // The entry whose extent holds the offset.
       int32_t low = 0;
@@ -340,8 +345,7 @@ ZEKHierarchyList::Row ZEKHierarchyList::FindRowAtOffset(int64_t offset) {
     }
     const int64_t start = level->GetContentOffset(index);
     ZEKListEntry* entry = level->ElementAt(index);
-    // Without branches every entry has its place in its row line, hidden or not.
-    const int64_t row = entry->IsRowHidden() && level->hasBranches_ != 0 ? 0 : rowHeight;
+    const int64_t row = entry->IsRowHidden() ? 0 : rowHeight;
     ZEKHierarchyList* child = entry->GetChildList();
     const bool open = child != nullptr && entry->IsExpanded() && level->hasBranches_ != 0;
     if (offset == start && row > 0) return {level, index};
@@ -576,7 +580,6 @@ void ZEKHierarchyList::AddEntryOffsetToPoint32(const ZEKListEntry& entry, Point3
   const int64_t columns = GetColumns();
   // An unset width is the root item's, found up the whole chain of levels: only columns ask it.
   const int64_t width = columns > 1 ? GetEntryWidth() : 0;
-  const int64_t height = GetEntryHeight();
   const int64_t first = IsRoot() ? std::max(firstVisibleRow_, 0) : 0;
   int64_t dv = 0;
   int64_t dh = 0;
@@ -585,7 +588,8 @@ void ZEKHierarchyList::AddEntryOffsetToPoint32(const ZEKListEntry& entry, Point3
     // line lie to its left.
     const int64_t d = index - first;
     dh = d % columns * width;
-    dv = d / columns * height;
+    dv = GetContentOffset(static_cast<int32_t>(first + d / columns * columns)) -
+         GetContentOffset(static_cast<int32_t>(first));
   } else {
     dv = SumsBefore(static_cast<int32_t>(index)).extent;
     if (IsRoot() && Count() > 0) {
@@ -678,6 +682,15 @@ void ZEKHierarchyList::PassOverridesTo(ZEKHierarchyList& child) const {
 
 // Hit testing, in root coordinates.
 
+namespace {
+
+// An enabled entry, unless it is a hidden row without a level below: that occupies nothing.
+bool IsHittable(const ZEKListEntry& entry) {
+  return entry.IsEnabled() && !(entry.IsRowHidden() && entry.GetChildList() == nullptr);
+}
+
+}  // namespace
+
 ZEKListEntry* ZEKHierarchyList::FindEntryAtPoint(Point32 point) {
   ZEKHierarchyList* level = this;
   const Rect32 area = LocalRect32(GetGeometryItem());
@@ -686,7 +699,7 @@ ZEKListEntry* ZEKHierarchyList::FindEntryAtPoint(Point32 point) {
     for (int32_t i = std::max(level->firstVisibleRow_, 0); i < level->Count(); ++i) {
       ++Counters().scrollSteps;
       ZEKListEntry* entry = level->ElementAt(i);
-      if (!entry->IsEnabled()) continue;
+      if (!IsHittable(*entry)) continue;
       const Rect32 rect = entry->GetRectInRoot();
       const int64_t h = int64_t{point.h} + 1;
       const bool hit =
@@ -711,7 +724,7 @@ ZEKListEntry* ZEKHierarchyList::FindEntryAtPointOnLevel(Point32 point) {
   const Rect32 area = LocalRect32(GetGeometryItem());
   for (int32_t i = std::max(firstVisibleRow_, 0); i < Count(); ++i) {
     ZEKListEntry* entry = ElementAt(i);
-    if (!entry->IsEnabled()) continue;
+    if (!IsHittable(*entry)) continue;
     const Rect32 rect = entry->GetRectInRoot();
     if (rect.left <= point.h && point.h <= rect.right && rect.top <= point.v &&
         point.v <= rect.bottom) {

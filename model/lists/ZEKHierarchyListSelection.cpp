@@ -105,13 +105,57 @@ void DeselectEntriesOf(ZEKHierarchyList& level, ZEKTreeSelectionBatch& batch) {
 
 }  // namespace
 
-void ZEKHierarchyList::DeselectAll() {
+const ZEKHierarchyList::Below& ZEKHierarchyList::GetBelow() const {
+  if (below_.changes == treeChanges_) return below_;
+  // Children before their parents: the levels in pre-order, summed from the last.
+  std::vector<const ZEKHierarchyList*> levels;
+  ZEKTreeWalk::ForEachLevel(const_cast<ZEKHierarchyList&>(*this), Levels::kAll,
+                            [&levels](const ZEKHierarchyList& level) { levels.push_back(&level); });
+  for (auto at = levels.rbegin(); at != levels.rend(); ++at) {
+    Below& below = (*at)->below_;
+    below = {treeChanges_, (*at)->selectedCount_, 0, {}};
+    for (int32_t i = 0; i < (*at)->Count(); ++i) {
+      ++Counters().deselectSteps;
+      ZEKHierarchyList* child = (*at)->ElementAt(i)->GetChildList();
+      if (child == nullptr) continue;
+      below.childLevels.push_back(child);
+      below.selected += child->below_.selected;
+      below.multiSelectLevels += child->below_.multiSelectLevels + (child->IsMultiSelect() ? 1 : 0);
+    }
+  }
+  return below_;
+}
+
+template <typename Skip>
+void ZEKHierarchyList::DeselectLevels(const Skip& skip) {
   ZEKTreeSelectionBatch batch(*GetRootList());
-  ZEKTreeWalk::ForEachLevel(*this, Levels::kAll, [this, &batch](ZEKHierarchyList& level) {
-    // Child levels clear the anchor as DeselectAllAndClearActive does.
-    if (&level != this && level.IsMultiSelect()) level.SetTreeActiveEntry(nullptr);
-    DeselectEntriesOf(level, batch);
-  });
+  // Parents before children, as a walk of the tree meets them; deselecting changes no level.
+  std::vector<ZEKHierarchyList*> pending{this};
+  std::vector<ZEKHierarchyList*> holding;
+  while (!pending.empty()) {
+    ZEKHierarchyList& level = *pending.back();
+    pending.pop_back();
+    const Below& below = level.GetBelow();
+    int64_t inChildren = below.selected - level.selectedCount_;
+    if (!skip(level)) DeselectEntriesOf(level, batch);
+    holding.clear();
+    for (ZEKHierarchyList* child : below.childLevels) {
+      if (inChildren <= 0) break;
+      ++Counters().deselectSteps;
+      const int64_t there = child->GetBelow().selected;
+      if (there <= 0) continue;
+      holding.push_back(child);
+      inChildren -= there;
+    }
+    pending.insert(pending.end(), holding.rbegin(), holding.rend());
+  }
+}
+
+void ZEKHierarchyList::DeselectAll() {
+  // Child levels clear the anchor as DeselectAllAndClearActive does.
+  if (GetTreeActiveEntry() != nullptr && GetBelow().multiSelectLevels > 0)
+    SetTreeActiveEntry(nullptr);
+  DeselectLevels([](const ZEKHierarchyList&) { return false; });
 }
 
 void ZEKHierarchyList::DeselectAllAndClearActive() {
@@ -120,10 +164,8 @@ void ZEKHierarchyList::DeselectAllAndClearActive() {
 }
 
 void ZEKHierarchyList::DeselectOutsideLevel(const ZEKListEntry* parentEntry) {
-  ZEKTreeSelectionBatch batch(*GetRootList());
-  ZEKTreeWalk::ForEachLevel(*this, Levels::kAll, [parentEntry, &batch](ZEKHierarchyList& level) {
-    if (level.GetParentEntry() == parentEntry) return;
-    DeselectEntriesOf(level, batch);
+  DeselectLevels([parentEntry](const ZEKHierarchyList& level) {
+    return level.GetParentEntry() == parentEntry;
   });
 }
 

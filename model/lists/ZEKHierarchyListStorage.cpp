@@ -5,6 +5,7 @@
 #include "model/dialogs/ZEKItem.h"
 #include "model/dialogs/ZEKTracker.h"
 #include "model/lists/ZEKHierarchyList.h"
+#include "model/lists/ZEKTreeWalk.h"
 
 ZEKHierarchyListCounters& ZEKHierarchyList::Counters() {
   static ZEKHierarchyListCounters counters;
@@ -22,6 +23,13 @@ int32_t ZEKHierarchyList::IndexOfEntry(const ZEKListEntry& entry) const {
 
 void ZEKHierarchyList::NoteSelected(bool selected) {
   selectedCount_ += selected ? 1 : -1;
+  // The counts of the levels above follow while they are current; a stale level has stale
+  // levels above it.
+  for (ZEKHierarchyList* level = this; level != nullptr && level->below_.changes == treeChanges_;) {
+    level->below_.selected += selected ? 1 : -1;
+    const ZEKListEntry* parent = level->parentEntry_;
+    level = parent != nullptr && !parent->IsDetached() ? parent->GetList() : nullptr;
+  }
 }
 
 void ZEKHierarchyList::UpdateHasBranches() {
@@ -166,19 +174,40 @@ void ZEKHierarchyList::MoveEntry(int32_t from, int32_t to) {
 // Finding.
 
 ZEKListEntry* ZEKHierarchyList::FindEntryByID(int32_t id) {
+  if (idIndex_.changes != treeChanges_) {
+    idIndex_.entries.clear();
+    ZEKTreeWalk::ForEachEntry(*this, ZEKTreeWalk::Levels::kAll, [this](ZEKListEntry& entry) {
+      ++Counters().idSteps;
+      idIndex_.entries.emplace_back(entry.GetID(), &entry);
+    });
+    std::ranges::sort(idIndex_.entries, {}, &std::pair<int32_t, ZEKListEntry*>::first);
+    idIndex_.changes = treeChanges_;
+  }
+  ++Counters().idSteps;
+  const auto [first, last] =
+      std::ranges::equal_range(idIndex_.entries, id, {}, &std::pair<int32_t, ZEKListEntry*>::first);
+  // The walk reaches every entry below the level, so an id held once is found wherever it lies;
+  // among several the walk's order picks.
+  if (first == last) return nullptr;
+  if (std::next(first) == last) return first->second;
+  return WalkForID(id);
+}
+
+ZEKListEntry* ZEKHierarchyList::WalkForID(int32_t id) {
   const int32_t count = Count();
   if (count == 0) return nullptr;
-  ++Counters().walkSteps;
+  ++Counters().idSteps;
   int32_t index = static_cast<int32_t>(std::clamp<int64_t>(int64_t{id} - 1, 0, count - 1));
   ZEKListEntry* entry = ElementAt(index);
   if (entry->GetID() == id) return entry;
   const bool forward = entry->GetID() < id;
   for (int32_t step = 0; step < count; ++step) {
+    ++Counters().idSteps;
     index = forward ? (index + 1 == count ? 0 : index + 1) : (index == 0 ? count - 1 : index - 1);
     entry = ElementAt(index);
     if (entry->GetID() == id) return entry;
     if (ZEKHierarchyList* child = entry->GetChildList()) {
-      if (ZEKListEntry* found = child->FindEntryByID(id)) return found;
+      if (ZEKListEntry* found = child->WalkForID(id)) return found;
     }
   }
   return nullptr;
@@ -218,15 +247,8 @@ ZEKHierarchyList::Sums ZEKHierarchyList::SumsBefore(int32_t index) const {
   return sums_[static_cast<size_t>(index)];
 }
 
-namespace {
-
-// Counts the changes of every tree: a walk cursor holds while the count is the one it saw.
-uint64_t gTreeChanges = 0;
-
-}  // namespace
-
 void ZEKHierarchyList::MarkStaleFrom(int32_t index) {
-  ++gTreeChanges;
+  ++treeChanges_;
   ZEKHierarchyList* level = this;
   auto keep = static_cast<size_t>(std::max(index, 0)) + 1;
   for (;;) {
@@ -245,9 +267,8 @@ void ZEKHierarchyList::MarkStaleFrom(int32_t index) {
 }
 
 int64_t ZEKHierarchyList::GetContentHeight() const {
-  if (hasBranches_ != 0) return Totals().extent;
-  const int64_t columns = GetColumns();
-  return (int64_t{Count()} + columns - 1) / columns * GetEntryHeight();
+  // Without branches the row lines as the scroll range counts them.
+  return hasBranches_ != 0 ? Totals().extent : Totals().rows;
 }
 
 int64_t ZEKHierarchyList::GetRowsHeight(int32_t first, int32_t last) const {
@@ -325,9 +346,10 @@ namespace {
 
 // The answer at n: stepped from the cursor's when n follows it in an unchanged tree, else found.
 template <typename Cursor, typename Step, typename Find>
-ZEKListEntry* AtIndex(Cursor& cursor, int32_t n, const Step& step, const Find& find) {
-  ZEKListEntry* found = cursor.Follows(n, gTreeChanges) ? step(cursor.entry) : find(n);
-  cursor = {gTreeChanges, n, found};
+ZEKListEntry* AtIndex(Cursor& cursor, uint64_t changes, int32_t n, const Step& step,
+                      const Find& find) {
+  ZEKListEntry* found = cursor.Follows(n, changes) ? step(cursor.entry) : find(n);
+  cursor = {changes, n, found};
   return found;
 }
 
@@ -340,7 +362,8 @@ ZEKListEntry* ZEKHierarchyList::GetLeafEntryAtIndex(int32_t n) {
     } while (entry != nullptr && entry->GetChildList() != nullptr);
     return entry;
   };
-  return AtIndex(leafCursor_, n, step, [this](int32_t i) { return FindLeafEntryAtIndex(i); });
+  return AtIndex(leafCursor_, treeChanges_, n, step,
+                 [this](int32_t i) { return FindLeafEntryAtIndex(i); });
 }
 
 ZEKListEntry* ZEKHierarchyList::FindLeafEntryAtIndex(int32_t n) {
@@ -363,7 +386,7 @@ ZEKListEntry* ZEKHierarchyList::GetExpandedEntryAtIndex(int32_t n) {
   const auto step = [this](ZEKListEntry* entry) {
     return NextInWalk(entry, [](const ZEKListEntry& at) { return at.IsExpanded(); });
   };
-  return AtIndex(expandedCursor_, n, step,
+  return AtIndex(expandedCursor_, treeChanges_, n, step,
                  [this](int32_t i) { return FindExpandedEntryAtIndex(i); });
 }
 
@@ -438,12 +461,7 @@ LiteralSums WalkTotals(const ZEKHierarchyList& level) {
       sums.rows += row + (open ? below.rows : 0);
     }
     int64_t content = 0;
-    if (open) {
-      const int64_t childColumns = child->GetColumns();
-      content = child->HasBranches() ? below.extent
-                                     : (child->CountEntries() + childColumns - 1) / childColumns *
-                                           child->GetEntryHeight();
-    }
+    if (open) content = child->HasBranches() ? below.extent : below.rows;
     sums.extent += row + content;
     sums.leaves += child != nullptr ? below.leaves : 1;
     sums.expanded += 1 + (open ? below.expanded : 0);

@@ -196,6 +196,12 @@ void ZEKListEntry::ResetCursor() {
 
 // Flags.
 
+void ZEKListEntry::SetID(int32_t id) {
+  if (id_ == id) return;
+  id_ = id;
+  ZEKHierarchyList::CountTreeChange();
+}
+
 void ZEKListEntry::StoreSelected(bool selected) {
   if (selected_ == static_cast<uint8_t>(selected)) return;
   selected_ = selected ? 1 : 0;

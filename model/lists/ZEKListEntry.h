@@ -207,7 +207,7 @@ class ZEKListEntry : public ZEKVirtualBase, public NumberedSlot {
   // The entry behind a live entry handle; null for anything else.
   static ZEKListEntry* FromRef(ZEKListEntryRef ref);
   int32_t GetID() const { return id_; }
-  void SetID(int32_t id) { id_ = id; }
+  void SetID(int32_t id);
   bool IsChecked() const { return checked_ != 0; }
   bool IsSeparator() const { return separator_ != 0; }
   bool IsTruncated() const { return truncated_ != 0; }

@@ -294,9 +294,6 @@ class ZEKHierarchyListPropertyTest : public ScrolledTreeFixture,
         node->expanded = flag || node->rowHidden;
         break;
       case 1:
-        // Rows are hidden on branches only: a hidden leaf is a row of no height that the
-        // scrolling into view does not pass.
-        if (flag && node->child == nullptr) break;
         node->entry->SetRowHidden(flag);
         node->rowHidden = flag;
         node->expanded = node->expanded || flag;
@@ -470,9 +467,7 @@ class ZEKHierarchyListPropertyTest : public ScrolledTreeFixture,
       const bool scrolled = level->parent == nullptr;
       for (int32_t i = 0; i < level->Count(); ++i) {
         int64_t offset = 0;
-        if (!level->hasBranches) {
-          offset = int64_t{scrolled ? i - first : i} * level->rowHeight;
-        } else if (!scrolled) {
+        if (!scrolled) {
           offset = before[static_cast<std::size_t>(i)];
         } else {
           offset = before[static_cast<std::size_t>(i)] - before[static_cast<std::size_t>(first)] -
@@ -489,11 +484,8 @@ class ZEKHierarchyListPropertyTest : public ScrolledTreeFixture,
     heights_[&node] = height;
     return height;
   }
-  // Without branches every entry takes a row, hidden or not; with branches the entries' heights.
-  int64_t Content(const Level& level) {
-    if (!level.hasBranches) return int64_t{level.Count()} * level.rowHeight;
-    return HeightsBefore(level).back();
-  }
+  // The entries' heights, a hidden row taking none, with branches or without.
+  int64_t Content(const Level& level) { return HeightsBefore(level).back(); }
   std::vector<int64_t> HeightsBefore(const Level& level) {
     std::vector<int64_t> before{0};
     for (const auto& node : level.nodes)
@@ -505,21 +497,21 @@ class ZEKHierarchyListPropertyTest : public ScrolledTreeFixture,
     const Level& child = *node.child;
     const int32_t first = ModelOf(child).GetFirstVisibleRow();
     if (first < 0) return 0;
-    const int64_t offset = child.hasBranches
-                               ? HeightsBefore(child)[static_cast<std::size_t>(first)] +
-                                     HeightAboveTop(child.At(first))
-                               : int64_t{first} * child.rowHeight;
+    const int64_t offset =
+        HeightsBefore(child)[static_cast<std::size_t>(first)] + HeightAboveTop(child.At(first));
     return offset + (node.rowHidden ? 0 : node.owner->rowHeight);
   }
 
   // The literal hit test: from the level's first visible row, each enabled entry's rectangle in
   // the root, going into open branches that descend unless the point is on the branch's row;
-  // the first row below the area ends the search.
+  // a hidden row without a level below is passed over; the first row below the area ends the
+  // search.
   const Node* LiteralHit(const Level& level, Point32 point) {
     const int32_t width = kTreeBounds.right - kTreeBounds.left;
     const int32_t visible = kTreeBounds.bottom - kTreeBounds.top;
     for (int32_t i = std::max(ModelOf(level).GetFirstVisibleRow(), 0); i < level.Count(); ++i) {
       const Node& node = level.At(i);
+      if (node.rowHidden && node.child == nullptr) continue;
       const int64_t top = tops_.at(&node);
       const int64_t bottom = top + Height(node);
       if (point.h + 1 >= 0 && point.h + 1 <= width && top <= point.v && point.v <= bottom) {

@@ -1,7 +1,7 @@
 // The work a tree does, counted by its own counters, at 10^4 and 10^5 rows in the four shapes:
 // building by appending (with and without deferred layout), emptying, destroying, the plug-in
-// loops over the indexed walks. Linear work per row stays flat from the smaller tree to the
-// larger one; a quadratic cost would grow tenfold.
+// loops over the indexed walks and over the ids. Linear work per row stays flat from the smaller
+// tree to the larger one; a quadratic cost would grow tenfold.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,7 +25,7 @@ constexpr int32_t kChainDepth = 100;
 uint64_t Work() {
   const ZEKHierarchyListCounters& c = ZEKHierarchyList::Counters();
   return c.renumbered + c.sumSteps + c.markSteps + c.walkSteps + c.selectedSteps + c.deselectSteps +
-         c.typeAheadSteps + c.scrollSteps;
+         c.typeAheadSteps + c.scrollSteps + c.idSteps;
 }
 
 // The work per row of the larger tree may exceed the smaller tree's by a fifth and a little
@@ -66,6 +66,11 @@ class ZEKHierarchyListWorkTest : public ScrolledTreeFixture,
     EXPECT_EQ(expanded, rows);
     for (int32_t n = 0; n < expanded; ++n)
       EXPECT_NE(tree().GetExpandedEntryAtIndex(n), nullptr);
+    // The builder numbers the entries 1..rows in pre-order.
+    for (int32_t id = 1; id <= rows; ++id) {
+      const ZEKListEntry* found = tree().FindEntryByID(id);
+      EXPECT_EQ(found != nullptr ? found->GetID() : 0, id);
+    }
     return PerRow(before, rows);
   }
   double Empty(int64_t rows) {
@@ -124,7 +129,31 @@ class ZEKHierarchyListSearchWorkTest : public ScrolledTreeFixture,
     EXPECT_EQ(tree().GetTreeActiveEntry(), &first) << "the anchor stays";
     return perLeaf;
   }
+  // A click on the first leaf, then Down keys, each moving the one selected row: the work per
+  // key, once the first key has counted the tree. A level is deselected from its first entry, so
+  // the keys stay within the first level of leaves of the smaller tree.
+  double DownKeys(int64_t rows) {
+    constexpr int kKeys = 50;
+    Build(rows, false);
+    ZEKListEntry* at = tree().GetLeafEntryAtIndex(0);
+    EntryTracker tracker;
+    at->DefaultTrack(&tracker.On(at).Click(0));
+    Key(*at, TrackerKey::kDown);
+    const uint64_t before = Work();
+    for (int i = 0; i < kKeys; ++i)
+      Key(*tree().GetDeepActiveEntry(), TrackerKey::kDown);
+    const double perKey = static_cast<double>(Work() - before) / kKeys;
+    EXPECT_EQ(tree().CountSelectedEntriesDeep(), 1);
+    EXPECT_EQ(tree().GetSelectedEntryDeepAtIndex(0), tree().GetDeepActiveEntry());
+    return perKey;
+  }
 };
+
+TEST_P(ZEKHierarchyListSearchWorkTest, AKeyDeselectsOnlyTheLevelsHoldingTheSelection) {
+  const double small = DownKeys(kSmall);
+  const double large = DownKeys(kLarge);
+  ExpectLinear(small, large, "Down key");
+}
 
 TEST_P(ZEKHierarchyListSearchWorkTest, AShiftRangeOverEveryLeafWalksTheTreeOnce) {
   const double small = ShiftRange(kSmall);
