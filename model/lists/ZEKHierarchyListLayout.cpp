@@ -574,7 +574,8 @@ void ZEKHierarchyList::AddEntryOffsetToPoint32(const ZEKListEntry& entry, Point3
   const int64_t index = IndexOfEntry(entry);
   if (index < 0) return;
   const int64_t columns = GetColumns();
-  const int64_t width = GetEntryWidth();
+  // An unset width is the root item's, found up the whole chain of levels: only columns ask it.
+  const int64_t width = columns > 1 ? GetEntryWidth() : 0;
   const int64_t height = GetEntryHeight();
   const int64_t first = IsRoot() ? std::max(firstVisibleRow_, 0) : 0;
   int64_t dv = 0;

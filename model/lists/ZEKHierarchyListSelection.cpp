@@ -40,32 +40,12 @@ void ZEKTreeSelectionBatch::Select(ZEKListEntry& entry, bool select) {
 
 bool ZEKTreeSelection::StoreSelected(ZEKListEntry& entry, bool select) {
   if (entry.IsSelected() == select) return false;
+  // The entry's own setter keeps its level's count.
   entry.StoreSelected(select);
-  if (ZEKHierarchyList* level = entry.GetList()) level->NoteSelected(select);
   return true;
 }
 
 // The entry.
-
-namespace {
-
-void ChangeSelection(ZEKListEntry& entry, bool select,
-                     void (ZEKHierarchyList::*report)(ZEKListEntry*)) {
-  ZEKHierarchyList* level = entry.GetList();
-  if (level == nullptr) return;
-  if (ZEKTreeSelection::StoreSelected(entry, select)) entry.Invalidate();
-  (level->*report)(select ? &entry : nullptr);
-}
-
-}  // namespace
-
-void ZEKListEntry::Select(bool select) {
-  ChangeSelection(*this, select, &ZEKHierarchyList::OnEntrySelected);
-}
-
-void ZEKListEntry::SelectInMenu(bool select) {
-  ChangeSelection(*this, select, &ZEKHierarchyList::OnMenuEntrySelected);
-}
 
 bool ZEKListEntry::Activate(bool activate) {
   ZEKHierarchyList* level = GetList();
@@ -85,19 +65,6 @@ bool ZEKListEntry::IsActive() const {
 
 void ZEKHierarchyList::OnEntrySelected(ZEKListEntry* entry) {
   if (!IsMultiSelect() && entry != nullptr) activeEntry_ = entry;
-}
-
-int32_t ZEKHierarchyList::SetActiveEntry(ZEKListEntry* entry) {
-  activeEntry_ = entry;
-  return 0;
-}
-
-ZEKListEntry* ZEKHierarchyList::GetTreeActiveEntry() const {
-  return GetRootList()->treeActiveEntry_;
-}
-
-void ZEKHierarchyList::SetTreeActiveEntry(ZEKListEntry* entry) {
-  GetRootList()->treeActiveEntry_ = entry;
 }
 
 ZEKListEntry* ZEKHierarchyList::GetDeepActiveEntry() const {
@@ -125,21 +92,25 @@ void ZEKHierarchyList::SetActiveEntryDeep(ZEKListEntry* entry) {
   }
 }
 
-bool ZEKHierarchyList::ContainsActiveEntry(const ZEKListEntry* entry) const {
-  const ZEKListEntry* active = GetTreeActiveEntry();
-  return entry != nullptr && active != nullptr && entry->Contains(*active);
+namespace {
+
+// Deselects the entries of the level, until none of them is selected.
+void DeselectEntriesOf(ZEKHierarchyList& level, ZEKTreeSelectionBatch& batch) {
+  for (int32_t i = 0; i < level.Count() && level.CountSelectedEntries() > 0; ++i) {
+    ++ZEKHierarchyList::Counters().deselectSteps;
+    ZEKListEntry* entry = level.GetEntryAtIndex(i);
+    if (entry->IsSelected()) batch.Select(*entry, false);
+  }
 }
+
+}  // namespace
 
 void ZEKHierarchyList::DeselectAll() {
   ZEKTreeSelectionBatch batch(*GetRootList());
   ZEKTreeWalk::ForEachLevel(*this, Levels::kAll, [this, &batch](ZEKHierarchyList& level) {
     // Child levels clear the anchor as DeselectAllAndClearActive does.
     if (&level != this && level.IsMultiSelect()) level.SetTreeActiveEntry(nullptr);
-    for (int32_t i = 0; i < level.Count() && level.selectedCount_ > 0; ++i) {
-      ++Counters().deselectSteps;
-      ZEKListEntry* entry = level.GetEntryAtIndex(i);
-      if (entry->IsSelected()) batch.Select(*entry, false);
-    }
+    DeselectEntriesOf(level, batch);
   });
 }
 
@@ -152,16 +123,8 @@ void ZEKHierarchyList::DeselectOutsideLevel(const ZEKListEntry* parentEntry) {
   ZEKTreeSelectionBatch batch(*GetRootList());
   ZEKTreeWalk::ForEachLevel(*this, Levels::kAll, [parentEntry, &batch](ZEKHierarchyList& level) {
     if (level.GetParentEntry() == parentEntry) return;
-    for (int32_t i = 0; i < level.Count() && level.selectedCount_ > 0; ++i) {
-      ++Counters().deselectSteps;
-      ZEKListEntry* entry = level.GetEntryAtIndex(i);
-      if (entry->IsSelected()) batch.Select(*entry, false);
-    }
+    DeselectEntriesOf(level, batch);
   });
-}
-
-void ZEKHierarchyList::NoteSelected(bool selected) {
-  selectedCount_ += selected ? 1 : -1;
 }
 
 int32_t ZEKHierarchyList::CountSelectedEntries() const {

@@ -117,27 +117,18 @@ int64_t ExpectedNeutral(const std::string& name) {
   return name == "UnsupportedReturnsMinusOne" ? -1 : 0;
 }
 
-#define ZEK_SWEEP_SLOT(Name, Result, Params, neutral) \
-  ExpectSweepNeutral(suite->Name, a, #Name, ExpectedNeutral);
-#define ZEK_SWEEP_VERSION(LIST, Table, version)          \
-  if constexpr (std::is_same_v<Suite, Table##version>) { \
-    LIST##_V##version(ZEK_SWEEP_SLOT)                    \
-  }
 template <typename Suite>
-void Sweep(const Suite* suite, const SweepArguments& a) {
-  ZEK_SWEEP_VERSION(ZEK_LIST, ZEKListSuite, 1)
-  ZEK_SWEEP_VERSION(ZEK_LIST, ZEKListSuite, 2)
-  ZEK_SWEEP_VERSION(ZEK_LIST, ZEKListSuite, 3)
-  ZEK_SWEEP_VERSION(ZEK_LIST, ZEKListSuite, 4)
-  ZEK_SWEEP_VERSION(ZEK_ENTRY, ZEKEntrySuite, 1)
-  ZEK_SWEEP_VERSION(ZEK_ENTRY, ZEKEntrySuite, 2)
-  ZEK_SWEEP_VERSION(ZEK_ENTRY, ZEKEntrySuite, 3)
-  ZEK_SWEEP_VERSION(ZEK_ENTRY, ZEKEntrySuite, 4)
-  ZEK_SWEEP_VERSION(ZEK_ENTRY, ZEKEntrySuite, 5)
-  ZEK_SWEEP_VERSION(ZEK_ENTRY, ZEKEntrySuite, 6)
-}
-#undef ZEK_SWEEP_VERSION
-#undef ZEK_SWEEP_SLOT
+void Sweep(const Suite* suite, const SweepArguments& a){
+    ZEK_NEUTRAL_SWEEP_VERSION(ZEK_LIST, ZEKListSuite, 1)
+        ZEK_NEUTRAL_SWEEP_VERSION(ZEK_LIST, ZEKListSuite, 2)
+            ZEK_NEUTRAL_SWEEP_VERSION(ZEK_LIST, ZEKListSuite, 3)
+                ZEK_NEUTRAL_SWEEP_VERSION(ZEK_LIST, ZEKListSuite, 4)
+                    ZEK_NEUTRAL_SWEEP_VERSION(ZEK_ENTRY, ZEKEntrySuite, 1)
+                        ZEK_NEUTRAL_SWEEP_VERSION(ZEK_ENTRY, ZEKEntrySuite, 2)
+                            ZEK_NEUTRAL_SWEEP_VERSION(ZEK_ENTRY, ZEKEntrySuite, 3)
+                                ZEK_NEUTRAL_SWEEP_VERSION(ZEK_ENTRY, ZEKEntrySuite, 4)
+                                    ZEK_NEUTRAL_SWEEP_VERSION(ZEK_ENTRY, ZEKEntrySuite, 5)
+                                        ZEK_NEUTRAL_SWEEP_VERSION(ZEK_ENTRY, ZEKEntrySuite, 6)}
 
 // Every slot of every version, with null, retired, freed, foreign and other-kind handles: the
 // neutral result, and nothing written through the caller's pointers.

@@ -46,3 +46,13 @@ void ExpectSweepNeutral(R (*entry)(A...), const Arguments& a, const std::string&
     EXPECT_EQ(static_cast<int64_t>(entry(SweepArgumentFor<A>(a)...)), neutral(name)) << name;
   }
 }
+
+// The body of a sweep over tables of a suite: for Suite the table type Table<version>, every
+// slot of LIST_V<version> is called with arguments a, and checked against the sweeping file's
+// ExpectedNeutral(name).
+#define ZEK_NEUTRAL_SWEEP_SLOT(Name, Result, Params, neutral) \
+  ExpectSweepNeutral(suite->Name, a, #Name, ExpectedNeutral);
+#define ZEK_NEUTRAL_SWEEP_VERSION(LIST, Table, version)  \
+  if constexpr (std::is_same_v<Suite, Table##version>) { \
+    LIST##_V##version(ZEK_NEUTRAL_SWEEP_SLOT)            \
+  }

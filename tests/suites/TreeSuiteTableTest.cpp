@@ -109,26 +109,17 @@ int64_t ExpectedNeutral(const std::string& name) {
   return name == "GetLeafIndex" || name == "GetExpandedIndex" ? -1 : 0;
 }
 
-#define ZEK_SWEEP_SLOT(Name, Result, Params, neutral) \
-  ExpectSweepNeutral(suite->Name, a, #Name, ExpectedNeutral);
-#define ZEK_SWEEP_VERSION(LIST, Table, version)          \
-  if constexpr (std::is_same_v<Suite, Table##version>) { \
-    LIST##_V##version(ZEK_SWEEP_SLOT)                    \
-  }
 template <typename Suite>
-void Sweep(const Suite* suite, const SweepArguments& a) {
-  ZEK_SWEEP_VERSION(ZEK_HIERARCHY_LIST, ZEKHierarchyListSuite, 1)
-  ZEK_SWEEP_VERSION(ZEK_HIERARCHY_LIST, ZEKHierarchyListSuite, 2)
-  ZEK_SWEEP_VERSION(ZEK_HIERARCHY_LIST, ZEKHierarchyListSuite, 3)
-  ZEK_SWEEP_VERSION(ZEK_HIERARCHY_LIST, ZEKHierarchyListSuite, 4)
-  ZEK_SWEEP_VERSION(ZEK_HIERARCHY_LIST, ZEKHierarchyListSuite, 5)
-  ZEK_SWEEP_VERSION(ZEK_LIST_ENTRY, ZEKListEntrySuite, 1)
-  ZEK_SWEEP_VERSION(ZEK_LIST_ENTRY, ZEKListEntrySuite, 2)
-  ZEK_SWEEP_VERSION(ZEK_LIST_ENTRY, ZEKListEntrySuite, 3)
-  ZEK_SWEEP_VERSION(ZEK_LIST_ENTRY, ZEKListEntrySuite, 4)
-}
-#undef ZEK_SWEEP_VERSION
-#undef ZEK_SWEEP_SLOT
+void Sweep(const Suite* suite, const SweepArguments& a){
+    ZEK_NEUTRAL_SWEEP_VERSION(ZEK_HIERARCHY_LIST, ZEKHierarchyListSuite, 1)
+        ZEK_NEUTRAL_SWEEP_VERSION(ZEK_HIERARCHY_LIST, ZEKHierarchyListSuite, 2)
+            ZEK_NEUTRAL_SWEEP_VERSION(ZEK_HIERARCHY_LIST, ZEKHierarchyListSuite, 3)
+                ZEK_NEUTRAL_SWEEP_VERSION(ZEK_HIERARCHY_LIST, ZEKHierarchyListSuite, 4)
+                    ZEK_NEUTRAL_SWEEP_VERSION(ZEK_HIERARCHY_LIST, ZEKHierarchyListSuite, 5)
+                        ZEK_NEUTRAL_SWEEP_VERSION(ZEK_LIST_ENTRY, ZEKListEntrySuite, 1)
+                            ZEK_NEUTRAL_SWEEP_VERSION(ZEK_LIST_ENTRY, ZEKListEntrySuite, 2)
+                                ZEK_NEUTRAL_SWEEP_VERSION(ZEK_LIST_ENTRY, ZEKListEntrySuite, 3)
+                                    ZEK_NEUTRAL_SWEEP_VERSION(ZEK_LIST_ENTRY, ZEKListEntrySuite, 4)}
 
 // Every slot of every version, with null, retired, freed, foreign, misaligned and other-kind
 // handles: the neutral result, and nothing written through the caller's pointers.

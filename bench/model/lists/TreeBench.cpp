@@ -4,7 +4,7 @@
 // 30 rows of 20 with a scroll bar.
 #include <algorithm>
 #include <cstdint>
-#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -108,118 +108,170 @@ class TreeWorld {
   int windowStandIn_ = 0;
 };
 
+// The tree in each shape; the flat list, as the flat shape of the same row counts. A third
+// argument, when the benchmark takes one, follows.
+constexpr std::initializer_list<int64_t> kRows = {1000, 10000, 100000};
+constexpr std::initializer_list<int64_t> kShapes = {tree_shapes::kFlatRoot, tree_shapes::kOneBranch,
+                                                    tree_shapes::kWideDeep, tree_shapes::kChain};
 void TreeSizes(benchmark::internal::Benchmark* bench) {
-  bench->ArgsProduct({{1000, 10000, 100000},
-                      {tree_shapes::kFlatRoot, tree_shapes::kOneBranch, tree_shapes::kWideDeep,
-                       tree_shapes::kChain}});
-  bench->ArgNames({"rows", "shape"});
+  bench->ArgsProduct({kRows, kShapes})->ArgNames({"rows", "shape"});
 }
 void FlatSizes(benchmark::internal::Benchmark* bench) {
-  bench->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("rows");
+  bench->ArgsProduct({kRows, {tree_shapes::kFlatRoot}})->ArgNames({"rows", "shape"});
 }
+template <int64_t... kThird>
+void TreeSizesAnd(benchmark::internal::Benchmark* bench) {
+  bench->ArgsProduct({kRows, kShapes, {kThird...}})->ArgNames({"rows", "shape", "variant"});
+}
+template <int64_t... kThird>
+void FlatSizesAnd(benchmark::internal::Benchmark* bench) {
+  bench->ArgsProduct({kRows, {tree_shapes::kFlatRoot}, {kThird...}})
+      ->ArgNames({"rows", "shape", "variant"});
+}
+
+// What the benchmarks below do to the tree, or to the flat list, of the world.
+struct TreeSide {
+  using Entry = ZEKListEntry;
+  static void Fill(TreeWorld& world, const benchmark::State& state, bool wide = false) {
+    world.BuildTree(state.range(1), state.range(0), wide);
+  }
+  static void Empty(TreeWorld& world) { world.root().RemoveAllEntries(); }
+  static void Remake(TreeWorld& world) { world.MakeTree(); }
+  static void Destroy(TreeWorld& world) { world.DestroyTree(); }
+  static int32_t Rows(TreeWorld& world) { return world.root().CountExpandedEntries(); }
+  static Entry* AtIndex(TreeWorld& world, int32_t n) {
+    return world.root().GetExpandedEntryAtIndex(n);
+  }
+  static Entry* ByID(TreeWorld& world, int32_t id) { return world.root().FindEntryByID(id); }
+  static Entry* Active(TreeWorld& world) { return world.root().GetDeepActiveEntry(); }
+  static Entry* Search(TreeWorld& world, const std::string& text) {
+    return world.root().FindEntryByPrefix(text.c_str(), static_cast<int32_t>(text.size()));
+  }
+  static void MultiSelect(TreeWorld& world) { world.root().SetMultiSelectRecursive(true); }
+  static void DeselectAll(TreeWorld& world) { world.root().DeselectAllAndClearActive(); }
+  static int32_t Selected(TreeWorld& world) { return world.root().CountSelectedEntriesDeep(); }
+  // The range's ends: the first and the last leaf.
+  static Entry& RangeStart(TreeWorld& world) { return *world.root().GetLeafEntryAtIndex(0); }
+  static Entry& RangeEnd(TreeWorld& world) {
+    return *world.root().GetLeafEntryAtIndex(world.root().CountLeafEntries() - 1);
+  }
+  static int32_t RangeSize(TreeWorld& world) { return world.root().CountLeafEntries(); }
+};
+struct FlatSide {
+  using Entry = ZEKEntry;
+  static void Fill(TreeWorld& world, const benchmark::State& state, bool wide = false) {
+    world.FillFlat(state.range(0), wide);
+  }
+  static void Empty(TreeWorld& world) { world.flat().RemoveAllEntries(); }
+  static void Remake(TreeWorld& world) { world.MakeFlat(); }
+  static void Destroy(TreeWorld& world) { world.DestroyFlat(); }
+  static int32_t Rows(TreeWorld& world) { return world.flat().CountEntries(); }
+  static Entry* AtIndex(TreeWorld& world, int32_t n) { return world.flat().GetEntryAtIndex(n); }
+  static Entry* ByID(TreeWorld& world, int32_t id) { return world.flat().FindEntryByID(id); }
+  static Entry* Active(TreeWorld& world) { return world.flat().GetActiveEntry(); }
+  static Entry* Search(TreeWorld& world, const std::string& text) {
+    return world.flat().FindEntryByPrefix(text.c_str(), static_cast<int32_t>(text.size()));
+  }
+  static void MultiSelect(TreeWorld& world) { world.flat().SetMultiSelect(true); }
+  static void DeselectAll(TreeWorld& world) { world.flat().DeselectAllExcept(nullptr); }
+  static int32_t Selected(TreeWorld& world) { return world.flat().CountSelectedEntries(); }
+  static Entry& RangeStart(TreeWorld& world) { return *world.flat().GetEntryAtIndex(0); }
+  static Entry& RangeEnd(TreeWorld& world) {
+    return *world.flat().GetEntryAtIndex(world.flat().CountEntries() - 1);
+  }
+  static int32_t RangeSize(TreeWorld& world) { return world.flat().CountEntries(); }
+};
 void Counted(benchmark::State& state, int64_t perIteration) {
   state.SetItemsProcessed(state.iterations() * perIteration);
 }
 
-// Building by appending, as v1-v3 clients must (no deferral), and deferred.
-void BM_TreeBuild(benchmark::State& state) {
+// Building by appending, as v1-v3 clients must (no deferral); the tree also deferred.
+template <typename Side>
+void BM_Build(benchmark::State& state) {
   TreeWorld world;
-  const bool deferred = state.range(2) != 0;
   for (auto _ : state) {
-    if (deferred) world.root().BeginDeferredLayout();
-    world.BuildTree(state.range(1), state.range(0));
-    if (deferred) world.root().EndDeferredLayout();
+    Side::Fill(world, state);
     state.PauseTiming();
-    world.root().RemoveAllEntries();
+    Side::Empty(world);
     state.ResumeTiming();
   }
   Counted(state, state.range(0));
 }
-BENCHMARK(BM_TreeBuild)
-    ->ArgsProduct({{1000, 10000, 100000},
-                   {tree_shapes::kFlatRoot, tree_shapes::kOneBranch, tree_shapes::kWideDeep,
-                    tree_shapes::kChain},
-                   {0, 1}})
-    ->ArgNames({"rows", "shape", "deferred"})
+BENCHMARK_TEMPLATE(BM_Build, TreeSide)
+    ->Apply(TreeSizes)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
-void BM_FlatBuild(benchmark::State& state) {
+BENCHMARK_TEMPLATE(BM_Build, FlatSide)
+    ->Apply(FlatSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+void BM_TreeBuildDeferred(benchmark::State& state) {
   TreeWorld world;
   for (auto _ : state) {
-    world.FillFlat(state.range(0));
+    world.root().BeginDeferredLayout();
+    TreeSide::Fill(world, state);
+    world.root().EndDeferredLayout();
     state.PauseTiming();
-    world.flat().RemoveAllEntries();
+    TreeSide::Empty(world);
     state.ResumeTiming();
   }
   Counted(state, state.range(0));
 }
-BENCHMARK(BM_FlatBuild)->Apply(FlatSizes)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_TreeBuildDeferred)->Apply(TreeSizes)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// Emptying (as a reload does) and destroying the whole tree.
-void BM_TreeRemoveAll(benchmark::State& state) {
+// Emptying (as a reload does) and destroying.
+template <typename Side>
+void BM_RemoveAll(benchmark::State& state) {
   TreeWorld world;
   for (auto _ : state) {
     state.PauseTiming();
-    world.BuildTree(state.range(1), state.range(0));
+    Side::Fill(world, state);
     state.ResumeTiming();
-    world.root().RemoveAllEntries();
+    Side::Empty(world);
   }
   Counted(state, state.range(0));
 }
-BENCHMARK(BM_TreeRemoveAll)->Apply(TreeSizes)->Unit(benchmark::kMillisecond)->Iterations(2);
-void BM_FlatRemoveAll(benchmark::State& state) {
+template <typename Side>
+void BM_Destroy(benchmark::State& state) {
   TreeWorld world;
   for (auto _ : state) {
     state.PauseTiming();
-    world.FillFlat(state.range(0));
+    Side::Remake(world);
+    Side::Fill(world, state);
     state.ResumeTiming();
-    world.flat().RemoveAllEntries();
+    Side::Destroy(world);
   }
   Counted(state, state.range(0));
 }
-BENCHMARK(BM_FlatRemoveAll)->Apply(FlatSizes)->Unit(benchmark::kMillisecond)->Iterations(2);
-void BM_TreeDestroy(benchmark::State& state) {
-  TreeWorld world;
-  for (auto _ : state) {
-    state.PauseTiming();
-    world.MakeTree();
-    world.BuildTree(state.range(1), state.range(0));
-    state.ResumeTiming();
-    world.DestroyTree();
-  }
-  Counted(state, state.range(0));
-}
-BENCHMARK(BM_TreeDestroy)->Apply(TreeSizes)->Unit(benchmark::kMillisecond)->Iterations(2);
-void BM_FlatDestroy(benchmark::State& state) {
-  TreeWorld world;
-  for (auto _ : state) {
-    state.PauseTiming();
-    world.MakeFlat();
-    world.FillFlat(state.range(0));
-    state.ResumeTiming();
-    world.DestroyFlat();
-  }
-  Counted(state, state.range(0));
-}
-BENCHMARK(BM_FlatDestroy)->Apply(FlatSizes)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_TEMPLATE(BM_RemoveAll, TreeSide)
+    ->Apply(TreeSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_TEMPLATE(BM_RemoveAll, FlatSide)
+    ->Apply(FlatSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_TEMPLATE(BM_Destroy, TreeSide)
+    ->Apply(TreeSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_TEMPLATE(BM_Destroy, FlatSide)
+    ->Apply(FlatSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
-// The index of the last row, as each drawn row, invalidation and offset asks it.
-void BM_TreeGetIndex(benchmark::State& state) {
+// The index of the last row (the deepest, latest one in the tree), as each drawn row,
+// invalidation and offset asks it.
+template <typename Side>
+void BM_GetIndex(benchmark::State& state) {
   TreeWorld world;
-  world.BuildTree(state.range(1), state.range(0));
-  const ZEKListEntry& entry = *world.LastEntry();
+  Side::Fill(world, state);
+  const typename Side::Entry& entry = *Side::AtIndex(world, Side::Rows(world) - 1);
   for (auto _ : state)
     benchmark::DoNotOptimize(entry.GetIndex());
 }
-BENCHMARK(BM_TreeGetIndex)->Apply(TreeSizes);
-void BM_FlatGetIndex(benchmark::State& state) {
-  TreeWorld world;
-  world.FillFlat(state.range(0));
-  const ZEKEntry& entry = *world.flat().GetEntryAtIndex(world.flat().CountEntries() - 1);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(entry.GetIndex());
-}
-BENCHMARK(BM_FlatGetIndex)->Apply(FlatSizes);
+BENCHMARK_TEMPLATE(BM_GetIndex, TreeSide)->Apply(TreeSizes);
+BENCHMARK_TEMPLATE(BM_GetIndex, FlatSide)->Apply(FlatSizes);
 
 // The layout of 30 rows shown from the top, the middle or the bottom of the tree: each row's
 // rectangle in the root and the step to the row below, as the drawing walks them.
@@ -244,18 +296,14 @@ void BM_TreeLayoutShownRows(benchmark::State& state) {
   Counted(state, kShownRows);
 }
 BENCHMARK(BM_TreeLayoutShownRows)
-    ->ArgsProduct({{1000, 10000, 100000},
-                   {tree_shapes::kFlatRoot, tree_shapes::kOneBranch, tree_shapes::kWideDeep,
-                    tree_shapes::kChain},
-                   {kTop, kMiddle, kBottom}})
-    ->ArgNames({"rows", "shape", "place"})
+    ->Apply(TreeSizesAnd<kTop, kMiddle, kBottom>)
     ->Unit(benchmark::kMicrosecond);
 void BM_FlatLayoutShownRows(benchmark::State& state) {
   TreeWorld world;
   world.FillFlat(state.range(0));
   ZEKList& flat = world.flat();
   const int32_t count = flat.CountEntries();
-  const int32_t place = state.range(1) == kTop      ? 0
+  const int32_t place = state.range(2) == kTop      ? 0
                         : state.range(1) == kMiddle ? count / 2
                                                     : count - kShownRows;
   flat.ScrollToIndex(place);
@@ -266,8 +314,7 @@ void BM_FlatLayoutShownRows(benchmark::State& state) {
   Counted(state, kShownRows);
 }
 BENCHMARK(BM_FlatLayoutShownRows)
-    ->ArgsProduct({{1000, 10000, 100000}, {kTop, kMiddle, kBottom}})
-    ->ArgNames({"rows", "place"})
+    ->Apply(FlatSizesAnd<kTop, kMiddle, kBottom>)
     ->Unit(benchmark::kMicrosecond);
 
 // One step of a thumb drag: the scroll bar moves by a ten-thousandth of its range and the tree
@@ -299,191 +346,112 @@ void BM_FlatThumbStep(benchmark::State& state) {
 }
 BENCHMARK(BM_FlatThumbStep)->Apply(FlatSizes)->Unit(benchmark::kMicrosecond);
 
-// Keys on the selected row: Down 1000 times from the top, then End, then Home.
-void PressKeys(ZEKVirtualBase& start, const std::function<ZEKVirtualBase*()>& active,
-               const std::function<bool(ZEKVirtualBase&, EntryTracker&)>& key) {
+// Keys on the selected first row: Down 1000 times, then End, then Home.
+template <typename Side>
+void BM_Keys(benchmark::State& state) {
+  TreeWorld world;
+  Side::Fill(world, state);
+  typename Side::Entry& first = *Side::AtIndex(world, 0);
   EntryTracker tracker;
-  ZEKVirtualBase* at = &start;
-  for (int i = 0; i < 1000; ++i) {
-    key(*at, tracker.Key(kKeyDown));
-    at = active();
-  }
-  key(*at, tracker.Key(kKeyLast));
-  key(*active(), tracker.Key(kKeyFirst));
-}
-void BM_TreeKeys(benchmark::State& state) {
-  TreeWorld world;
-  world.BuildTree(state.range(1), state.range(0));
-  ZEKHierarchyList& root = world.root();
-  ZEKListEntry& first = *root.GetEntryAtIndex(0);
-  const auto active = [&root]() -> ZEKVirtualBase* { return root.GetDeepActiveEntry(); };
   for (auto _ : state) {
     state.PauseTiming();
     first.Select(true);
     first.Activate(true);
     state.ResumeTiming();
-    PressKeys(first, active, [](ZEKVirtualBase& entry, EntryTracker& tracker) {
-      return static_cast<ZEKListEntry&>(entry).TrackKeyboard(&tracker);
-    });
+    for (int i = 0; i < 1000; ++i)
+      Side::Active(world)->TrackKeyboard(&tracker.Key(kKeyDown));
+    Side::Active(world)->TrackKeyboard(&tracker.Key(kKeyLast));
+    Side::Active(world)->TrackKeyboard(&tracker.Key(kKeyFirst));
   }
   Counted(state, 1002);
 }
-BENCHMARK(BM_TreeKeys)->Apply(TreeSizes)->Unit(benchmark::kMillisecond);
-void BM_FlatKeys(benchmark::State& state) {
-  TreeWorld world;
-  world.FillFlat(state.range(0));
-  ZEKList& flat = world.flat();
-  ZEKEntry& first = *flat.GetEntryAtIndex(0);
-  const auto active = [&flat]() -> ZEKVirtualBase* { return flat.GetActiveEntry(); };
-  for (auto _ : state) {
-    state.PauseTiming();
-    first.Select(true);
-    first.Activate(true);
-    state.ResumeTiming();
-    PressKeys(first, active, [](ZEKVirtualBase& entry, EntryTracker& tracker) {
-      return static_cast<ZEKEntry&>(entry).TrackKeyboard(&tracker);
-    });
-  }
-  Counted(state, 1002);
-}
-BENCHMARK(BM_FlatKeys)->Apply(FlatSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Keys, TreeSide)->Apply(TreeSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Keys, FlatSide)->Apply(FlatSizes)->Unit(benchmark::kMillisecond);
 
-// A click on the first leaf, then a Shift-click on the last: every leaf between, across the
-// levels (collapsed or not), becomes selected.
-void BM_TreeShiftRange(benchmark::State& state) {
+// A click on the first row (the tree's first leaf), then a Shift-click on the last: every row
+// (every leaf, across the levels) between becomes selected.
+template <typename Side>
+void BM_ShiftRange(benchmark::State& state) {
   TreeWorld world;
-  world.BuildTree(state.range(1), state.range(0));
-  ZEKHierarchyList& root = world.root();
-  root.SetMultiSelectRecursive(true);
-  ZEKListEntry& first = *root.GetLeafEntryAtIndex(0);
-  ZEKListEntry& last = *root.GetLeafEntryAtIndex(root.CountLeafEntries() - 1);
+  Side::Fill(world, state);
+  Side::MultiSelect(world);
+  typename Side::Entry& first = Side::RangeStart(world);
+  typename Side::Entry& last = Side::RangeEnd(world);
   EntryTracker tracker;
   for (auto _ : state) {
     state.PauseTiming();
-    root.DeselectAllAndClearActive();
+    Side::DeselectAll(world);
     first.DefaultTrack(&tracker.On(&first).Click(0));
     tracker.On(&last).Click(TrackerModifier::kShift);
     state.ResumeTiming();
     last.DefaultTrack(&tracker);
   }
-  if (root.CountSelectedEntriesDeep() != root.CountLeafEntries())
-    state.SkipWithError("the range missed leaves");
-  Counted(state, root.CountLeafEntries());
+  if (Side::Selected(world) != Side::RangeSize(world)) state.SkipWithError("the range missed rows");
+  Counted(state, Side::RangeSize(world));
 }
-BENCHMARK(BM_TreeShiftRange)->Apply(TreeSizes)->Unit(benchmark::kMillisecond)->Iterations(3);
-void BM_FlatShiftRange(benchmark::State& state) {
-  TreeWorld world;
-  world.FillFlat(state.range(0));
-  ZEKList& flat = world.flat();
-  flat.SetMultiSelect(true);
-  ZEKEntry& first = *flat.GetEntryAtIndex(0);
-  ZEKEntry& last = *flat.GetEntryAtIndex(flat.CountEntries() - 1);
-  EntryTracker tracker;
-  for (auto _ : state) {
-    state.PauseTiming();
-    flat.DeselectAllExcept(nullptr);
-    first.DefaultTrack(&tracker.Click(0));
-    tracker.Click(TrackerModifier::kShift);
-    state.ResumeTiming();
-    last.DefaultTrack(&tracker);
-  }
-  Counted(state, flat.CountEntries());
-}
-BENCHMARK(BM_FlatShiftRange)->Apply(FlatSizes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_TEMPLATE(BM_ShiftRange, TreeSide)
+    ->Apply(TreeSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_TEMPLATE(BM_ShiftRange, FlatSide)
+    ->Apply(FlatSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
-// One type-ahead search that finds only the last row ("entry 00000000NN" shares its prefix
-// with every row; the full text of the last one is unique), 8-bit or UTF-16 texts, after one
-// search has seen every text.
-void BM_TreeTypeAhead(benchmark::State& state) {
+// One type-ahead search that only the last row's whole text matches (every text shares its
+// first characters), with 8-bit (variant 0) or UTF-16 (variant 1) texts, once a search has seen
+// every text.
+template <typename Side>
+void BM_TypeAhead(benchmark::State& state) {
   TreeWorld world;
-  const bool wide = state.range(2) != 0;
-  world.BuildTree(state.range(1), state.range(0), wide);
+  Side::Fill(world, state, state.range(2) != 0);
   const std::string last = tree_shapes::TextOf(state.range(0) - 1);
-  const auto length = static_cast<int32_t>(last.size());
-  world.root().FindEntryByPrefix("x", 1);
+  Side::Search(world, "x");
   for (auto _ : state)
-    benchmark::DoNotOptimize(world.root().FindEntryByPrefix(last.c_str(), length));
+    benchmark::DoNotOptimize(Side::Search(world, last));
   Counted(state, state.range(0));
 }
-BENCHMARK(BM_TreeTypeAhead)
-    ->ArgsProduct({{1000, 10000, 100000},
-                   {tree_shapes::kFlatRoot, tree_shapes::kOneBranch, tree_shapes::kWideDeep,
-                    tree_shapes::kChain},
-                   {0, 1}})
-    ->ArgNames({"rows", "shape", "utf16"})
+BENCHMARK_TEMPLATE(BM_TypeAhead, TreeSide)
+    ->Apply(TreeSizesAnd<0, 1>)
     ->Unit(benchmark::kMicrosecond);
-void BM_FlatTypeAhead(benchmark::State& state) {
-  TreeWorld world;
-  const bool wide = state.range(1) != 0;
-  world.FillFlat(state.range(0), wide);
-  const std::string last = tree_shapes::TextOf(state.range(0) - 1);
-  const auto length = static_cast<int32_t>(last.size());
-  world.flat().FindEntryByPrefix("x", 1);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(world.flat().FindEntryByPrefix(last.c_str(), length));
-  Counted(state, state.range(0));
-}
-BENCHMARK(BM_FlatTypeAhead)
-    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
-    ->ArgNames({"rows", "utf16"})
+BENCHMARK_TEMPLATE(BM_TypeAhead, FlatSide)
+    ->Apply(FlatSizesAnd<0, 1>)
     ->Unit(benchmark::kMicrosecond);
 
-// A plug-in's loops over every row by index (pre-order through the open branches), over every
-// leaf, and over every id.
-enum Loop : int64_t { kByIndex, kByLeaf, kByID };
-void BM_TreeLoop(benchmark::State& state) {
+// A plug-in's loop over every row by index (the tree's pre-order through open branches;
+// variant 0) or by id (variant 1).
+template <typename Side>
+void BM_Loop(benchmark::State& state) {
   TreeWorld world;
-  world.BuildTree(state.range(1), state.range(0));
-  ZEKHierarchyList& root = world.root();
-  const int32_t rows = root.CountExpandedEntries();
-  const int32_t leaves = root.CountLeafEntries();
+  Side::Fill(world, state);
+  const int32_t rows = Side::Rows(world);
+  const bool byID = state.range(2) != 0;
   for (auto _ : state) {
-    switch (state.range(2)) {
-      case kByIndex:
-        for (int32_t n = 0; n < rows; ++n)
-          benchmark::DoNotOptimize(root.GetExpandedEntryAtIndex(n));
-        break;
-      case kByLeaf:
-        for (int32_t n = 0; n < leaves; ++n)
-          benchmark::DoNotOptimize(root.GetLeafEntryAtIndex(n));
-        break;
-      default:
-        for (int32_t id = 1; id <= rows; ++id)
-          benchmark::DoNotOptimize(root.FindEntryByID(id));
-        break;
-    }
+    for (int32_t n = 0; n < rows; ++n)
+      benchmark::DoNotOptimize(byID ? Side::ByID(world, n + 1) : Side::AtIndex(world, n));
   }
   Counted(state, rows);
 }
-BENCHMARK(BM_TreeLoop)
-    ->ArgsProduct({{1000, 10000, 100000},
-                   {tree_shapes::kFlatRoot, tree_shapes::kOneBranch, tree_shapes::kWideDeep,
-                    tree_shapes::kChain},
-                   {kByIndex, kByLeaf, kByID}})
-    ->ArgNames({"rows", "shape", "loop"})
+BENCHMARK_TEMPLATE(BM_Loop, TreeSide)
+    ->Apply(TreeSizesAnd<0, 1>)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
-void BM_FlatLoop(benchmark::State& state) {
+BENCHMARK_TEMPLATE(BM_Loop, FlatSide)
+    ->Apply(FlatSizesAnd<0, 1>)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+// The loop over every leaf, which only trees have.
+void BM_TreeLeafLoop(benchmark::State& state) {
   TreeWorld world;
-  world.FillFlat(state.range(0));
-  ZEKList& flat = world.flat();
-  const int32_t rows = flat.CountEntries();
+  TreeSide::Fill(world, state);
+  const int32_t leaves = world.root().CountLeafEntries();
   for (auto _ : state) {
-    if (state.range(1) == kByID) {
-      for (int32_t id = 1; id <= rows; ++id)
-        benchmark::DoNotOptimize(flat.FindEntryByID(id));
-    } else {
-      for (int32_t n = 0; n < rows; ++n)
-        benchmark::DoNotOptimize(flat.GetEntryAtIndex(n));
-    }
+    for (int32_t n = 0; n < leaves; ++n)
+      benchmark::DoNotOptimize(world.root().GetLeafEntryAtIndex(n));
   }
-  Counted(state, rows);
+  Counted(state, leaves);
 }
-BENCHMARK(BM_FlatLoop)
-    ->ArgsProduct({{1000, 10000, 100000}, {kByIndex, kByID}})
-    ->ArgNames({"rows", "loop"})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+BENCHMARK(BM_TreeLeafLoop)->Apply(TreeSizes)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Collapsing and expanding every branch one by one, and expanding the whole tree at once as an
 // Option-click on the root's rows does.

@@ -12,19 +12,17 @@
 #include <TestModelDialog.h>
 #include <TestModelItem.h>
 
-#include "../dialogs/ModelFixture.h"
-#include "model/dialogs/ZEKDialogList.h"
+#include "ListDialogFixture.h"
 #include "model/lists/ZEKEntry.h"
 #include "model/lists/ZEKList.h"
 
-class ListFixture : public ModelFixture {
+class ListFixture : public ListDialogFixture {
  protected:
   // 100 wide and 102 high: five rows of 20 (rounded), one column.
   static constexpr ZEKRect kListBounds{10, 20, 112, 120};
 
   void SetUp() override {
-    ModelFixture::SetUp();
-    TestModelDialog::Install();
+    ListDialogFixture::SetUp();
     dialog_ = TestModelDialog::New(client(), "Lists", kPaletteStyle);
     dialog_->Show(true);
     item_ = std::make_unique<TestListItem>(dialog_, kListBounds);
@@ -33,10 +31,7 @@ class ListFixture : public ModelFixture {
 
   void TearDown() override {
     item_.reset();
-    ZEKDialogList::Global().DeleteAll();
-    ZEKDialog::SetFactory(nullptr);
-    TestModelDialog::Take();
-    ModelFixture::TearDown();
+    ListDialogFixture::TearDown();
   }
 
   TestListItem& listItem() { return *item_; }

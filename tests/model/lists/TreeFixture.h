@@ -12,30 +12,28 @@
 #include <TestModelDialog.h>
 #include <TestTreeItem.h>
 
-#include "../dialogs/ModelFixture.h"
 #include "EntryTracker.h"
-#include "model/dialogs/ZEKDialogList.h"
+#include "ListDialogFixture.h"
+#include "handles/Verify.h"
+#include "model/dialogs/ZEKNotifier.h"
 #include "model/lists/ZEKHierarchyList.h"
 #include "model/lists/ZEKListEntry.h"
 #include "model/lists/ZEKTreeWalk.h"
 
-class TreeFixture : public ModelFixture {
+class TreeFixture : public ListDialogFixture {
  protected:
   // 100 wide and 100 high: five rows of 20.
   static constexpr ZEKRect kTreeBounds{10, 20, 110, 120};
 
   void SetUp() override {
-    ModelFixture::SetUp();
-    TestModelDialog::Install();
+    ListDialogFixture::SetUp();
+    notified_.clear();
     MakeDialog(kPaletteStyle);
   }
 
   void TearDown() override {
     item_.reset();
-    ZEKDialogList::Global().DeleteAll();
-    ZEKDialog::SetFactory(nullptr);
-    TestModelDialog::Take();
-    ModelFixture::TearDown();
+    ListDialogFixture::TearDown();
   }
 
   // A new dialog of the style with an empty tree item in it.
@@ -103,6 +101,16 @@ class TreeFixture : public ModelFixture {
     return names;
   }
 
+  // A notify procedure for the entries: it records "<entry text> <notifier type>".
+  static void RecordNotify(ZEKListEntryRef entry, ZEKNotifierRef notifier) {
+    const ZEKListEntry* e = ZEKListEntry::FromRef(entry);
+    char type[ZEKNotifier::kTypeSize] = {};
+    ZEKSpace::VerifyNotifierRef(notifier)->GetNotifierType(type, sizeof type);
+    notified_.push_back(std::string(e != nullptr ? e->Text().NarrowData() : "?") + " " + type);
+  }
+  // What RecordNotify heard since the test began, oldest first.
+  static std::vector<std::string>& Notified() { return notified_; }
+
   // A press on the entry's row with the modifiers, handed to the entry as the tree item does.
   bool Click(ZEKListEntry& entry, uint32_t modifiers = 0, ZEKPoint point = {5, 50}) {
     EntryTracker tracker;
@@ -118,6 +126,7 @@ class TreeFixture : public ModelFixture {
   }
 
  private:
+  static inline std::vector<std::string> notified_;
   int windowStandIn_ = 0;
   TestModelDialog* dialog_ = nullptr;
   std::unique_ptr<TestTreeItem> item_;

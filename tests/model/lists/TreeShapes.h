@@ -14,7 +14,8 @@
 namespace tree_shapes {
 
 // All rows in the root; one root row holding every other row; 100 root rows sharing the rest
-// evenly; 1000 levels, each holding its share of rows, the last of which opens the next level.
+// evenly; a chain of levels (1000 unless told), each holding its share of rows, the last of
+// which opens the next level.
 enum Shape : int64_t { kFlatRoot, kOneBranch, kWideDeep, kChain };
 inline constexpr int32_t kWideBranches = 100;
 inline constexpr int32_t kChainDepth = 1000;
@@ -39,7 +40,8 @@ inline ZEKString StringOf(const std::string& text, bool wide) {
 
 class Builder {
  public:
-  explicit Builder(bool wideTexts) : wide_(wideTexts) {}
+  explicit Builder(bool wideTexts, int32_t chainDepth = kChainDepth)
+      : wide_(wideTexts), chainDepth_(chainDepth) {}
 
   ZEKListEntry* Append(ZEKHierarchyList& level) {
     ZEKListEntry* entry = level.InsertEntry(-1);
@@ -67,12 +69,12 @@ class Builder {
         break;
       }
       default: {
-        const int64_t share = rows / kChainDepth;
+        const int64_t share = rows / chainDepth_;
         ZEKHierarchyList* level = &root;
-        for (int32_t d = 0; d < kChainDepth; ++d) {
+        for (int32_t d = 0; d < chainDepth_; ++d) {
           AppendMany(*level, share - 1);
           ZEKListEntry* opener = Append(*level);
-          if (d + 1 < kChainDepth) level = opener->CreateChildList();
+          if (d + 1 < chainDepth_) level = opener->CreateChildList();
         }
         break;
       }
@@ -82,6 +84,7 @@ class Builder {
 
  private:
   bool wide_;
+  int32_t chainDepth_;
   int64_t made_ = 0;
 };
 

@@ -7,38 +7,17 @@
 #include <vector>
 
 #include "TreeFixture.h"
-#include "handles/Verify.h"
 #include "model/dialogs/TimerTable.h"
 #include "model/dialogs/TrackerActions.h"
 #include "model/dialogs/ZEKNotifier.h"
 
 namespace {
 
-constexpr uint16_t kEnter = 3;
-constexpr uint16_t kHome = 4;
-constexpr uint16_t kEnd = 5;
-constexpr uint16_t kReturn = 13;
-constexpr uint16_t kEscape = 27;
-constexpr uint16_t kLeft = 28;
-constexpr uint16_t kRight = 29;
-constexpr uint16_t kUp = 30;
-constexpr uint16_t kDown = 31;
-
-std::vector<std::string> notified;
-
-void RecordNotify(ZEKListEntryRef entry, ZEKNotifierRef notifier) {
-  const ZEKListEntry* e = ZEKListEntry::FromRef(entry);
-  char type[ZEKNotifier::kTypeSize] = {};
-  ZEKSpace::VerifyNotifierRef(notifier)->GetNotifierType(type, sizeof type);
-  notified.push_back(std::string(e != nullptr ? e->Text().NarrowData() : "?") + " " + type);
-}
+// The tracker's virtual keys by their names.
+using namespace TrackerKey;
 
 class ZEKHierarchyListKeysTest : public TreeFixture {
  protected:
-  void SetUp() override {
-    TreeFixture::SetUp();
-    notified.clear();
-  }
   // Types the characters at the time given, serving the timers first as the event loop does.
   std::string Type(const std::string& keys, uint32_t now) {
     TimerTable::RunTimers(&tracker(), false, now);
@@ -61,12 +40,12 @@ class ZEKHierarchyListKeysTest : public TreeFixture {
       SCOPED_TRACE(std::string(move.from) + " key " + std::to_string(move.key));
       tree().DeselectAllAndClearActive();
       E(move.from).Select(true);
-      notified.clear();
+      Notified().clear();
       EXPECT_EQ(Key(E(move.from), move.key), move.handled);
       EXPECT_EQ(Selected(), move.to);
       if (move.handled && tree().GetNotifyProc()) {
-        EXPECT_EQ(notified, (std::vector<std::string>{std::string(move.to) +
-                                                      " ZEK Intermediate Changed Notifier"}));
+        EXPECT_EQ(Notified(), (std::vector<std::string>{std::string(move.to) +
+                                                        " ZEK Intermediate Changed Notifier"}));
       }
     }
   }
@@ -172,11 +151,11 @@ TEST_F(ZEKHierarchyListKeysTest, ReturnDeactivatesInAModelessDialogAndPassesInAM
     Build("A B");
     tree().SetNotifyProcRecursive(&RecordNotify);
     for (const uint16_t key : {kReturn, kEnter, kEscape}) {
-      notified.clear();
+      Notified().clear();
       treeItem().Activate(true);
       const bool modal = style == kModalStyle;
       EXPECT_EQ(Key(E("B"), key), !modal);
-      EXPECT_EQ(notified, (std::vector<std::string>{"B ZEK User Changed Notifier"}));
+      EXPECT_EQ(Notified(), (std::vector<std::string>{"B ZEK User Changed Notifier"}));
     }
   }
 }

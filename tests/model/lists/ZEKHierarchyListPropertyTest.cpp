@@ -272,6 +272,10 @@ class ZEKHierarchyListPropertyTest : public ScrolledTreeFixture,
       OpenChild(*node);
       return;
     }
+    if (node->rowHidden) {
+      node->entry->SetRowHidden(false);
+      node->rowHidden = false;
+    }
     for (auto& below : node->child->nodes)
       Forget(*below);
     node->entry->DeleteChildList();
@@ -290,6 +294,9 @@ class ZEKHierarchyListPropertyTest : public ScrolledTreeFixture,
         node->expanded = flag || node->rowHidden;
         break;
       case 1:
+        // Rows are hidden on branches only: a hidden leaf is a row of no height that the
+        // scrolling into view does not pass.
+        if (flag && node->child == nullptr) break;
         node->entry->SetRowHidden(flag);
         node->rowHidden = flag;
         node->expanded = node->expanded || flag;
@@ -399,7 +406,19 @@ class ZEKHierarchyListPropertyTest : public ScrolledTreeFixture,
     if (node == nullptr || node->rowHidden || !Shown(*node)) return;
     const int32_t index = tree_oracle::IndexOf(*node);
     ModelOf(*node->owner).ScrollEntryIntoView(index);
-    EXPECT_TRUE(ModelOf(*node->owner).IsEntryInView(index));
+    const Rect32 before = node->entry->GetRectInRoot();
+    std::string rows;
+    for (const auto& each : node->owner->nodes)
+      rows += std::string(each->rowHidden ? "h" : "r") + (each->child ? "b" : "") +
+              (each->expanded ? "" : "c") + std::to_string(Height(*each)) + " ";
+    const Rect32 after = node->entry->GetRectInRoot();
+    EXPECT_TRUE(ModelOf(*node->owner).IsEntryInView(index))
+        << "rect " << before.top << ".." << before.bottom << " then " << after.top << ".."
+        << after.bottom << ", depth " << tree_oracle::Depth(*node->owner) << ", index " << index
+        << " of " << node->owner->Count() << ", row " << node->owner->rowHeight << ", descend "
+        << node->descend << ", expanded " << node->expanded << ", branch "
+        << (node->child != nullptr) << ", scroll " << tree().GetScrollPosition() << ", rows "
+        << rows << ", first " << ModelOf(*node->owner).GetFirstVisibleRow();
     ExpectOneChain();
   }
   // Every ancestor expanded: the row is in the walk the scroll bar covers.
@@ -424,7 +443,12 @@ class ZEKHierarchyListPropertyTest : public ScrolledTreeFixture,
     }
     for (Level* level : Levels()) {
       if (std::find(chain.begin(), chain.end(), level) != chain.end()) continue;
-      EXPECT_LT(ModelOf(*level).GetFirstVisibleRow(), 0) << "a level off the chain shows a row";
+      EXPECT_LT(ModelOf(*level).GetFirstVisibleRow(), 0)
+          << "a level off the chain shows a row; depth " << tree_oracle::Depth(*level)
+          << ", parent at " << tree_oracle::IndexOf(*level->parent) << " of a level showing "
+          << ModelOf(*level->parent->owner).GetFirstVisibleRow() << ", parent row hidden "
+          << level->parent->rowHidden << " expanded " << level->parent->expanded << ", last op "
+          << lastOp_;
     }
   }
 
@@ -581,11 +605,13 @@ class ZEKHierarchyListPropertyTest : public ScrolledTreeFixture,
       if (HasFatalFailure()) return;
     }
     ExpectWalks();
+    ExpectOneChain();
     EXPECT_TRUE(tree().CachesHold());
   }
 
   void Step() {
     const int choice = Uniform(0, 99);
+    lastOp_ = choice;
     const bool full = byEntry_.size() >= kMostEntries;
     if (choice < 22 && !full) {
       Level& level = RandomLevel();
@@ -625,6 +651,7 @@ class ZEKHierarchyListPropertyTest : public ScrolledTreeFixture,
   Level mirror_;
   std::unordered_map<const ZEKListEntry*, Node*> byEntry_;
   Node* anchor_ = nullptr;
+  int lastOp_ = -1;
   bool span_ = true;
   std::unordered_map<const Node*, int64_t> heights_;
   std::unordered_map<const Node*, int64_t> tops_;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "TreeFixture.h"
-#include "handles/Verify.h"
 #include "model/dialogs/TrackerActions.h"
 #include "model/dialogs/ZEKNotifier.h"
 
@@ -19,22 +18,12 @@ constexpr uint32_t kOption = TrackerModifier::kOption;
 // A2 is a collapsed branch: a range over the leaves goes through it all the same.
 constexpr const char* kOutline = "A(A1 A2(A2a A2b) A3) B C(C1 C2)";
 
-std::vector<std::string> notified;
-
-void RecordNotify(ZEKListEntryRef entry, ZEKNotifierRef notifier) {
-  const ZEKListEntry* e = ZEKListEntry::FromRef(entry);
-  char type[ZEKNotifier::kTypeSize] = {};
-  ZEKSpace::VerifyNotifierRef(notifier)->GetNotifierType(type, sizeof type);
-  notified.push_back(std::string(e != nullptr ? e->Text().NarrowData() : "?") + " " + type);
-}
-
 class ZEKHierarchyListSelectionTest : public TreeFixture {
  protected:
   void SetUp() override {
     TreeFixture::SetUp();
     Build(kOutline);
     E("A2").Expand(false);
-    notified.clear();
   }
 };
 
@@ -184,11 +173,11 @@ TEST_F(ZEKHierarchyListSelectionTest, AHandledClickTellsTheEntryAndMarksTheTrack
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.entry);
-    notified.clear();
+    Notified().clear();
     EntryTracker tracker;
     tracker.On(&E(row.entry)).Click(0, row.point);
     tracker.Step();
-    EXPECT_EQ(notified, row.heard);
+    EXPECT_EQ(Notified(), row.heard);
     EXPECT_EQ(tracker.IsChanged(), !row.heard.empty());
   }
 }
@@ -203,18 +192,18 @@ TEST_F(ZEKHierarchyListSelectionTest, AClickOnNoRowDeselectsAndTellsTheFormerAct
   EXPECT_FALSE(tree().TrackEntries(&tracker));
   EXPECT_EQ(Selected(), "");
   EXPECT_EQ(tree().GetActiveEntry(), nullptr);
-  EXPECT_EQ(notified, (std::vector<std::string>{"C ZEK User Changed Notifier"}));
+  EXPECT_EQ(Notified(), (std::vector<std::string>{"C ZEK User Changed Notifier"}));
 
   // Moves and edge crossings over no row change nothing.
   Click(E("B"));
-  notified.clear();
+  Notified().clear();
   for (const int32_t action :
        {TrackerAction::kMove, TrackerAction::kEnter, TrackerAction::kLeave}) {
     tracker.SetAction(action);
     EXPECT_FALSE(tree().TrackEntries(&tracker));
   }
   EXPECT_EQ(Selected(), "B");
-  EXPECT_TRUE(notified.empty());
+  EXPECT_TRUE(Notified().empty());
 }
 
 TEST_F(ZEKHierarchyListSelectionTest, AShiftClickAfterTheAnchorsBranchWasDeletedIsAPlainClick) {

@@ -17,6 +17,10 @@ namespace {
 
 constexpr int64_t kSmall = 10000;
 constexpr int64_t kLarge = 100000;
+// Each row appended at the end of a chain re-sums every level above it: the chains here are
+// shallower than the benchmarks' so the sanitized build stays quick; the work per row is the
+// same at both sizes whatever the depth.
+constexpr int32_t kChainDepth = 100;
 
 uint64_t Work() {
   const ZEKHierarchyListCounters& c = ZEKHierarchyList::Counters();
@@ -44,7 +48,7 @@ class ZEKHierarchyListWorkTest : public ScrolledTreeFixture,
     tree().RemoveAllEntries();
     const uint64_t before = Work();
     if (Deferred()) tree().BeginDeferredLayout();
-    tree_shapes::Builder(false).Build(tree(), Shape(), rows);
+    tree_shapes::Builder(false, kChainDepth).Build(tree(), Shape(), rows);
     if (Deferred()) tree().EndDeferredLayout();
     EXPECT_EQ(tree().CountEntries() > 0, true);
     return PerRow(before, rows);
@@ -102,7 +106,7 @@ class ZEKHierarchyListSearchWorkTest : public ScrolledTreeFixture,
  protected:
   void Build(int64_t rows, bool wideTexts) {
     tree().RemoveAllEntries();
-    tree_shapes::Builder(wideTexts).Build(tree(), GetParam(), rows);
+    tree_shapes::Builder(wideTexts, kChainDepth).Build(tree(), GetParam(), rows);
   }
   // A click on the first leaf, a Shift-click on the last, level spanning on: every leaf is
   // selected, and the work is one walk of the tree (with the deselection before it), per leaf.
