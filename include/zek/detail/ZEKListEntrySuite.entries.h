@@ -125,8 +125,9 @@
 #define ZEK_LIST_ENTRY_V4(X)                                                                       \
   ZEK_LIST_ENTRY_E0_43(X)                                                                          \
   ZEK_LIST_ENTRY_PICTURE_IDS(X)                                                                    \
-  ZEK_LIST_ENTRY_SET_TEXT(X) ZEK_LIST_ENTRY_SET_TEXT_UNICODE(X) ZEK_LIST_ENTRY_GET_TEXT(X)         \
-      ZEK_LIST_ENTRY_GET_TEXT_UNICODE(X) ZEK_LIST_ENTRY_LENGTH(X) ZEK_LIST_ENTRY_LENGTH_UNICODE(X) \
+  ZEK_LIST_ENTRY_SET_TEXT(X)                                                                       \
+  ZEK_LIST_ENTRY_SET_TEXT_UNICODE(X) ZEK_LIST_ENTRY_GET_TEXT(X) ZEK_LIST_ENTRY_GET_TEXT_UNICODE(X) \
+      ZEK_LIST_ENTRY_LENGTH(X) ZEK_LIST_ENTRY_LENGTH_UNICODE(X)                                    \
           ZEK_LIST_ENTRY_TIMERS_TO_RESERVED(X) ZEK_LIST_ENTRY_ICONS(X) ZEK_LIST_ENTRY_V3_TAIL(X)
 
 /* Every version with its entry count: X(version, count). */
