@@ -124,6 +124,24 @@ int64_t ZEKHierarchyList::GetTotalIndentation() const {
   return total;
 }
 
+ZEKListEntry* ZEKHierarchyList::GetTreeActiveEntry() const {
+  return GetRootList()->treeActiveEntry_;
+}
+
+void ZEKHierarchyList::SetTreeActiveEntry(ZEKListEntry* entry) {
+  GetRootList()->treeActiveEntry_ = entry;
+}
+
+bool ZEKHierarchyList::ContainsActiveEntry(const ZEKListEntry* entry) const {
+  const ZEKListEntry* active = GetTreeActiveEntry();
+  return entry != nullptr && active != nullptr && entry->Contains(*active);
+}
+
+int32_t ZEKHierarchyList::SetActiveEntry(ZEKListEntry* entry) {
+  activeEntry_ = entry;
+  return 0;
+}
+
 // Settings.
 
 int32_t ZEKHierarchyList::GetEntryWidth() const {

@@ -20,6 +20,10 @@ int32_t ZEKHierarchyList::IndexOfEntry(const ZEKListEntry& entry) const {
   return IndexOfElement(entry);
 }
 
+void ZEKHierarchyList::NoteSelected(bool selected) {
+  selectedCount_ += selected ? 1 : -1;
+}
+
 void ZEKHierarchyList::UpdateHasBranches() {
   const uint8_t had = hasBranches_;
   if (Count() == 0) firstVisibleRow_ = kOffChain;

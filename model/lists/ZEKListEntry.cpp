@@ -209,6 +209,16 @@ bool ZEKListEntry::SetChangedFlag(uint8_t& flag, bool value) {
   return true;
 }
 
+void ZEKListEntry::Select(bool select) {
+  if (ZEKTreeSelection::StoreSelected(*this, select)) Invalidate();
+  if (owningList_ != nullptr) owningList_->OnEntrySelected(select ? this : nullptr);
+}
+
+void ZEKListEntry::SelectInMenu(bool select) {
+  if (ZEKTreeSelection::StoreSelected(*this, select)) Invalidate();
+  if (owningList_ != nullptr) owningList_->OnMenuEntrySelected(select ? this : nullptr);
+}
+
 void ZEKListEntry::Enable(bool enable) {
   SetChangedFlag(enabled_, enable);
 }
