@@ -72,7 +72,7 @@ class NotifierRefTarget;
   X(Own, void, GetText, (char* buffer, int32_t size), (buffer, size))            \
   X(Own, void, GetTextUnicode, (char16_t* buffer, int32_t size), (buffer, size)) \
   X(Own, int32_t, GetTextLength, (), ())                                         \
-  X(Own, uint32_t, CreateTimer,                                                  \
+  X(Same, uint32_t, CreateTimer,                                                 \
     (uint32_t delayMs, uint32_t abortMask, ZEKListEntryTimerProc proc,           \
      ZEKListEntryTimerAbortProc abortProc),                                      \
     (delayMs, abortMask, proc, abortProc))                                       \

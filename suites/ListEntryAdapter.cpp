@@ -97,15 +97,6 @@ int32_t ListEntryAdapter::GetTextLength() {
   return TextLengthOf(Object().Text());
 }
 
-// The timer table calls a procedure with the address of its owner's handle, which for an entry
-// is the entry handle the procedure was written for.
-uint32_t ListEntryAdapter::CreateTimer(uint32_t delayMs, uint32_t abortMask,
-                                       ZEKListEntryTimerProc proc,
-                                       ZEKListEntryTimerAbortProc abortProc) {
-  return Object().CreateTimer(delayMs, abortMask, reinterpret_cast<ZEKTimerProc>(proc),
-                              reinterpret_cast<ZEKTimerAbortProc>(abortProc));
-}
-
 ZEKListEntry* ListEntryAdapter::GetModelObject() {
   return &Object();
 }

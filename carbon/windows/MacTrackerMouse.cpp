@@ -49,13 +49,21 @@ bool IsCancelItemOfModal(ZEKVirtualBase& object) {
   return item->GetID() == static_cast<ZEKDialog*>(dialog)->GetCancelItemID();
 }
 
+// A press holds the button and a release lets it go, whatever the button does by the time the
+// record is handled: a quick click queues both before the first is read.
+uint32_t WithButtonOf(uint16_t what, uint32_t modifiers) {
+  if (what == mouseDown) return modifiers | TrackerModifier::kButton;
+  if (what == mouseUp) return modifiers & ~TrackerModifier::kButton;
+  return modifiers;
+}
+
 }  // namespace
 
 void TrackMouseEvent(MacTracker& tracker, ZEKDialog* dialog, const EventRecord& event) {
   // Whatever the event led to, the idle timer is held exactly while an object is tracked.
   [&] {
     uint16_t what = event.what;
-    const uint32_t modifiers = tracker.TranslateModifiers(event.modifiers);
+    const uint32_t modifiers = WithButtonOf(what, tracker.TranslateModifiers(event.modifiers));
     const uint32_t time = TicksToMilliseconds(event.when);
     const ZEKPoint screen = ToZEKPoint(event.where);
     // The tool-tip dialog keeps its role while the mouse stays in it.

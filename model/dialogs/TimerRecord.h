@@ -1,12 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <variant>
 
 #include <zek/zek_types.h>
 
 namespace ZEKSpace {
 class CallbackTarget;
 }
+
+// A timer's procedures as the type they were made with, so each is called through its own type:
+// the common one, handed its owner as an untyped pointer, or a tree entry's, handed the entry.
+struct OwnerTimerProcs {
+  ZEKTimerProc fire;
+  ZEKTimerAbortProc abort;
+};
+struct ListEntryTimerProcs {
+  ZEKListEntryTimerProc fire;
+  ZEKListEntryTimerAbortProc abort;
+};
+using TimerProcs = std::variant<OwnerTimerProcs, ListEntryTimerProcs>;
 
 // One pending timer: its owner (the handle object that made it, handed back to both procedures),
 // when it fires next, its interval, the tracker actions that abort it, its id and the plug-in's
@@ -18,7 +31,7 @@ class TimerRecord {
   static constexpr uint32_t kLongestInterval = 0x7FFFFFFF;
 
   TimerRecord(ZEKSpace::CallbackTarget* owner, uint32_t delayMs, uint32_t abortMask, uint32_t id,
-              ZEKTimerProc proc, ZEKTimerAbortProc abortProc, uint32_t now);
+              const TimerProcs& procs, uint32_t now);
 
   ZEKSpace::CallbackTarget* GetOwner() const { return owner_; }
   uint32_t GetID() const { return id_; }
@@ -43,6 +56,5 @@ class TimerRecord {
   uint32_t interval_;
   uint32_t abortMask_;
   uint32_t id_;
-  ZEKTimerProc proc_;
-  ZEKTimerAbortProc abortProc_;
+  TimerProcs procs_;
 };

@@ -15,11 +15,10 @@ uint32_t TimerSlotTable::NextTimerID() {
 }
 
 uint32_t TimerSlotTable::CreateTimer(ZEKSpace::CallbackTarget* owner, uint32_t delayMs,
-                                     uint32_t abortMask, ZEKTimerProc proc,
-                                     ZEKTimerAbortProc abortProc, uint32_t now) {
+                                     uint32_t abortMask, const TimerProcs& procs, uint32_t now) {
   if (owner == nullptr) throw Tessel::KXErrException(kErrParameter);
   const uint32_t id = NextTimerID();
-  AddTimer(TimerRecord(owner, delayMs, abortMask, id, proc, abortProc, now));
+  AddTimer(TimerRecord(owner, delayMs, abortMask, id, procs, now));
   return id;
 }
 

@@ -36,7 +36,7 @@ class TimerSlotTable {
   // A new timer of the owner with the next id, due delayMs after now; its id. A null owner is
   // refused ('Parm') before an id is taken.
   uint32_t CreateTimer(ZEKSpace::CallbackTarget* owner, uint32_t delayMs, uint32_t abortMask,
-                       ZEKTimerProc proc, ZEKTimerAbortProc abortProc, uint32_t now);
+                       const TimerProcs& procs, uint32_t now);
   // The pending timer of that id, or null; valid until the table changes.
   const TimerRecord* FindTimer(uint32_t id) const;
   // Calls the timer's abort procedure with action none (0x7FFFFFFF) after taking it out, so the

@@ -22,9 +22,8 @@ TimerSlotTable& Timers() {
 }  // namespace
 
 uint32_t TimerTable::CreateTimer(ZEKSpace::CallbackTarget* owner, uint32_t delayMs,
-                                 uint32_t abortMask, ZEKTimerProc proc,
-                                 ZEKTimerAbortProc abortProc) {
-  return Timers().CreateTimer(owner, delayMs, abortMask, proc, abortProc, GetTickMilliseconds());
+                                 uint32_t abortMask, const TimerProcs& procs) {
+  return Timers().CreateTimer(owner, delayMs, abortMask, procs, GetTickMilliseconds());
 }
 
 uint32_t TimerTable::NextTimerID() {

@@ -18,7 +18,7 @@ class TimerTable {
   // Makes a timer owned by the handle object and answers its id; null owners are refused
   // ('Parm'). The one way dialogs, items, entries and popup displays make timers.
   static uint32_t CreateTimer(ZEKSpace::CallbackTarget* owner, uint32_t delayMs, uint32_t abortMask,
-                              ZEKTimerProc proc, ZEKTimerAbortProc abortProc);
+                              const TimerProcs& procs);
 
   // The next id: never 0 and never the id of a pending timer, also after the counter wraps.
   static uint32_t NextTimerID();

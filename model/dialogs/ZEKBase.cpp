@@ -1,11 +1,11 @@
 #include "model/dialogs/ZEKBase.h"
 
+#include "frame/Geometry.h"
 #include "frame/NoCopy.h"
 #include "frame/ZEKContext.h"
 #include "frame/ZEKPlatformServices.h"
 #include "handles/NotifierRegistry.h"
 #include "handles/RefTargets.h"
-#include "frame/Geometry.h"
 #include "model/dialogs/HostContextScope.h"
 #include "model/dialogs/TimerTable.h"
 #include "model/dialogs/ToolTipOwner.h"
@@ -89,7 +89,7 @@ void ZEKBase::Notify(ZEKNotifier* notifier) {
 
 uint32_t ZEKBase::CreateTimer(uint32_t delayMs, uint32_t abortMask, ZEKTimerProc proc,
                               ZEKTimerAbortProc abortProc) {
-  return TimerTable::CreateTimer(GetRef(), delayMs, abortMask, proc, abortProc);
+  return TimerTable::CreateTimer(GetRef(), delayMs, abortMask, OwnerTimerProcs{proc, abortProc});
 }
 
 void ZEKBase::AbortTimer(uint32_t id) {

@@ -175,7 +175,7 @@ void ZEKEntry::Notify(ZEKNotifier* notifier) {
 
 uint32_t ZEKEntry::CreateTimer(uint32_t delayMs, uint32_t abortMask, ZEKTimerProc proc,
                                ZEKTimerAbortProc abortProc) {
-  return TimerTable::CreateTimer(GetRef(), delayMs, abortMask, proc, abortProc);
+  return TimerTable::CreateTimer(GetRef(), delayMs, abortMask, OwnerTimerProcs{proc, abortProc});
 }
 
 void ZEKEntry::AbortTimer(uint32_t id) {

@@ -169,7 +169,13 @@ void ZEKListEntry::Notify(ZEKNotifier* notifier) {
 
 uint32_t ZEKListEntry::CreateTimer(uint32_t delayMs, uint32_t abortMask, ZEKTimerProc proc,
                                    ZEKTimerAbortProc abortProc) {
-  return TimerTable::CreateTimer(GetRef(), delayMs, abortMask, proc, abortProc);
+  return TimerTable::CreateTimer(GetRef(), delayMs, abortMask, OwnerTimerProcs{proc, abortProc});
+}
+
+uint32_t ZEKListEntry::CreateTimer(uint32_t delayMs, uint32_t abortMask, ZEKListEntryTimerProc proc,
+                                   ZEKListEntryTimerAbortProc abortProc) {
+  return TimerTable::CreateTimer(GetRef(), delayMs, abortMask,
+                                 ListEntryTimerProcs{proc, abortProc});
 }
 
 void ZEKListEntry::AbortTimer(uint32_t id) {

@@ -81,6 +81,9 @@ class ZEKListEntry : public ZEKVirtualBase, public NumberedSlot {
   // Timers owned by the entry's handle.
   uint32_t CreateTimer(uint32_t delayMs, uint32_t abortMask, ZEKTimerProc proc,
                        ZEKTimerAbortProc abortProc) override;
+  // A plug-in's timers, whose procedures are handed the entry's reference.
+  uint32_t CreateTimer(uint32_t delayMs, uint32_t abortMask, ZEKListEntryTimerProc proc,
+                       ZEKListEntryTimerAbortProc abortProc);
   void AbortTimer(uint32_t id) override;
   void SetDestroyProc(DestroyProc proc) override;
   DestroyProc GetDestroyProc() const override;

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "handles/BoundaryScope.h"
+#include "handles/ModelAdapter.h"
 #include "handles/Verify.h"
 #include "model/dialogs/TimerTable.h"
-#include "handles/ModelAdapter.h"
 #include "tests/handles/ExpectParm.h"
 #include "tests/handles/TestRef.h"
 
@@ -179,9 +179,10 @@ TEST_F(AdapterRegistryTest, RemovalTakesTheHandlesTimersOutWithoutAbortCalls) {
   ItemAdapter* owner = Items::Instance().Add(&a);
   ItemAdapter* other = Items::Instance().Add(&b);
   const std::size_t before = TimerTable::Count();
-  TimerTable::CreateTimer(owner, 10, 0xFFFFFFFF, KeepTimer, CountAbort);
-  TimerTable::CreateTimer(owner, 20, 0xFFFFFFFF, KeepTimer, CountAbort);
-  const uint32_t kept = TimerTable::CreateTimer(other, 10, 0xFFFFFFFF, KeepTimer, CountAbort);
+  TimerTable::CreateTimer(owner, 10, 0xFFFFFFFF, OwnerTimerProcs{KeepTimer, CountAbort});
+  TimerTable::CreateTimer(owner, 20, 0xFFFFFFFF, OwnerTimerProcs{KeepTimer, CountAbort});
+  const uint32_t kept =
+      TimerTable::CreateTimer(other, 10, 0xFFFFFFFF, OwnerTimerProcs{KeepTimer, CountAbort});
   abortCalls = 0;
   Items::Instance().Remove(&a);
   EXPECT_EQ(TimerTable::Count(), before + 1);

@@ -1,7 +1,7 @@
 // The hierarchy list and list entry suites on real trees: handles from the item, level and entry
 // sides through three levels, lookups at the edges, attaching and unlinking, the recursive
 // settings, text copy-outs and their sizes, booleans, pictures, destruction and the default
-// notification.
+// notification, and the entries' timers.
 #include <climits>
 #include <cstring>
 #include <string>
@@ -11,6 +11,8 @@
 
 #include "frame/KXErrException.h"
 #include "handles/Verify.h"
+#include "model/dialogs/TickClock.h"
+#include "model/dialogs/TimerTable.h"
 #include "suites/ItemHandles.h"
 
 namespace {
@@ -329,6 +331,38 @@ TEST_F(TreeSuiteTest, DefaultNotifyReachesTheEntrysLevel) {
   }
   entry_->SendNotify(entry, nullptr);
   EXPECT_EQ(root.defaultNotifications, 1);
+}
+
+// What an entry's timer procedures were handed.
+struct TimerCall {
+  ZEKListEntryRef entry;
+  uint32_t id;
+  int32_t action;
+  bool operator==(const TimerCall&) const = default;
+};
+std::vector<TimerCall> timerCalls;
+
+uint8_t RecordFire(ZEKListEntryRef entry, uint32_t id) {
+  timerCalls.push_back({entry, id, 0});
+  return 0;
+}
+void RecordAbort(ZEKListEntryRef entry, uint32_t id, int32_t action) {
+  timerCalls.push_back({entry, id, action});
+}
+
+TEST_F(TreeSuiteTest, EntryTimersFireAndAbortWithTheEntryAndTheirID) {
+  const ZEKListEntryRef entry = tree_->InsertEntry(NewTree(), -1);
+  timerCalls.clear();
+  const uint32_t fired = entry_->CreateTimer(entry, 0, 0, &RecordFire, &RecordAbort);
+  const uint32_t aborted = entry_->CreateTimer(entry, 100000, 0, &RecordFire, &RecordAbort);
+  ASSERT_NE(fired, 0u);
+  ASSERT_NE(aborted, 0u);
+  TimerTable::RunTimers(nullptr, false, GetTickMilliseconds());
+  entry_->AbortTimer(entry, aborted);
+  EXPECT_EQ(timerCalls,
+            (std::vector<TimerCall>{{entry, fired, 0}, {entry, aborted, TrackerAction::kNone}}));
+  EXPECT_EQ(TimerTable::FindTimer(fired), nullptr) << "a procedure answering 0 ends its timer";
+  EXPECT_EQ(TimerTable::FindTimer(aborted), nullptr);
 }
 
 }  // namespace

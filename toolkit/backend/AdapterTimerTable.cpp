@@ -53,7 +53,7 @@ uint32_t AdapterTimerTable::CreateTimer(CallbackTarget* owner, uint32_t delayMs,
     }
   }
   try {
-    return timers.table.CreateTimer(owner, delayMs, abortMask, proc, abortProc,
+    return timers.table.CreateTimer(owner, delayMs, abortMask, OwnerTimerProcs{proc, abortProc},
                                     GetTickMilliseconds());
   } catch (...) {
     if (timers.table.Count() == 0) DropEventLoopTimer();

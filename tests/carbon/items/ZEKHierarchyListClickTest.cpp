@@ -90,3 +90,23 @@ TEST_F(ZEKHierarchyListClickTest, ClicksSelectAcrossLevelsAndTheArrowKeepsTheSel
                 });
               });
 }
+
+// Quick clicks, each release queued before its press is handled: the press still holds the button.
+TEST_F(ZEKHierarchyListClickTest, AClickBelowTheRowsAfterARowClickDeselectsAndTellsTheFormerEntry) {
+  const auto twoRoots = [](ZEKHierarchyList& tree) { AddNumberedEntries(tree, 2); };
+  RunWithTree(0, twoRoots, &RecordNotifier,
+              [](ZEKDialog&, ZEKHierarchyListBox& box, ZEKHierarchyList& tree) {
+                const Point row = PointInRow(box, 1, kOnText);
+                sim::Input().MouseDown(row).MouseUp(row).Wait(kSettle).Call([&tree] {
+                  ASSERT_EQ(SelectedIDs(tree), (std::vector<int32_t>{2}));
+                  heard.clear();
+                });
+                // Row 3 of the area lies below the two rows.
+                const Point below = PointInRow(box, 3, kOnText);
+                sim::Input().MouseDown(below).MouseUp(below).Wait(kSettle).Call([&tree] {
+                  EXPECT_TRUE(SelectedIDs(tree).empty());
+                  EXPECT_EQ(tree.GetActiveEntry(), nullptr);
+                  EXPECT_EQ(HeardBy(2), (std::vector<std::string>{kUserChangedNotifier}));
+                });
+              });
+}

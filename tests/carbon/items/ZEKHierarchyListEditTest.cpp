@@ -112,3 +112,35 @@ TEST_F(ZEKHierarchyListEditTest, ADialogClosedMidEditLeavesEditingWorkingElsewhe
     });
   });
 }
+
+// A box hidden or destroyed while its entry is edited leaves no edit in use, and its dialog's
+// other tree edits at once.
+TEST_F(ZEKHierarchyListEditTest, ABoxHiddenOrDestroyedMidEditLeavesEditingFree) {
+  for (const bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy ? "destroyed" : "hidden");
+    RunWithTree([destroy](ZEKDialog& dialog, ZEKHierarchyListBox& box, ZEKHierarchyList&) {
+      auto* other = dynamic_cast<ZEKHierarchyListBox*>(dialog.CreateItem(
+          kBoxID + 1, "ZEK Hierarchy List Box Type", {10, 160, 112, 300}, {}, 0, 0));
+      ASSERT_NE(other, nullptr);
+      other->SetItemStyle(kEditInPlaceStyle);
+      ZEKHierarchyList& second = *other->GetHierarchyList();
+      second.SetEntryHeight(kRowHeight);
+      second.SetDefaultEntryTextRect();
+      AddNumberedEntries(second, 1);
+      ClickAndWait(TextOfRow(box, 0));
+      sim::Input().Call([&box, destroy] {
+        ASSERT_EQ(ZEKInPlaceEdit::GetItemInUse(), box.GetChildItem(3));
+        if (destroy) {
+          box.Destroy();
+        } else {
+          box.Show(false);
+          EXPECT_FALSE(box.GetChildItem(3)->IsVisible());
+        }
+        EXPECT_EQ(ZEKInPlaceEdit::GetItemInUse(), nullptr);
+      });
+      ClickAndWait(TextOfRow(*other, 0));
+      sim::Input().Call(
+          [other] { EXPECT_EQ(ZEKInPlaceEdit::GetItemInUse(), other->GetChildItem(3)); });
+    });
+  }
+}

@@ -237,3 +237,24 @@ TEST_F(ZEKListBoxTest, RowsDrawTheirTexts) {
         EXPECT_EQ(inkInRow(1), 0);
       });
 }
+
+// A quick click queues its release before its press is handled: the press still holds the button.
+TEST_F(ZEKListBoxTest, AClickBelowTheRowsAfterARowClickDeselectsAndTellsTheFormerEntry) {
+  RunWithBox(
+      2,
+      [](ZEKDialog&, ZEKListBox& box, ZEKList& list) {
+        const Point row = RowCenter(box, 1);
+        sim::Input().MouseDown(row).MouseUp(row).Wait(kSettle).Call([&list] {
+          ASSERT_EQ(list.CountSelectedEntries(), 1);
+          heard.clear();
+        });
+        // Row 3 of the area lies below the two rows.
+        const Point below = RowCenter(box, 3);
+        sim::Input().MouseDown(below).MouseUp(below);
+      },
+      [](ZEKDialog&, ZEKListBox&, ZEKList& list) {
+        EXPECT_EQ(list.CountSelectedEntries(), 0);
+        EXPECT_EQ(list.GetActiveEntry(), nullptr);
+        EXPECT_EQ(heard, (std::vector<std::pair<std::string, int32_t>>{{kUserChangedNotifier, 2}}));
+      });
+}

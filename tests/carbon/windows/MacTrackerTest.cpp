@@ -136,7 +136,8 @@ TEST_F(MacTrackerTest, ClicksAlternateDoubleAndTripleAlsoAcrossTheClockWrap) {
     for (const Seen& s : SeenBy(1)) {
       if (s.action == TrackerAction::kMouseDown) downs.push_back(s.modifiers);
     }
-    EXPECT_THAT(downs, ElementsAre(0u, 0x800u, 0x2000u, 0x800u)) << base;
+    // Each press holds the button (4) by its record.
+    EXPECT_THAT(downs, ElementsAre(4u, 0x804u, 0x2004u, 0x804u)) << base;
   }
   // Slower than the double-click time (30 ticks), or 5 pixels away: a single click again.
   seen_.clear();
@@ -151,7 +152,7 @@ TEST_F(MacTrackerTest, ClicksAlternateDoubleAndTripleAlsoAcrossTheClockWrap) {
   for (const Seen& s : SeenBy(1)) {
     if (s.action == TrackerAction::kMouseDown) downs.push_back(s.modifiers);
   }
-  EXPECT_THAT(downs, ElementsAre(0u, 0u, 0u, 0x800u));
+  EXPECT_THAT(downs, ElementsAre(4u, 4u, 4u, 0x804u));
   TrackMouseEvent(tracker(), &dialog, Event(mouseUp, kOnFirst, 5041));
 }
 
@@ -164,9 +165,10 @@ TEST_F(MacTrackerTest, APressAndReleaseReachTheItemAndEndTheTracking) {
   EXPECT_TRUE(tracker().HoldsIdleTimer());
   TrackMouseEvent(tracker(), &dialog, Event(nullEvent, {kOnFirst.v + 1, kOnFirst.h}, 11));
   TrackMouseEvent(tracker(), &dialog, Event(mouseUp, kOnFirst, 12));
-  // The button is read from the platform, which saw no press: the move is no drag.
+  // Between the records the button is read from the platform, which saw no press: the move is no
+  // drag. The press itself holds the button by its record.
   EXPECT_THAT(Actions(1), ElementsAre(TrackerAction::kMouseDown, TrackerAction::kMouseUp));
-  EXPECT_EQ(seen_[0].modifiers, 0u);
+  EXPECT_EQ(seen_[0].modifiers, TrackerModifier::kButton);
   // Leaving for the desk ends the hover that followed.
   TrackMouseEvent(tracker(), nullptr, Event(nullEvent, {5, 5}, 13));
   EXPECT_EQ(tracker().GetObject(), nullptr);

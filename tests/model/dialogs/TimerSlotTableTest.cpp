@@ -27,7 +27,8 @@ class TimerSlotTableTest : public ModelFixture {
 
   uint32_t Make(TimerSlotTable& table, uint32_t delay = 0) {
     const uint32_t id = table.NextTimerID();
-    table.AddTimer(TimerRecord(item().GetRef(), delay, 0, id, &Fire, nullptr, now_));
+    table.AddTimer(
+        TimerRecord(item().GetRef(), delay, 0, id, OwnerTimerProcs{&Fire, nullptr}, now_));
     return id;
   }
 

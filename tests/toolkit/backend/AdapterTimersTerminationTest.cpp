@@ -45,7 +45,7 @@ TEST_F(AdapterTimersTerminationTest, ToolkitTimersGoRightAfterTheModelsAndNoneFi
   const RankProbe afterToolkitTimers(ZEKContextListener::Rank::ToolkitTimers);
   Start();
   FakeTimerOwner owner;
-  TimerTable::CreateTimer(&owner, 0, 0, &CountFiring, nullptr);
+  TimerTable::CreateTimer(&owner, 0, 0, OwnerTimerProcs{&CountFiring, nullptr});
   ASSERT_NE(owner.CreateCallbackTimer(0, 0, &CountFiring, nullptr), 0u);
   gFirings = 0;
 
