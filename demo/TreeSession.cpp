@@ -64,7 +64,7 @@ bool RunTreeSessions(const char* dialogManagerPath, const char* prefsClientPath,
   const ScriptedSession session{
       "check \"Sync on open\", expand \"Birds\", click \"Cats\", Shift-click \"Horses\", type "
       "\"ab\", edit \"Dogs\" in "
-      "place, click its row, End, then Return",
+      "place, End, then Return",
       [&lastStep](WindowRef window, Pictures& pictures) {
         pictures.Take(window, "tree-open.png");
         ClickRow(window, kSyncRow, kSyncMiddle, "clicks the check box of \"Sync on open\"");
@@ -76,8 +76,6 @@ bool RunTreeSessions(const char* dialogManagerPath, const char* prefsClientPath,
         sim::Input().Wait(kEditDelay);
         TypeText("Wolves");
         PressKey("Return", kReturnKey);
-        // The keys go back to the tree.
-        ClickRow(window, kDogsRow, kRowTailLeft, "clicks the end of the row \"Wolves\"");
         PressKey("End", kEndKey);
         sim::Input().After(kUserPause).Call([window, &pictures, &lastStep] {
           lastStep = true;

@@ -89,7 +89,8 @@ int32_t MacTextEdit::GiveUpFocus(ZEKDialog& dialog) {
       RemoveCommandHandlers();
     }
   }
-  dialog.SetFocusItem(nullptr);
+  // The commit's notify procedure may have handed the focus on already.
+  if (dialog.GetFocusItem() == this) dialog.SetFocusItem(nullptr);
   return 0;
 }
 

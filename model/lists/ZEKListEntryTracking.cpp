@@ -22,6 +22,7 @@ namespace {
 
 // A pending edit is aborted by every action but the pointer entering.
 constexpr uint32_t kEditAbortMask = ~ActionToMask(TrackerAction::kEnter);
+constexpr int32_t kTreeChild = 2;
 constexpr int32_t kEditChild = 3;
 
 // The tracker whose hand-over to the tree item runs: the item may hand the same action back to
@@ -234,7 +235,15 @@ void ZEKHierarchyList::EditNotifyProc(ZEKItemRef itemRef, ZEKNotifierRef notifie
     }
     ZEKInPlaceEdit::Clear();
     // The notify procedure may have destroyed the box or its dialog.
-    if (ZEKItem::IsAlive(edit, editHandle)) edit->Show(false);
+    if (!ZEKItem::IsAlive(edit, editHandle)) return;
+    const ZEKDialog* dialog = edit->GetParentDialog();
+    const bool hadFocus = dialog != nullptr && dialog->GetFocusItem() == edit;
+    edit->Show(false);
+    if (!ZEKItem::IsAlive(box, boxHandle)) return;
+    // A hidden edit takes no keys: they go back to the tree.
+    if (ZEKItem* tree = box->GetChildItem(kTreeChild); hadFocus && tree != nullptr) {
+      tree->Activate(true);
+    }
     if (ZEKItem::IsAlive(box, boxHandle)) box->Invalidate();
   } catch (...) {
     // A stale item or notifier: nothing to commit.

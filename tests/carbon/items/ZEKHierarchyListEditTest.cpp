@@ -72,6 +72,8 @@ TEST_F(ZEKHierarchyListEditTest, TheEditAppearsOverTheTextAndReturnCommits) {
                 heard.end());
       EXPECT_FALSE(box.GetChildItem(3)->IsVisible());
       EXPECT_EQ(ZEKInPlaceEdit::GetItemInUse(), nullptr);
+      // The keys go back to the tree, not to the hidden edit.
+      EXPECT_EQ(box.GetParentDialog()->GetFocusItem(), box.GetChildItem(2));
     });
   });
 }
