@@ -14,8 +14,7 @@
 #include <TestModelItem.h>
 #include <gtest/gtest.h>
 
-#include "HeldSuites.h"
-#include "SuiteClientFixture.h"
+#include "ListFamilySuiteFixture.h"
 
 #include "handles/DialogAdapterMap.h"
 #include "handles/RefTargets.h"
@@ -43,45 +42,18 @@ class ListOwnerItem : public TestModelItem {
   std::unique_ptr<ZEKList> list_;
 };
 
-class ListSuiteFixture : public SuiteClientFixture {
+class ListSuiteFixture : public ListFamilySuiteFixture<ListOwnerItem, 6> {
  protected:
-  static constexpr std::array<int32_t, 4> kListVersions = {1, 2, 3, 4};
-  static constexpr std::array<int32_t, 6> kEntryVersions = {1, 2, 3, 4, 5, 6};
-
   ListSuiteFixture()
-      : SuiteClientFixture(ZEK_LIST_SUITE, {kListVersions.begin(), kListVersions.end()},
-                           TestModelItem::kUserType) {}
+      : ListFamilySuiteFixture(ZEK_LIST_SUITE, {1, 2, 3, 4}, ZEK_ENTRY_SUITE, "Lists") {}
 
   void SetUp() override {
-    SuiteClientFixture::SetUp();
-    ZEKItemFactory::Model().Register(ListOwnerItem::kType, &ListOwnerItem::Make);
-    for (int32_t version : kEntryVersions) {
-      entrySuites_[static_cast<size_t>(version - 1)] =
-          held_.Acquire<void>(host(), client_, ZEK_ENTRY_SUITE, version);
-    }
+    ListFamilySuiteFixture::SetUp();
     list_ = Suite<ZEKListSuite4>(4);
     entry_ = EntrySuite<ZEKEntrySuite6>(6);
-    dialog_ = NewDialog();
-  }
-  void BeforeFinish() override {
-    SuiteClientFixture::BeforeFinish();
-    held_.ReleaseAll(host(), client_);
-  }
-
-  template <typename T>
-  const T* EntrySuite(int32_t version) const {
-    return static_cast<const T*>(entrySuites_.at(static_cast<size_t>(version - 1)));
-  }
-
-  ZEKDialogRef NewDialog() {
-    ZEKDialog* dialog = TestModelDialog::New(client_, "Lists", 2);
-    return ZEKSpace::HandleOf(ZEKSpace::DialogAdapterMap::Instance().Find(dialog));
   }
   // An item owning a list, 100 wide and 80 high.
-  ZEKItemRef NewListItem(int32_t id = 1) {
-    const ZEKRect bounds{0, 0, 80, 100};
-    return ZEKItemSuite_Create(dialog_, id, ListOwnerItem::kType, &bounds, nullptr, 0, 0);
-  }
+  ZEKItemRef NewListItem(int32_t id = 1) { return NewOwnerItem(id); }
   ZEKListRef NewList() { return ZEKItemSuite_GetList(NewListItem()); }
   // Appends count entries with ids 1..count and texts "e1".."e<count>".
   void Fill(ZEKListRef list, int32_t count) {
@@ -95,9 +67,4 @@ class ListSuiteFixture : public SuiteClientFixture {
 
   const ZEKListSuite4* list_ = nullptr;
   const ZEKEntrySuite6* entry_ = nullptr;
-  ZEKDialogRef dialog_ = nullptr;
-
- private:
-  HeldSuites held_;
-  std::array<const void*, 6> entrySuites_{};
 };

@@ -15,8 +15,7 @@
 #include <TestModelItem.h>
 #include <gtest/gtest.h>
 
-#include "HeldSuites.h"
-#include "SuiteClientFixture.h"
+#include "ListFamilySuiteFixture.h"
 
 #include "handles/DialogAdapterMap.h"
 #include "handles/RefTargets.h"
@@ -54,45 +53,19 @@ class TreeOwnerItem : public TestModelItem {
   std::unique_ptr<CountingRootLevel> root_;
 };
 
-class TreeSuiteFixture : public SuiteClientFixture {
+class TreeSuiteFixture : public ListFamilySuiteFixture<TreeOwnerItem, 4> {
  protected:
-  static constexpr std::array<int32_t, 5> kTreeVersions = {1, 2, 3, 4, 5};
-  static constexpr std::array<int32_t, 4> kEntryVersions = {1, 2, 3, 4};
-
   TreeSuiteFixture()
-      : SuiteClientFixture(ZEK_HIERARCHY_LIST_SUITE, {kTreeVersions.begin(), kTreeVersions.end()},
-                           TestModelItem::kUserType) {}
+      : ListFamilySuiteFixture(ZEK_HIERARCHY_LIST_SUITE, {1, 2, 3, 4, 5}, ZEK_LIST_ENTRY_SUITE,
+                               "Trees") {}
 
   void SetUp() override {
-    SuiteClientFixture::SetUp();
-    ZEKItemFactory::Model().Register(TreeOwnerItem::kType, &TreeOwnerItem::Make);
-    for (int32_t version : kEntryVersions) {
-      entrySuites_[static_cast<size_t>(version - 1)] =
-          held_.Acquire<void>(host(), client_, ZEK_LIST_ENTRY_SUITE, version);
-    }
+    ListFamilySuiteFixture::SetUp();
     tree_ = Suite<ZEKHierarchyListSuite5>(5);
     entry_ = EntrySuite<ZEKListEntrySuite4>(4);
-    dialog_ = NewDialog();
-  }
-  void BeforeFinish() override {
-    SuiteClientFixture::BeforeFinish();
-    held_.ReleaseAll(host(), client_);
-  }
-
-  template <typename T>
-  const T* EntrySuite(int32_t version) const {
-    return static_cast<const T*>(entrySuites_.at(static_cast<size_t>(version - 1)));
-  }
-
-  ZEKDialogRef NewDialog() {
-    ZEKDialog* dialog = TestModelDialog::New(client_, "Trees", 2);
-    return ZEKSpace::HandleOf(ZEKSpace::DialogAdapterMap::Instance().Find(dialog));
   }
   // An item showing a tree, 100 wide and 80 high.
-  ZEKItemRef NewTreeItem(int32_t id = 1) {
-    const ZEKRect bounds{0, 0, 80, 100};
-    return ZEKItemSuite_Create(dialog_, id, TreeOwnerItem::kType, &bounds, nullptr, 0, 0);
-  }
+  ZEKItemRef NewTreeItem(int32_t id = 1) { return NewOwnerItem(id); }
   ZEKHierarchyListRef NewTree() { return ZEKItemSuite_GetHierarchyList(NewTreeItem()); }
   // Appends count entries with ids first..first + count - 1 and texts "e<id>".
   void Fill(ZEKHierarchyListRef level, int32_t count, int32_t first = 1) {
@@ -124,9 +97,4 @@ class TreeSuiteFixture : public SuiteClientFixture {
 
   const ZEKHierarchyListSuite5* tree_ = nullptr;
   const ZEKListEntrySuite4* entry_ = nullptr;
-  ZEKDialogRef dialog_ = nullptr;
-
- private:
-  HeldSuites held_;
-  std::array<const void*, 4> entrySuites_{};
 };
