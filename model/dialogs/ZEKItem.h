@@ -15,7 +15,7 @@ class ZEKDialog;
 class ZEKEntry;
 class ZEKList;
 class ZEKHierarchyList;
-class RadioGroup;
+class ZEKRadioButtonProtocol;
 
 namespace ZEKSpace {
 class ItemRefTarget;
@@ -188,7 +188,8 @@ class ZEKItem : public ZEKBase {
   virtual void SetRolloverTracking(bool tracking) { rolloverTracking_ = tracking; }
   bool IsRolloverTracking() const override { return rolloverTracking_; }
   virtual void SetRomanInputExempt(bool exempt);
-  virtual RadioGroup* GetRadioGroup() { return nullptr; }
+  // A radio button's radio-group protocol; null for every other item.
+  virtual ZEKRadioButtonProtocol* GetRadioGroup() { return nullptr; }
   virtual void SetSkipDefault(bool skip) { skipDefault_ = skip; }
   virtual bool GetSkipDefault() const { return skipDefault_; }
   virtual bool IsTextItem() const { return false; }
