@@ -82,24 +82,33 @@ bool ReadWithLibpng(png_structp png, png_infop info, ARGBPicture* picture,
 
 }  // namespace
 
-std::optional<ARGBPicture> DecodeWithLibpng(const uint8_t* bytes, size_t length) {
+bool DecodeWithLibpngInto(const uint8_t* bytes, size_t length, ARGBPicture& picture) {
   png_structp png = png_create_read_struct(
       PNG_LIBPNG_VER_STRING, nullptr, [](png_structp p, png_const_charp) { png_longjmp(p, 1); },
       [](png_structp, png_const_charp) {});
-  if (png == nullptr) return std::nullopt;
+  if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
   Source source{bytes, length, 0};
   png_set_read_fn(png, &source, ReadFromSource);
-  ARGBPicture picture;
   std::vector<png_bytep> rows;
   const bool read = info != nullptr && ReadWithLibpng(png, info, &picture, &rows);
   png_destroy_read_struct(&png, &info, nullptr);
-  if (!read) return std::nullopt;
+  if (!read) return false;
 
   const std::array<uint8_t, 256> table = GammaTable(FirstGamma(bytes, length));
-  for (size_t p = 0; p < picture.argb.size(); p += 4)
-    for (size_t c = 1; c < 4; ++c)
-      picture.argb[p + c] = table[picture.argb[p + c]];
+  bool identity = true;
+  for (size_t i = 0; i < table.size(); ++i)
+    identity = identity && table[i] == i;
+  if (!identity)
+    for (size_t p = 0; p < picture.argb.size(); p += 4)
+      for (size_t c = 1; c < 4; ++c)
+        picture.argb[p + c] = table[picture.argb[p + c]];
+  return true;
+}
+
+std::optional<ARGBPicture> DecodeWithLibpng(const uint8_t* bytes, size_t length) {
+  ARGBPicture picture;
+  if (!DecodeWithLibpngInto(bytes, length, picture)) return std::nullopt;
   return picture;
 }
 

@@ -24,5 +24,7 @@ uint32_t FirstGamma(const uint8_t* bytes, size_t length);
 // libpng's reading with 8-bit samples and the A, R, G, B layout, then R, G and B through
 // GammaTable(FirstGamma); nothing when libpng refuses the file.
 std::optional<ARGBPicture> DecodeWithLibpng(const uint8_t* bytes, size_t length);
+// The same into `picture`, reusing its storage; false when libpng refuses the file.
+bool DecodeWithLibpngInto(const uint8_t* bytes, size_t length, ARGBPicture& picture);
 
 }  // namespace PNGTest
