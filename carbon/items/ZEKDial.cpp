@@ -134,7 +134,9 @@ ZEKPoint ZEKDial::PointOnCircle(int32_t angle, const ZEKRect& rect, ZEKPoint cen
 int16_t ZEKDial::AngleOfPoint(const ZEKRect& rect, ZEKPoint point) {
   const double cv = (rect.top + rect.bottom) * 0.5;
   const double ch = (rect.left + rect.right) * 0.5;
-  const double d = 180.0 * std::atan2(-(point.v - cv), point.h - ch) / 3.1416;
+  // Upwards is positive; written as cv - v so that a point level with the centre is +0, not -0,
+  // which would put straight left at -180.
+  const double d = 180.0 * std::atan2(cv - point.v, point.h - ch) / 3.1416;
   double t = 360.0 - d;
   if (t >= 360.0) {
     t -= 360.0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <DialogStyles.h>
@@ -38,7 +39,7 @@ class KeyTracker final : public ZEKTracker {
 
 class RangeItemFixture : public DialogFixture {
  protected:
-  static constexpr const char* kIntermediate = "1 ZEK Intermediate Changed Notifier";
+  static constexpr std::string_view kIntermediate = " ZEK Intermediate Changed Notifier";
 
   // A shown dialog of the style on a world of the system version.
   RecordingMacDialog& Shown(uint32_t systemVersion, int32_t style = kDocumentStyle) {
@@ -92,7 +93,7 @@ class RangeItemFixture : public DialogFixture {
   size_t Intermediates() const {
     size_t count = 0;
     for (const std::string& n : dialog_->notifiers)
-      count += n == kIntermediate ? 1 : 0;
+      count += n.ends_with(kIntermediate) ? 1 : 0;
     return count;
   }
   // The window's pixel at the item-local point, after the item drew itself afresh.

@@ -89,9 +89,11 @@ TEST_F(ZEKDialTest, DragsFollowTheRangeRules) {
       {"an infinite maximum", 0, kInf, 0, {90}, {90}, 0, 1},
       {"an infinite minimum saturates", -kInf, 0, 0, {90}, {-32768}, 0, 1},
   };
-  ZEKDial& dial = NewDial();
+  Shown(kClassic);
+  int32_t id = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    auto& dial = Add<ZEKDial>(ZEKDial::kTypeName, kDialBounds, ++id);
     Range(dial, c.lo, c.hi, c.start);
     dialog_->notifiers.clear();
     std::vector<float> values;

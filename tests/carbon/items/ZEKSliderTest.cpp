@@ -117,7 +117,7 @@ TEST_F(ZEKSliderTest, PressesDragsAndReleasesReportChanges) {
   EXPECT_EQ(Press(slider, At(105)), 10.0f);
   Release(At(105));
   EXPECT_FALSE(slider.HasPressValue());
-  EXPECT_EQ(Intermediates(), 1u);
+  EXPECT_EQ(Intermediates(), 2u) << "the press and the release that found a change";
 }
 
 // In a popup dialog a press activates the dialog.
