@@ -236,6 +236,14 @@ ZEKIcon* ZEKItem::GetDrawablePicture(PictureKind kind) {
   return icon != nullptr && icon->HasIcon() ? icon : nullptr;
 }
 
+void ZEKItem::SetPictureIcon(PictureKind kind, ZEKIcon* icon) {
+  SetPicture(kind, icon);
+}
+
+ZEKIcon* ZEKItem::GetPictureIcon(PictureKind kind) {
+  return GetPicture(kind);
+}
+
 void ZEKItem::SetSelectionRange(int32_t start, int32_t end) {
   selectionStart_ = start;
   selectionEnd_ = end;

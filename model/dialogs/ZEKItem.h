@@ -92,6 +92,9 @@ class ZEKItem : public ZEKBase {
   virtual void SetPicture(PictureKind kind, ZEKIcon* icon);
   // The reference's icon, loaded on first use from the item's plug-in; null when none is named.
   virtual ZEKIcon* GetPicture(PictureKind kind);
+  // The same two under the names the drawing code uses.
+  void SetPictureIcon(PictureKind kind, ZEKIcon* icon);
+  ZEKIcon* GetPictureIcon(PictureKind kind);
 
   virtual void EntryActivated(ZEKEntry*) {}
   virtual void SetMaxTextLength(int32_t length) { maxTextLength_ = length; }
