@@ -44,44 +44,70 @@ void UnfilterPaethScalar(uint8_t* row, const uint8_t* previous, size_t length, s
 
 #if defined(__SSE2__) && defined(__x86_64__)
 // One pixel per step, its bytes widened to 16-bit lanes; the predictor chain runs from pixel to
-// pixel, so the lanes are the pixel's channels.
+// pixel, so the lanes are the pixel's channels. Pixels of 3 and 6 bytes move as 4 and 8 with
+// the extra lanes' predictor held at 0, so the extra bytes are written back unchanged (and the
+// last pixel, which has no bytes after it, goes the scalar way).
 template <size_t Bpp>
-__m128i LoadPixel(const uint8_t* at) {
-  uint64_t bits = 0;
-  std::memcpy(&bits, at, Bpp);
-  return _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bits)), _mm_setzero_si128());
-}
-
-__m128i Abs16(__m128i x) {
-  return _mm_max_epi16(x, _mm_sub_epi16(_mm_setzero_si128(), x));
-}
+constexpr size_t kMoved = Bpp == 3   ? 4
+                          : Bpp == 6 ? 8
+                                     : Bpp;
 
 __m128i Select(__m128i mask, __m128i yes, __m128i no) {
   return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
 }
 
+template <size_t Bytes>
+__m128i Load(const uint8_t* at) {
+  if constexpr (Bytes == 4) {
+    uint32_t bits;
+    std::memcpy(&bits, at, 4);
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(bits)), _mm_setzero_si128());
+  } else {
+    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)),
+                             _mm_setzero_si128());
+  }
+}
+
+template <size_t Bytes>
+void Store(uint8_t* at, __m128i lanes) {
+  const __m128i bytes = _mm_packus_epi16(lanes, _mm_setzero_si128());
+  if constexpr (Bytes == 4) {
+    const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(bytes));
+    std::memcpy(at, &bits, 4);
+  } else {
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(at), bytes);
+  }
+}
+
 template <size_t Bpp>
 void UnfilterPaethSSE2(uint8_t* row, const uint8_t* previous, size_t length) {
+  constexpr size_t kBytes = kMoved<Bpp>;
   const __m128i lowBytes = _mm_set1_epi16(0xFF);
+  // All ones in the pixel's lanes, zero in the extra ones.
+  const __m128i pixelLanes = _mm_srli_si128(_mm_set1_epi8(-1), static_cast<int>(16 - 2 * Bpp));
   __m128i a = _mm_setzero_si128();
   __m128i c = _mm_setzero_si128();
   size_t i = 0;
-  for (; i + Bpp <= length; i += Bpp) {
-    const __m128i b = LoadPixel<Bpp>(previous + i);
-    const __m128i x = LoadPixel<Bpp>(row + i);
+  for (; i + kBytes <= length; i += Bpp) {
+    const __m128i b = Load<kBytes>(previous + i);
+    const __m128i x = Load<kBytes>(row + i);
+    // |x| as max(x, -x), with both signs formed straight from the inputs to keep the chain
+    // through a short.
     const __m128i bc = _mm_sub_epi16(b, c);
+    const __m128i cb = _mm_sub_epi16(c, b);
+    const __m128i pa = _mm_max_epi16(bc, cb);
     const __m128i ac = _mm_sub_epi16(a, c);
-    const __m128i pa = Abs16(bc);
-    const __m128i pb = Abs16(ac);
-    const __m128i pc = Abs16(_mm_add_epi16(bc, ac));
-    const __m128i smallest = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
-    const __m128i nearest =
-        Select(_mm_cmpeq_epi16(pa, smallest), a, Select(_mm_cmpeq_epi16(pb, smallest), b, c));
+    const __m128i ca = _mm_sub_epi16(c, a);
+    const __m128i pb = _mm_max_epi16(ac, ca);
+    const __m128i pc = _mm_max_epi16(_mm_add_epi16(bc, ac), _mm_sub_epi16(cb, ac));
+    // a unless pa > pb or pa > pc; then b unless pb > pc; then c.
+    const __m128i notA = _mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc));
+    const __m128i bOrC = Select(_mm_cmpgt_epi16(pb, pc), c, b);
+    __m128i nearest = Select(notA, bOrC, a);
+    if constexpr (kBytes != Bpp) nearest = _mm_and_si128(nearest, pixelLanes);
     a = _mm_and_si128(_mm_add_epi16(x, nearest), lowBytes);
     c = b;
-    const uint64_t bits =
-        static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(a, _mm_setzero_si128())));
-    std::memcpy(row + i, &bits, Bpp);
+    Store<kBytes>(row + i, a);
   }
   if (i < length) UnfilterPaethScalar(row, previous, length, Bpp, i);
 }
