@@ -98,6 +98,8 @@ inline __m128i PaethStep(__m128i a, __m128i b, __m128i c, __m128i x, __m128i pix
   return _mm_and_si128(_mm_add_epi16(x, nearest), _mm_set1_epi16(0xFF));
 }
 
+// The next pixel's bytes are loaded before this pixel's wider store rewrites the first of them
+// (with the same value), so the load never waits on that store.
 template <size_t Bpp>
 void UnfilterPaethSSE2(uint8_t* row, const uint8_t* previous, size_t length) {
   constexpr size_t kBytes = kMoved<Bpp>;
@@ -106,11 +108,16 @@ void UnfilterPaethSSE2(uint8_t* row, const uint8_t* previous, size_t length) {
   __m128i a = _mm_setzero_si128();
   __m128i c = _mm_setzero_si128();
   size_t i = 0;
+  if (kBytes > length) return UnfilterPaethScalar(row, previous, length, Bpp);
+  __m128i x = Load<kBytes>(row);
   for (; i + kBytes <= length; i += Bpp) {
     const __m128i b = Load<kBytes>(previous + i);
-    a = PaethStep(a, b, c, Load<kBytes>(row + i), pixelLanes);
+    const bool more = i + Bpp + kBytes <= length;
+    const __m128i next = more ? Load<kBytes>(row + i + Bpp) : x;
+    a = PaethStep(a, b, c, x, pixelLanes);
     c = b;
     Store<kBytes>(row + i, a);
+    x = next;
   }
   if (i < length) UnfilterPaethScalar(row, previous, length, Bpp, i);
 }
@@ -125,27 +132,32 @@ void UnfilterPaethPairSSE2(uint8_t* first, const uint8_t* previous, uint8_t* sec
   const __m128i zero = _mm_setzero_si128();
   const __m128i pixelLanes =
       Bpp == 4 ? _mm_set1_epi8(-1) : _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+  // The pixels of step k, both rows' bytes widened.
+  const auto loadPixels = [&](size_t k) {
+    uint32_t low, high;
+    std::memcpy(&low, first + k * Bpp, 4);
+    std::memcpy(&high, second + (k - 1) * Bpp, 4);
+    return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(low)),
+                                                _mm_cvtsi32_si128(static_cast<int>(high))),
+                             zero);
+  };
   // Only the pixel above predicts the first pixel.
   UnfilterPaethScalar(first, previous, Bpp, Bpp);
   __m128i a = Load<4>(first);
   __m128i c = Load<4>(previous);
   size_t k = 1;
+  __m128i x = k * Bpp + 4 <= length ? loadPixels(k) : zero;
   for (; k * Bpp + 4 <= length; ++k) {
     const __m128i b = _mm_or_si128(Load<4>(previous + k * Bpp), _mm_slli_si128(a, 8));
-    uint32_t low, high;
-    std::memcpy(&low, first + k * Bpp, 4);
-    std::memcpy(&high, second + (k - 1) * Bpp, 4);
-    const __m128i x =
-        _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(low)),
-                                             _mm_cvtsi32_si128(static_cast<int>(high))),
-                          zero);
+    const __m128i next = (k + 1) * Bpp + 4 <= length ? loadPixels(k + 1) : x;
     a = PaethStep(a, b, c, x, pixelLanes);
     c = b;
     const __m128i bytes = _mm_packus_epi16(a, zero);
-    low = static_cast<uint32_t>(_mm_cvtsi128_si32(bytes));
-    high = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(bytes, 4)));
+    const auto low = static_cast<uint32_t>(_mm_cvtsi128_si32(bytes));
+    const auto high = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(bytes, 4)));
     std::memcpy(first + k * Bpp, &low, 4);
     std::memcpy(second + (k - 1) * Bpp, &high, 4);
+    x = next;
   }
   UnfilterPaethScalar(first, previous, length, Bpp, k * Bpp);
   UnfilterPaethScalar(second, first, length, Bpp, (k - 1) * Bpp);
