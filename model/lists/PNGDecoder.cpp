@@ -190,12 +190,9 @@ class RowDecoder {
       const size_t n = std::min<size_t>(blockRows, rows - row);
       uint8_t* block = buffer_.data() + slot;
       stream_.Read(block, n * slot);
-      for (size_t r = 0; r < n; ++r) {
-        uint8_t* filtered = block + r * slot;
-        const uint8_t* previous = filtered - slot + 1;
-        UnfilterPNGRow(filtered[0], filtered + 1, previous, rowBytes, bpp_);
-        use(filtered + 1, row + static_cast<uint32_t>(r));
-      }
+      UnfilterPNGRows(block, slot, n, buffer_.data() + 1, bpp_);
+      for (size_t r = 0; r < n; ++r)
+        use(block + r * slot + 1, row + static_cast<uint32_t>(r));
       row += static_cast<uint32_t>(n);
       std::copy_n(block + (n - 1) * slot, slot, buffer_.data());
     }

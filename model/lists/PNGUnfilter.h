@@ -8,3 +8,8 @@
 // per pixel. Unknown filter bytes leave the row as it is.
 void UnfilterPNGRow(uint8_t filter, uint8_t* row, const uint8_t* previous, size_t length,
                     size_t bpp);
+
+// Undoes the filters of `count` rows lying `slot` bytes apart, each its filter byte and then
+// slot - 1 bytes, the first below `previous`. Consecutive Paeth rows are undone together.
+void UnfilterPNGRows(uint8_t* block, size_t slot, size_t count, const uint8_t* previous,
+                     size_t bpp);
