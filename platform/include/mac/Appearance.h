@@ -134,3 +134,31 @@ OSStatus DrawThemeTitleBarWidget(ThemeWindowType flavor, const Rect* contRect, T
                                  const ThemeWindowMetrics* metrics,
                                  ThemeWindowAttributes attributes, ThemeTitleBarWidget widget);
 OSStatus GetThemeMetric(ThemeMetric inMetric, SInt32* outMetric);
+
+typedef UInt16 ThemeButtonKind;
+typedef UInt16 ThemeButtonValue;
+typedef UInt16 ThemeButtonAdornment;
+inline constexpr ThemeButtonKind kThemeBevelButton = 3;
+inline constexpr ThemeButtonValue kThemeButtonOff = 0;
+inline constexpr ThemeButtonValue kThemeButtonOn = 1;
+inline constexpr ThemeButtonAdornment kThemeAdornmentNone = 0;
+
+struct ThemeButtonDrawInfo {
+  ThemeDrawState state;
+  ThemeButtonValue value;
+  ThemeButtonAdornment adornment;
+};
+typedef void (*ThemeEraseUPP)(const Rect* bounds, UInt32 eraseData, SInt16 depth,
+                              Boolean isColorDev);
+typedef void (*ThemeButtonDrawUPP)(const Rect* bounds, ThemeButtonKind kind,
+                                   const ThemeButtonDrawInfo* info, URefCon userData, SInt16 depth,
+                                   Boolean isColorDev);
+
+// Only the bevel button is drawn: a one-pixel frame over a face, white for state 1 (active),
+// light grey (C0C0) for state 0 (inactive) and mid grey (8080) for state 2 (pressed); the erase
+// and label procedures are not called. Every call is logged with its kind and state; other kinds
+// and states give paramErr.
+OSStatus DrawThemeButton(const Rect* inBounds, ThemeButtonKind inKind,
+                         const ThemeButtonDrawInfo* inNewInfo,
+                         const ThemeButtonDrawInfo* inPrevInfo, ThemeEraseUPP inEraseProc,
+                         ThemeButtonDrawUPP inLabelProc, URefCon inUserData);

@@ -9,6 +9,7 @@
 #include "mac/ColorPicker.h"
 #include "mac/Controls.h"
 #include "mac/CoreFoundation.h"
+#include "mac/CoreGraphics.h"
 #include "mac/Dialogs.h"
 #include "mac/Events.h"
 #include "mac/Files.h"

@@ -48,6 +48,54 @@ typedef CInfoPBRec* CInfoPBPtr;
 // Outputs are written only on success. Can be made to fail.
 OSErr PBGetCatInfoSync(CInfoPBPtr paramBlock);
 
+// The file parameter block's two shapes that the system fills: the catalogue's file record and
+// the open request. Both begin alike.
+struct HFileParam {
+  OSErr ioResult;
+  StringPtr ioNamePtr;
+  SInt16 ioVRefNum;
+  SInt16 ioFRefNum;
+  SInt8 ioFVersNum;
+  SInt8 filler1;
+  SInt16 ioFDirIndex;  // 0: the file named by ioNamePtr in ioDirID
+  FInfo ioFlFndrInfo;
+  SInt32 ioDirID;
+  SInt32 ioFlLgLen;   // the data fork's logical length
+  SInt32 ioFlPyLen;   // its physical length (whole 512-byte blocks)
+  SInt32 ioFlRLgLen;  // the resource fork's logical length, 0 here
+  SInt32 ioFlRPyLen;
+};
+struct HIOParam {
+  OSErr ioResult;
+  StringPtr ioNamePtr;
+  SInt16 ioVRefNum;
+  SInt16 ioRefNum;  // receives the open file's reference number
+  SInt8 ioVersNum;
+  SInt8 ioPermssn;
+};
+union HParamBlockRec {
+  HFileParam fileParam;
+  HIOParam ioParam;
+};
+typedef HParamBlockRec* HParmBlkPtr;
+
+inline constexpr SInt8 fsCurPerm = 0;
+inline constexpr SInt8 fsRdPerm = 1;
+
+// The Finder information and fork lengths of the file named by ioVRefNum, ioDirID and ioNamePtr
+// (only ioFDirIndex 0 is served, paramErr otherwise); fnfErr for a file the world does not hold.
+// ioResult is set to the answer.
+OSErr PBHGetFInfoSync(HParmBlkPtr paramBlock);
+// Opens the data fork of the file named as for PBHGetFInfoSync (fileParam.ioDirID), read-only
+// whatever ioPermssn asks; the reference number goes to ioParam.ioRefNum.
+OSErr PBHOpenDFSync(HParmBlkPtr paramBlock);
+// Reads up to *count bytes from the mark on; *count receives the bytes read and eofErr tells of a
+// short read. rfNumErr for a file that is not open, paramErr for a negative count.
+OSErr FSRead(SInt16 refNum, SInt32* count, void* buffPtr);
+OSErr FSClose(SInt16 refNum);
+// The file or folder the specification names; fnfErr when there is none.
+OSErr FSpMakeFSRef(const FSSpec* source, FSRef* newRef);
+
 inline constexpr short kOnAppropriateDisk = -32767;
 inline constexpr OSType kFrameworksFolderType = FourCC("fram");
 

@@ -31,6 +31,7 @@ typedef UInt32 OptionBits;
 typedef char* Ptr;
 typedef Ptr* Handle;
 typedef void* SRefCon;  // pointer-sized reference constants and user data
+typedef uintptr_t URefCon;
 
 typedef unsigned char Str255[256];
 typedef unsigned char* StringPtr;

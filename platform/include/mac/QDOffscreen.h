@@ -15,4 +15,8 @@ void DisposeGWorld(GWorldPtr offscreenGWorld);
 void GetGWorld(CGrafPtr* port, GDHandle* gdh);
 // A GWorld brings its own device; any other port takes gdh.
 void SetGWorld(CGrafPtr port, GDHandle gdh);
+// Can be made to fail (false); a bad pixel map is misuse and false.
 Boolean LockPixels(PixMapHandle pm);
+void UnlockPixels(PixMapHandle pm);
+// The world's pixel map; null for a bad world.
+PixMapHandle GetGWorldPixMap(GWorldPtr offscreenGWorld);

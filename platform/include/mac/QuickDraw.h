@@ -289,6 +289,25 @@ const BitMap* GetPortBitMapForCopyBits(CGrafPtr port);
 void CopyBits(const BitMap* srcBits, const BitMap* dstBits, const Rect* srcRect,
               const Rect* dstRect, short mode, RgnHandle maskRgn);
 
+// Pictures: a handle that starts with the picture's size and frame, both big-endian as stored.
+struct Picture {
+  SInt16 picSize;
+  Rect picFrame;
+};
+typedef Picture* PicPtr;
+typedef PicPtr* PicHandle;
+
+// The 'PICT' resource id through the resource chain (a resource handle); null when missing.
+PicHandle GetPicture(short picID);
+// The frame in native byte order; an empty rectangle for a picture under 10 bytes.
+Rect* QDGetPictureBounds(PicHandle picH, Rect* outRect);
+// A 'PICT' draws its frame scaled to dstRect with a diagonal, and logs its resource id (that of
+// the resource it was read or detached from, or -32768 for other data); one under 10 bytes draws
+// nothing. Clipped as the other shapes are.
+void DrawPicture(PicHandle myPicture, const Rect* dstRect);
+// Disposes a picture handle that is not a resource's.
+void KillPicture(PicHandle myPicture);
+
 // The highlight colour, B5B5 D5D5 FFFF by default.
 void LMGetHiliteRGB(RGBColor* hiliteRGBValue);
 

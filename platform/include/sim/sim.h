@@ -10,6 +10,7 @@
 #include "sim/ColorPicker.h"
 #include "sim/Controls.h"
 #include "sim/CoreFoundation.h"
+#include "sim/CoreGraphics.h"
 #include "sim/Events.h"
 #include "sim/Faults.h"
 #include "sim/Files.h"

@@ -22,7 +22,8 @@
   KIND(PixMap)                    \
   KIND(GDevice)                   \
   KIND(Region)                    \
-  KIND(PixPat) KIND(Cursor) KIND(ThemeDrawingState) KIND(Collection) KIND(Polygon) KIND(WindowPort)
+  KIND(PixPat)                    \
+  KIND(Cursor) KIND(ThemeDrawingState) KIND(Collection) KIND(Polygon) KIND(WindowPort) KIND(CIcon)
 // Carbon events: loops, timers, targets, handlers and their procedures.
 #define SIM_EVENT_KINDS(KIND) \
   KIND(EventLoop)             \
@@ -32,13 +33,17 @@
 // Windows, their groups, controls, control actions, menus and MLTE's text objects.
 #define SIM_WINDOW_KINDS(KIND) \
   KIND(Window) KIND(WindowGroup) KIND(Control) KIND(ControlActionUPP) KIND(Menu) KIND(TXNObject)
-// Memory, Apple events, Core Foundation URLs and bundles, icons, the clipboard and TextEdit.
+// Memory, Apple events, Core Foundation URLs and bundles, icons, the clipboard, TextEdit and Core
+// Graphics' providers, images and contexts.
 #define SIM_SYSTEM_KINDS(KIND) \
   KIND(Handle)                 \
   KIND(Ptr)                    \
   KIND(AEEventHandlerUPP)      \
   KIND(AEDesc)                 \
-  KIND(CFURL) KIND(CFBundle) KIND(IconRef) KIND(Scrap) KIND(TERecord) KIND(TEClickLoopUPP)
+  KIND(CFURL)                  \
+  KIND(CFBundle)               \
+  KIND(IconRef)                \
+  KIND(Scrap) KIND(TERecord) KIND(TEClickLoopUPP) KIND(CGDataProvider) KIND(CGImage) KIND(CGContext)
 
 // The standard alerts and their filter procedures; Navigation's procedures.
 #define SIM_DIALOG_KINDS(KIND) \
