@@ -19,23 +19,10 @@
 #include "frame/PluginResourceScope.h"
 #include "model/dialogs/TrackerActions.h"
 #include "tests/carbon/dialogs/DialogFixture.h"
+#include "tests/carbon/items/KeyTracker.h"
 
 inline constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 inline constexpr float kInf = std::numeric_limits<float>::infinity();
-
-// Posts arrow keys with modifiers straight to an item's default tracking.
-class KeyTracker final : public ZEKTracker {
- public:
-  void GetMousePoint(ZEKPoint& point) override { point = GetPoint(); }
-  void RecordEvent(ZEKVirtualBase*, int32_t, ZEKPoint, uint32_t, uint32_t) override {}
-  void EndTracking() override { Reset(); }
-  uint32_t TranslateModifiers(uint32_t platformModifiers) override { return platformModifiers; }
-
-  void Key(uint16_t virtualKey, uint32_t modifiers) {
-    PostCharacter(0, virtualKey);
-    SetModifiers(modifiers);
-  }
-};
 
 class RangeItemFixture : public DialogFixture {
  protected:
@@ -71,6 +58,22 @@ class RangeItemFixture : public DialogFixture {
         false,
         {static_cast<uint8_t>(kResourceID >> 8), static_cast<uint8_t>(kResourceID & 0xFF)}};
     return BuildDialogItem(*dialog_, record, 1);
+  }
+
+  // The item 'CNTL' definition procID makes from a resource with value 4 and limits 2 to 8,
+  // checked for its kind, type name, value and limits.
+  template <typename Item>
+  Item* ExpectFromControl(int16_t procID, const char* type) {
+    auto* item = dynamic_cast<Item*>(FromControl(procID, 4, 2, 8));
+    if (item == nullptr) {
+      ADD_FAILURE() << "no " << type;
+      return nullptr;
+    }
+    EXPECT_STREQ(item->GetItemType(), type);
+    EXPECT_EQ(item->GetFloatValue(), 4.0f);
+    EXPECT_EQ(item->GetFloatMin(), 2.0f);
+    EXPECT_EQ(item->GetFloatMax(), 8.0f);
+    return item;
   }
 
   // Mouse steps at item-local points; each answers the value after it.

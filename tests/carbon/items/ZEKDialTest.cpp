@@ -183,6 +183,32 @@ TEST_F(ZEKDialTest, TheClassicDialDrawsFaceDeadZoneHubAndNeedle) {
   EXPECT_EQ(LiveWorlds(), worlds);
 }
 
+// From 10.0 on over our face picture: the background around it, the hub and the needle in a mid
+// grey, the dead zone of a 0..270 dial in a light grey, no classic face colour anywhere.
+TEST_F(ZEKDialTest, TheThemedDialDrawsOverTheFacePicture) {
+  ZEKDial& dial = NewDial(0x1010);
+  Range(dial, 0, 270, 90);
+  const size_t worlds = LiveWorlds();
+  dial.Redraw();
+  EXPECT_EQ(LiveWorlds(), worlds);
+  constexpr uint32_t kInk = 0xFF848484;
+  struct Spot {
+    int32_t h, v;
+    uint32_t pixel;
+  } spots[] = {{1, 1, ColorCodePixel(ZEKColors::kBackground)},
+               {31, 31, kInk},
+               {30, 32, kInk},
+               {31, 10, kInk},
+               {50, 50, 0xFFC1C1C1}};
+  for (const Spot& s : spots) {
+    SCOPED_TRACE(testing::Message() << s.h << "," << s.v);
+    EXPECT_EQ(Pixel(dial, s.h, s.v), s.pixel);
+  }
+  // The face picture shows where nothing is drawn over it.
+  EXPECT_NE(Pixel(dial, 22, 22), ColorCodePixel(ZEKColors::kBackground));
+  EXPECT_NE(Pixel(dial, 22, 22), ColorCodePixel(kFace));
+}
+
 // A positive turn count is drawn as text below the hub.
 TEST_F(ZEKDialTest, APositiveTurnCountIsDrawn) {
   ZEKDial& dial = NewDial();
@@ -223,14 +249,11 @@ TEST_F(ZEKDialTest, HostileSizesAndNumbersDrawAndTrack) {
   EXPECT_EQ(LiveWorlds(), worlds);
 }
 
-// 'CNTL' definition 1045 makes a dial with the resource's value and limits.
+// 'CNTL' definition 1045 makes a dial with the resource's value and limits; above the maximum a
+// press gives the maximum.
 TEST_F(ZEKDialTest, AControlResourceMakesADial) {
   Shown(kClassic);
-  auto* dial = dynamic_cast<ZEKDial*>(FromControl(1045 * 16, 40, 10, 300));
+  ZEKDial* dial = ExpectFromControl<ZEKDial>(1045 * 16, ZEKDial::kTypeName);
   ASSERT_NE(dial, nullptr);
-  EXPECT_STREQ(dial->GetItemType(), ZEKDial::kTypeName);
-  EXPECT_EQ(dial->GetFloatValue(), 40.0f);
-  EXPECT_EQ(dial->GetFloatMin(), 10.0f);
-  EXPECT_EQ(dial->GetFloatMax(), 300.0f);
-  EXPECT_EQ(Press(*dial, AtAngle(90)), 90.0f);
+  EXPECT_EQ(Press(*dial, AtAngle(90)), 8.0f);
 }

@@ -234,12 +234,7 @@ TEST_F(ZEKSliderTest, HostileNumbersAndSizesDrawAndTrack) {
 // still makes scroll bars that report the slider's type.
 TEST_F(ZEKSliderTest, AControlResourceMakesASlider) {
   Shown(kClassic);
-  auto* slider = dynamic_cast<ZEKSlider*>(FromControl(1050 * 16, 4, 2, 8));
-  ASSERT_NE(slider, nullptr);
-  EXPECT_STREQ(slider->GetItemType(), ZEKSlider::kTypeName);
-  EXPECT_EQ(slider->GetFloatValue(), 4.0f);
-  EXPECT_EQ(slider->GetFloatMin(), 2.0f);
-  EXPECT_EQ(slider->GetFloatMax(), 8.0f);
+  ASSERT_NE(ExpectFromControl<ZEKSlider>(1050 * 16, ZEKSlider::kTypeName), nullptr);
   auto* bar = dialog_->CreateItem(2, "ZEK Scrollbar Type", {40, 10, 56, 100}, {}, 0, 0);
   EXPECT_NE(dynamic_cast<MacScrollbar*>(bar), nullptr);
   EXPECT_STREQ(bar->GetItemType(), ZEKSlider::kTypeName);
