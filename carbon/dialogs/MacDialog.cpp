@@ -33,6 +33,10 @@
 #include "carbon/items/ZEKHierarchyListBox.h"
 #include "carbon/items/ZEKItemGroup.h"
 #include "carbon/items/ZEKListBox.h"
+#include "carbon/items/ZEKPictureCheckBox.h"
+#include "carbon/items/ZEKPicturePushButton.h"
+#include "carbon/items/ZEKPictureRadioButton.h"
+#include "carbon/items/ZEKPictureStatic.h"
 #include "carbon/windows/CursorUtilities.h"
 #include "carbon/windows/MacPlatformState.h"
 #include "carbon/windows/MacRect.h"
@@ -119,6 +123,10 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {MacProgressBar::kKindName, &Make<MacProgressBar>},
     {MacChasingArrows::kKindName, &Make<MacChasingArrows>},
     {ZEKItemType::kUser, &MakeUserItem},
+    {ZEKPicturePushButton::kTypeName, &Make<ZEKPicturePushButton>},
+    {ZEKPictureCheckBox::kTypeName, &Make<ZEKPictureCheckBox>},
+    {ZEKPictureRadioButton::kTypeName, &Make<ZEKPictureRadioButton>},
+    {ZEKPictureStatic::kTypeName, &Make<ZEKPictureStatic>},
 };
 
 // A CFString released when the block ends.

@@ -222,26 +222,18 @@ void ZEKItem::GetPictureID(PictureKind kind, int32_t& id, const char*& name) con
   name = picture.GetName();
 }
 
-void ZEKItem::SetPicture(PictureKind kind, ZEKIcon* icon) {
+void ZEKItem::SetPictureIcon(PictureKind kind, ZEKIcon* icon) {
   Picture(kind).SetIcon(icon);
   if (IsPictureShowing(kind)) Invalidate();
 }
 
-ZEKIcon* ZEKItem::GetPicture(PictureKind kind) {
+ZEKIcon* ZEKItem::GetPictureIcon(PictureKind kind) {
   return Picture(kind).GetIcon(GetPluginRef());
 }
 
 ZEKIcon* ZEKItem::GetDrawablePicture(PictureKind kind) {
-  ZEKIcon* icon = GetPicture(kind);
+  ZEKIcon* icon = GetPictureIcon(kind);
   return icon != nullptr && icon->HasIcon() ? icon : nullptr;
-}
-
-void ZEKItem::SetPictureIcon(PictureKind kind, ZEKIcon* icon) {
-  SetPicture(kind, icon);
-}
-
-ZEKIcon* ZEKItem::GetPictureIcon(PictureKind kind) {
-  return GetPicture(kind);
 }
 
 void ZEKItem::SetSelectionRange(int32_t start, int32_t end) {
