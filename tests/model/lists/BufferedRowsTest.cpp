@@ -4,73 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <BlittingGraphicsManager.h>
-#include <mac/QDOffscreen.h>
-#include <sim/QuickDraw.h>
 
 #include "ListFixture.h"
+#include "RowTarget.h"
 #include "TreeFixture.h"
-#include "carbon/drawing/MacDrawer.h"
 
 namespace {
 
-constexpr uint32_t kWhitePixel = 0xFFFFFFFFu;
-constexpr uint32_t kRedPixel = 0xFFFF0000u;
 constexpr int32_t kBuffered = 0x20;
 // The row the entries draw in, at the target's top left.
 constexpr ZEKRect kRow{0, 0, 20, 100};
-
-// A red 120 x 40 target world that rows are drawn into.
-class Target {
- public:
-  Target() {
-    const Rect bounds{0, 0, 40, 120};
-    NewGWorld(&world_, 32, &bounds, nullptr, nullptr, 0);
-    CGrafPtr port = nullptr;
-    GDHandle device = nullptr;
-    GetGWorld(&port, &device);
-    SetGWorld(world_, nullptr);
-    const RGBColor red{0xFFFF, 0, 0};
-    RGBForeColor(&red);
-    PaintRect(&bounds);
-    SetGWorld(port, device);
-  }
-  ~Target() { DisposeGWorld(world_); }
-  Target(const Target&) = delete;
-  Target& operator=(const Target&) = delete;
-
-  GWorldPtr World() const { return world_; }
-  uint32_t Pixel(short h, short v) const { return sim::PortPixel(world_, h, v); }
-  // Pixels of the row that are neither the red target nor the row's white.
-  int Ink(const ZEKRect& row) const {
-    int ink = 0;
-    for (short v = row.top; v < row.bottom; ++v) {
-      for (short h = row.left; h < row.right; ++h) {
-        const uint32_t pixel = Pixel(h, v);
-        ink += pixel != kWhitePixel && pixel != kRedPixel ? 1 : 0;
-      }
-    }
-    return ink;
-  }
-
- private:
-  GWorldPtr world_ = nullptr;
-};
-
-template <typename Entry>
-void DrawRowInto(const Target& target, Entry& entry, const ZEKRect& row) {
-  MacDrawer drawer(target.World(), row, 0, false, DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
-  if constexpr (std::is_same_v<Entry, ZEKListEntry>) {
-    entry.DrawRow(&drawer);
-  } else {
-    entry.Draw(&drawer);
-  }
-}
 
 using FlatBufferedRows = ListFixture;
 
 TEST_F(FlatBufferedRows, ARowReachesTheTargetThroughItsImage) {
   const BlittingGraphicsManager host;
-  const Target target;
+  const RowTarget target;
   listItem().SetItemStyle(kBuffered);
   ZEKEntry& entry = Add("Row");
   list().SetEntryTextRect(kRow);
@@ -96,7 +45,7 @@ TEST_F(FlatBufferedRows, ARowReachesTheTargetThroughItsImage) {
 
 TEST_F(FlatBufferedRows, UnbufferedRowsDrawStraightToTheTarget) {
   const BlittingGraphicsManager host;
-  const Target target;
+  const RowTarget target;
   ZEKEntry& entry = Add("Row");
   list().SetEntryTextRect(kRow);
   DrawRowInto(target, entry, kRow);
@@ -113,7 +62,7 @@ TEST_F(TreeBufferedRows, ARowOfANewSizeDrawsStraightAndTheNextGoesThroughTheImag
   treeItem().SetItemStyle(kBuffered);
   Build("A");
   tree().SetEntryTextRect(kRow);
-  const Target first;
+  const RowTarget first;
   DrawRowInto(first, E("A"), kRow);
   EXPECT_TRUE(host.Draws().empty());
   EXPECT_GT(first.Ink(kRow), 0);
@@ -122,7 +71,7 @@ TEST_F(TreeBufferedRows, ARowOfANewSizeDrawsStraightAndTheNextGoesThroughTheImag
   EXPECT_EQ(image->GetWidth(), 100);
   EXPECT_EQ(image->GetHeight(), 20);
 
-  const Target second;
+  const RowTarget second;
   DrawRowInto(second, E("A"), kRow);
   ASSERT_EQ(host.Draws().size(), 1u);
   EXPECT_EQ(tree().OffscreenImage().Get(), image);
