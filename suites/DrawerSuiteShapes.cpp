@@ -20,8 +20,8 @@ ZEKIcon* IconOf(ZEKIconRef icon) {
   return VerifyIconRef<ZEKIcon>(icon);
 }
 
-ZEKImage& ImageOf(ZEKImageRef image) {
-  return *VerifyImageRef<ZEKImage>(image);
+ZEKImage* ImageOf(ZEKImageRef image) {
+  return VerifyImageRef<ZEKImage>(image);
 }
 
 }  // namespace
@@ -248,11 +248,12 @@ void ZEKDrawerSuite_GetPictureResourceBounds(ZEKDrawerRef drawer, KXPluginRef pl
 }
 
 void ZEKDrawerSuite_DrawImage(ZEKDrawerRef drawer, ZEKImageRef image, const ZEKPoint* point) {
-  DrawAt(drawer, point, [&](ZEKDrawer& d, ZEKPoint at) { ImageOf(image).Draw(&d, at); });
+  DrawAt(drawer, point, [&](ZEKDrawer& d, ZEKPoint at) { d.DrawImage(ImageOf(image), at); });
 }
 
 void ZEKDrawerSuite_DrawImageCentered(ZEKDrawerRef drawer, ZEKImageRef image, const ZEKRect* rect) {
-  DrawAt(drawer, rect, [&](ZEKDrawer&, const ZEKRect&) { ImageOf(image); });
+  DrawAt(drawer, rect,
+         [&](ZEKDrawer& d, const ZEKRect& in) { d.DrawImageCentered(ImageOf(image), in); });
 }
 
 }  // extern "C"

@@ -71,19 +71,19 @@ ZEKHierarchyListRef ItemAdapter::GetHierarchyList() {
 }
 
 // The four picture families: ids with names, or icons the item's references take over.
-#define ZEK_ITEM_ADAPTER_PICTURES(Prefix, kind)                                          \
-  void ItemAdapter::Set##Prefix##PictureID(int32_t id, const char* name) {               \
-    Object().SetPictureID(ZEKItem::PictureKind::kind, id, name);                         \
-  }                                                                                      \
-  void ItemAdapter::Get##Prefix##PictureID(int32_t& id, const char*& name) {             \
-    Object().GetPictureID(ZEKItem::PictureKind::kind, id, name);                         \
-  }                                                                                      \
-  void ItemAdapter::Set##Prefix##Picture(ZEKIconRef icon) {                              \
-    Object().SetPicture(ZEKItem::PictureKind::kind, VerifyIconRefOrNull<ZEKIcon>(icon)); \
-  }                                                                                      \
-  ZEKIconRef ItemAdapter::Get##Prefix##Picture() {                                       \
-    ZEKIcon* icon = Object().GetPicture(ZEKItem::PictureKind::kind);                     \
-    return icon != nullptr ? icon->GetRef() : nullptr;                                   \
+#define ZEK_ITEM_ADAPTER_PICTURES(Prefix, kind)                                              \
+  void ItemAdapter::Set##Prefix##PictureID(int32_t id, const char* name) {                   \
+    Object().SetPictureID(ZEKItem::PictureKind::kind, id, name);                             \
+  }                                                                                          \
+  void ItemAdapter::Get##Prefix##PictureID(int32_t& id, const char*& name) {                 \
+    Object().GetPictureID(ZEKItem::PictureKind::kind, id, name);                             \
+  }                                                                                          \
+  void ItemAdapter::Set##Prefix##Picture(ZEKIconRef icon) {                                  \
+    Object().SetPictureIcon(ZEKItem::PictureKind::kind, VerifyIconRefOrNull<ZEKIcon>(icon)); \
+  }                                                                                          \
+  ZEKIconRef ItemAdapter::Get##Prefix##Picture() {                                           \
+    ZEKIcon* icon = Object().GetPictureIcon(ZEKItem::PictureKind::kind);                     \
+    return icon != nullptr ? icon->GetRef() : nullptr;                                       \
   }
 ZEK_ITEM_ADAPTER_PICTURES(, kNormal)
 ZEK_ITEM_ADAPTER_PICTURES(Selected, kSelected)
