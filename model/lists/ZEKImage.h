@@ -24,6 +24,8 @@ class ZEKImage : public ZEKSpace::ImageHandle {
   static constexpr uint32_t kDefaultOptions = 1;
   static constexpr uint32_t kOptionFlagged = 16;
   static constexpr uint32_t kFlagBit = 1;
+  // A lock that failed, or unlocks that outran the locks.
+  static constexpr KXErr kErrLockPair = kx::FourCCErr("Pair");
 
   ~ZEKImage() override = default;
 
