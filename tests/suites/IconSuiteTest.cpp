@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include <BlittingGraphicsManager.h>
 #include <gtest/gtest.h>
 
 #include "PictureSuiteFixture.h"
@@ -109,6 +110,7 @@ TEST_F(IconSuiteTest, AnIconOnAnItemStaysWithIt) {
 
 // Each icon entry of the drawer suite puts the icon where it is told; stale icons draw nothing.
 TEST_F(IconSuiteTest, TheDrawerEntriesDrawTheIconWhereTheyAreTold) {
+  const BlittingGraphicsManager host;
   ZEKIconRef icon = WrappedIcon(4, 2);
   const ZEKPoint at{3, 5};
   const ZEKRect box{10, 10, 20, 30};

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <tuple>
 
+#include <BlittingGraphicsManager.h>
 #include <gtest/gtest.h>
 
 #include "PictureSuiteFixture.h"
@@ -107,6 +108,7 @@ TEST_F(ImageSuiteTest, LocksNestAndThePixelMapDescribesTheImage) {
 
 // What the lent drawer paints is in the image's pixels; drawn at a point, the image lands there.
 TEST_F(ImageSuiteTest, TheLentDrawerPaintsTheImageAndTheImageDrawsWhereItIsPut) {
+  const BlittingGraphicsManager host;
   ZEKImageRef image = FilledImage(4, 3, ZEKRGBColor{0, 0, 0xFFFF});
   ZEKDrawerRef lent = images->AcquireDrawer(image);
   ASSERT_NE(lent, nullptr);
