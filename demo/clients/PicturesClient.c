@@ -161,18 +161,17 @@ static KXErr SetPaintedPicture(ZEKItemRef item, ZEKIconRef icon) {
   return (KXErr)KX_FOURCC('!', 'P', 'i', 'c');
 }
 
-static void PrintValue(ZEKItemRef item) {
+static const char* LabelOf(ZEKItemRef item) {
   const int32_t id = suites.items->GetID(item);
-  printf("%s %g", kLabels[id], (double)suites.items->GetFloatValue(item));
+  return id > 0 && id <= kLastItem ? kLabels[id] : "item";
 }
 
 /* Every picture item's notify procedure: what it heard with its value, then the default. */
 static void NoteItem(ZEKItemRef item, ZEKNotifierRef notifier) {
   char type[64];
   suites.notifiers->GetNotifierType(notifier, type, sizeof type);
-  printf("  %s told \"%s\", value ", kLabels[suites.items->GetID(item)], type);
-  PrintValue(item);
-  printf("\n");
+  printf("  %s told \"%s\", value %g\n", LabelOf(item), type,
+         (double)suites.items->GetFloatValue(item));
   suites.items->DefaultNotify(item, notifier);
 }
 
@@ -241,8 +240,7 @@ static void PrintOutcome(ZEKDialogRef dialog) {
   for (id = kRed; id <= kLastItem; ++id) {
     const ZEKItemRef item = suites.dialogs->GetItem(dialog, id);
     ZEKRadioGroupRef itemGroup = NULL;
-    printf("  ");
-    PrintValue(item);
+    printf("  %s %g", LabelOf(item), (double)suites.items->GetFloatValue(item));
     if (suites.radios->GetItemRadioGroup(item, &itemGroup) == 0 && itemGroup != NULL)
       printf(itemGroup == group ? ", in the group" : ", in another group");
     printf("\n");
