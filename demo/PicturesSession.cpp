@@ -88,6 +88,9 @@ bool PrintStandInBalance(const LiveObjects& baseline) {
 
 bool RunPicturesSessions(const char* dialogManagerPath, const char* picturesClientPath) {
   ClientHost modules(dialogManagerPath, {{picturesClientPath, {"Pictures", "Pictures.plugin"}}});
+  // The replacement host's graphics manager only records what it is asked; without one the
+  // dialog manager has the platform copy its images into the window, where the pictures show.
+  modules.Host().SetGraphicsPresence(kxhost::GraphicsPresence::kNone);
   const KXErr started = modules.Start();
   const LiveObjects baseline = CountLiveObjects();
   std::printf("\"Pictures\" dialog of the pictures client (start-up: %d)\n", started);

@@ -132,9 +132,10 @@ static ZEKRGBColor PaintField(int32_t h, int32_t v, int32_t size, const ZEKRGBCo
 }
 
 /* A square image of the size painted pixel by pixel, wrapped in an icon that owns it; null when
-   the image or the icon is not made or a pixel is refused. */
+   the image or the icon is not made or a pixel is refused. The image is the screen's kind, which
+   the platform copies into the window. */
 static ZEKIconRef PaintIcon(int32_t size, PixelPaint paint, const ZEKRGBColor* tint) {
-  const ZEKImageRef image = suites.images->Create(size, size, 0);
+  const ZEKImageRef image = suites.images->CreateScreenCompatible(size, size, 0);
   ZEKIconRef icon;
   ZEKPoint point;
   if (image == NULL) return NULL;
