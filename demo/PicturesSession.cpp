@@ -17,9 +17,10 @@ namespace {
 // Where the client puts its items, in the window's content (v, h).
 constexpr Point kGreenRadio{28, 68};
 constexpr Point kSunCheckBox{72, 28};
-// The dial's top and left edges, seen from its centre at (124, 36): a quarter turn up to left.
-constexpr Point kDialTop{104, 36};
-constexpr Point kDialLeft{124, 16};
+// Inside the dial's top and left edges, seen from its centre at (116, 28): a quarter turn from
+// up to left.
+constexpr Point kDialTop{101, 28};
+constexpr Point kDialLeft{116, 13};
 // The slider's track starts 5 pixels into the item at h 76, one pixel a percent: from 50 to 80.
 constexpr Point kSliderAtHalf{124, 131};
 constexpr Point kSliderAtEighty{124, 161};

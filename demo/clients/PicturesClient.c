@@ -95,7 +95,7 @@ static const ClientItemRow kItems[] = {
     {kSun, "ZEK Picture Check Box Button Type", "", {56, 12, 88, 44}},
     {kSunStatic, "ZEK Picture Static Type", "", {56, 52, 88, 84}},
     {kPainted, "ZEK Picture Static Type", "", {56, 92, 88, 124}},
-    {kDial, "ZEK Dial Type", "", {100, 12, 148, 60}},
+    {kDial, "ZEK Dial Type", "", {100, 12, 132, 44}},
     {kSlider, "ZEK Slider Type", "", {116, 76, 132, 187}},
     {kCancel, "ZEK Text Push Button Type", "Cancel", {168, 140, 188, 212}},
     {kOK, "ZEK Text Push Button Type", "OK", {168, 220, 188, 292}},
