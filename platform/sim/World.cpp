@@ -24,6 +24,9 @@ std::vector<Misuse> CheckClean() {
       core::ReportAbout("CheckClean", core::kLeak, *object, object->Summary());
     }
   }
+  for (const int16_t refNum : world.files.OpenRefNums()) {
+    core::Report({"CheckClean", core::kLeak, {}, 0, "open file " + std::to_string(refNum)});
+  }
   for (const core::ArmedFault* fault : world.Faults().NeverFired()) {
     core::Report({"CheckClean", core::kFaultNeverFired, {}, 0, std::string(ApiName(fault->api))});
   }

@@ -84,6 +84,14 @@ TEST_F(ForkReadTest, ReadsTheDataForkFromTheMark) {
   count = 1;
   EXPECT_EQ(FSRead(refNum, &count, buffer), rfNumErr);
   EXPECT_EQ(FSClose(refNum), rfNumErr);
+
+  // A file left open is a leak.
+  ASSERT_EQ(PBHOpenDFSync(&open), noErr);
+  {
+    sim::ExpectMisuse leak("CheckClean", "leak");
+    sim::CheckClean();
+  }
+  EXPECT_EQ(FSClose(open.ioParam.ioRefNum), noErr);
 }
 
 TEST_F(ForkReadTest, OnlyPlainFilesOfMappedFoldersAreFound) {

@@ -60,7 +60,8 @@ OSErr DisposeIconSuite(IconSuiteRef theIconSuite, Boolean disposeData);
 // Draws the member that fits the rectangle best ('ICN#' 32x32, 'ics#' 16x16, 'icm#' 16x12, the
 // deepest data of that size first): 1-bit data bits black, mask-only bits white, the rest left
 // alone. kAlignAbsoluteCenter centres the icon, kAlignNone puts it at the top left;
-// kTransformDisabled blends each pixel drawn 50 % with white. Every plot is logged.
+// kTransformDisabled blends each pixel drawn 50 % with white. Every plot is logged. A plain
+// handle counts as a suite without icons.
 OSErr PlotIconSuite(const Rect* theRect, IconAlignmentType align, IconTransformType transform,
                     IconSuiteRef theIconSuite);
 

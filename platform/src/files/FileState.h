@@ -57,6 +57,12 @@ class FileState {
   OpenFile* FindOpenFile(int16_t refNum);
   bool CloseFile(int16_t refNum);
   std::size_t OpenFileCount() const { return open_.size(); }
+  std::vector<int16_t> OpenRefNums() const {
+    std::vector<int16_t> refNums;
+    for (const auto& [refNum, file] : open_)
+      refNums.push_back(refNum);
+    return refNums;
+  }
 
  private:
   std::optional<std::filesystem::path> root_;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Arguments.h"
+#include "core/Verify.h"
 #include "events/EventParameters.h"
 #include "icons/IconColors.h"
 #include "icons/IconPlacement.h"
@@ -122,14 +123,20 @@ OSErr PlotIconSuite(const Rect* theRect, IconAlignmentType align, IconTransformT
                     IconSuiteRef theIconSuite) {
   constexpr const char* kApi = "PlotIconSuite";
   if (!core::Given(theRect, kApi)) return paramErr;
-  const icons::IconSuiteRecord* suite = icons::VerifySuite(theIconSuite, kApi);
-  if (suite == nullptr) return paramErr;
-  const Family* family = FamilyFor(*suite, *theRect);
+  // A plain handle is taken for a suite without icons: it is logged and draws nothing.
+  const sim::ObjectKind kinds[] = {icons::IconSuiteRecord::kKind, sim::ObjectKind::Handle};
+  const core::Object* object =
+      theIconSuite == nullptr ? nullptr : core::Verify(theIconSuite, kinds, kApi);
+  if (object == nullptr) return paramErr;
+  const auto* suite = object->header.kind == icons::IconSuiteRecord::kKind
+                          ? static_cast<const icons::IconSuiteRecord*>(object)
+                          : nullptr;
+  const Family* family = suite ? FamilyFor(*suite, *theRect) : nullptr;
   OpaqueGrafPtr& port = qd::CurrentPort();
   qd::LogDrawing(kApi, port, [&] {
     return icons::DescribePlacement(*theRect, align, transform) + " suite " +
-           std::to_string(suite->header.serial) + " family " +
-           (family ? events::CodeText(family->mask) : std::string("none"));
+           std::to_string(object->header.serial) +
+           (family ? " family " + events::CodeText(family->mask) : std::string());
   });
   if (family == nullptr) return noErr;
   int left = theRect->left;
