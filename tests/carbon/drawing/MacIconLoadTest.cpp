@@ -100,7 +100,7 @@ void ExpectPixels(const ZEKIcon& icon, const PNGFixture& fixture, uint32_t width
   for (uint32_t y = 0; y < height; ++y) {
     for (uint32_t x = 0; x < width; ++x) {
       ZEKRGBColor color{};
-      ASSERT_EQ(image->GetPixel({static_cast<int32_t>(y), static_cast<int32_t>(x)}, color), 0);
+      ASSERT_EQ(image->GetPixel({static_cast<int16_t>(y), static_cast<int16_t>(x)}, color), 0);
       const std::size_t at = (std::size_t{y} * width + x) * 4;
       EXPECT_EQ(color.red >> 8, fixture.argb[at + 1]) << x << "," << y;
       EXPECT_EQ(color.green >> 8, fixture.argb[at + 2]) << x << "," << y;
