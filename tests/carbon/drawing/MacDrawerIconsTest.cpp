@@ -49,7 +49,7 @@ TEST_F(DrawerIconsTest, AFamilyLandsAtThePointOrCentredInTheRectangle) {
   EXPECT_TRUE(IsBlack(5, 7) && IsBlack(20, 22));
   EXPECT_TRUE(IsWhite(4, 7) && IsWhite(5, 6) && IsWhite(21, 22) && IsWhite(20, 23));
 
-  drawer->ClearRect(kBounds);
+  Paint({0, 0, 40, 60}, kWhiteRGB);
   // 40 x 60 bounds: h = 30 - 8, v = 20 - 8.
   drawer->DrawIconCentered(icon.get(), {0, 0, 40, 60}, 0);
   EXPECT_TRUE(IsBlack(22, 12) && IsBlack(37, 27));
