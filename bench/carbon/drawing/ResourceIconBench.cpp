@@ -8,7 +8,7 @@
 #include <mac/QDOffscreen.h>
 #include <sim/sim.h>
 
-#include "HostedClient.h"
+#include "bench/support/HostedClient.h"
 #include "carbon/drawing/MacDrawer.h"
 #include "carbon/drawing/OwnPictureResources.h"
 #include "model/lists/ZEKIcon.h"
