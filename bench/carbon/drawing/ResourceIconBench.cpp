@@ -33,7 +33,10 @@ class IconWorld {
     NewGWorld(&world_, 32, &bounds, nullptr, nullptr, 0);
     SetGWorld(world_, nullptr);
   }
-  ~IconWorld() { DisposeGWorld(world_); }
+  ~IconWorld() {
+    DisposeGWorld(world_);
+    hosted_.ShutDown();
+  }
   IconWorld(const IconWorld&) = delete;
   IconWorld& operator=(const IconWorld&) = delete;
 
