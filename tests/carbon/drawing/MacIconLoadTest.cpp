@@ -3,12 +3,17 @@
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <mac/QDOffscreen.h>
+#include <sim/QuickDraw.h>
+
 #include "IconFixture.h"
 #include "PNGTestEncoder.h"
+#include "carbon/drawing/MacDrawer.h"
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
 #include "frame/ZEKResourceStore.h"
@@ -170,6 +175,29 @@ TEST_F(IconLoadFrom10_2Test, PNGIconsBecomeCoreGraphicsImages) {
   const auto broken = Load(322);
   EXPECT_EQ(broken->GetKind(), ZEKIcon::kCGImage);
   EXPECT_FALSE(broken->HasIcon());
+}
+
+TEST_F(IconLoadFrom10_2Test, ACoreGraphicsIconDrawsUprightWhereItLands) {
+  const PNGFixture fixture = MakeFixture(6, 5, 2, false);
+  AddClientResource("PNGI", 330, fixture.bytes);
+  const auto icon = Load(330);
+  ASSERT_EQ(icon->GetKind(), ZEKIcon::kCGImage);
+  const Rect bounds{0, 0, 20, 20};
+  GWorldPtr world = nullptr;
+  ASSERT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0), 0);
+  {
+    MacDrawer drawer(world, {0, 0, 20, 20}, 0, false, DrawerPort::kMakeCurrent,
+                     DrawerClip::kAnywhere);
+    drawer.DrawIcon(icon.get(), {2, 3}, 0);
+  }
+  for (const auto& [x, y] : {std::pair{0, 0}, {5, 0}, {0, 4}, {5, 4}}) {
+    const std::size_t at = (static_cast<std::size_t>(y) * 6 + x) * 4;
+    const uint32_t expected = 0xFF000000u | uint32_t{fixture.argb[at + 1]} << 16 |
+                              uint32_t{fixture.argb[at + 2]} << 8 | fixture.argb[at + 3];
+    EXPECT_EQ(sim::PortPixel(world, static_cast<short>(3 + x), static_cast<short>(2 + y)), expected)
+        << x << "," << y;
+  }
+  DisposeGWorld(world);
 }
 
 }  // namespace
