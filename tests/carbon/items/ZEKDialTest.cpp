@@ -20,6 +20,8 @@ constexpr ZEKRect kDialBounds{10, 10, 74, 74};  // 64 by 64
 constexpr ZEKRect kLocal{0, 0, 64, 64};
 constexpr uint32_t kClassic = 0x0900;
 constexpr uint32_t kFace = 1;
+// Colour 5 paints with the theme's dialog background.
+constexpr uint32_t kDialogBackground = 0xFFDDDDDDu;
 
 // An item-local point whose dial angle (counterclockwise from 3 o'clock, 1 to 360) is a.
 ZEKPoint AtAngle(int32_t a) {
@@ -168,18 +170,22 @@ TEST_F(ZEKDialTest, TheClassicDialDrawsFaceDeadZoneHubAndNeedle) {
   EXPECT_EQ(LiveWorlds(), worlds);
   struct Spot {
     int32_t h, v;
-    uint32_t code;
-  } spots[] = {{1, 1, ZEKColors::kBackground},   {20, 20, kFace},
-               {46, 46, ZEKColors::kBackground}, {32, 32, ZEKColors::kInitial},
-               {32, 15, ZEKColors::kInitial},    {32, 1, ZEKColors::kInitial},
-               {32, 62, ZEKColors::kInitial},    {48, 32, kFace}};
+    uint32_t pixel;
+  } spots[] = {{1, 1, kDialogBackground},
+               {20, 20, ColorCodePixel(kFace)},
+               {46, 46, kDialogBackground},
+               {32, 32, ColorCodePixel(ZEKColors::kInitial)},
+               {32, 15, ColorCodePixel(ZEKColors::kInitial)},
+               {32, 1, ColorCodePixel(ZEKColors::kInitial)},
+               {32, 62, ColorCodePixel(ZEKColors::kInitial)},
+               {48, 26, ColorCodePixel(kFace)}};
   for (const Spot& s : spots) {
     SCOPED_TRACE(testing::Message() << s.h << "," << s.v);
-    EXPECT_EQ(Pixel(dial, s.h, s.v), ColorCodePixel(s.code));
+    EXPECT_EQ(Pixel(dial, s.h, s.v), s.pixel);
   }
   dial.Enable(false);
   dial.Redraw();
-  EXPECT_EQ(Pixel(dial, 20, 20), ColorCodePixel(ZEKColors::kBackground));
+  EXPECT_EQ(Pixel(dial, 20, 20), kDialogBackground);
   EXPECT_EQ(LiveWorlds(), worlds);
 }
 
@@ -195,7 +201,7 @@ TEST_F(ZEKDialTest, TheThemedDialDrawsOverTheFacePicture) {
   struct Spot {
     int32_t h, v;
     uint32_t pixel;
-  } spots[] = {{1, 1, ColorCodePixel(ZEKColors::kBackground)},
+  } spots[] = {{1, 1, kDialogBackground},
                {31, 31, kInk},
                {30, 32, kInk},
                {31, 10, kInk},
@@ -205,7 +211,7 @@ TEST_F(ZEKDialTest, TheThemedDialDrawsOverTheFacePicture) {
     EXPECT_EQ(Pixel(dial, s.h, s.v), s.pixel);
   }
   // The face picture shows where nothing is drawn over it.
-  EXPECT_NE(Pixel(dial, 22, 22), ColorCodePixel(ZEKColors::kBackground));
+  EXPECT_NE(Pixel(dial, 22, 22), kDialogBackground);
   EXPECT_NE(Pixel(dial, 22, 22), ColorCodePixel(kFace));
 }
 
