@@ -12,4 +12,12 @@ void AddCatalogFolder(const CatalogFolder& folder) {
   core::TheWorld().files.AddFolder(folder);
 }
 
+void MapFolder(SInt16 volume, SInt32 dirID, const std::filesystem::path& directory) {
+  core::TheWorld().files.MapFolder(volume, dirID, directory);
+}
+
+std::size_t OpenFileCount() {
+  return core::TheWorld().files.OpenFileCount();
+}
+
 }  // namespace sim

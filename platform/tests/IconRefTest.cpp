@@ -91,24 +91,28 @@ TEST_F(IconRefTest, OnlyLiveIconsAreValid) {
 
 TEST_F(IconRefTest, PlotsAreLoggedWithRectangleAndAlignment) {
   IconRef icon = sim::RegisterIcon(kCreator, kFolder);
-  Handle suite = NewHandle(4);
+  IconSuiteRef suite = nullptr;
+  ASSERT_EQ(NewIconSuite(&suite), noErr);
   const Rect rect{10, 20, 42, 52};
   sim::SetOpLog(true);
   EXPECT_EQ(
       PlotIconRef(&rect, kAlignAbsoluteCenter, kTransformNone, kIconServicesNormalUsageFlag, icon),
       noErr);
   EXPECT_EQ(PlotIconSuite(&rect, kAlignAbsoluteCenter, kTransformNone, suite), noErr);
-  EXPECT_EQ(sim::OpLog(),
-            (std::vector<std::string>{
-                "PlotIconRef WindowPort 1 (10, 20, 42, 52) alignment 5 transform 0 usage 0 icon 1",
-                "PlotIconSuite WindowPort 1 (10, 20, 42, 52) alignment 5 transform 0 suite 1"}));
-  DisposeHandle(suite);
+  EXPECT_EQ(
+      sim::OpLog(),
+      (std::vector<std::string>{
+          "PlotIconRef WindowPort 1 (10, 20, 42, 52) alignment 5 transform 0 usage 0 icon 1",
+          "PlotIconSuite WindowPort 1 (10, 20, 42, 52) alignment 5 transform 0 suite 1 family "
+          "none"}));
+  EXPECT_EQ(DisposeIconSuite(suite, true), noErr);
 }
 
 TEST_F(IconRefTest, BadPlotArgumentsAreMisuseAndPlotNothing) {
   IconRef icon = sim::RegisterIcon(kCreator, kFolder);
-  Handle disposed = NewHandle(4);
-  DisposeHandle(disposed);
+  IconSuiteRef disposed = nullptr;
+  ASSERT_EQ(NewIconSuite(&disposed), noErr);
+  ASSERT_EQ(DisposeIconSuite(disposed, false), noErr);
   const Rect rect{0, 0, 16, 16};
   sim::SetOpLog(true);
   {

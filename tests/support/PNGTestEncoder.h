@@ -61,8 +61,8 @@ Picture WidenTo16(const Picture& picture, uint32_t seed = 7);
 std::vector<uint8_t> Signature();
 // Length, type, data and CRC.
 std::vector<uint8_t> ChunkBytes(std::string_view type, const std::vector<uint8_t>& data);
-std::vector<uint8_t> IHDRData(uint32_t width, uint32_t height, uint8_t bitDepth,
-                              uint8_t colorType, uint8_t interlace);
+std::vector<uint8_t> IHDRData(uint32_t width, uint32_t height, uint8_t bitDepth, uint8_t colorType,
+                              uint8_t interlace);
 std::vector<uint8_t> U32(uint32_t value);
 
 // The filtered (and, with adam7, interlaced) scanlines before compression.

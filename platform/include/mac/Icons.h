@@ -71,8 +71,8 @@ struct CIcon {
 typedef CIcon* CIconPtr;
 typedef CIconPtr* CIconHandle;
 
-// A new colour icon from 'cicn' id through the resource chain; null when missing or under 10
-// bytes (bounds at byte offset 6 as in the resource's pixel map).
+// A new colour icon from 'cicn' id through the resource chain; null when missing or too short to
+// hold the bounds of its pixel map (big-endian at byte offset 6).
 CIconHandle GetCIcon(SInt16 iconID);
 // Draws a marker (a frame with both diagonals) over the rectangle and logs the plot.
 void PlotCIcon(const Rect* theRect, CIconHandle theIcon);

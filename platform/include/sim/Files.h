@@ -1,6 +1,7 @@
 // The world's file area.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 
 #include "mac/MacTypes.h"
@@ -20,5 +21,7 @@ void AddCatalogFolder(const CatalogFolder& folder);
 // Names are matched exactly, and a name that is not a plain file of the directory (a link, a
 // subfolder, "..", one with '/') is not found.
 void MapFolder(SInt16 volume, SInt32 dirID, const std::filesystem::path& directory);
+// Data forks opened by PBHOpenDFSync and not closed yet.
+std::size_t OpenFileCount();
 
 }  // namespace sim

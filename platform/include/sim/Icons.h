@@ -12,8 +12,8 @@ namespace sim {
 IconRef RegisterIcon(OSType creator, OSType iconType);
 
 // The colours of 4-bit and 8-bit icon data as 0xFFRRGGBB: the 16 classic colours (0 white, 15
-// black), and the 8-bit GWorlds' table (a 6x6x6 cube, index 0 white and 215 black, then 40 greys
-// from light to dark). An index outside the table gives black.
+// black), and the 8-bit GWorlds' palette (index r*36 + g*6 + b of six levels 0x33 apart, so 0 is
+// black and 215 white, then 40 greys from dark to light). An index outside the table gives black.
 uint32_t IconColor4(int index);
 uint32_t IconColor8(int index);
 

@@ -43,6 +43,7 @@
   KIND(CFURL)                  \
   KIND(CFBundle)               \
   KIND(IconRef)                \
+  KIND(IconSuite)              \
   KIND(Scrap) KIND(TERecord) KIND(TEClickLoopUPP) KIND(CGDataProvider) KIND(CGImage) KIND(CGContext)
 
 // The standard alerts and their filter procedures; Navigation's procedures.

@@ -16,19 +16,6 @@ namespace {
 constexpr RGBColor kBlack{0, 0, 0};
 constexpr RGBColor kGrey{0x7F7F, 0x7F7F, 0x7F7F};
 
-void Frame(OpaqueGrafPtr& port, const Rect& r, const RGBColor& color) {
-  const Rect edges[] = {
-      {r.top, r.left, static_cast<SInt16>(r.top + 1), r.right},
-      {static_cast<SInt16>(r.bottom - 1), r.left, r.bottom, r.right},
-      {static_cast<SInt16>(r.top + 1), r.left, static_cast<SInt16>(r.bottom - 1),
-       static_cast<SInt16>(r.left + 1)},
-      {static_cast<SInt16>(r.top + 1), static_cast<SInt16>(r.right - 1),
-       static_cast<SInt16>(r.bottom - 1), r.right},
-  };
-  for (const Rect& edge : edges)
-    qd::PaintLocalRect(port, edge, color, srcCopy);
-}
-
 std::optional<RGBColor> FillOf(ThemeDrawState state) {
   switch (state) {
     case kThemeStatePressed:
@@ -58,7 +45,7 @@ OSStatus DrawThemeTitleBarWidget(ThemeWindowType flavor, const Rect* contRect, T
            " widget " + std::to_string(widget);
   });
   if (qd::IsEmptyRect(*box)) return noErr;
-  Frame(port, *box, state == kThemeStateInactive ? kGrey : kBlack);
+  qd::FrameLocalRect(port, *box, state == kThemeStateInactive ? kGrey : kBlack);
   if (const std::optional<RGBColor> fill = FillOf(state))
     qd::PaintLocalRect(port, qd::InsetOf(*box, 1, 1), *fill, srcCopy);
   return noErr;

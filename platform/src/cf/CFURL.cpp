@@ -30,7 +30,12 @@ CFURLRef CFURLCreateFromFSRef(CFAllocatorRef allocator, const FSRef* fsRef) {
     return nullptr;
   }
   const std::optional<std::filesystem::path> relative = files::PathOf(*fsRef);
-  return relative ? NewURL(*relative, true) : nullptr;
+  if (!relative) return nullptr;
+  // A file's URL is no directory's, so appending to it or loading it as a bundle fails.
+  const std::optional<std::filesystem::path> absolute = files::AbsolutePath(*relative);
+  std::error_code error;
+  const bool directory = absolute && std::filesystem::is_directory(*absolute, error);
+  return NewURL(*relative, directory);
 }
 
 CFURLRef CFURLCreateCopyAppendingPathComponent(CFAllocatorRef allocator, CFURLRef url,

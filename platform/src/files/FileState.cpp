@@ -40,6 +40,8 @@ std::optional<std::filesystem::path> MakeTemporaryRoot() {
 }  // namespace
 
 FileState::~FileState() {
+  for (const auto& [refNum, file] : open_)
+    ::close(file.fd);
   if (!temporary_ || !root_) return;
   std::error_code ignored;
   std::filesystem::remove_all(*root_, ignored);
@@ -79,6 +81,42 @@ void FileState::AddFolder(const sim::CatalogFolder& folder) {
 const sim::CatalogFolder* FileState::FindFolder(int16_t volume, int32_t dirID) const {
   const auto found = folders_.find({volume, dirID});
   return found == folders_.end() ? nullptr : &found->second;
+}
+
+void FileState::MapFolder(int16_t volume, int32_t dirID, std::filesystem::path directory) {
+  mapped_.insert_or_assign({volume, dirID}, std::move(directory));
+}
+
+std::optional<std::filesystem::path> FileState::FileOf(int16_t volume, int32_t dirID,
+                                                       std::string_view name) const {
+  const auto found = mapped_.find({volume, dirID});
+  if (found == mapped_.end()) return std::nullopt;
+  if (name.empty() || name == "." || name == ".." ||
+      name.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos) {
+    return std::nullopt;
+  }
+  return found->second / std::string(name);
+}
+
+int16_t FileState::AddOpenFile(int fd) {
+  while (open_.contains(nextRefNum_) || nextRefNum_ <= 0)
+    nextRefNum_ = static_cast<int16_t>(nextRefNum_ <= 0 ? 100 : nextRefNum_ + 1);
+  const int16_t refNum = nextRefNum_++;
+  open_.emplace(refNum, OpenFile{fd, 0});
+  return refNum;
+}
+
+FileState::OpenFile* FileState::FindOpenFile(int16_t refNum) {
+  const auto found = open_.find(refNum);
+  return found == open_.end() ? nullptr : &found->second;
+}
+
+bool FileState::CloseFile(int16_t refNum) {
+  const auto found = open_.find(refNum);
+  if (found == open_.end()) return false;
+  ::close(found->second.fd);
+  open_.erase(found);
+  return true;
 }
 
 }  // namespace files

@@ -2,10 +2,12 @@
 // FSRefs name.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -38,11 +40,32 @@ class FileState {
   void AddFolder(const sim::CatalogFolder& folder);
   const sim::CatalogFolder* FindFolder(int16_t volume, int32_t dirID) const;
 
+  // Folders served from directories on disk by {volume, directory ID}. Their files' nodes hold
+  // absolute paths.
+  void MapFolder(int16_t volume, int32_t dirID, std::filesystem::path directory);
+  // The path of the file a specification names in a mapped folder; nothing for a folder that is
+  // not mapped or a name that is not a plain one.
+  std::optional<std::filesystem::path> FileOf(int16_t volume, int32_t dirID,
+                                              std::string_view name) const;
+
+  // Open data forks: reference numbers over descriptors this state closes when it goes.
+  int16_t AddOpenFile(int fd);
+  struct OpenFile {
+    int fd;
+    int64_t mark;
+  };
+  OpenFile* FindOpenFile(int16_t refNum);
+  bool CloseFile(int16_t refNum);
+  std::size_t OpenFileCount() const { return open_.size(); }
+
  private:
   std::optional<std::filesystem::path> root_;
   bool temporary_ = false;
   std::vector<std::filesystem::path> nodes_;  // node n is nodes_[n - 1]
   std::map<std::pair<int16_t, int32_t>, sim::CatalogFolder> folders_;
+  std::map<std::pair<int16_t, int32_t>, std::filesystem::path> mapped_;
+  std::map<int16_t, OpenFile> open_;
+  int16_t nextRefNum_ = 100;
 };
 
 }  // namespace files

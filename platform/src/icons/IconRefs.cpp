@@ -1,4 +1,4 @@
-// Counted icon references and the plotting calls of Icon Services.
+// Counted icon references and their plots.
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -8,21 +8,11 @@
 #include "core/Records.h"
 #include "core/Verify.h"
 #include "events/EventParameters.h"
+#include "icons/IconPlacement.h"
 #include "icons/IconRecord.h"
 #include "mac/Icons.h"
 #include "mac/MacErrors.h"
-#include "memory/Memory.h"
 #include "qd/DrawLog.h"
-
-namespace {
-
-std::string DescribePlacement(const Rect& rect, IconAlignmentType align,
-                              IconTransformType transform) {
-  return qd::DescribeRect(rect) + " alignment " + std::to_string(align) + " transform " +
-         std::to_string(transform);
-}
-
-}  // namespace
 
 std::string OpaqueIconRef::Summary() const {
   return events::CodeText(creator) + " " + events::CodeText(iconType) + ", " +
@@ -68,22 +58,9 @@ OSErr PlotIconRef(const Rect* theRect, IconAlignmentType align, IconTransformTyp
   const OpaqueIconRef* icon = core::VerifyAs<OpaqueIconRef>(theIconRef, kApi);
   if (icon == nullptr) return invalidIconRefErr;
   qd::LogDrawing(kApi, qd::CurrentPort(), [&] {
-    return DescribePlacement(*theRect, align, transform) + " usage " +
+    return icons::DescribePlacement(*theRect, align, transform) + " usage " +
            std::to_string(theIconServicesUsageFlags) + " icon " +
            std::to_string(icon->header.serial);
-  });
-  return noErr;
-}
-
-OSErr PlotIconSuite(const Rect* theRect, IconAlignmentType align, IconTransformType transform,
-                    IconSuiteRef theIconSuite) {
-  constexpr const char* kApi = "PlotIconSuite";
-  if (!core::Given(theRect, kApi)) return paramErr;
-  const memory::HandleBlock* suite = memory::VerifyHandle(theIconSuite, kApi);
-  if (suite == nullptr) return paramErr;
-  qd::LogDrawing(kApi, qd::CurrentPort(), [&] {
-    return DescribePlacement(*theRect, align, transform) + " suite " +
-           std::to_string(suite->header.serial);
   });
   return noErr;
 }

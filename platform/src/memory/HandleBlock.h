@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -38,6 +39,8 @@ class HandleBlock final : public core::Object {
 
   SInt8 flags = 0;  // locked and purgeable bits
   bool isResource = false;
+  // The id of the resource the handle was made for; kept when it is detached.
+  std::optional<SInt16> resourceId;
 
  private:
   void Replace(std::unique_ptr<char[]> block, Size size);

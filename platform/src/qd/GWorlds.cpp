@@ -86,3 +86,13 @@ Boolean LockPixels(PixMapHandle pm) {
   if (core::InjectedFailure(sim::Api::LockPixels)) return false;
   return qd::VerifyRecord<qd::PixMapRecord>(pm, "LockPixels") != nullptr;
 }
+
+void UnlockPixels(PixMapHandle pm) {
+  qd::VerifyRecord<qd::PixMapRecord>(pm, "UnlockPixels");
+}
+
+PixMapHandle GetGWorldPixMap(GWorldPtr offscreenGWorld) {
+  OpaqueGrafPtr* world =
+      static_cast<OpaqueGrafPtr*>(core::Verify(offscreenGWorld, kGWorldKinds, "GetGWorldPixMap"));
+  return world == nullptr ? nullptr : world->pixMap->AsHandle();
+}

@@ -28,6 +28,8 @@ uint32_t Opaque(int r, int g, int b) {
   return 0xFF000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
 }
 
+}  // namespace
+
 uint32_t PaletteColor(uint8_t index) {
   if (index < kCubeColors) {
     return Opaque(CubeLevel(index / 36), CubeLevel(index / 6 % 6), CubeLevel(index % 6));
@@ -35,6 +37,8 @@ uint32_t PaletteColor(uint8_t index) {
   const uint8_t grey = GreyLevel(index - kCubeColors);
   return Opaque(grey, grey, grey);
 }
+
+namespace {
 
 int NearestCubeLevel(int channel) {
   return (channel + 25) / 51;

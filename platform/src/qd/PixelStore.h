@@ -16,6 +16,10 @@
 
 namespace qd {
 
+// The 8-bit palette's colour as opaque ARGB: index r*36 + g*6 + b of six levels 0x33 apart, then
+// 40 greys from dark to light.
+uint32_t PaletteColor(uint8_t index);
+
 class PixelStore {
  public:
   PixelStore(int width, int height, int depth);

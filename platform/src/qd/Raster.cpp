@@ -197,6 +197,37 @@ void DrawSpans(OpaqueGrafPtr& port, std::span<const Span> spans, const Ink& ink)
   }
 }
 
+void FrameLocalRect(OpaqueGrafPtr& port, const Rect& r, const RGBColor& color) {
+  const Rect edges[] = {
+      {r.top, r.left, static_cast<SInt16>(r.top + 1), r.right},
+      {static_cast<SInt16>(r.bottom - 1), r.left, r.bottom, r.right},
+      {static_cast<SInt16>(r.top + 1), r.left, static_cast<SInt16>(r.bottom - 1),
+       static_cast<SInt16>(r.left + 1)},
+      {static_cast<SInt16>(r.top + 1), static_cast<SInt16>(r.right - 1),
+       static_cast<SInt16>(r.bottom - 1), r.right},
+  };
+  for (const Rect& edge : edges)
+    PaintLocalRect(port, edge, color, srcCopy);
+}
+
+void PaintPixels(OpaqueGrafPtr& port, const Rect& box,
+                 const std::function<uint32_t(int x, int y, uint32_t old)>& paint) {
+  const Target target = TargetOf(port);
+  if (target.store == nullptr || IsEmptyRect(box)) return;
+  const std::optional<Rect> clipBox = RectangularClip(port);
+  const MacRegion clipped =
+      clipBox ? RegionOfRect(SectionOf(box, *clipBox)) : IntersectRect(DrawingClip(port), box);
+  for (const Rect& r : clipped.rects) {
+    for (int y = r.top; y < r.bottom; ++y) {
+      for (int x = r.left; x < r.right; ++x) {
+        const int storeX = x + target.dx;
+        const int storeY = y + target.dy;
+        target.store->Set(storeX, storeY, paint(x, y, target.store->Get(storeX, storeY)));
+      }
+    }
+  }
+}
+
 void FillShape(OpaqueGrafPtr& port, const MacRegion& shape, Fill how) {
   const PortState& state = *port.state;
   DrawRegion(port, shape,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "mac/QuickDraw.h"
 #include "qd/Port.h"
@@ -24,6 +25,12 @@ void FillShape(OpaqueGrafPtr& port, const MacRegion& shape, Fill how);
 // A solid colour in a transfer mode (srcCopy, srcOr, srcXor, srcBic, the pattern modes, transparent
 // and grayishTextOr): text glyphs and theme shapes.
 void PaintLocalRect(OpaqueGrafPtr& port, const Rect& r, const RGBColor& color, SInt16 mode);
+// A one-pixel outline inside r, in a solid colour.
+void FrameLocalRect(OpaqueGrafPtr& port, const Rect& r, const RGBColor& color);
+// Pixel by pixel, for images and icons: each local pixel of box that DrawingClip lets through
+// becomes paint(x, y, its ARGB now).
+void PaintPixels(OpaqueGrafPtr& port, const Rect& box,
+                 const std::function<uint32_t(int x, int y, uint32_t old)>& paint);
 // Clipped only to the visible region and the bounds: exposure, window frames.
 void FillRegionUnclipped(OpaqueGrafPtr& port, const MacRegion& shape, const RGBColor& color);
 

@@ -60,6 +60,7 @@ Handle HandleOf(SInt16 file, const ResourceKey& key, Resource& resource, bool lo
   if (resource.handle == nullptr) {
     memory::HandleBlock& block = memory::NewHandleBlock();
     block.isResource = true;
+    block.resourceId = key.id;
     resource.handle = &block;
     State().loaded.emplace(&block, Location{file, key});
   }
@@ -71,6 +72,7 @@ void AdoptHandle(SInt16 file, const ResourceKey& key, memory::HandleBlock& block
   Resource& resource = State().files.at(file).resources.at(key);
   ReleaseLoaded(resource);
   block.isResource = true;
+  block.resourceId = key.id;
   resource.handle = &block;
   State().loaded.emplace(&block, Location{file, key});
 }
