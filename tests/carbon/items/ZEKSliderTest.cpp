@@ -168,7 +168,12 @@ TEST_F(ZEKSliderTest, TheDrawingShowsTheThumbAndLeavesTheClip) {
     ZEKSlider& slider = NewSlider(system);
     Range(slider, 0, 10, 5);
     const std::vector<std::string> shown = Ops(slider);
-    EXPECT_TRUE(Has(shown, "Plot")) << testing::PrintToString(shown);
+    // The classic thumb is an icon family; the themed one a PNG image.
+    if (system == kClassic) {
+      EXPECT_TRUE(Has(shown, "PlotIconSuite"));
+    }
+    EXPECT_TRUE(Has(shown, system == kClassic ? "PaintRect WindowPort 2 (25, 10, 30, 121)"
+                                              : "PaintRect WindowPort 2 (24, 10, 30, 121)"));
     slider.Enable(false);
     EXPECT_FALSE(Has(Ops(slider), "Plot"));
     slider.Enable(true);
