@@ -113,32 +113,21 @@ TEST_F(ZEKDialTest, DragsFollowTheRangeRules) {
 // Arrows step by 1, or 10 with shift, and stop at the limits; other keys do nothing; the turn count
 // is left alone.
 TEST_F(ZEKDialTest, ArrowKeysStepWithinTheLimits) {
-  struct Case {
-    float lo, hi, start;
-    uint16_t key;
-    uint32_t modifiers;
-    bool changed;
-    float value;
-  } cases[] = {
-      {0, 270, 100, TrackerKey::kRight, 0, true, 101},
-      {0, 270, 100, TrackerKey::kUp, 0, true, 101},
-      {0, 270, 100, TrackerKey::kLeft, 0, true, 99},
-      {0, 270, 100, TrackerKey::kDown, TrackerModifier::kShift, true, 90},
-      {0, 270, 265, TrackerKey::kRight, TrackerModifier::kShift, true, 270},
-      {0, 270, 270, TrackerKey::kRight, TrackerModifier::kShift, false, 270},
-      {0, 270, 5, TrackerKey::kLeft, TrackerModifier::kShift, true, 0},
-      {0, 270, 100, 9, 0, false, 100},
-      {0, 270, 100, TrackerKey::kReturn, TrackerModifier::kShift, false, 100},
-      {100, 50, 60, TrackerKey::kRight, 0, true, 100},
-  };
   ZEKDial& dial = NewDial();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.start << " key " << c.key);
-    Range(dial, c.lo, c.hi, c.start);
-    EXPECT_EQ(Key(dial, c.key, c.modifiers), c.changed);
-    EXPECT_EQ(dial.GetFloatValue(), c.value);
-    EXPECT_EQ(dial.GetTurnCount(), 0);
-  }
+  ExpectKeySteps(dial,
+                 {
+                     {0, 0, 270, 100, TrackerKey::kRight, 0, true, 101},
+                     {0, 0, 270, 100, TrackerKey::kUp, 0, true, 101},
+                     {0, 0, 270, 100, TrackerKey::kLeft, 0, true, 99},
+                     {0, 0, 270, 100, TrackerKey::kDown, TrackerModifier::kShift, true, 90},
+                     {0, 0, 270, 265, TrackerKey::kRight, TrackerModifier::kShift, true, 270},
+                     {0, 0, 270, 270, TrackerKey::kRight, TrackerModifier::kShift, false, 270},
+                     {0, 0, 270, 5, TrackerKey::kLeft, TrackerModifier::kShift, true, 0},
+                     {0, 0, 270, 100, 9, 0, false, 100},
+                     {0, 0, 270, 100, TrackerKey::kReturn, TrackerModifier::kShift, false, 100},
+                     {0, 100, 50, 60, TrackerKey::kRight, 0, true, 100},
+                 });
+  EXPECT_EQ(dial.GetTurnCount(), 0);
 }
 
 // Values outside the range are stored as given and mark the value known; a limit that does not
