@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -74,6 +75,28 @@ class RangeItemFixture : public DialogFixture {
     EXPECT_EQ(item->GetFloatMin(), 2.0f);
     EXPECT_EQ(item->GetFloatMax(), 8.0f);
     return item;
+  }
+
+  // An arrow key on an item of the style, limits and value: whether it reports a change, and the
+  // value after it.
+  struct KeyStep {
+    int32_t style;
+    float lo, hi, start;
+    uint16_t key;
+    uint32_t modifiers;
+    bool changed;
+    float value;
+  };
+  static void ExpectKeySteps(ZEKItem& item, std::initializer_list<KeyStep> steps) {
+    for (const KeyStep& c : steps) {
+      SCOPED_TRACE(testing::Message() << c.style << " " << c.start << " key " << c.key);
+      item.SetItemStyle(c.style);
+      item.SetFloatMin(c.lo);
+      item.SetFloatMax(c.hi);
+      item.SetFloatValue(c.start);
+      EXPECT_EQ(Key(item, c.key, c.modifiers), c.changed);
+      EXPECT_FLOAT_EQ(item.GetFloatValue(), c.value);
+    }
   }
 
   // Mouse steps at item-local points; each answers the value after it.

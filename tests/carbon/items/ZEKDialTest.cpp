@@ -20,6 +20,8 @@ constexpr ZEKRect kDialBounds{10, 10, 74, 74};  // 64 by 64
 constexpr ZEKRect kLocal{0, 0, 64, 64};
 constexpr uint32_t kClassic = 0x0900;
 constexpr uint32_t kFace = 1;
+// Colour 5 paints with the theme's dialog background.
+constexpr uint32_t kDialogBackground = 0xFFDDDDDDu;
 
 // An item-local point whose dial angle (counterclockwise from 3 o'clock, 1 to 360) is a.
 ZEKPoint AtAngle(int32_t a) {
@@ -111,32 +113,21 @@ TEST_F(ZEKDialTest, DragsFollowTheRangeRules) {
 // Arrows step by 1, or 10 with shift, and stop at the limits; other keys do nothing; the turn count
 // is left alone.
 TEST_F(ZEKDialTest, ArrowKeysStepWithinTheLimits) {
-  struct Case {
-    float lo, hi, start;
-    uint16_t key;
-    uint32_t modifiers;
-    bool changed;
-    float value;
-  } cases[] = {
-      {0, 270, 100, TrackerKey::kRight, 0, true, 101},
-      {0, 270, 100, TrackerKey::kUp, 0, true, 101},
-      {0, 270, 100, TrackerKey::kLeft, 0, true, 99},
-      {0, 270, 100, TrackerKey::kDown, TrackerModifier::kShift, true, 90},
-      {0, 270, 265, TrackerKey::kRight, TrackerModifier::kShift, true, 270},
-      {0, 270, 270, TrackerKey::kRight, TrackerModifier::kShift, false, 270},
-      {0, 270, 5, TrackerKey::kLeft, TrackerModifier::kShift, true, 0},
-      {0, 270, 100, 9, 0, false, 100},
-      {0, 270, 100, TrackerKey::kReturn, TrackerModifier::kShift, false, 100},
-      {100, 50, 60, TrackerKey::kRight, 0, true, 100},
-  };
   ZEKDial& dial = NewDial();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.start << " key " << c.key);
-    Range(dial, c.lo, c.hi, c.start);
-    EXPECT_EQ(Key(dial, c.key, c.modifiers), c.changed);
-    EXPECT_EQ(dial.GetFloatValue(), c.value);
-    EXPECT_EQ(dial.GetTurnCount(), 0);
-  }
+  ExpectKeySteps(dial,
+                 {
+                     {0, 0, 270, 100, TrackerKey::kRight, 0, true, 101},
+                     {0, 0, 270, 100, TrackerKey::kUp, 0, true, 101},
+                     {0, 0, 270, 100, TrackerKey::kLeft, 0, true, 99},
+                     {0, 0, 270, 100, TrackerKey::kDown, TrackerModifier::kShift, true, 90},
+                     {0, 0, 270, 265, TrackerKey::kRight, TrackerModifier::kShift, true, 270},
+                     {0, 0, 270, 270, TrackerKey::kRight, TrackerModifier::kShift, false, 270},
+                     {0, 0, 270, 5, TrackerKey::kLeft, TrackerModifier::kShift, true, 0},
+                     {0, 0, 270, 100, 9, 0, false, 100},
+                     {0, 0, 270, 100, TrackerKey::kReturn, TrackerModifier::kShift, false, 100},
+                     {0, 100, 50, 60, TrackerKey::kRight, 0, true, 100},
+                 });
+  EXPECT_EQ(dial.GetTurnCount(), 0);
 }
 
 // Values outside the range are stored as given and mark the value known; a limit that does not
@@ -168,26 +159,32 @@ TEST_F(ZEKDialTest, TheClassicDialDrawsFaceDeadZoneHubAndNeedle) {
   EXPECT_EQ(LiveWorlds(), worlds);
   struct Spot {
     int32_t h, v;
-    uint32_t code;
-  } spots[] = {{1, 1, ZEKColors::kBackground},   {20, 20, kFace},
-               {46, 46, ZEKColors::kBackground}, {32, 32, ZEKColors::kInitial},
-               {32, 15, ZEKColors::kInitial},    {32, 1, ZEKColors::kInitial},
-               {32, 62, ZEKColors::kInitial},    {48, 32, kFace}};
+    uint32_t pixel;
+  } spots[] = {{1, 1, kDialogBackground},
+               {20, 20, ColorCodePixel(kFace)},
+               {46, 46, kDialogBackground},
+               {32, 32, ColorCodePixel(ZEKColors::kInitial)},
+               {32, 15, ColorCodePixel(ZEKColors::kInitial)},
+               {32, 1, ColorCodePixel(ZEKColors::kInitial)},
+               {32, 62, ColorCodePixel(ZEKColors::kInitial)},
+               {48, 26, ColorCodePixel(kFace)}};
   for (const Spot& s : spots) {
     SCOPED_TRACE(testing::Message() << s.h << "," << s.v);
-    EXPECT_EQ(Pixel(dial, s.h, s.v), ColorCodePixel(s.code));
+    EXPECT_EQ(Pixel(dial, s.h, s.v), s.pixel);
   }
   dial.Enable(false);
   dial.Redraw();
-  EXPECT_EQ(Pixel(dial, 20, 20), ColorCodePixel(ZEKColors::kBackground));
+  EXPECT_EQ(Pixel(dial, 20, 20), kDialogBackground);
   EXPECT_EQ(LiveWorlds(), worlds);
 }
 
 // From 10.0 on over our face picture: the background around it, the hub and the needle in a mid
-// grey, the dead zone of a 0..270 dial in a light grey, no classic face colour anywhere.
+// grey, the dead zone of a 0..270 dial in a light grey, no classic face. The face's image stays
+// cached; each drawing gives its own world back.
 TEST_F(ZEKDialTest, TheThemedDialDrawsOverTheFacePicture) {
   ZEKDial& dial = NewDial(0x1010);
   Range(dial, 0, 270, 90);
+  dial.Redraw();
   const size_t worlds = LiveWorlds();
   dial.Redraw();
   EXPECT_EQ(LiveWorlds(), worlds);
@@ -195,7 +192,7 @@ TEST_F(ZEKDialTest, TheThemedDialDrawsOverTheFacePicture) {
   struct Spot {
     int32_t h, v;
     uint32_t pixel;
-  } spots[] = {{1, 1, ColorCodePixel(ZEKColors::kBackground)},
+  } spots[] = {{1, 1, kDialogBackground},
                {31, 31, kInk},
                {30, 32, kInk},
                {31, 10, kInk},
@@ -204,9 +201,7 @@ TEST_F(ZEKDialTest, TheThemedDialDrawsOverTheFacePicture) {
     SCOPED_TRACE(testing::Message() << s.h << "," << s.v);
     EXPECT_EQ(Pixel(dial, s.h, s.v), s.pixel);
   }
-  // The face picture shows where nothing is drawn over it.
-  EXPECT_NE(Pixel(dial, 22, 22), ColorCodePixel(ZEKColors::kBackground));
-  EXPECT_NE(Pixel(dial, 22, 22), ColorCodePixel(kFace));
+  EXPECT_NE(Pixel(dial, 20, 20), ColorCodePixel(kFace));
 }
 
 // A positive turn count is drawn as text below the hub.

@@ -133,31 +133,18 @@ TEST_F(ZEKSliderTest, APressActivatesAPopupDialog) {
 // Arrows step by 1, style 2 below a range of 100 by a hundredth of it, shift ten times that; the
 // limits clamp and a maximum below the minimum gives the minimum.
 TEST_F(ZEKSliderTest, ArrowKeysStepByStyle) {
-  struct Case {
-    int32_t style;
-    float lo, hi, start;
-    uint16_t key;
-    uint32_t modifiers;
-    bool changed;
-    float value;
-  } cases[] = {
-      {0, 0, 10, 5, TrackerKey::kRight, 0, true, 6},
-      {0, 0, 10, 5, TrackerKey::kDown, TrackerModifier::kShift, true, 0},
-      {0, 0, 10, 10, TrackerKey::kUp, 0, false, 10},
-      {2, 0, 10, 5, TrackerKey::kRight, 0, true, 5.1f},
-      {2, 0, 10, 5, TrackerKey::kLeft, TrackerModifier::kShift, true, 4},
-      {2, 0, 1000, 5, TrackerKey::kRight, 0, true, 6},
-      {1, 0, 100, 5, TrackerKey::kRight, 0, true, 6},
-      {0, 10, 5, 7, TrackerKey::kRight, 0, true, 10},
-      {0, 0, 10, 5, 9, 0, false, 5},
-  };
-  ZEKSlider& slider = NewSlider();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.style << " " << c.start << " key " << c.key);
-    Range(slider, c.lo, c.hi, c.start, c.style);
-    EXPECT_EQ(Key(slider, c.key, c.modifiers), c.changed);
-    EXPECT_FLOAT_EQ(slider.GetFloatValue(), c.value);
-  }
+  ExpectKeySteps(NewSlider(),
+                 {
+                     {0, 0, 10, 5, TrackerKey::kRight, 0, true, 6},
+                     {0, 0, 10, 5, TrackerKey::kDown, TrackerModifier::kShift, true, 0},
+                     {0, 0, 10, 10, TrackerKey::kUp, 0, false, 10},
+                     {2, 0, 10, 5, TrackerKey::kRight, 0, true, 5.1f},
+                     {2, 0, 10, 5, TrackerKey::kLeft, TrackerModifier::kShift, true, 4},
+                     {2, 0, 1000, 5, TrackerKey::kRight, 0, true, 6},
+                     {1, 0, 100, 5, TrackerKey::kRight, 0, true, 6},
+                     {0, 10, 5, 7, TrackerKey::kRight, 0, true, 10},
+                     {0, 0, 10, 5, 9, 0, false, 5},
+                 });
 }
 
 // The thumb is drawn at the value's place; a disabled slider and an unknown value draw none, a
@@ -168,7 +155,12 @@ TEST_F(ZEKSliderTest, TheDrawingShowsTheThumbAndLeavesTheClip) {
     ZEKSlider& slider = NewSlider(system);
     Range(slider, 0, 10, 5);
     const std::vector<std::string> shown = Ops(slider);
-    EXPECT_TRUE(Has(shown, "Plot")) << testing::PrintToString(shown);
+    // The classic thumb is an icon family; the themed one a PNG image.
+    if (system == kClassic) {
+      EXPECT_TRUE(Has(shown, "PlotIconSuite"));
+    }
+    EXPECT_TRUE(Has(shown, system == kClassic ? "PaintRect WindowPort 2 (25, 10, 30, 121)"
+                                              : "PaintRect WindowPort 2 (24, 10, 30, 121)"));
     slider.Enable(false);
     EXPECT_FALSE(Has(Ops(slider), "Plot"));
     slider.Enable(true);
