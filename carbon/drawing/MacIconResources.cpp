@@ -41,7 +41,6 @@ Handle LoadDetachedResource(ResType type, KXPluginRef plugin, int32_t id, const 
     handle = Get1NamedResource(type, pascal);
   }
   if (handle == nullptr) return nullptr;
-  HNoPurge(handle);
   DetachResource(handle);
   return handle;
 }

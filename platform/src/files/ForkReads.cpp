@@ -115,7 +115,10 @@ OSErr FSpMakeFSRef(const FSSpec* source, FSRef* newRef) {
       FileOf(source->vRefNum, source->parID, source->name);
   if (!path) return fnfErr;
   std::error_code error;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(*path, error))) return fnfErr;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(*path, error);
+  if (!std::filesystem::is_regular_file(status) && !std::filesystem::is_directory(status)) {
+    return fnfErr;
+  }
   *newRef = files::MakeFSRef(*path);
   return noErr;
 }
