@@ -109,6 +109,11 @@ TEST_F(ForkReadTest, OnlyPlainFilesOfMappedFoldersAreFound) {
   FSRef ref{};
   for (const FSSpec& spec : {Spec("missing"), Spec("link")})
     EXPECT_EQ(FSpMakeFSRef(&spec, &ref), fnfErr);
+  // A specification's name holds 63 bytes whatever its length byte claims.
+  FSSpec overlong = Spec(std::string(63, 'n'));
+  Write(std::string(63, 'n'), "63");
+  overlong.name[0] = 255;
+  EXPECT_EQ(FSpMakeFSRef(&overlong, &ref), noErr);
   EXPECT_EQ(sim::OpenFileCount(), 0u);
 }
 
