@@ -8,29 +8,13 @@
 
 #include "frame/ZEKPlugin.h"
 #include "model/dialogs/RadioGroup.h"
-#include "model/dialogs/RadioGroupMember.h"
 #include "suites/PluginEntry.h"
 #include "tests/support/TestModelDialog.h"
-#include "tests/support/TestModelItem.h"
+#include "tests/support/TestModelRadio.h"
 
 namespace {
 
 constexpr const char* kType = "ZEK Bench Radio Type";
-
-class BenchRadio : public TestModelItem, public RadioGroupMember {
- public:
-  explicit BenchRadio(const ZEKItemFactory::Arguments& arguments) : TestModelItem(arguments) {}
-  ~BenchRadio() override {
-    BeginDestroy();
-    LeaveRadioGroup();
-  }
-  static ZEKItem* Make(const ZEKItemFactory::Arguments& arguments) {
-    return new BenchRadio(arguments);
-  }
-  ZEKRadioButtonProtocol* GetRadioGroup() override { return this; }
-  void SetRadioOn(bool on) override { SetBooleanValue(on); }
-  bool IsRadioOn() override { return GetBooleanValue(); }
-};
 
 void BM_TurnOffOthers(benchmark::State& state) {
   kxhost::Host host;
@@ -38,12 +22,12 @@ void BM_TurnOffOthers(benchmark::State& state) {
       host.AddPlugin({"ZEK Dialog Manager", "ZEKDialogs.bundle"}, &ZEKPluginMain);
   host.Startup(zek);
   TestModelDialog::Install();
-  ZEKItemFactory::Model().Register(kType, &BenchRadio::Make);
+  ZEKItemFactory::Model().Register(kType, &TestModelRadio::Make);
   ZEKDialog* dialog = TestModelDialog::New(zek, "Bench", 2);
   RadioGroup* group = dialog->AddRadioGroup();
-  BenchRadio* first = nullptr;
+  TestModelRadio* first = nullptr;
   for (int64_t i = 0; i < state.range(0); ++i) {
-    auto* radio = static_cast<BenchRadio*>(dialog->CreateItem(0, kType, {}, {}, 0, 0));
+    auto* radio = static_cast<TestModelRadio*>(dialog->CreateItem(0, kType, {}, {}, 0, 0));
     if (first == nullptr) first = radio;
     group->AddButton(radio);
   }
