@@ -1,52 +1,23 @@
 // Radio groups of the object model: members in the order they joined, the others turned off
 // wherever they sit, buttons that move or die, and the dialog that owns and deletes its groups.
 #include <cstdint>
-#include <functional>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <TestModelRadio.h>
+
 #include "ZEKDialogFixture.h"
 #include "handles/RadioGroupAdapterMap.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/RadioGroup.h"
-#include "model/dialogs/RadioGroupMember.h"
 
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// A model radio button as the platform kinds are one: turned on, it turns off its group or its
-// neighbours; destroyed, it leaves its group. The hook runs whenever it is turned off.
-class TestRadio : public TestModelItem, public RadioGroupMember {
- public:
-  explicit TestRadio(const ZEKItemFactory::Arguments& arguments) : TestModelItem(arguments) {}
-  ~TestRadio() override {
-    BeginDestroy();
-    LeaveRadioGroup();
-  }
-  static ZEKItem* Make(const ZEKItemFactory::Arguments& arguments) {
-    return new TestRadio(arguments);
-  }
-
-  void SetFloatValue(float value) override {
-    TestModelItem::SetFloatValue(value);
-    if (value != 0.0f) {
-      TurnOffOtherRadios(*this);
-    } else if (onTurnedOff) {
-      onTurnedOff();
-    }
-  }
-  ZEKRadioButtonProtocol* GetRadioGroup() override { return this; }
-  void SetRadioOn(bool on) override { SetBooleanValue(on); }
-  bool IsRadioOn() override { return GetBooleanValue(); }
-  // On without turning anything off.
-  void StoreOn() { StoreFloatValue(1.0f); }
-
-  std::function<void()> onTurnedOff;
-};
 
 class RadioGroupTest : public ZEKDialogFixture {
  protected:
@@ -54,27 +25,27 @@ class RadioGroupTest : public ZEKDialogFixture {
 
   void SetUp() override {
     ZEKDialogFixture::SetUp();
-    ZEKItemFactory::Model().Register(kRadio, &TestRadio::Make);
+    ZEKItemFactory::Model().Register(kRadio, &TestModelRadio::Make);
     dialog_ = &NewDialog("Radios");
   }
 
   TestModelDialog& dialog() { return *dialog_; }
 
-  TestRadio* AddRadio(ZEKDialog& owner) {
-    auto* radio = static_cast<TestRadio*>(owner.CreateItem(0, kRadio, {}, {}, 0, 0));
+  TestModelRadio* AddRadio(ZEKDialog& owner) {
+    auto* radio = static_cast<TestModelRadio*>(owner.CreateItem(0, kRadio, {}, {}, 0, 0));
     radio->StoreOn();
     return radio;
   }
   // n radios in item order, all on.
-  std::vector<TestRadio*> AddRadios(int n) {
-    std::vector<TestRadio*> radios;
+  std::vector<TestModelRadio*> AddRadios(int n) {
+    std::vector<TestModelRadio*> radios;
     for (int i = 0; i < n; ++i)
       radios.push_back(AddRadio(dialog()));
     return radios;
   }
-  static std::vector<bool> Values(const std::vector<TestRadio*>& radios) {
+  static std::vector<bool> Values(const std::vector<TestModelRadio*>& radios) {
     std::vector<bool> on;
-    for (TestRadio* radio : radios)
+    for (TestModelRadio* radio : radios)
       on.push_back(radio->GetBooleanValue());
     return on;
   }
@@ -93,7 +64,7 @@ TEST_F(RadioGroupTest, TurningOneOnTurnsEveryOtherMemberOffWhateverTheOrder) {
   // another item stands between radios 2 and 3.
   const std::vector<int> orders[] = {{0, 2, 3}, {3, 0, 2}, {2, 3, 0}};
   for (const std::vector<int>& order : orders) {
-    std::vector<TestRadio*> radios = AddRadios(3);
+    std::vector<TestModelRadio*> radios = AddRadios(3);
     AddItem(dialog(), 0);
     radios.push_back(AddRadio(dialog()));
     RadioGroup* group = dialog().AddRadioGroup();
@@ -117,20 +88,20 @@ TEST_F(RadioGroupTest, TurningOneOnTurnsEveryOtherMemberOffWhateverTheOrder) {
 }
 
 TEST_F(RadioGroupTest, AfterItsGroupIsRemovedAButtonTurnsOffItsNeighbours) {
-  std::vector<TestRadio*> radios = AddRadios(4);
+  std::vector<TestModelRadio*> radios = AddRadios(4);
   RadioGroup* group = dialog().AddRadioGroup();
-  for (TestRadio* radio : radios)
+  for (TestModelRadio* radio : radios)
     group->AddButton(radio);
 
   ASSERT_TRUE(dialog().RemoveRadioGroup(group));
-  for (TestRadio* radio : radios)
+  for (TestModelRadio* radio : radios)
     EXPECT_FALSE(radio->IsInRadioGroup());
   radios[1]->SetBooleanValue(true);
   EXPECT_THAT(Values(radios), ElementsAre(false, true, false, false));
 }
 
 TEST_F(RadioGroupTest, TheNeighbourRuleStopsAtAButtonInAGroup) {
-  std::vector<TestRadio*> radios = AddRadios(4);
+  std::vector<TestModelRadio*> radios = AddRadios(4);
   RadioGroup* group = dialog().AddRadioGroup();
   group->AddButton(radios[2]);
 
@@ -139,10 +110,10 @@ TEST_F(RadioGroupTest, TheNeighbourRuleStopsAtAButtonInAGroup) {
 }
 
 TEST_F(RadioGroupTest, DestroyedAndMovedButtonsLeaveTheirGroup) {
-  std::vector<TestRadio*> radios = AddRadios(4);
+  std::vector<TestModelRadio*> radios = AddRadios(4);
   RadioGroup* first = dialog().AddRadioGroup();
   RadioGroup* second = dialog().AddRadioGroup();
-  for (TestRadio* radio : radios)
+  for (TestModelRadio* radio : radios)
     first->AddButton(radio);
 
   dialog().DestroyItemObject(radios[3]);
@@ -157,7 +128,7 @@ TEST_F(RadioGroupTest, DestroyedAndMovedButtonsLeaveTheirGroup) {
 }
 
 TEST_F(RadioGroupTest, RepeatedNullAndForeignButtonsChangeNothing) {
-  std::vector<TestRadio*> radios = AddRadios(2);
+  std::vector<TestModelRadio*> radios = AddRadios(2);
   RadioGroup* group = dialog().AddRadioGroup();
   group->AddButton(radios[0]);
   group->AddButton(radios[0]);
@@ -174,14 +145,15 @@ TEST_F(RadioGroupTest, RepeatedNullAndForeignButtonsChangeNothing) {
 }
 
 TEST_F(RadioGroupTest, TheWalkSkipsMembersThatLeaveOrDieOnTheWay) {
-  std::vector<TestRadio*> radios = AddRadios(4);
+  std::vector<TestModelRadio*> radios = AddRadios(4);
   RadioGroup* group = dialog().AddRadioGroup();
   RadioGroup* other = dialog().AddRadioGroup();
-  for (TestRadio* radio : radios)
+  for (TestModelRadio* radio : radios)
     group->AddButton(radio);
   // Turning the second off destroys the third and moves the fourth to the other group.
+  bool done = false;
   radios[1]->onTurnedOff = [&] {
-    radios[1]->onTurnedOff = nullptr;
+    if (std::exchange(done, true)) return;
     dialog().DestroyItemObject(radios[2]);
     other->AddButton(radios[3]);
   };
@@ -197,7 +169,7 @@ TEST_F(RadioGroupTest, ADialogDeletesOnlyItsOwnGroupsAndAllOfThemWhenItGoes) {
   TestModelDialog& otherDialog = NewDialog("Other");
   RadioGroup* mine = dialog().AddRadioGroup();
   RadioGroup* theirs = otherDialog.AddRadioGroup();
-  TestRadio* stranger = AddRadio(otherDialog);
+  TestModelRadio* stranger = AddRadio(otherDialog);
   theirs->AddButton(stranger);
   EXPECT_EQ(&mine->GetDialog(), &dialog());
 
@@ -207,6 +179,8 @@ TEST_F(RadioGroupTest, ADialogDeletesOnlyItsOwnGroupsAndAllOfThemWhenItGoes) {
   EXPECT_THAT(Members(*theirs), ElementsAre(stranger));
   EXPECT_TRUE(dialog().RemoveRadioGroup(mine));
   EXPECT_FALSE(dialog().HasRadioGroup(mine));
+  // A second removal only compares the address.
+  EXPECT_FALSE(dialog().RemoveRadioGroup(mine));
 
   // The groups go before the items, which then have nothing to leave.
   otherDialog.Destroy();
