@@ -1,5 +1,6 @@
 #include <mac/CoreGraphics.h>
 #include <mac/Icons.h>
+#include <mac/MacErrors.h>
 #include <mac/MacMemory.h>
 #include <mac/QuickDraw.h>
 
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr ZEKIconState kDisabledState = 3;
-constexpr IconTransformType kTransformDisabled = 1;
 constexpr uint32_t kSystem10_2 = 0x1020;
 
 bool HasCoreGraphicsImages() {
@@ -24,19 +24,22 @@ bool HasCoreGraphicsImages() {
   return context != nullptr && context->GetSystemVersion() >= kSystem10_2;
 }
 
-// The icon's frame at (0, 0); false for kinds this drawer cannot draw.
-bool FrameOf(const ZEKIcon& icon, ZEKRect& frame) {
+// The icon's width and height; false for what this drawer cannot draw.
+bool SizeOf(const ZEKIcon& icon, int64_t& width, int64_t& height) {
   switch (icon.GetKind()) {
-    case ZEKIcon::kPicture:
-      frame = PictureFrameSize(static_cast<Handle>(icon.GetData()));
+    case ZEKIcon::kPicture: {
+      const ZEKRect frame = PictureFrameSize(static_cast<::Handle>(icon.GetData()));
+      width = frame.right;
+      height = frame.bottom;
       return true;
-    case ZEKIcon::kColorIcon:
-    case ZEKIcon::kIconFamily:
-      frame = {0, 0, icon.GetHeight(), icon.GetWidth()};
-      return true;
+    }
     case ZEKIcon::kCGImage:
       if (!HasCoreGraphicsImages()) return false;
-      frame = {0, 0, icon.GetHeight(), icon.GetWidth()};
+      [[fallthrough]];
+    case ZEKIcon::kColorIcon:
+    case ZEKIcon::kIconFamily:
+      width = icon.GetWidth();
+      height = icon.GetHeight();
       return true;
     default:
       return false;
@@ -63,30 +66,33 @@ void DrawCGImage(CGImageRef image, const Rect& frame) {
 void MacDrawer::DrawIconAt(ZEKIcon* icon, const ZEKPoint* point, const ZEKRect* rect,
                            ZEKIconState state) {
   if (icon == nullptr || !icon->HasIcon()) return;
-  if (state == kDisabledState) SetColor(ZEKColors::kDisabled);
   if (icon->GetKind() == ZEKIcon::kImage) {
+    if (state == kDisabledState) SetColor(ZEKColors::kDisabled);
     auto* image = static_cast<ZEKImage*>(icon->GetData());
-    if (point != nullptr || rect == nullptr)
-      DrawImage(image, point != nullptr ? *point : ZEKPoint{0, 0});
-    else
+    if (point == nullptr && rect != nullptr)
       DrawImageCentered(image, *rect);
+    else
+      DrawImage(image, point != nullptr ? *point : ZEKPoint{0, 0});
     return;
   }
-  ZEKRect frame{};
-  if (!FrameOf(*icon, frame)) return;
+  int64_t width = 0;
+  int64_t height = 0;
+  if (!SizeOf(*icon, width, height)) return;
+  if (state == kDisabledState) SetColor(ZEKColors::kDisabled);
+  // Drawer-local: the point, else centred in the rectangle (halves truncated toward zero).
   int64_t h = point != nullptr ? point->h : 0;
   int64_t v = point != nullptr ? point->v : 0;
   if (point == nullptr && rect != nullptr) {
-    h = rect->left + (int64_t{rect->right} - rect->left) / 2 - (frame.right - frame.left) / 2;
-    v = rect->top + (int64_t{rect->bottom} - rect->top) / 2 - (frame.bottom - frame.top) / 2;
+    h = rect->left + (int64_t{rect->right} - rect->left) / 2 - width / 2;
+    v = rect->top + (int64_t{rect->bottom} - rect->top) / 2 - height / 2;
   }
   const ZEKPoint origin = PortOrigin();
   h += origin.h;
   v += origin.v;
-  const Rect inPort = ToMacRect(ZEKGeometry::MakeRect(h, v, h + frame.right, v + frame.bottom));
+  const Rect inPort = ToMacRect(ZEKGeometry::MakeRect(h, v, h + width, v + height));
   switch (icon->GetKind()) {
     case ZEKIcon::kPicture: {
-      auto picture = static_cast<Handle>(icon->GetData());
+      auto picture = static_cast<::Handle>(icon->GetData());
       ::HLock(picture);
       ::DrawPicture(reinterpret_cast<PicHandle>(picture), &inPort);
       ::HUnlock(picture);

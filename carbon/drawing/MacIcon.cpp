@@ -11,8 +11,11 @@
 #include "carbon/drawing/MacPNGReaderDataHandler.h"
 #include "carbon/drawing/PictureOrIconSize.h"
 #include "carbon/drawing/ZEKMacOSX2PNGDataHandler.h"
+#include "frame/ErrorCodes.h"
+#include "frame/KXErrException.h"
 #include "frame/PluginResourceScope.h"
 #include "frame/ZEKContext.h"
+#include "handles/LiveHandles.h"
 #include "model/lists/ZEKIconFactory.h"
 #include "model/lists/ZEKImage.h"
 
@@ -43,7 +46,7 @@ MacIcon::~MacIcon() {
   if (!IsOwned() || GetData() == nullptr) return;
   switch (GetKind()) {
     case kPicture:
-      DisposeHandle(static_cast<Handle>(GetData()));
+      DisposeHandle(static_cast<::Handle>(GetData()));
       break;
     case kIconFamily:
       DisposeIconSuite(static_cast<IconSuiteRef>(GetData()), true);
@@ -62,7 +65,7 @@ ZEKPNGDataHandler* MacIcon::CreatePNGDataHandler() {
 }
 
 bool MacIcon::LoadPicture(KXPluginRef plugin, int32_t id, const char* name) {
-  Handle picture = LoadDetachedResource(FourCC("PICT"), plugin, id, name);
+  ::Handle picture = LoadDetachedResource(FourCC("PICT"), plugin, id, name);
   if (picture == nullptr) return false;
   // Too short to hold a frame: no picture.
   if (*picture == nullptr || GetHandleSize(picture) < kPictureHeaderSize) {
@@ -103,6 +106,7 @@ std::unique_ptr<ZEKIcon> CreateMacIconFromPicture(KXPluginRef plugin, int64_t id
 }
 
 std::unique_ptr<ZEKIcon> CreateMacIconFromImage(ZEKImage* image) {
+  if (ZEKIcon::IsImageHeld(image)) throw Tessel::KXErrException(kErrParameter);
   auto icon = std::make_unique<MacIcon>();
   int32_t height = 0;
   int32_t width = 0;
@@ -114,6 +118,11 @@ std::unique_ptr<ZEKIcon> CreateMacIconFromImage(ZEKImage* image) {
 
 std::unique_ptr<ZEKIcon> CreateMacIconFromData(uint8_t kind, int32_t width, int32_t height,
                                                void* data) {
+  // An image must be live and no other icon's.
+  if (kind == ZEKIcon::kImage &&
+      (ZEKSpace::LiveHandles::Kind(data) != ZEKSpace::HandleKind::Image ||
+       ZEKIcon::IsImageHeld(static_cast<const ZEKImage*>(data))))
+    throw Tessel::KXErrException(kErrParameter);
   auto icon = std::make_unique<MacIcon>();
   icon->Hold(kind, width, height, data, false);
   return icon;

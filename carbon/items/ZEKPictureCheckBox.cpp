@@ -47,5 +47,5 @@ bool ZEKPictureCheckBox::DefaultTrack(ZEKTracker* tracker) {
 }
 
 ZEKIcon* ZEKPictureCheckBox::GetUnknownPicture() {
-  return GetPicture(PictureKind::kDisabled);
+  return GetPictureIcon(PictureKind::kDisabled);
 }

@@ -57,7 +57,7 @@ void ZEKPicturePushButton::SetFloatValue(float value) {
 }
 
 ZEKIcon* ZEKPicturePushButton::GetUnknownPicture() {
-  return GetPicture(PictureKind::kNormal);
+  return GetPictureIcon(PictureKind::kNormal);
 }
 
 void ZEKPicturePushButton::DrawPressed(ZEKDrawer& drawer, ZEKRect& face) {

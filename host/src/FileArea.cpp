@@ -1,5 +1,7 @@
 #include <kxhost/FileArea.h>
 
+#include <sim/Files.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,6 +61,7 @@ FileArea::FileArea() {
   rootFd_ = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (rootFd_ < 0) throw std::system_error(errno, std::generic_category(), "kxhost: file area");
   directories_.emplace("", kPluginFolder);
+  ServeInWorld(kPluginFolder);
 }
 
 FileArea::~FileArea() {
@@ -106,6 +109,12 @@ void FileArea::Add(std::string_view dir, std::string_view name, std::string_view
   }
   files_.emplace(parID, std::move(file));
   ++changes_;
+  ServeInWorld(parID);
+}
+
+// Again at every Add, so a world made after the area serves its files too.
+void FileArea::ServeInWorld(int32_t parID) const {
+  sim::MapFolder(kVolume, parID, std::filesystem::path(root_) / DirectoryName(parID));
 }
 
 void FileArea::Remove(std::string_view dir, std::string_view name) {

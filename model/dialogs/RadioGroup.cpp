@@ -25,6 +25,7 @@ void RadioGroup::AddButton(ZEKRadioButtonProtocol* button) {
   // A button belongs to one group only: its old group must not turn it off any more.
   if (RadioGroup* old = button->GetRadioGroupLink(); old != nullptr) old->RemoveButton(button);
   members_.push_back(button);
+  ++changes_;
   button->SetRadioGroupLink(this);
 }
 
@@ -32,14 +33,17 @@ void RadioGroup::RemoveButton(ZEKRadioButtonProtocol* button) {
   auto it = std::find(members_.begin(), members_.end(), button);
   if (it == members_.end()) return;
   members_.erase(it);
+  ++changes_;
   button->SetRadioGroupLink(nullptr);
 }
 
 void RadioGroup::TurnOffOthers(ZEKRadioButtonProtocol* button) {
   // Turning a member off may run plug-in code that changes the group.
   const std::vector<ZEKRadioButtonProtocol*> snapshot = members_;
+  const uint64_t start = changes_;
   for (ZEKRadioButtonProtocol* member : snapshot) {
-    if (member != button && Contains(member)) member->SetRadioOn(false);
+    if (member == button || (changes_ != start && !Contains(member))) continue;
+    member->SetRadioOn(false);
   }
 }
 

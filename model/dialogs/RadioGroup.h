@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -41,5 +42,7 @@ class RadioGroup : public Tessel::NoCopy {
 
   ZEKDialog& dialog_;
   std::vector<ZEKRadioButtonProtocol*> members_;
+  // Counts joins and leaves, so a walk checks membership only once the members changed.
+  uint64_t changes_ = 0;
   ZEKSpace::RadioGroupRefTarget* handle_ = nullptr;
 };

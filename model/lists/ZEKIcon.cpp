@@ -1,5 +1,6 @@
 #include "model/lists/ZEKIcon.h"
 
+#include <unordered_set>
 #include <vector>
 
 #include <zek/ZEKCustomResourceSuite.h>
@@ -39,7 +40,8 @@ namespace {
 extern "C" KXErr ZEKIconResourceCreate(ZEKIconRef iconRef, ZEKImageRef imageRef) {
   return ZEKSpace::EntryError([&] {
     ZEKIcon* icon = ZEKSpace::VerifyIconRef<ZEKIcon>(iconRef);
-    ZEKSpace::VerifyImageRef<ZEKImage>(imageRef);
+    if (ZEKIcon::IsImageHeld(ZEKSpace::VerifyImageRef<ZEKImage>(imageRef)))
+      throw Tessel::KXErrException(kErrParameter);
     ZEKIconResourceRead* read = ZEKIconResourceRead::Of(icon);
     if (read == nullptr || read->created) throw Tessel::KXErrException(kErrParameter);
     read->image = imageRef;
@@ -56,8 +58,37 @@ constexpr ZEKIconResourceProcs kIconResourceProcs{&ZEKIconResourceCreate, &ZEKIc
 
 }  // namespace
 
+namespace {
+
+// The images that icons own.
+std::unordered_set<const void*>& HeldImages() {
+  static std::unordered_set<const void*> images;
+  return images;
+}
+
+}  // namespace
+
 ZEKIcon::~ZEKIcon() {
-  if (owned_ && kind_ == kImage) delete static_cast<ZEKImage*>(data_);
+  if (owned_ && kind_ == kImage && data_ != nullptr) {
+    HeldImages().erase(data_);
+    delete static_cast<ZEKImage*>(data_);
+  }
+}
+
+void ZEKIcon::Set(uint8_t kind, int32_t width, int32_t height, void* data, bool owned,
+                  bool fromResource) {
+  if (owned_ && kind_ == kImage && data_ != nullptr) HeldImages().erase(data_);
+  kind_ = kind;
+  width_ = width;
+  height_ = height;
+  data_ = data;
+  owned_ = owned;
+  fromResource_ = fromResource;
+  if (owned_ && kind_ == kImage && data_ != nullptr) HeldImages().insert(data_);
+}
+
+bool ZEKIcon::IsImageHeld(const ZEKImage* image) {
+  return image != nullptr && HeldImages().contains(image);
 }
 
 ZEKIcon* ZEKIcon::Cast(ZEKIconRef handle) {

@@ -57,18 +57,16 @@ class ZEKIcon : public ZEKSpace::IconHandle {
   // The image's height, width and the image itself as data; a null image throws 'Parm'.
   static void TakeImage(ZEKImage* image, int32_t* height, int32_t* width, void** data);
 
+  // Whether a live icon owns the image: such an image is the icon's to delete, and no other icon
+  // may take it.
+  static bool IsImageHeld(const ZEKImage* image);
+
   // The PNG data handler of the running system.
   virtual ZEKPNGDataHandler* CreatePNGDataHandler() = 0;
 
  protected:
-  void Set(uint8_t kind, int32_t width, int32_t height, void* data, bool owned, bool fromResource) {
-    kind_ = kind;
-    width_ = width;
-    height_ = height;
-    data_ = data;
-    owned_ = owned;
-    fromResource_ = fromResource;
-  }
+  void Set(uint8_t kind, int32_t width, int32_t height, void* data, bool owned,
+           bool fromResource);
   // Forgets the data without disposing it.
   void Release() { Set(kNone, 0, 0, nullptr, false, false); }
 

@@ -1,4 +1,5 @@
-// The writers of the classic dialog resources: 'DLOG', 'ALRT', 'DITL' and 'CNTL'.
+// The writers of the classic dialog resources ('DLOG', 'ALRT', 'DITL' and 'CNTL') and of the
+// pictures and colour icons items show.
 #include <algorithm>
 
 #include "core/BigEndianWriter.h"
@@ -63,6 +64,24 @@ std::vector<uint8_t> ControlTemplate(const ControlTemplateFields& fields) {
   writer.U16(static_cast<uint16_t>(fields.maximum)).U16(static_cast<uint16_t>(fields.minimum));
   writer.U16(static_cast<uint16_t>(fields.procID)).U32(0);
   return writer.PascalString(fields.title, fields.claimedTitleLength).Take();
+}
+
+std::vector<uint8_t> PictureResource(Rect frame, std::size_t dataBytes) {
+  core::BigEndianWriter writer;
+  const std::size_t size = std::min<std::size_t>(10 + dataBytes, 0xFFFF);
+  WriteRect(writer.U16(static_cast<uint16_t>(size)), frame);
+  std::vector<uint8_t> bytes = writer.Take();
+  bytes.resize(10 + dataBytes, 0);
+  return bytes;
+}
+
+std::vector<uint8_t> ColorIconResource(Rect bounds) {
+  constexpr std::size_t kPixMapBytes = 50;
+  core::BigEndianWriter writer;
+  WriteRect(writer.U32(0).U16(0x8000 | 2), bounds);
+  std::vector<uint8_t> bytes = writer.Take();
+  bytes.resize(kPixMapBytes, 0);
+  return bytes;
 }
 
 }  // namespace sim

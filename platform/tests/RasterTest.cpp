@@ -237,6 +237,25 @@ TEST_F(RasterTest, GWorldPixelsAreAddressableThroughThePixMap) {
   SetGWorld(world_, nullptr);
 }
 
+// Row bytes carry the pixel-map flag at every depth; depth 0 takes the main screen's (32).
+TEST_F(RasterTest, GWorldRowBytesKeepTheFlagAtEveryDepth) {
+  const struct {
+    short asked;
+    short depth;
+  } cases[] = {{0, 32}, {1, 1}, {8, 8}, {16, 16}, {32, 32}};
+  for (const auto& c : cases) {
+    GWorldPtr world = NewWorld(MakeRect(0, 0, 37, 2), c.asked);
+    PixMapHandle map = GetGWorldPixMap(world);
+    ASSERT_EQ(map, GetPortPixMap(world)) << c.asked;
+    EXPECT_EQ(GetPixDepth(map), c.depth) << c.asked;
+    const long rowBytes = GetPixRowBytes(map);
+    EXPECT_EQ(rowBytes & 0x8000, 0x8000) << c.asked;
+    EXPECT_EQ(rowBytes & 0x3FFF, (37 * c.depth + 31) / 32 * 4) << c.asked;
+    EXPECT_TRUE(LockPixels(map)) << c.asked;
+    UnlockPixels(map);
+  }
+}
+
 TEST_F(RasterTest, GWorldDepthsRoundTripColours) {
   struct Case {
     short depth;

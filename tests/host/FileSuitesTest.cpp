@@ -13,6 +13,7 @@
 
 #include <kx/ov_suites.h>
 #include <mac/Files.h>
+#include <mac/MacErrors.h>
 
 #include "HostTest.h"
 
@@ -134,6 +135,33 @@ TEST_F(FileSuitesTest, FileListsAreSnapshotsAndTheChangeCountFollowsTheArea) {
   host.Withhold(KX_FILES_SUITE, 4);
   const void* table = nullptr;
   EXPECT_EQ(host.Basic(client)->AcquireSuite(KX_FILES_SUITE, 4, &table), kxhost::kErrSuiteNotFound);
+}
+
+// PNG files beside the plug-ins, and in folders of their own, are the stand-in's files too.
+TEST_F(FileSuitesTest, TheStandInReadsTheAreasFiles) {
+  host.Files().Add("", "Logo.png", "beside");
+  host.Files().Add("Icons", "Dial_1.png", "in a folder");
+  const struct {
+    FSSpec spec;
+    std::string bytes;
+  } cases[] = {
+      {SpecOf(FileArea::kPluginFolder, "Logo.png"), "beside"},
+      {*host.Files().Spec("Icons", "Dial_1.png"), "in a folder"},
+  };
+  for (auto c : cases) {
+    HParamBlockRec pb{};
+    pb.fileParam.ioNamePtr = c.spec.name;
+    pb.fileParam.ioVRefNum = c.spec.vRefNum;
+    pb.fileParam.ioDirID = c.spec.parID;
+    ASSERT_EQ(PBHGetFInfoSync(&pb), noErr) << c.bytes;
+    EXPECT_EQ(pb.fileParam.ioFlLgLen, static_cast<SInt32>(c.bytes.size()));
+    ASSERT_EQ(PBHOpenDFSync(&pb), noErr) << c.bytes;
+    std::string read(c.bytes.size(), '\0');
+    SInt32 count = pb.fileParam.ioFlLgLen;
+    EXPECT_EQ(FSRead(pb.ioParam.ioRefNum, &count, read.data()), noErr);
+    EXPECT_EQ(read, c.bytes);
+    EXPECT_EQ(FSClose(pb.ioParam.ioRefNum), noErr);
+  }
 }
 
 TEST_F(FileSuitesTest, TheAreaRefusesNamesThatLeaveItAndNeverFollowsLinks) {

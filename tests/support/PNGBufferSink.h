@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "PNGOracle.h"
 #include "model/lists/PNGDecoder.h"
+#include "model/lists/ZEKPNGReader.h"
 
 namespace PNGTest {
 
@@ -27,6 +29,16 @@ inline ARGBPicture DecodeWithOurs(const std::vector<uint8_t>& file) {
   BufferSink sink;
   DecodePNGInto(file.data(), file.size(), sink);
   return sink.picture;
+}
+
+// The key our decoder fails with, or "" when it decodes.
+inline std::string FailureOf(const std::vector<uint8_t>& file) {
+  try {
+    DecodeWithOurs(file);
+    return "";
+  } catch (const PNGError& error) {
+    return error.key;
+  }
 }
 
 }  // namespace PNGTest

@@ -1,7 +1,8 @@
 // The files next to the plug-ins: a temporary directory per host on one volume (vRefNum -1),
 // holding every plug-in's file under its fileName and the files tests add. The plug-ins' folder
 // is directory 2; each subdirectory gets the next parID. Names are 8-bit bytes, compared
-// exactly; the area refuses names it cannot hold safely, and never follows a link.
+// exactly; the area refuses names it cannot hold safely, and never follows a link. The stand-in's
+// file calls read the area's files by their FSSpecs.
 #pragma once
 
 #include <cstdint>
@@ -60,6 +61,8 @@ class FileArea {
   std::optional<FileKey> KeyOf(const FSSpec& spec) const;
   // The directory's path relative to the root: "" or the subdirectory's name.
   const std::string& DirectoryName(int32_t parID) const;
+  // Lets the stand-in's file calls (PBHOpenDFSync, FSpMakeFSRef...) read the directory's files.
+  void ServeInWorld(int32_t parID) const;
 
   std::string root_;
   int rootFd_ = -1;

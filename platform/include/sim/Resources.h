@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -127,5 +128,11 @@ std::vector<uint8_t> Itl0(char decimalSeparator, char thousandsSeparator);
 // bytes.
 std::vector<uint8_t> PixPatBytes(const std::array<uint8_t, 8>& pattern, uint16_t red,
                                  uint16_t green, uint16_t blue);
+
+// 'PICT': the size word and the frame (10 bytes), then dataBytes zero bytes of drawing.
+std::vector<uint8_t> PictureResource(Rect frame, std::size_t dataBytes = 0);
+// 'cicn' as far as the stand-in reads it: a pixel map's base address, row bytes and bounds,
+// padded to the pixel map's 50 bytes.
+std::vector<uint8_t> ColorIconResource(Rect bounds);
 
 }  // namespace sim

@@ -19,6 +19,7 @@ const CGImage* ImageOf(CGImageRef image, const char* api) {
 CGImageRef CGImageCreateWithPNGDataProvider(CGDataProviderRef source, const CGFloat* /*decode*/,
                                             bool /*shouldInterpolate*/,
                                             CGColorRenderingIntent /*intent*/) {
+  if (source == nullptr) return nullptr;  // a provider that could not be made
   const CGDataProvider* provider =
       core::VerifyAs<CGDataProvider>(source, "CGImageCreateWithPNGDataProvider");
   if (provider == nullptr) return nullptr;

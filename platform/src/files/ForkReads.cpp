@@ -22,13 +22,15 @@ namespace {
 
 constexpr SInt32 kBlock = 512;
 
-std::string_view NameOf(ConstStringPtr name) {
-  return {reinterpret_cast<const char*>(name + 1), name[0]};
+// A Pascal name of at most limit bytes, whatever its length byte says.
+std::string_view NameOf(ConstStringPtr name, std::size_t limit) {
+  return {reinterpret_cast<const char*>(name + 1), std::min<std::size_t>(name[0], limit)};
 }
 
-std::optional<std::filesystem::path> FileOf(SInt16 volume, SInt32 dirID, ConstStringPtr name) {
+std::optional<std::filesystem::path> FileOf(SInt16 volume, SInt32 dirID, ConstStringPtr name,
+                                            std::size_t limit = 255) {
   if (name == nullptr) return std::nullopt;
-  return core::TheWorld().files.FileOf(volume, dirID, NameOf(name));
+  return core::TheWorld().files.FileOf(volume, dirID, NameOf(name, limit));
 }
 
 // The descriptor of a plain file, or -1.
@@ -112,10 +114,13 @@ OSErr FSpMakeFSRef(const FSSpec* source, FSRef* newRef) {
     return paramErr;
   }
   const std::optional<std::filesystem::path> path =
-      FileOf(source->vRefNum, source->parID, source->name);
+      FileOf(source->vRefNum, source->parID, source->name, sizeof(Str63) - 1);
   if (!path) return fnfErr;
   std::error_code error;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(*path, error))) return fnfErr;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(*path, error);
+  if (!std::filesystem::is_regular_file(status) && !std::filesystem::is_directory(status)) {
+    return fnfErr;
+  }
   *newRef = files::MakeFSRef(*path);
   return noErr;
 }

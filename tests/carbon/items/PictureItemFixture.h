@@ -82,11 +82,11 @@ class PictureItemFixture : public DialogFixture {
   }
   // Gives the item a test icon of each kind named, registered under the name in the recorder.
   static void GivePictures(ZEKItem& item, PictureRecorder& recorder,
-                           std::initializer_list<ZEKItem::PictureKind> kinds) {
+                           const std::vector<ZEKItem::PictureKind>& kinds) {
     static const char* const kNames[] = {"normal", "selected", "disabled", "rollover"};
     for (const ZEKItem::PictureKind kind : kinds) {
       auto* icon = new TestIcon;
-      item.SetPicture(kind, icon);
+      item.SetPictureIcon(kind, icon);
       recorder.names[icon] = kNames[static_cast<int>(kind)];
     }
   }

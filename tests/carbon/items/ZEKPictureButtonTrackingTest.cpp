@@ -10,7 +10,9 @@
 #include "carbon/items/ZEKPictureCheckBox.h"
 #include "carbon/items/ZEKPicturePushButton.h"
 #include "carbon/items/ZEKPictureRadioButton.h"
+#include "model/dialogs/TrackerActions.h"
 #include "model/dialogs/ZEKNotifier.h"
+#include "model/dialogs/ZEKTracker.h"
 #include "tests/carbon/items/PictureItemFixture.h"
 
 namespace {
@@ -177,6 +179,40 @@ TEST_F(ZEKPictureButtonTrackingTest, AValueSetMarksItKnownAndZeroEndsThePressedL
   EXPECT_FALSE(box.IsPressed());
   EXPECT_TRUE(box.IsKnown());
   tracker().EndTracking();
+}
+
+TEST_F(ZEKPictureButtonTrackingTest, AReleaseInsideARolloverPushButtonMakesItTheRolloverItem) {
+  using enum Act;
+  auto& button = Add<ZEKPicturePushButton>(ZEKPicturePushButton::kTypeName, 1);
+  button.SetRolloverTracking(true);
+  const struct {
+    ZEKPoint release;
+    bool rollover;
+  } cases[] = {{kInside, true}, {{1, 20}, false}};
+  for (const auto& c : cases) {
+    Track(button, {{kPress, kInside}, {kRelease, c.release}});
+    EXPECT_EQ(button.IsRollover(), c.rollover) << c.release.v;
+    EXPECT_EQ(ZEKTracker::GetRolloverItem() == &button, c.rollover) << c.release.v;
+  }
+}
+
+TEST_F(ZEKPictureButtonTrackingTest, ACheckBoxFollowsTheMouseForItsRolloverLook) {
+  auto& box = Add<ZEKPictureCheckBox>(ZEKPictureCheckBox::kTypeName, 1);
+  box.SetRolloverTracking(true);
+  box.SetMask(kDefaultActionMask | ActionToMask(TrackerAction::kEnter) |
+              ActionToMask(TrackerAction::kLeave) | ActionToMask(TrackerAction::kMove));
+  tracker().Hover(box, kInside, 10);
+  EXPECT_TRUE(box.IsRollover());
+  EXPECT_EQ(ZEKTracker::GetRolloverItem(), &box);
+  // Within 2 pixels of the edge counts as off the picture.
+  tracker().Hover(box, {1, 20}, 20);
+  EXPECT_FALSE(box.IsRollover());
+  EXPECT_EQ(ZEKTracker::GetRolloverItem(), nullptr);
+  tracker().Hover(box, kInside, 30);
+  tracker().Act(TrackerAction::kLeave, 40);
+  EXPECT_FALSE(box.IsRollover());
+  EXPECT_EQ(ZEKTracker::GetRolloverItem(), nullptr);
+  EXPECT_FALSE(box.GetBooleanValue());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // wherever they sit, buttons that move or die, and the dialog that owns and deletes its groups.
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -180,8 +181,9 @@ TEST_F(RadioGroupTest, TheWalkSkipsMembersThatLeaveOrDieOnTheWay) {
   for (TestRadio* radio : radios)
     group->AddButton(radio);
   // Turning the second off destroys the third and moves the fourth to the other group.
+  bool done = false;
   radios[1]->onTurnedOff = [&] {
-    radios[1]->onTurnedOff = nullptr;
+    if (std::exchange(done, true)) return;
     dialog().DestroyItemObject(radios[2]);
     other->AddButton(radios[3]);
   };

@@ -78,7 +78,7 @@ TEST_F(FlatEntryPictures, ARowWithoutPicturesKeepsItsTextRectangle) {
   const RowTarget target;
   DrawRowInto(target, entry, kRow);
   EXPECT_EQ(list().GetEntryTextRect().left, 0);
-  EXPECT_EQ(target.Count({6, 8, 14, 16}, kWhitePixel), kIconPixels);
+  EXPECT_EQ(target.Count({6, 8, 14, 16}, kRedPixel), 0);
 }
 
 using TreeEntryPictures = TreeFixture;

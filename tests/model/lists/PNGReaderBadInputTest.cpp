@@ -17,15 +17,7 @@ void Append(Bytes& to, const Bytes& bytes) {
   to.insert(to.end(), bytes.begin(), bytes.end());
 }
 
-// The key the core decoder fails with, or "" when it decodes.
-std::string FailureOf(const Bytes& file) {
-  try {
-    PNGTest::DecodeWithOurs(file);
-    return "";
-  } catch (const PNGError& error) {
-    return error.key;
-  }
-}
+using PNGTest::FailureOf;
 
 // Signature, an IHDR of the given fields and a small valid image data stream.
 Bytes FileWithHeader(uint32_t width, uint32_t height, uint8_t depth, uint8_t type,

@@ -20,14 +20,7 @@ std::vector<uint8_t> ReadSuiteFile(const std::string& name) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string FailureOf(const std::vector<uint8_t>& file) {
-  try {
-    PNGTest::DecodeWithOurs(file);
-    return "";
-  } catch (const PNGError& error) {
-    return error.key;
-  }
-}
+using PNGTest::FailureOf;
 
 class PNGReaderSuite : public ::testing::Test {
  protected:
