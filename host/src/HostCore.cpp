@@ -108,6 +108,7 @@ std::vector<Imbalance> HostCore::Imbalances() const {
   fileLists.AppendImbalances(imbalances);
   streams.AppendImbalances(imbalances);
   glosaStrings.AppendImbalances(imbalances, "string");
+  graphicsPorts.AppendImbalances(imbalances, "port");
   AccessSuite::AppendImbalances(plugins, imbalances);
   prepared.AppendImbalances(imbalances);
   return imbalances;
