@@ -33,6 +33,9 @@ class GraphicsPort {
   explicit GraphicsPort(CGrafPtr target) : target_(target) {}
 
   void Retarget(CGrafPtr target) { target_ = target; }
+  // A port released to the host's cache is the host's until taken over again.
+  void SetCached(bool cached) { cached_ = cached; }
+  bool Cached() const { return cached_; }
   void SetMatrix(const GraphicsMatrix& matrix) { state_.matrix = matrix; }
   void ConcatMatrix(const GraphicsMatrix& matrix) { state_.matrix = state_.matrix.After(matrix); }
   void SaveState() { saved_.push_back(state_); }
@@ -59,6 +62,7 @@ class GraphicsPort {
   CGrafPtr target_;
   State state_;
   std::vector<State> saved_;
+  bool cached_ = false;
 };
 
 }  // namespace kxhost

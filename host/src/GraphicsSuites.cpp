@@ -83,6 +83,11 @@ void AddPoint(HostCore& core, KGMPort port, float x, float y) {
   if (GraphicsPort* live = core.graphicsPorts.Find(port)) live->AddPoint(x, y);
 }
 
+template <bool Cached>
+void Cache(HostCore& core, KGMPort port) {
+  if (GraphicsPort* live = core.graphicsPorts.Find(port)) live->SetCached(Cached);
+}
+
 void Retarget(HostCore& core, KGMPort port, CGrafPtr target) {
   if (GraphicsPort* live = core.graphicsPorts.Find(port)) live->Retarget(target);
 }
@@ -156,7 +161,7 @@ KGMSuite2000 MakeManager() {
   KXHOST_ENTRY(table, kSuite, ConcatMatrix,
                (&ChangeMatrix<&GraphicsPort::ConcatMatrix, KGMFloatMatrix>));
   KXHOST_ENTRY(table, kSuite, DrawPixelMap, &DrawPixelMap<KGMFloatMatrix>);
-  KXHOST_RECORDED(table, kSuite, ReleaseCachedPort);
+  KXHOST_ENTRY(table, kSuite, ReleaseCachedPort, &Cache<true>);
   KXHOST_ENTRY(table, kSuite, SetMatrix, (&ChangeMatrix<&GraphicsPort::SetMatrix, KGMFloatMatrix>));
   FillUnimplemented<kSuite>(table);
   return table;
@@ -182,8 +187,8 @@ KGMDrawSuite1001 MakeDraw() {
                (&ChangeMatrix<&GraphicsPort::ConcatMatrix, KGMFixedMatrix, int32_t>));
   KXHOST_ENTRY(table, kSuite, SetFixedMatrix,
                (&ChangeMatrix<&GraphicsPort::SetMatrix, KGMFixedMatrix, int32_t>));
-  KXHOST_RECORDED(table, kSuite, ReleaseCached);
-  KXHOST_RECORDED(table, kSuite, TakeOver);
+  KXHOST_ENTRY(table, kSuite, ReleaseCached, &Cache<true>);
+  KXHOST_ENTRY(table, kSuite, TakeOver, &Cache<false>);
   KXHOST_ENTRY(table, kSuite, DrawPixelMap, &DrawPixelMap<KGMFixedMatrix>);
   FillUnimplemented<kSuite>(table);
   return table;

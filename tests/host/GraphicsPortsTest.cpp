@@ -257,6 +257,12 @@ TEST_F(GraphicsPortsTest, PortsBalanceRetargetAndRefuseBadInput) {
   EXPECT_EQ(sim::SnapshotPort(GetWindowPort(other)).At(7, 5), MapPixel(0, 0));
   EXPECT_NE(otherBefore.At(7, 5), MapPixel(0, 0));
 
+  // A port released to the cache is the host's until it is taken over.
+  manager->ReleaseCachedPort(made[0]);
+  draw->ReleaseCached(made[1]);
+  EXPECT_EQ(BalanceOf("port")[0].count, 2);
+  draw->TakeOver(made[1]);
+  EXPECT_EQ(BalanceOf("port")[0].count, 3);
   manager->DisposePort(made[0]);
   manager->DisposePort(made[1]);
   ports->DisposePort(made[2]);
