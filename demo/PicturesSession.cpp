@@ -89,8 +89,8 @@ bool PrintStandInBalance(const LiveObjects& baseline) {
 
 bool RunPicturesSessions(const char* dialogManagerPath, const char* picturesClientPath) {
   ClientHost modules(dialogManagerPath, {{picturesClientPath, {"Pictures", "Pictures.plugin"}}});
-  // The replacement host's graphics manager only records what it is asked; without one the
-  // dialog manager has the platform copy its images into the window, where the pictures show.
+  // The host offers no graphics manager, so the dialog manager has the platform copy its images,
+  // the decoded PNG pictures among them, into the window.
   modules.Host().SetGraphicsPresence(kxhost::GraphicsPresence::kNone);
   const KXErr started = modules.Start();
   const LiveObjects baseline = CountLiveObjects();
