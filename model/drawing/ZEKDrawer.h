@@ -10,6 +10,7 @@
 #include "handles/VerifiableHandle.h"
 
 class ZEKIcon;
+class ZEKImage;
 
 // The host reads pixel maps by field; keep the layout its tables were built against.
 static_assert(sizeof(ZEKPixelMap) == 40);
@@ -86,6 +87,10 @@ class ZEKDrawer : public ZEKSpace::DrawerHandle {
   // Through the host's graphics manager, clipped to the clip bounds; nothing without it.
   virtual void DrawPixelMap(const ZEKPixelMap& pixels, const KGMFixedMatrix& matrix,
                             uint32_t flags);
+  // The image's own drawing at the point; a null image draws nothing.
+  virtual void DrawImage(ZEKImage* image, ZEKPoint point);
+  // Centred in the rectangle, each half cut toward zero.
+  virtual void DrawImageCentered(ZEKImage* image, const ZEKRect& rect);
   virtual void DrawIcon(ZEKIcon* icon, ZEKPoint point, ZEKIconState state);
   virtual void DrawIconCentered(ZEKIcon* icon, const ZEKRect& rect, ZEKIconState state);
   virtual int32_t GetTextWidth(const ZEKString& text) = 0;

@@ -1,5 +1,8 @@
 #include "model/lists/ZEKEntry.h"
 
+#include <memory>
+#include <utility>
+
 #include "frame/ErrorCodes.h"
 #include "frame/Geometry.h"
 #include "frame/KXErrException.h"
@@ -15,6 +18,7 @@
 #include "model/dialogs/ZEKTracker.h"
 #include "model/drawing/ZEKDrawer.h"
 #include "model/lists/EntryProcedures.h"
+#include "model/lists/RowImages.h"
 #include "model/lists/ZEKList.h"
 
 ZEKEntry::ZEKEntry(ZEKList* list) : list_(list) {
@@ -114,7 +118,23 @@ void ZEKEntry::Draw(ZEKDrawer* drawer) {
 }
 
 void ZEKEntry::DrawWithBuffer(ZEKDrawer* drawer) {
-  CallDrawProc(drawer);
+  if (drawer == nullptr || !IsListBuffered()) {
+    CallDrawProc(drawer);
+    return;
+  }
+  const ZEKRect row = drawer->GetBoundsRect();
+  ZEKList* list = list_;
+  const ZEKSpace::CallbackTarget* listHandle = list->GetRef();
+  std::unique_ptr<ZEKImage> image = list->OffscreenImage().Take();
+  if (!RowImages::Fits(image.get(), row)) image = RowImages::Make(row);
+  if (image == nullptr) {
+    CallDrawProc(drawer);
+    return;
+  }
+  const bool framed = (OwnerItem()->GetItemStyle() & ZEKList::kStyleFramedRows) != 0;
+  RowImages::DrawRow(*image, *drawer, row, framed, [this](ZEKDrawer* d) { CallDrawProc(d); });
+  // The draw procedure may have ended the list; the image then goes with this call.
+  if (ZEKList::IsAlive(list, listHandle)) list->OffscreenImage().Set(std::move(image));
 }
 
 bool ZEKEntry::IsListBuffered() const {

@@ -141,7 +141,8 @@ class ZEKEntry : public ZEKVirtualBase, public NumberedSlot {
   void ScrollIntoView();
   // The list's draw procedure, else DefaultDraw.
   void CallDrawProc(ZEKDrawer* drawer);
-  // Rows of a buffered list draw straight to the drawer until offscreen images are built.
+  // A buffered list's row draws into the list's offscreen image, then the image into the drawer;
+  // other rows draw straight to the drawer.
   void DrawWithBuffer(ZEKDrawer* drawer);
   bool IsListBuffered() const;
   // Whether the entry whose handle was taken while it lived still lives: a procedure may have

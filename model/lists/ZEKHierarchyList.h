@@ -14,6 +14,7 @@
 #include "model/dialogs/ZEKVirtualBase.h"
 #include "model/lists/NumberedList.h"
 #include "model/lists/Rect32.h"
+#include "model/lists/RowImageSlot.h"
 #include "model/lists/ZEKListEntry.h"
 #include "model/lists/ZEKTypeAheadBuffer.h"
 
@@ -283,6 +284,9 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   // Handles.
   ZEKSpace::CallbackTarget* GetRef() const;
   ZEKHierarchyListRef GetHierarchyListRef() const;
+  // The image buffered rows draw into.
+  RowImageSlot& OffscreenImage() { return rowImage_; }
+  const RowImageSlot& OffscreenImage() const { return rowImage_; }
   // Whether the level whose handle was taken while it lived still lives.
   static bool IsAlive(const ZEKHierarchyList* level, const ZEKSpace::CallbackTarget* handle);
   // The level behind a live level handle; null for anything else.
@@ -539,4 +543,5 @@ class ZEKHierarchyList : public NumberedList<ZEKListEntry>, public Tessel::Verif
   // sums_[i] holds the sums of the entries before i; only the first entries' sums are kept, up
   // to the first stale one. Mutable: filled on reading.
   mutable std::vector<Sums> sums_{Sums{}};
+  RowImageSlot rowImage_;
 };

@@ -11,6 +11,7 @@
 #include "frame/ZEKString.h"
 #include "model/dialogs/ZEKVirtualBase.h"
 #include "model/lists/NumberedList.h"
+#include "model/lists/RowImageSlot.h"
 #include "model/lists/ZEKEntry.h"
 #include "model/lists/ZEKTypeAheadBuffer.h"
 
@@ -134,6 +135,9 @@ class ZEKList : public NumberedList<ZEKEntry>, public Tessel::Verifiable {
   void SelectByText(const char* text);
   ZEKSpace::CallbackTarget* GetRef() const;
   ZEKListRef GetListRef() const;
+  // The image buffered rows draw into.
+  RowImageSlot& OffscreenImage() { return rowImage_; }
+  const RowImageSlot& OffscreenImage() const { return rowImage_; }
   // Whether the list whose handle was taken while it lived still lives.
   static bool IsAlive(const ZEKList* list, const ZEKSpace::CallbackTarget* handle);
   // The list behind a live list handle; null for anything else.
@@ -286,4 +290,5 @@ class ZEKList : public NumberedList<ZEKEntry>, public Tessel::Verifiable {
   // The last answer of GetSelectedEntryAtIndex: n and the index it was found at.
   int32_t selectedCacheN_ = -1;
   int32_t selectedCacheIndex_ = -1;
+  RowImageSlot rowImage_;
 };

@@ -2,12 +2,15 @@
 // default look of the row (background, highlight, frame lines, text, separator, row tail).
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 #include "frame/Geometry.h"
 #include "model/dialogs/HostContextScope.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/drawing/ZEKDrawer.h"
+#include "model/lists/RowImages.h"
 #include "model/lists/ZEKHierarchyList.h"
 #include "model/lists/ZEKListEntry.h"
 
@@ -120,8 +123,25 @@ void ZEKListEntry::Draw(ZEKDrawer* drawer) {
 }
 
 void ZEKListEntry::DrawRow(ZEKDrawer* drawer) {
-  // Rows of a buffered tree draw straight to the drawer until offscreen images are built.
-  CallDrawProc(drawer);
+  ZEKHierarchyList* level = GetList();
+  if (drawer == nullptr || level == nullptr || !IsBufferedDrawing()) {
+    CallDrawProc(drawer);
+    return;
+  }
+  const ZEKRect row = drawer->GetBoundsRect();
+  std::unique_ptr<ZEKImage> image = level->OffscreenImage().Take();
+  // A row of a new size draws straight this time and leaves an image of its size for the next.
+  if (!RowImages::Fits(image.get(), row)) {
+    level->OffscreenImage().Set(RowImages::Make(row));
+    CallDrawProc(drawer);
+    return;
+  }
+  const ZEKSpace::CallbackTarget* levelHandle = level->GetRef();
+  const bool framed =
+      (level->GetOwnerItem()->GetItemStyle() & ZEKHierarchyList::kStyleFramedRows) != 0;
+  RowImages::DrawRow(*image, *drawer, row, framed, [this](ZEKDrawer* d) { CallDrawProc(d); });
+  // The draw procedure may have ended the level; the image then goes with this call.
+  if (ZEKHierarchyList::IsAlive(level, levelHandle)) level->OffscreenImage().Set(std::move(image));
 }
 
 void ZEKListEntry::CallDrawProc(ZEKDrawer* drawer) {
