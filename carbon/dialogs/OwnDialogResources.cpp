@@ -12,6 +12,7 @@
 #include <mac/Resources.h>
 
 #include "carbon/dialogs/DialogResources.h"
+#include "carbon/drawing/OwnResourceFile.h"
 #include "frame/PluginResourceScope.h"
 #include "frame/ZEKContext.h"
 #include "frame/ZEKContextListener.h"
@@ -126,26 +127,6 @@ std::vector<OwnResource> OwnResources() {
   };
 }
 
-bool IsInCurrentFile(ResType type, int16_t id) {
-  const Handle found = Get1Resource(type, id);
-  if (found == nullptr) return false;
-  ReleaseResource(found);
-  return true;
-}
-
-void AddResourceBytes(const OwnResource& resource) {
-  const Handle data = NewHandle(static_cast<Size>(resource.bytes.size()));
-  if (data == nullptr) return;
-  std::memcpy(*data, resource.bytes.data(), resource.bytes.size());
-  AddResource(data, resource.type, resource.id, nullptr);
-  if (ResError() != noErr) {
-    DisposeHandle(data);
-    return;
-  }
-  // The file keeps the bytes; nobody needs them loaded now.
-  ReleaseResource(data);
-}
-
 // The platform's part of the context's start-up: the own resources are in place before any
 // dialog needs them.
 class OwnDialogResourcesListener final : public ZEKContextListener {
@@ -165,6 +146,7 @@ OwnDialogResourcesListener gOwnDialogResourcesListener;
 
 void AddMissingOwnDialogResources() {
   for (const OwnResource& resource : OwnResources()) {
-    if (!IsInCurrentFile(resource.type, resource.id)) AddResourceBytes(resource);
+    if (!IsInCurrentFile(resource.type, resource.id))
+      AddResourceBytes(resource.type, resource.id, resource.bytes);
   }
 }

@@ -328,12 +328,6 @@ void MacDrawer::FillArc(int32_t left, int32_t top, int32_t right, int32_t bottom
   ::PaintArc(&inPort, ToDegrees(startAngle), ToDegrees(arcAngle));
 }
 
-void MacDrawer::DrawIconAt(ZEKIcon* icon, const ZEKPoint*, const ZEKRect*, ZEKIconState) {
-  if (icon == nullptr) return;
-  // Icons are drawn by their kind, which the icon objects bring.
-  throw Tessel::KXErrException(kErrUnimplemented);
-}
-
 MacDrawer* CreateMacDrawer(GrafPtr port, const ZEKRect& bounds, int32_t fontCode, bool forceRoman) {
   return new MacDrawer(port, bounds, fontCode, forceRoman, DrawerPort::kMakeCurrent,
                        DrawerClip::kAnywhere);

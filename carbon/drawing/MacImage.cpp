@@ -121,6 +121,7 @@ KXErr MacImage::Lock() {
 
 void MacImage::Unlock() {
   if (--lockCount_ != 0) return;
+  ::UnlockPixels(GetPortPixMap(gworld_));
   SetGWorld(savedPort_, savedDevice_);
 }
 
@@ -132,8 +133,14 @@ void* MacImage::LockPixels() {
 ZEKDrawer* MacImage::AcquireDrawer() {
   if (Lock() == kErrNone && drawer_ == nullptr) {
     const ZEKRect bounds{0, 0, static_cast<int16_t>(GetHeight()), static_cast<int16_t>(GetWidth())};
-    drawer_ = std::make_unique<MacDrawer>(gworld_, bounds, kDrawerFont, false,
-                                          DrawerPort::kKeepCurrent, DrawerClip::kAnywhere);
+    try {
+      drawer_ = std::make_unique<MacDrawer>(gworld_, bounds, kDrawerFont, false,
+                                            DrawerPort::kKeepCurrent, DrawerClip::kAnywhere);
+    } catch (...) {
+      // No loan was made: the lock taken for it goes too.
+      Unlock();
+      throw;
+    }
   }
   ++drawerCount_;
   return drawer_.get();

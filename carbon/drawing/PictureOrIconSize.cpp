@@ -5,15 +5,12 @@
 
 #include "carbon/windows/BigEndianCursor.h"
 #include "frame/ErrorCodes.h"
+#include "frame/Geometry.h"
 #include "frame/KXErrException.h"
 #include "frame/NoCopy.h"
 #include "frame/PluginResourceScope.h"
-#include "frame/Geometry.h"
 
 namespace {
-
-// A picture starts with its 16-bit size and its frame.
-constexpr Size kPictureHeaderSize = 10;
 
 struct IconFamily {
   ResType type;
@@ -41,7 +38,9 @@ class LoadedResource : public Tessel::NoCopy {
   Handle handle_;
 };
 
-ZEKRect PictureSize(Handle picture) {
+}  // namespace
+
+ZEKRect PictureFrameSize(Handle picture) {
   if (*picture == nullptr) throw Tessel::KXErrException(kErrParameter);
   const Size size = GetHandleSize(picture);
   if (size < kPictureHeaderSize) return {0, 0, 0, 0};
@@ -51,8 +50,6 @@ ZEKRect PictureSize(Handle picture) {
   return {0, 0, ZEKGeometry::ClampToShort(int32_t{frame.bottom} - frame.top),
           ZEKGeometry::ClampToShort(int32_t{frame.right} - frame.left)};
 }
-
-}  // namespace
 
 void GetPictureOrIconSize(KXPluginRef plugin, int32_t id, ZEKRect& out) {
   out = {0, 0, 0, 0};
@@ -65,7 +62,7 @@ void GetPictureOrIconSize(KXPluginRef plugin, int32_t id, ZEKRect& out) {
   const auto resourceID = static_cast<ResID>(resource);
   PluginResourceScope scope(plugin);
   if (const LoadedResource picture(FourCC("PICT"), resourceID); picture.Get() != nullptr) {
-    out = PictureSize(picture.Get());
+    out = PictureFrameSize(picture.Get());
     return;
   }
   for (const IconFamily& family : kIconFamilies) {

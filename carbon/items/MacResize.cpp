@@ -15,6 +15,7 @@
 #include "model/dialogs/ZEKNotifier.h"
 #include "model/dialogs/ZEKTracker.h"
 #include "model/drawing/ZEKDrawer.h"
+#include "model/lists/ZEKThemePictures.h"
 
 namespace {
 
@@ -56,11 +57,15 @@ MacResize::~MacResize() {
 }
 
 void MacResize::DefaultDraw(ZEKDrawer* drawer) {
-  const ZEKContext* context = ZEKContext::Get();
+  ZEKContext* context = ZEKContext::Get();
   if (context != nullptr && (context->GetOptions() & kPlatformFloatingWindows) != 0) return;
-  if (IsVisible()) return;
   if (drawer == nullptr) throw Tessel::KXErrException(kErrParameter);
-  drawer->ClearRect(drawer->GetBoundsRect());
+  if (!IsVisible()) {
+    drawer->ClearRect(drawer->GetBoundsRect());
+    return;
+  }
+  if (context != nullptr)
+    drawer->DrawIcon(GetThemePicture(*context, ZEKThemePicture::kGrowBox), {0, 0}, 0);
 }
 
 bool MacResize::DefaultTrack(ZEKTracker* tracker) {

@@ -19,6 +19,8 @@ extern "C" {
 
 /* The format whose owner builds dialogs from its resources. */
 #define ZEK_DIALOG_RESOURCE_FORMAT "ZEK Dialog Resource"
+/* The format whose owner makes icons from its resources. */
+#define ZEK_ICON_RESOURCE_FORMAT "ZEK Icon Resource"
 
 /* A registered format, as the dialog manager hands it out; a "ZEK Resource Caller" message
    carries it in its format field. */
@@ -72,6 +74,14 @@ typedef struct ZEKDialogResourceProcs {
   void (*setOptions)(ZEKDialogRef dialog, uint32_t options);
   uint32_t (*getOptions)(ZEKDialogRef dialog);
 } ZEKDialogResourceProcs;
+
+/* The callbacks of a "ZEK Read Resource" message that asks for an icon: createIcon hands the
+   icon an image, which the icon then owns, and answers 0 or an error; disposeIcon frees nothing.
+   Only the first createIcon of a message counts. */
+typedef struct ZEKIconResourceProcs {
+  KXErr (*createIcon)(ZEKIconRef icon, ZEKImageRef image);
+  void (*disposeIcon)(ZEKIconRef icon);
+} ZEKIconResourceProcs;
 
 #include <zek/detail/ZEKCustomResourceSuite.entries.h>
 

@@ -221,6 +221,15 @@ void ZEKItem::GetPictureID(PictureKind kind, int32_t& id, const char*& name) con
   name = picture.GetName();
 }
 
+void ZEKItem::SetPictureIcon(PictureKind kind, ZEKIcon* icon) {
+  Picture(kind).SetIcon(icon);
+  if (IsPictureShowing(kind)) Invalidate();
+}
+
+ZEKIcon* ZEKItem::GetPictureIcon(PictureKind kind) {
+  return Picture(kind).GetIcon(GetPluginRef());
+}
+
 void ZEKItem::SetSelectionRange(int32_t start, int32_t end) {
   selectionStart_ = start;
   selectionEnd_ = end;

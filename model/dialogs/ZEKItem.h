@@ -87,6 +87,11 @@ class ZEKItem : public ZEKBase {
   virtual void SetPictureID(PictureKind kind, int32_t id, const char* name);
   // The name is never null; it stays valid while the reference keeps it.
   virtual void GetPictureID(PictureKind kind, int32_t& id, const char*& name) const;
+  // The picture becomes the icon, which the item then owns (null clears it); 'Parm' for an icon
+  // that another picture holds.
+  virtual void SetPictureIcon(PictureKind kind, ZEKIcon* icon);
+  // The icon given, else the picture loaded from the item's plug-in; null when none is named.
+  virtual ZEKIcon* GetPictureIcon(PictureKind kind);
 
   virtual void EntryActivated(ZEKEntry*) {}
   virtual void SetMaxTextLength(int32_t length) { maxTextLength_ = length; }

@@ -4,6 +4,8 @@
 
 #include "frame/Geometry.h"
 #include "model/drawing/ZEKDrawerSavers.h"
+#include "model/lists/ZEKIcon.h"
+#include "model/lists/ZEKIconFactory.h"
 
 using ZEKGeometry::MakePoint;
 using ZEKGeometry::RectHeight;
@@ -31,6 +33,26 @@ void ZEKDrawer::DrawIcon(ZEKIcon* icon, ZEKPoint point, ZEKIconState state) {
 
 void ZEKDrawer::DrawIconCentered(ZEKIcon* icon, const ZEKRect& rect, ZEKIconState state) {
   DrawIconAt(icon, nullptr, &rect, state);
+}
+
+void ZEKDrawer::DrawResourceIcon(KXPluginRef plugin, int32_t id, ZEKPoint point,
+                                 ZEKIconState state) {
+  DrawNamedResourceIcon(plugin, id, "", point, state);
+}
+
+void ZEKDrawer::DrawResourceIconCentered(KXPluginRef plugin, int32_t id, const ZEKRect& rect,
+                                         ZEKIconState state) {
+  DrawNamedResourceIconCentered(plugin, id, "", rect, state);
+}
+
+void ZEKDrawer::DrawNamedResourceIcon(KXPluginRef plugin, int32_t id, const char* name,
+                                      ZEKPoint point, ZEKIconState state) {
+  DrawIconAt(CreateMacIconFromPicture(plugin, id, name).get(), &point, nullptr, state);
+}
+
+void ZEKDrawer::DrawNamedResourceIconCentered(KXPluginRef plugin, int32_t id, const char* name,
+                                              const ZEKRect& rect, ZEKIconState state) {
+  DrawIconAt(CreateMacIconFromPicture(plugin, id, name).get(), nullptr, &rect, state);
 }
 
 void ZEKDrawer::ClearRect(const ZEKRect& rect) {

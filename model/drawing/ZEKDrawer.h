@@ -106,6 +106,15 @@ class ZEKDrawer : public ZEKSpace::DrawerHandle {
   virtual void SetFontStyle(const ZEKFontStyle& style) = 0;
   virtual void GetPortOrigin(ZEKPoint& out) = 0;
 
+  // The plug-in's picture of the id (and name), loaded for this one drawing.
+  void DrawResourceIcon(KXPluginRef plugin, int32_t id, ZEKPoint point, ZEKIconState state);
+  void DrawResourceIconCentered(KXPluginRef plugin, int32_t id, const ZEKRect& rect,
+                                ZEKIconState state);
+  void DrawNamedResourceIcon(KXPluginRef plugin, int32_t id, const char* name, ZEKPoint point,
+                             ZEKIconState state);
+  void DrawNamedResourceIconCentered(KXPluginRef plugin, int32_t id, const char* name,
+                                     const ZEKRect& rect, ZEKIconState state);
+
   // Justification 0 left, 1 centre, 2 right; text too wide ends in "...".
   void DrawTextInRect(const ZEKString& text, const ZEKRect& rect, int32_t justification);
   void DrawTextLeft(const ZEKString& text, const ZEKRect& rect) { DrawTextInRect(text, rect, 0); }

@@ -1,4 +1,5 @@
 // The drawer's image forwarders: images draw themselves.
+#include "frame/Geometry.h"
 #include "model/drawing/ZEKDrawer.h"
 #include "model/lists/ZEKImage.h"
 
@@ -8,7 +9,9 @@ void ZEKDrawer::DrawImage(ZEKImage* image, ZEKPoint point) {
 
 void ZEKDrawer::DrawImageCentered(ZEKImage* image, const ZEKRect& rect) {
   if (image == nullptr) return;
-  const int32_t h = rect.left + (rect.right - rect.left) / 2 - image->GetWidth() / 2;
-  const int32_t v = rect.top + (rect.bottom - rect.top) / 2 - image->GetHeight() / 2;
-  DrawImage(image, ZEKPoint{static_cast<int16_t>(v), static_cast<int16_t>(h)});
+  const int64_t h =
+      int64_t{rect.left} + (int64_t{rect.right} - rect.left) / 2 - image->GetWidth() / 2;
+  const int64_t v =
+      int64_t{rect.top} + (int64_t{rect.bottom} - rect.top) / 2 - image->GetHeight() / 2;
+  DrawImage(image, ZEKGeometry::MakePoint(h, v));
 }

@@ -366,9 +366,8 @@ const ZEKIcon* ZEKEntry::GetPictureIcon(PictureKind kind) const {
   return Picture(kind).GetCachedIcon();
 }
 
-void ZEKEntry::SetPictureIcon(PictureKind kind, const ZEKIcon* icon) {
-  if (icon != nullptr) throw Tessel::KXErrException(kErrParameter);
-  Picture(kind).Clear();
+void ZEKEntry::SetPictureIcon(PictureKind kind, ZEKIcon* icon) {
+  Picture(kind).SetIcon(icon);
   Invalidate();
 }
 

@@ -276,9 +276,8 @@ const ZEKIcon* ZEKListEntry::GetPictureIcon(PictureKind kind) const {
   return Picture(kind).GetCachedIcon();
 }
 
-void ZEKListEntry::SetPictureIcon(PictureKind kind, const ZEKIcon* icon) {
-  if (icon != nullptr) throw Tessel::KXErrException(kErrParameter);
-  Picture(kind).Clear();
+void ZEKListEntry::SetPictureIcon(PictureKind kind, ZEKIcon* icon) {
+  Picture(kind).SetIcon(icon);
   Invalidate();
 }
 

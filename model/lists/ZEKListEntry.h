@@ -121,8 +121,9 @@ class ZEKListEntry : public ZEKVirtualBase, public NumberedSlot {
   virtual void SetPictureID(PictureKind kind, int32_t id, const char* name);
   // The icon loaded for the picture, null while none is.
   virtual const ZEKIcon* GetPictureIcon(PictureKind kind) const;
-  // Only null is taken until icons are built ('Parm' otherwise): the picture is cleared.
-  virtual void SetPictureIcon(PictureKind kind, const ZEKIcon* icon);
+  // The picture takes the icon, its id and name cleared; null only clears. The icon the picture
+  // holds already changes nothing; one another picture holds throws 'Parm'.
+  virtual void SetPictureIcon(PictureKind kind, ZEKIcon* icon);
   // Clears the separator flag, stores and localizes the text, tells the level, invalidates.
   void SetText(const ZEKString& text) override;
   ZEKString GetText() const override { return text_; }

@@ -1,18 +1,22 @@
 // A tree row draws itself: the attached item's place, the open branch below the row, and the
-// default look of the row (background, highlight, frame lines, text, separator, row tail).
+// default look of the row (background, highlight, expand arrow, frame lines, row tail, picture,
+// text, separator).
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <utility>
 
 #include "frame/Geometry.h"
+#include "frame/ZEKContext.h"
 #include "model/dialogs/HostContextScope.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/drawing/ZEKDrawer.h"
+#include "model/lists/RowIcon.h"
 #include "model/lists/RowImages.h"
 #include "model/lists/ZEKHierarchyList.h"
 #include "model/lists/ZEKListEntry.h"
+#include "model/lists/ZEKThemePictures.h"
 
 namespace {
 
@@ -31,6 +35,7 @@ constexpr int32_t kSmallBoldFont = 6;
 // The attached item sits this far below the row's top and this far from its right edge.
 constexpr int32_t kAttachedItemTop = 5;
 constexpr int32_t kAttachedItemRight = 10;
+constexpr ZEKIconState kArrowState = 0;
 
 using ZEKGeometry::ClampRect;
 using ZEKGeometry::MakeRect;
@@ -42,6 +47,15 @@ int64_t Width(const ZEKRect& rect) {
 // A one-pixel line across from left to right at top.
 void DrawLine(ZEKDrawer& drawer, int64_t left, int64_t top, int64_t right) {
   drawer.FillRect(MakeRect(left, top, right, top + 1));
+}
+
+// The theme's open or closed arrow of a branch, centred in the arrow area.
+void DrawExpandArrow(ZEKDrawer& drawer, const ZEKRect& area, bool expanded) {
+  ZEKContext* context = ZEKContext::Get();
+  if (context == nullptr) return;
+  ZEKIcon* arrow = GetThemePicture(
+      *context, expanded ? ZEKThemePicture::kExpandedArrow : ZEKThemePicture::kCollapsedArrow);
+  if (arrow != nullptr) drawer.DrawIconCentered(arrow, area, kArrowState);
 }
 
 // The dialog-local offset of global coordinates.
@@ -202,6 +216,7 @@ void ZEKListEntry::DefaultDraw(ZEKDrawer* drawer) {
     }
   }
   drawer->SetColor(itemOn ? kBlack : kGray);
+  if (GetChildList() != nullptr) DrawExpandArrow(*drawer, arrow, IsExpanded());
 
   const int32_t index = GetIndex();
   if (GetFrameColor() != kDefaultColor ||
@@ -219,6 +234,21 @@ void ZEKListEntry::DefaultDraw(ZEKDrawer* drawer) {
   }
   const int32_t columns = std::max(1, level->GetColumns());
   if ((int64_t{index} + 1) % columns == 0 || index == level->Count() - 1) DrawRowTail(drawer);
+
+  const int64_t pictureLeft = noBranches ? arrow.left : arrow.right;
+  const ZEKRect square =
+      MakeRect(pictureLeft + 2, int64_t{row.top} + 1, pictureLeft + (int64_t{row.bottom} - row.top),
+               int64_t{row.bottom} - 1);
+  const ZEKItem* owner = level->GetOwnerItem();
+  const KXPluginRef ownerPlugin = owner != nullptr ? owner->GetPluginRef() : nullptr;
+  const RowIcon shown = RowIcon::Choose(picture_, selectedPicture_, disabledPicture_, rowOn,
+                                        IsSelected(), ownerPlugin, ownerPlugin);
+  if (shown.icon != nullptr) {
+    drawer->DrawIconCentered(shown.icon, square, shown.state);
+    if (ZEKGeometry::RectsIntersect(square, text)) {
+      text.left = ZEKGeometry::ClampToShort(int64_t{square.right} + 2);
+    }
+  }
 
   if (GetTextColor() != kDefaultColor) {
     drawer->SetColor(static_cast<uint32_t>(GetTextColor()));

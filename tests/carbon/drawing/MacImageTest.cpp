@@ -4,13 +4,13 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <memory>
-#include <vector>
 
 #include <mac/MacErrors.h>
 #include <sim/Faults.h>
 #include <sim/QuickDraw.h>
+
+#include <BlittingGraphicsManager.h>
 
 #include "DrawingFixture.h"
 #include "carbon/drawing/MacDrawer.h"
@@ -26,55 +26,9 @@ constexpr ZEKRGBColor kBlue{0, 0, 0xFFFF};
 constexpr uint32_t kRedPixel = 0xFFFF0000u;
 constexpr uint32_t kWhitePixel = 0xFFFFFFFFu;
 
-// A graphics manager that hands out one port and keeps the pixel maps it was asked to draw.
-struct ManagerLog {
-  static inline int port = 0;
-  static inline std::vector<KGMFloatMatrix> matrices;
-  static inline std::vector<ZEKPixelMap> maps;
-  // The bytes A, R, G, B of each map's first pixel.
-  static inline std::vector<std::array<uint8_t, 4>> firstPixels;
-};
-
-KGMSuite2000 RecordingManager() {
-  KGMSuite2000 suite{};
-  suite.NewWindowPort = [](OpaqueWindowPtr*, int32_t) {
-    return reinterpret_cast<KGMPort>(&ManagerLog::port);
-  };
-  suite.NewPortForPort = [](OpaqueGrafPtr*, int32_t) {
-    return reinterpret_cast<KGMPort>(&ManagerLog::port);
-  };
-  suite.DisposePort = [](KGMPort) {};
-  suite.ReleaseCachedPort = [](KGMPort) {};
-  suite.BeginPath = [](KGMPort) {};
-  suite.ClosePath = [](KGMPort) {};
-  suite.MoveTo = [](KGMPort, float, float) {};
-  suite.LineTo = [](KGMPort, float, float) {};
-  suite.ClipToPath = [](KGMPort) {};
-  suite.SaveState = [](KGMPort) {};
-  suite.RestoreState = [](KGMPort) {};
-  suite.ConcatMatrix = [](KGMPort, const KGMFloatMatrix*) {};
-  suite.SetMatrix = [](KGMPort, const KGMFloatMatrix*) {};
-  suite.DrawPixelMap = [](KGMPort, const ZEKPixelMap* pixels, const KGMFloatMatrix* matrix,
-                          uint32_t) {
-    ManagerLog::matrices.push_back(*matrix);
-    ManagerLog::maps.push_back(*pixels);
-    std::array<uint8_t, 4> first{};
-    std::memcpy(first.data(), pixels->base, first.size());
-    ManagerLog::firstPixels.push_back(first);
-  };
-  return suite;
-}
-
 class MacImageTest : public DrawingFixture {
  protected:
-  void SetUp() override {
-    DrawingFixture::SetUp();
-    ManagerLog::matrices.clear();
-    ManagerLog::maps.clear();
-    ManagerLog::firstPixels.clear();
-  }
   void TearDown() override {
-    ZEKHostSuites::graphicsManager = nullptr;
     ZEKHostSuites::graphicsDraw = nullptr;
     DrawingFixture::TearDown();
   }
@@ -90,8 +44,6 @@ class MacImageTest : public DrawingFixture {
     GetGWorld(&port, &device);
     return port;
   }
-
-  KGMSuite2000 manager_ = RecordingManager();
 };
 
 TEST_F(MacImageTest, SizesOutsideTheRowLimitsAreRefusedWithParamErr) {
@@ -136,13 +88,14 @@ TEST_F(MacImageTest, OptionsKindsAndRowBytesAreReported) {
 }
 
 TEST_F(MacImageTest, ScaleRecordFollowsTheGraphicsSuitesOfConstruction) {
+  const KGMSuite2000 manager{};
   KGMDrawSuite1001 draw{};
   struct Case {
     const KGMSuite2000* manager;
     const KGMDrawSuite1001* draw;
     uint32_t first;
   };
-  for (const Case& c : {Case{&manager_, &draw, 0x3F800000u}, Case{nullptr, &draw, 65536u},
+  for (const Case& c : {Case{&manager, &draw, 0x3F800000u}, Case{nullptr, &draw, 65536u},
                         Case{nullptr, nullptr, 0u}}) {
     ZEKHostSuites::graphicsManager = c.manager;
     ZEKHostSuites::graphicsDraw = c.draw;
@@ -153,6 +106,7 @@ TEST_F(MacImageTest, ScaleRecordFollowsTheGraphicsSuitesOfConstruction) {
     EXPECT_EQ(words[1], 0u);
     EXPECT_EQ(Deep(4, 4)->GetScaleRecord(), nullptr);
   }
+  ZEKHostSuites::graphicsManager = nullptr;
 }
 
 TEST_F(MacImageTest, PixelsOutsideAnswerPARMAndKeepTheColour) {
@@ -226,21 +180,26 @@ TEST_F(MacImageTest, TheLentDrawerIsSharedAndItsPaintReadsBack) {
 }
 
 TEST_F(MacImageTest, ADeepImageGoesToTheGraphicsManagerTranslatedByThePoint) {
-  ZEKHostSuites::graphicsManager = &manager_;
+  const BlittingGraphicsManager host;
   const auto image = Deep(4, 3);
-  ASSERT_EQ(image->SetPixel({0, 0}, kRed), kErrNone);
+  for (short v = 0; v < 3; ++v) {
+    for (short h = 0; h < 4; ++h)
+      ASSERT_EQ(image->SetPixel({v, h}, kRed), kErrNone);
+  }
   {
     MacDrawer drawer(world(), kBounds, 0, false, DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
     drawer.DrawImage(image.get(), ZEKPoint{5, 7});
   }
-  ASSERT_EQ(ManagerLog::matrices.size(), 1u);
-  EXPECT_FLOAT_EQ(ManagerLog::matrices[0].a, 1.0f);
-  EXPECT_FLOAT_EQ(ManagerLog::matrices[0].d, 1.0f);
-  EXPECT_FLOAT_EQ(ManagerLog::matrices[0].tx, 7.0f);
-  EXPECT_FLOAT_EQ(ManagerLog::matrices[0].ty, 5.0f);
-  EXPECT_EQ(ManagerLog::maps[0].width, 4);
-  EXPECT_EQ(ManagerLog::maps[0].height, 3);
-  EXPECT_EQ(ManagerLog::firstPixels[0], (std::array<uint8_t, 4>{0xFF, 0xFF, 0, 0}));
+  ASSERT_EQ(host.Draws().size(), 1u);
+  const BlittingGraphicsManager::Draw& draw = host.Draws()[0];
+  EXPECT_FLOAT_EQ(draw.tx, 7.0f);
+  EXPECT_FLOAT_EQ(draw.ty, 5.0f);
+  EXPECT_EQ(draw.pixels.width, 4);
+  EXPECT_EQ(draw.pixels.height, 3);
+  EXPECT_EQ(draw.first, (std::array<uint8_t, 4>{0xFF, 0xFF, 0, 0}));
+  EXPECT_EQ(sim::PortPixel(world(), 7, 5), kRedPixel);
+  EXPECT_EQ(sim::PortPixel(world(), 10, 7), kRedPixel);
+  EXPECT_EQ(sim::PortPixel(world(), 11, 5), kWhitePixel);
   EXPECT_EQ(image->GetLockCount(), 0);
 }
 
@@ -278,7 +237,7 @@ TEST_F(MacImageTest, AFailedWorldThrowsItsCode) {
 }
 
 TEST_F(MacImageTest, AFailedFirstLockAnswersPairAndLeavesTheWorldAsItWas) {
-  ZEKHostSuites::graphicsManager = &manager_;
+  const BlittingGraphicsManager host;
   const auto image = Deep(4, 4);
   sim::Fail(sim::Api::LockPixels).Times(4);
   EXPECT_EQ(image->LockPixels(), nullptr);
@@ -291,7 +250,7 @@ TEST_F(MacImageTest, AFailedFirstLockAnswersPairAndLeavesTheWorldAsItWas) {
     MacDrawer drawer(world(), kBounds, 0, false, DrawerPort::kMakeCurrent, DrawerClip::kAnywhere);
     drawer.DrawImage(image.get(), ZEKPoint{0, 0});
   }
-  EXPECT_TRUE(ManagerLog::maps.empty());
+  EXPECT_TRUE(host.Draws().empty());
   EXPECT_EQ(image->GetLockCount(), 0);
   EXPECT_EQ(CurrentWorld(), world());
   EXPECT_NE(image->LockPixels(), nullptr);

@@ -6,6 +6,8 @@
 
 #include "TreeFixture.h"
 #include "frame/KXErrException.h"
+#include "model/lists/ZEKIcon.h"
+#include "model/lists/ZEKIconFactory.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ TEST_F(ZEKListEntryLifecycleTest, SeparatorsAreDisabledAndATextMakesAnEntryNorma
   EXPECT_TRUE(entry.TextEquals("Pear"));
 }
 
-TEST_F(ZEKListEntryLifecycleTest, PicturesKeepIdsAndNamesAndIconsAreRefused) {
+TEST_F(ZEKListEntryLifecycleTest, PicturesKeepIdsAndNamesAndTakeIconsNoOtherPictureHolds) {
   ZEKListEntry& entry = *tree().InsertEntry(-1);
   tree().SetEntryWidth(100);
   entry.SetPictureID(ZEKListEntry::PictureKind::kSelected, 130, "star");
@@ -56,9 +58,15 @@ TEST_F(ZEKListEntryLifecycleTest, PicturesKeepIdsAndNamesAndIconsAreRefused) {
   EXPECT_STREQ(entry.GetPictureName(ZEKListEntry::PictureKind::kSelected), "star");
   EXPECT_STREQ(entry.GetPictureName(ZEKListEntry::PictureKind::kNormal), "");
   EXPECT_EQ(entry.GetPictureIcon(ZEKListEntry::PictureKind::kNormal), nullptr);
-  const auto* icon = reinterpret_cast<const ZEKIcon*>(&entry);
+  ZEKIcon* icon = CreateMacIconFromData(ZEKIcon::kColorIcon, 1, 1, &entry).release();
+  entry.SetPictureIcon(ZEKListEntry::PictureKind::kDisabled, icon);
+  EXPECT_EQ(entry.GetPictureIcon(ZEKListEntry::PictureKind::kDisabled), icon);
+  entry.SetPictureIcon(ZEKListEntry::PictureKind::kDisabled, icon);
+  EXPECT_EQ(entry.GetPictureIcon(ZEKListEntry::PictureKind::kDisabled), icon);
   EXPECT_THROW(entry.SetPictureIcon(ZEKListEntry::PictureKind::kNormal, icon),
                Tessel::KXErrException);
+  entry.SetPictureIcon(ZEKListEntry::PictureKind::kDisabled, nullptr);
+  EXPECT_EQ(entry.GetPictureIcon(ZEKListEntry::PictureKind::kDisabled), nullptr);
   // The default text rectangle leaves room for a normal picture only.
   tree().SetDefaultEntryTextRect();
   EXPECT_EQ(tree().GetEntryTextRect().left, 2);
