@@ -83,8 +83,9 @@ bool FindInResourceFork(KXPluginRef plugin, uint32_t type, int32_t id, const cha
       Counts(Get1Resource(type, static_cast<ResID>(id)))) {
     return true;
   }
-  const std::size_t length = name != nullptr ? std::strlen(name) : 256;
-  if (length > 255) return false;
+  // An empty name names nothing, not every unnamed resource.
+  const std::size_t length = name != nullptr ? std::strlen(name) : 0;
+  if (length == 0 || length > 255) return false;
   Str255 pascal{static_cast<unsigned char>(length)};
   std::memcpy(pascal + 1, name, length);
   return Counts(Get1NamedResource(type, pascal));

@@ -33,12 +33,6 @@ bool SizeOf(const ZEKIcon& icon, int64_t& width, int64_t& height) {
       height = frame.bottom;
       return true;
     }
-    case ZEKIcon::kImage: {
-      const auto* image = static_cast<const ZEKImage*>(icon.GetData());
-      width = image->GetWidth();
-      height = image->GetHeight();
-      return true;
-    }
     case ZEKIcon::kCGImage:
       if (!HasCoreGraphicsImages()) return false;
       [[fallthrough]];
@@ -72,6 +66,15 @@ void DrawCGImage(CGImageRef image, const Rect& frame) {
 void MacDrawer::DrawIconAt(ZEKIcon* icon, const ZEKPoint* point, const ZEKRect* rect,
                            ZEKIconState state) {
   if (icon == nullptr || !icon->HasIcon()) return;
+  if (icon->GetKind() == ZEKIcon::kImage) {
+    if (state == kDisabledState) SetColor(ZEKColors::kDisabled);
+    auto* image = static_cast<ZEKImage*>(icon->GetData());
+    if (point == nullptr && rect != nullptr)
+      DrawImageCentered(image, *rect);
+    else
+      DrawImage(image, point != nullptr ? *point : ZEKPoint{0, 0});
+    return;
+  }
   int64_t width = 0;
   int64_t height = 0;
   if (!SizeOf(*icon, width, height)) return;
@@ -82,10 +85,6 @@ void MacDrawer::DrawIconAt(ZEKIcon* icon, const ZEKPoint* point, const ZEKRect* 
   if (point == nullptr && rect != nullptr) {
     h = rect->left + (int64_t{rect->right} - rect->left) / 2 - width / 2;
     v = rect->top + (int64_t{rect->bottom} - rect->top) / 2 - height / 2;
-  }
-  if (icon->GetKind() == ZEKIcon::kImage) {
-    static_cast<ZEKImage*>(icon->GetData())->Draw(this, ZEKGeometry::MakePoint(h, v));
-    return;
   }
   const ZEKPoint origin = PortOrigin();
   h += origin.h;

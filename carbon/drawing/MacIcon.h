@@ -6,6 +6,7 @@
 #include <mac/Icons.h>
 #include <mac/MacTypes.h>
 
+#include "frame/NoCopy.h"
 #include "model/lists/ZEKIcon.h"
 
 // The platform's icon: loads a plug-in's picture by id and name, and disposes what it owns by
@@ -26,6 +27,22 @@ class MacIcon : public ZEKIcon {
   void Hold(uint8_t kind, int32_t width, int32_t height, void* data, bool fromResource) {
     Set(kind, width, height, data, true, fromResource);
   }
+};
+
+// A detached resource or other handle, disposed at the end of the block unless released.
+class OwnedHandle : public Tessel::NoCopy {
+ public:
+  explicit OwnedHandle(::Handle handle) : handle_(handle) {}
+  ~OwnedHandle();
+  ::Handle Get() const { return handle_; }
+  ::Handle Release() {
+    ::Handle handle = handle_;
+    handle_ = nullptr;
+    return handle;
+  }
+
+ private:
+  ::Handle handle_;
 };
 
 // A plug-in's resource of the type, by id (ids outside 16 bits match none) or else by name,

@@ -6,26 +6,11 @@
 #include <mac/Resources.h>
 
 #include "carbon/drawing/MacIcon.h"
-#include "frame/NoCopy.h"
 #include "frame/PluginResourceScope.h"
 
-namespace {
-
-// A detached resource until the suite takes it.
-class DetachedHandle : public Tessel::NoCopy {
- public:
-  explicit DetachedHandle(Handle handle) : handle_(handle) {}
-  ~DetachedHandle() {
-    if (handle_ != nullptr) DisposeHandle(handle_);
-  }
-  Handle Get() const { return handle_; }
-  void Release() { handle_ = nullptr; }
-
- private:
-  Handle handle_;
-};
-
-}  // namespace
+OwnedHandle::~OwnedHandle() {
+  if (handle_ != nullptr) DisposeHandle(handle_);
+}
 
 Handle LoadDetachedResource(ResType type, KXPluginRef plugin, int32_t id, const char* name) {
   PluginResourceScope scope(plugin);
@@ -47,9 +32,9 @@ Handle LoadDetachedResource(ResType type, KXPluginRef plugin, int32_t id, const 
 
 IconSuiteRef LoadIconFamily(const ResType (&types)[3], KXPluginRef plugin, int32_t id,
                             const char* name) {
-  DetachedHandle icons[3] = {DetachedHandle(LoadDetachedResource(types[0], plugin, id, name)),
-                             DetachedHandle(LoadDetachedResource(types[1], plugin, id, name)),
-                             DetachedHandle(LoadDetachedResource(types[2], plugin, id, name))};
+  OwnedHandle icons[3] = {OwnedHandle(LoadDetachedResource(types[0], plugin, id, name)),
+                          OwnedHandle(LoadDetachedResource(types[1], plugin, id, name)),
+                          OwnedHandle(LoadDetachedResource(types[2], plugin, id, name))};
   if (icons[0].Get() == nullptr && icons[1].Get() == nullptr && icons[2].Get() == nullptr)
     return nullptr;
   IconSuiteRef suite = nullptr;

@@ -13,19 +13,6 @@
 
 namespace {
 
-// A detached resource, disposed at the end of the block.
-class OwnedHandle : public Tessel::NoCopy {
- public:
-  explicit OwnedHandle(Handle handle) : handle_(handle) {}
-  ~OwnedHandle() {
-    if (handle_ != nullptr) DisposeHandle(handle_);
-  }
-  Handle Get() const { return handle_; }
-
- private:
-  Handle handle_;
-};
-
 // An open data fork, closed at the end of the block.
 class OpenFork : public Tessel::NoCopy {
  public:

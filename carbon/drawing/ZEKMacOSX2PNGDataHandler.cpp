@@ -15,12 +15,6 @@
 
 namespace {
 
-void ClearOutputs(int32_t* height, int32_t* width, void** data) {
-  *height = 0;
-  *width = 0;
-  *data = nullptr;
-}
-
 // The image of the provider's PNG bytes; the provider is released either way.
 void DecodeProvider(CGDataProviderRef provider, int32_t* height, int32_t* width, void** data) {
   if (provider == nullptr) return;
@@ -53,23 +47,16 @@ void ZEKMacOSX2PNGDataHandler::DecodeFromResource(const ZEKResourceLocation& loc
                                                   const char* name, int32_t* height, int32_t* width,
                                                   void** data) {
   ClearOutputs(height, width, data);
-  Handle resource = LoadDetachedResource(FourCC("PNGI"), location.plugin, id, name);
-  if (resource == nullptr) return;
-  const Size size = GetHandleSize(resource);
-  if (*resource == nullptr || size <= 0) {
-    DisposeHandle(resource);
-    throw Tessel::KXErrException(kErrParameter);
-  }
-  if (static_cast<std::size_t>(size) > PNGReaderDataHandler::kMaxDataSize) {
-    DisposeHandle(resource);
-    return;
-  }
+  OwnedHandle resource(LoadDetachedResource(FourCC("PNGI"), location.plugin, id, name));
+  if (resource.Get() == nullptr) return;
+  const Size size = GetHandleSize(resource.Get());
+  if (*resource.Get() == nullptr || size <= 0) throw Tessel::KXErrException(kErrParameter);
+  if (static_cast<std::size_t>(size) > PNGReaderDataHandler::kMaxDataSize) return;
   CGDataProviderRef provider = CGDataProviderCreateWithData(
-      resource, *resource, static_cast<size_t>(size), &DisposeResourceData);
-  if (provider == nullptr) {
-    DisposeHandle(resource);
-    return;
-  }
+      resource.Get(), *resource.Get(), static_cast<size_t>(size), &DisposeResourceData);
+  if (provider == nullptr) return;
+  // The provider disposes the handle from now on.
+  resource.Release();
   DecodeProvider(provider, height, width, data);
 }
 

@@ -65,8 +65,7 @@ class ZEKIcon : public ZEKSpace::IconHandle {
   virtual ZEKPNGDataHandler* CreatePNGDataHandler() = 0;
 
  protected:
-  void Set(uint8_t kind, int32_t width, int32_t height, void* data, bool owned,
-           bool fromResource);
+  void Set(uint8_t kind, int32_t width, int32_t height, void* data, bool owned, bool fromResource);
   // Forgets the data without disposing it.
   void Release() { Set(kNone, 0, 0, nullptr, false, false); }
 

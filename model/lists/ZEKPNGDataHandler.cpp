@@ -14,12 +14,6 @@ constexpr int32_t kStoredIndex = 1;
 constexpr uint32_t kPNGResourceType = 0x504E4749;  // 'PNGI'
 constexpr const char* kPNGExtension = ".png";
 
-void ClearOutputs(int32_t* height, int32_t* width, void** data) {
-  *height = 0;
-  *width = 0;
-  *data = nullptr;
-}
-
 void Decode(const uint8_t* bytes, std::size_t length, int32_t* height, int32_t* width,
             void** data) {
   std::unique_ptr<ZEKImage> image(DecodePNG(bytes, length));
@@ -40,7 +34,7 @@ bool FindPNGIcon(KXPluginRef plugin, int32_t id, const char* name, ZEKResourceLo
 
 bool LoadPNGIcon(ZEKPNGDataHandler& handler, KXPluginRef plugin, int32_t id, const char* name,
                  int32_t* height, int32_t* width, void** data) {
-  ClearOutputs(height, width, data);
+  ZEKPNGDataHandler::ClearOutputs(height, width, data);
   ZEKResourceLocation location{};
   if (!FindPNGIcon(plugin, id, name, location)) return false;
   if (location.plugin != nullptr)

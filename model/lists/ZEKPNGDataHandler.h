@@ -22,6 +22,13 @@ class ZEKPNGDataHandler {
   virtual void DecodeFromFile(const ZEKResourceLocation& location, int32_t* height, int32_t* width,
                               void** data) = 0;
 
+  // What every decoder does first.
+  static void ClearOutputs(int32_t* height, int32_t* width, void** data) {
+    *height = 0;
+    *width = 0;
+    *data = nullptr;
+  }
+
  protected:
   ~ZEKPNGDataHandler() = default;
 };

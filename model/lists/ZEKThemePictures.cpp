@@ -34,13 +34,10 @@ class ThemePictures : public ZEKContextListener {
   std::array<ZEKPictureRef, ZEKThemeImages::kCount> pictures_;
 };
 
-ThemePictures& Pictures() {
-  static ThemePictures pictures;
-  return pictures;
-}
+ThemePictures gThemePictures;
 
 }  // namespace
 
 ZEKIcon* GetThemePicture(ZEKContext& context, int32_t index) {
-  return Pictures().Get(context, index);
+  return gThemePictures.Get(context, index);
 }

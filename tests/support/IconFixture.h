@@ -38,11 +38,11 @@ class IconFixture : public ResourceContextFixture {
     return std::vector<uint8_t>(size, 0xFF);
   }
 
-  void AddClientResource(const char* type, int16_t id, std::vector<uint8_t> bytes,
+  void AddClientResource(const char (&type)[5], int16_t id, std::vector<uint8_t> bytes,
                          const std::string& name = {}) {
     host().ResourceFile(client()).Add(kx::FourCC(type), id, std::move(bytes), name);
   }
-  void AddOwnResource(const char* type, int16_t id, std::vector<uint8_t> bytes) {
+  void AddOwnResource(const char (&type)[5], int16_t id, std::vector<uint8_t> bytes) {
     host().ResourceFile(plugin()).Add(kx::FourCC(type), id, std::move(bytes));
   }
 

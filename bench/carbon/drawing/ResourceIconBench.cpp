@@ -8,7 +8,7 @@
 #include <mac/QDOffscreen.h>
 #include <sim/sim.h>
 
-#include "HostedClient.h"
+#include "bench/support/HostedClient.h"
 #include "carbon/drawing/MacDrawer.h"
 #include "carbon/drawing/OwnPictureResources.h"
 #include "model/lists/ZEKIcon.h"
@@ -33,7 +33,10 @@ class IconWorld {
     NewGWorld(&world_, 32, &bounds, nullptr, nullptr, 0);
     SetGWorld(world_, nullptr);
   }
-  ~IconWorld() { DisposeGWorld(world_); }
+  ~IconWorld() {
+    DisposeGWorld(world_);
+    hosted_.ShutDown();
+  }
   IconWorld(const IconWorld&) = delete;
   IconWorld& operator=(const IconWorld&) = delete;
 

@@ -11,8 +11,10 @@
 
 #include "DrawingFixture.h"
 #include "carbon/drawing/MacDrawer.h"
+#include "frame/KXErrException.h"
 #include "model/lists/ZEKIcon.h"
 #include "model/lists/ZEKIconFactory.h"
+#include "model/lists/ZEKImage.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ TEST_F(DrawerIconsTest, AFamilyLandsAtThePointOrCentredInTheRectangle) {
   EXPECT_TRUE(IsBlack(5, 7) && IsBlack(20, 22));
   EXPECT_TRUE(IsWhite(4, 7) && IsWhite(5, 6) && IsWhite(21, 22) && IsWhite(20, 23));
 
-  drawer->ClearRect(kBounds);
+  Paint({0, 0, 40, 60}, kWhiteRGB);
   // 40 x 60 bounds: h = 30 - 8, v = 20 - 8.
   drawer->DrawIconCentered(icon.get(), {0, 0, 40, 60}, 0);
   EXPECT_TRUE(IsBlack(22, 12) && IsBlack(37, 27));
@@ -87,6 +89,25 @@ TEST_F(DrawerIconsTest, AColourIconIsPlottedInItsSize) {
   EXPECT_TRUE(IsWhite(12, 10) && IsWhite(3, 3));
   // The colour icon stays its maker's.
   DisposeCIcon(colour);
+}
+
+TEST_F(DrawerIconsTest, AnImageIconDrawsItsPixels) {
+  constexpr RGBColor kRed{0xFFFF, 0, 0};
+  ZEKImage* image = ZEKImage::CreateDefault(4, 3);
+  for (int16_t v = 0; v < 3; ++v)
+    for (int16_t h = 0; h < 4; ++h)
+      ASSERT_EQ(image->SetPixel({v, h}, {0xFFFF, 0, 0}), 0);
+  const std::unique_ptr<ZEKIcon> icon = CreateMacIconFromImage(image);
+  EXPECT_EQ(icon->GetWidth(), 4);
+  EXPECT_EQ(icon->GetHeight(), 3);
+  auto drawer = Drawer();
+  drawer->DrawIcon(icon.get(), {7, 5}, 0);
+  EXPECT_TRUE(IsColor(5, 7, kRed) && IsColor(8, 9, kRed));
+  EXPECT_TRUE(IsWhite(9, 7) && IsWhite(5, 10) && IsWhite(4, 7));
+  // No other icon may take an image an icon holds.
+  EXPECT_THROW(CreateMacIconFromImage(image), Tessel::KXErrException);
+  EXPECT_THROW(CreateMacIconFromData(ZEKIcon::kImage, 4, 3, image), Tessel::KXErrException);
+  EXPECT_THROW(CreateMacIconFromData(ZEKIcon::kImage, 4, 3, drawer.get()), Tessel::KXErrException);
 }
 
 TEST_F(DrawerIconsTest, IconsWithoutDataDrawNothingAndKeepTheColour) {

@@ -3,12 +3,17 @@
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <mac/QDOffscreen.h>
+#include <sim/QuickDraw.h>
+
 #include "IconFixture.h"
 #include "PNGTestEncoder.h"
+#include "carbon/drawing/MacDrawer.h"
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
 #include "frame/ZEKResourceStore.h"
@@ -100,7 +105,7 @@ void ExpectPixels(const ZEKIcon& icon, const PNGFixture& fixture, uint32_t width
   for (uint32_t y = 0; y < height; ++y) {
     for (uint32_t x = 0; x < width; ++x) {
       ZEKRGBColor color{};
-      ASSERT_EQ(image->GetPixel({static_cast<int32_t>(y), static_cast<int32_t>(x)}, color), 0);
+      ASSERT_EQ(image->GetPixel({static_cast<int16_t>(y), static_cast<int16_t>(x)}, color), 0);
       const std::size_t at = (std::size_t{y} * width + x) * 4;
       EXPECT_EQ(color.red >> 8, fixture.argb[at + 1]) << x << "," << y;
       EXPECT_EQ(color.green >> 8, fixture.argb[at + 2]) << x << "," << y;
@@ -117,13 +122,16 @@ TEST_F(IconLoadTest, PNGIconsDecodeFromTheStoreTheForkAndFiles) {
   ASSERT_TRUE(context_->GetResourceStore().Insert({"ZEK PNG Icons", 1, owner, 300},
                                                   stored.bytes.data(), stored.bytes.size()));
   AddClientResource("PNGI", 301, inFork.bytes);
-  host().Files().Add("", std::string(kClientFile) + "302.png", inFile.bytes);
+  // The plug-in's file name has a dot of its own: no suffix is added.
+  host().Files().Add("", std::string(kClientFile) + "302", inFile.bytes);
 
   ExpectPixels(*Load(300), stored, 5, 4);
   ExpectPixels(*Load(301), inFork, 7, 3);
   ExpectPixels(*Load(302), inFile, 3, 6);
   // The index is added to the id before the lookup.
   ExpectPixels(*Load(int64_t{300} + 2), inFile, 3, 6);
+  // Without a name, an unnamed resource of another id is no match.
+  EXPECT_FALSE(Load(303)->HasIcon());
 }
 
 TEST_F(IconLoadTest, ABrokenPNGKeepsTheHandlersKindWithoutData) {
@@ -155,7 +163,7 @@ class IconLoadFrom10_2Test : public IconFixture {
 TEST_F(IconLoadFrom10_2Test, PNGIconsBecomeCoreGraphicsImages) {
   const PNGFixture fixture = MakeFixture(6, 5, 6, false);
   AddClientResource("PNGI", 320, fixture.bytes);
-  host().Files().Add("", std::string(kClientFile) + "321.png", fixture.bytes);
+  host().Files().Add("", std::string(kClientFile) + "321", fixture.bytes);
   for (int64_t id : {320, 321}) {
     const auto icon = Load(id);
     EXPECT_EQ(icon->GetKind(), ZEKIcon::kCGImage) << id;
@@ -167,6 +175,29 @@ TEST_F(IconLoadFrom10_2Test, PNGIconsBecomeCoreGraphicsImages) {
   const auto broken = Load(322);
   EXPECT_EQ(broken->GetKind(), ZEKIcon::kCGImage);
   EXPECT_FALSE(broken->HasIcon());
+}
+
+TEST_F(IconLoadFrom10_2Test, ACoreGraphicsIconDrawsUprightWhereItLands) {
+  const PNGFixture fixture = MakeFixture(6, 5, 2, false);
+  AddClientResource("PNGI", 330, fixture.bytes);
+  const auto icon = Load(330);
+  ASSERT_EQ(icon->GetKind(), ZEKIcon::kCGImage);
+  const Rect bounds{0, 0, 20, 20};
+  GWorldPtr world = nullptr;
+  ASSERT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0), 0);
+  {
+    MacDrawer drawer(world, {0, 0, 20, 20}, 0, false, DrawerPort::kMakeCurrent,
+                     DrawerClip::kAnywhere);
+    drawer.DrawIcon(icon.get(), {2, 3}, 0);
+  }
+  for (const auto& [x, y] : {std::pair{0, 0}, {5, 0}, {0, 4}, {5, 4}}) {
+    const std::size_t at = (static_cast<std::size_t>(y) * 6 + x) * 4;
+    const uint32_t expected = 0xFF000000u | uint32_t{fixture.argb[at + 1]} << 16 |
+                              uint32_t{fixture.argb[at + 2]} << 8 | fixture.argb[at + 3];
+    EXPECT_EQ(sim::PortPixel(world, static_cast<short>(3 + x), static_cast<short>(2 + y)), expected)
+        << x << "," << y;
+  }
+  DisposeGWorld(world);
 }
 
 }  // namespace

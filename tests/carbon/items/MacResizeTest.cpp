@@ -6,6 +6,10 @@
 #include <TestTracker.h>
 #include <gtest/gtest.h>
 
+#include <mac/QDOffscreen.h>
+#include <sim/QuickDraw.h>
+
+#include "carbon/drawing/MacDrawer.h"
 #include "carbon/items/MacResize.h"
 #include "model/dialogs/ZEKNotifier.h"
 #include "tests/carbon/items/EdgeItemFixture.h"
@@ -89,6 +93,29 @@ TEST_F(MacResizeTest, ADialogOfOneSizeIgnoresPressesOnItsBox) {
   for (const std::string& entry : TestModelDialog::Take()) {
     EXPECT_EQ(entry.find("Notified"), std::string::npos) << entry;
   }
+}
+
+TEST_F(MacResizeTest, AShownBoxDrawsTheGrowIconAndAHiddenOneClears) {
+  ZEKItem& box = AddBox(100, 60);
+  const Rect bounds{0, 0, kBoxSize, kBoxSize};
+  GWorldPtr world = nullptr;
+  ASSERT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0), 0);
+  constexpr uint32_t kBlack = 0xFF000000;
+  for (bool shown : {true, false}) {
+    box.Show(shown);
+    {
+      MacDrawer drawer(world, {0, 0, kBoxSize, kBoxSize}, 0, false, DrawerPort::kMakeCurrent,
+                       DrawerClip::kAnywhere);
+      drawer.SetColor(ZEKColors::kBlack);
+      drawer.FillRect(drawer.GetBoundsRect());
+      box.DefaultDraw(&drawer);
+    }
+    // The icon's ridges run along h + v = 18 and leave the top-left corner alone.
+    EXPECT_EQ(sim::PortPixel(world, 9, 9) == kBlack, shown) << shown;
+    EXPECT_NE(sim::PortPixel(world, 10, 9), kBlack) << shown;
+    EXPECT_EQ(sim::PortPixel(world, 1, 1) == kBlack, shown) << shown;
+  }
+  DisposeGWorld(world);
 }
 
 }  // namespace
