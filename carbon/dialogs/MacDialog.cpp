@@ -29,10 +29,12 @@
 #include "carbon/items/MacTextPushButton.h"
 #include "carbon/items/MacTextRadioButton.h"
 #include "carbon/items/MacTextStatic.h"
+#include "carbon/items/ZEKDial.h"
 #include "carbon/items/ZEKFrame.h"
 #include "carbon/items/ZEKHierarchyListBox.h"
 #include "carbon/items/ZEKItemGroup.h"
 #include "carbon/items/ZEKListBox.h"
+#include "carbon/items/ZEKSlider.h"
 #include "carbon/windows/CursorUtilities.h"
 #include "carbon/windows/MacPlatformState.h"
 #include "carbon/windows/MacRect.h"
@@ -106,6 +108,8 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {"ZEK Popup Menu Type", nullptr},
     {ZEKItemType::kResize, &Make<MacResize>},
     {"ZEK Scrollbar Type", &Make<MacScrollbar>},
+    {ZEKDial::kTypeName, &Make<ZEKDial>},
+    {ZEKSlider::kTypeName, &Make<ZEKSlider>},
     {MacTextCheckBox::kTypeName, &Make<MacTextCheckBox>},
     {MacTextEdit::kTypeName, &Make<MacTextEdit>},
     {ZEKItemType::kPasswordTextEdit, &MakePasswordTextEdit},

@@ -13,6 +13,7 @@
 #include "model/dialogs/TimerTable.h"
 #include "model/dialogs/TrackerActions.h"
 #include "model/dialogs/ZEKTracker.h"
+#include "tests/carbon/items/KeyTracker.h"
 #include "tests/carbon/items/TextItemFixture.h"
 
 namespace {
@@ -21,22 +22,6 @@ constexpr uint16_t kUpArrow = 0x7E;
 constexpr uint16_t kDownArrow = 0x1F;
 constexpr int32_t kInchUnits = 2;
 constexpr int32_t kCentimetreUnits = 4;
-
-// Holds the key the platform tracker would have read.
-class KeyTracker final : public ZEKTracker {
- public:
-  void GetMousePoint(ZEKPoint&) override {}
-  void RecordEvent(ZEKVirtualBase*, int32_t, ZEKPoint, uint32_t, uint32_t) override {}
-  void EndTracking() override { Reset(); }
-  uint32_t TranslateModifiers(uint32_t modifiers) override { return modifiers; }
-
-  void Key(uint16_t virtualKey, uint32_t modifiers) {
-    PostCharacter(0x1E, virtualKey);
-    SetModifiers(modifiers);
-  }
-  void TypeCharacter() { SetAction(TrackerAction::kCharacter); }
-  void Idle() { SetAction(TrackerAction::kNone); }
-};
 
 class TextEditSteppingTest : public TextItemFixture {
  protected:
