@@ -33,11 +33,14 @@
 #include <zek/ZEKEntrySuite.h>
 #include <zek/ZEKHierarchyListSuite.h>
 #include <zek/ZEKHostSuite.h>
+#include <zek/ZEKIconSuite.h>
+#include <zek/ZEKImageSuite.h>
 #include <zek/ZEKItemSuite.h>
 #include <zek/ZEKListEntrySuite.h>
 #include <zek/ZEKListSuite.h>
 #include <zek/ZEKMacHostSuite.h>
 #include <zek/ZEKNotifierSuite.h>
+#include <zek/ZEKRadioGroupSuite.h>
 #include <zek/ZEKTrackerSuite.h>
 #include <zek/ZEKWindowSuite.h>
 
@@ -104,6 +107,18 @@
 #define ZEK_SUITE_NAME ListEntry
 #define SEQUENCE_SUITE_TITLE ZEK_LIST_ENTRY_SUITE
 #include "sequence/SuiteVersions.h"
+#define ZEK_SUITE_LIST ZEK_ICON
+#define ZEK_SUITE_NAME Icon
+#define SEQUENCE_SUITE_TITLE ZEK_ICON_SUITE
+#include "sequence/SuiteVersions.h"
+#define ZEK_SUITE_LIST ZEK_IMAGE
+#define ZEK_SUITE_NAME Image
+#define SEQUENCE_SUITE_TITLE ZEK_IMAGE_SUITE
+#include "sequence/SuiteVersions.h"
+#define ZEK_SUITE_LIST ZEK_RADIO_GROUP
+#define ZEK_SUITE_NAME RadioGroup
+#define SEQUENCE_SUITE_TITLE ZEK_RADIO_GROUP_SUITE
+#include "sequence/SuiteVersions.h"
 #define ZEK_SUITE_PREFIX RYX
 #define ZEK_SUITE_LIST RYX_VISUAL_OBJECT
 #define ZEK_SUITE_NAME VisualObject
@@ -158,7 +173,7 @@
 namespace {
 
 // The op of a call names its suite by its place here.
-const std::array<const SequenceSuite*, 24> kSuites = {
+const std::array<const SequenceSuite*, 27> kSuites = {
     &kSequenceZEKDialogSuite,   &kSequenceZEKItemSuite,          &kSequenceZEKNotifierSuite,
     &kSequenceZEKTrackerSuite,  &kSequenceZEKDrawerSuite,        &kSequenceZEKHostSuite,
     &kSequenceZEKMacHostSuite,  &kSequenceRYXVisualObjectSuite,  &kSequenceRYXItemSuite,
@@ -166,7 +181,8 @@ const std::array<const SequenceSuite*, 24> kSuites = {
     &kSequenceRYXCheckBoxSuite, &kSequenceRYXEnvironSuite,       &kSequenceRYXIDSuite,
     &kSequenceRYXImageSuite,    &kSequenceRYXVersionSuite,       &kSequenceZEKCustomResourceSuite,
     &kSequenceZEKBasicSuite,    &kSequenceZEKWindowSuite,        &kSequenceZEKListSuite,
-    &kSequenceZEKEntrySuite,    &kSequenceZEKHierarchyListSuite, &kSequenceZEKListEntrySuite};
+    &kSequenceZEKEntrySuite,    &kSequenceZEKHierarchyListSuite, &kSequenceZEKListEntrySuite,
+    &kSequenceZEKIconSuite,     &kSequenceZEKImageSuite,         &kSequenceZEKRadioGroupSuite};
 
 // The dialog manager and the client started in a fresh world for one input.
 class SequenceSession {

@@ -12,6 +12,7 @@
 namespace ZEKSpace {
 
 class ItemRefTarget;
+class RadioGroupRefTarget;
 
 // The operations of a dialog handle, after the callback slots: those it shares with item
 // handles, then its own (X as in ZEK_COMMON_TARGET_SLOTS).
@@ -70,6 +71,8 @@ class ItemRefTarget;
   X(Own, void, ClearTabOrder, (), ())                                                         \
   X(Own, ZEKItemRef, GetFirstItem, (), ())                                                    \
   X(Own, ZEKItemRef, GetLastItem, (), ())                                                     \
+  X(Own, ZEKRadioGroupRef, CreateRadioGroup, (), ())                                          \
+  X(Own, void, DestroyRadioGroup, (RadioGroupRefTarget & group), (group))                     \
   X(Same, void, SetOptions, (uint32_t options), (options))                                    \
   X(Same, uint32_t, GetOptions, (), ())
 

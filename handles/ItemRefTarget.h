@@ -128,7 +128,8 @@ class ItemRefTarget;
   X(Own, RYX::Item*, GetToolkitItem, (), ())                                                    \
   X(Own, void, SetSkipClipboardDefault, (bool skip), (skip))                                    \
   X(Own, void, LinkNextItemToolkit, (RYX::Item & previous), (previous))                         \
-  X(Own, KXErr, MoveAfterToolkit, (RYX::Item & item), (item))
+  X(Own, KXErr, MoveAfterToolkit, (RYX::Item & item), (item))                                   \
+  X(Own, ZEKRadioGroupRef, GetRadioGroup, (), ())
 
 // A picture family: its resource id and name, and its icon (icons come with the icon objects).
 #define ZEK_ITEM_TARGET_PICTURE_ID_SLOTS(X, Prefix)                                \

@@ -10,6 +10,7 @@
 #include "handles/ItemRefTarget.h"
 #include "handles/ListEntryRefTarget.h"
 #include "handles/ListRefTarget.h"
+#include "handles/RadioGroupRefTarget.h"
 #include "handles/RefTarget.h"
 
 class ZEKBase;
@@ -17,9 +18,6 @@ class ZEKEntry;
 class ZEKListEntry;
 
 namespace ZEKSpace {
-
-// The handle interface of the kind whose suite is still to come.
-class RadioGroupRefTarget : public KindRefTarget<HandleKind::RadioGroup, ZEKRadioGroupRef> {};
 
 // The notifier handed to a notify procedure; it lives only while the notification is delivered.
 class NotifierRefTarget : public KindRefTarget<HandleKind::Notifier, ZEKNotifierRef> {

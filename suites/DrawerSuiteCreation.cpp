@@ -40,8 +40,10 @@ CreatedDrawersInitializer gCreatedDrawers;
 ZEKDrawerRef CreateOn(OpaqueGrafPtr* port, const ZEKRect* rect, int32_t font, bool forceRoman,
                       ZEKDrawerRef neutral) noexcept {
   return EntryResult(neutral, [&] {
-    RequirePointer(port);
     const ZEKRect& bounds = *RequirePointer(rect);
+    if (!ZEKDrawerMaker::Get().IsValidPort(RequirePointer(port))) {
+      throw Tessel::KXErrException(kErrParameter);
+    }
     auto& created = CreatedDrawers();
     created.reserve(created.size() + 1);  // so the insert below cannot throw with a drawer made
     ZEKDrawer* drawer = ZEKDrawerMaker::Get().Create(port, bounds, font, forceRoman);
@@ -71,8 +73,11 @@ void ZEKDrawerSuite_Destroy(ZEKDrawerRef drawer) {
 }
 
 OpaqueGrafPtr* ZEKDrawerSuite_GetPortOfWindow(OpaqueWindowPtr* window) {
-  return EntryResult(DrawerNeutral::GetPortOfWindow,
-                     [&] { return ZEKDrawerMaker::Get().GetWindowPort(RequirePointer(window)); });
+  return EntryResult(DrawerNeutral::GetPortOfWindow, [&]() -> OpaqueGrafPtr* {
+    ZEKDrawerMaker& maker = ZEKDrawerMaker::Get();
+    if (!maker.IsValidWindow(RequirePointer(window))) return nullptr;
+    return maker.GetWindowPort(window);
+  });
 }
 
 void* ZEKDrawerSuite_PassThroughHandle(void* first, void* second) {

@@ -1,5 +1,7 @@
 // The drawer suite's state, clip, colour, shape, pixel-map, icon and image entries.
 #include "frame/ZEKPlatformServices.h"
+#include "model/lists/ZEKIcon.h"
+#include "model/lists/ZEKImage.h"
 #include "suites/DrawerSuite.h"
 #include "suites/DrawerSuiteEntry.h"
 
@@ -7,18 +9,20 @@ using namespace ZEKSpace;
 
 namespace {
 
-// Icons and images draw themselves by their kind, and neither object is built yet: these entries
-// check the drawer, the icon or image (verifyObject) and the place, and draw nothing.
-template <typename Place, typename VerifyObject>
-void CheckOnly(ZEKDrawerRef drawer, const Place* place, VerifyObject verifyObject) noexcept {
-  EntryVoid([&] {
-    DrawerOf(drawer);
-    verifyObject();
-    RequirePointer(place);
-  });
+// The icon and image entries: the drawer, the place and the icon or image verified, then one
+// drawer operation on them.
+template <typename Place, typename Draw>
+void DrawAt(ZEKDrawerRef drawer, const Place* place, Draw draw) noexcept {
+  OnDrawer(drawer, [&](ZEKDrawer& d) { draw(d, *RequirePointer(place)); });
 }
 
-void NoObject() {}
+ZEKIcon* IconOf(ZEKIconRef icon) {
+  return VerifyIconRef<ZEKIcon>(icon);
+}
+
+ZEKImage* ImageOf(ZEKImageRef image) {
+  return VerifyImageRef<ZEKImage>(image);
+}
 
 }  // namespace
 
@@ -193,42 +197,47 @@ void ZEKDrawerSuite_DrawPixelMap(ZEKDrawerRef drawer, const ZEKPixelMap* pixels,
   });
 }
 
-void ZEKDrawerSuite_DrawResourceIcon(ZEKDrawerRef drawer, KXPluginRef, int32_t,
+void ZEKDrawerSuite_DrawResourceIcon(ZEKDrawerRef drawer, KXPluginRef plugin, int32_t id,
                                      const ZEKPoint* point) {
-  CheckOnly(drawer, point, &NoObject);
+  ZEKDrawerSuite_DrawResourceIconWithState(drawer, plugin, id, point, 0);
 }
 
-void ZEKDrawerSuite_DrawResourceIconCentered(ZEKDrawerRef drawer, KXPluginRef, int32_t,
+void ZEKDrawerSuite_DrawResourceIconCentered(ZEKDrawerRef drawer, KXPluginRef plugin, int32_t id,
                                              const ZEKRect* rect) {
-  CheckOnly(drawer, rect, &NoObject);
+  ZEKDrawerSuite_DrawResourceIconCenteredWithState(drawer, plugin, id, rect, 0);
 }
 
-void ZEKDrawerSuite_DrawResourceIconWithState(ZEKDrawerRef drawer, KXPluginRef, int32_t,
-                                              const ZEKPoint* point, ZEKIconState) {
-  CheckOnly(drawer, point, &NoObject);
+void ZEKDrawerSuite_DrawResourceIconWithState(ZEKDrawerRef drawer, KXPluginRef plugin, int32_t id,
+                                              const ZEKPoint* point, ZEKIconState state) {
+  DrawAt(drawer, point,
+         [&](ZEKDrawer& d, ZEKPoint at) { d.DrawResourceIcon(plugin, id, at, state); });
 }
 
-void ZEKDrawerSuite_DrawResourceIconCenteredWithState(ZEKDrawerRef drawer, KXPluginRef, int32_t,
-                                                      const ZEKRect* rect, ZEKIconState) {
-  CheckOnly(drawer, rect, &NoObject);
+void ZEKDrawerSuite_DrawResourceIconCenteredWithState(ZEKDrawerRef drawer, KXPluginRef plugin,
+                                                      int32_t id, const ZEKRect* rect,
+                                                      ZEKIconState state) {
+  DrawAt(drawer, rect, [&](ZEKDrawer& d, const ZEKRect& in) {
+    d.DrawResourceIconCentered(plugin, id, in, state);
+  });
 }
 
 void ZEKDrawerSuite_DrawIcon(ZEKDrawerRef drawer, ZEKIconRef icon, const ZEKPoint* point) {
-  CheckOnly(drawer, point, [&] { VerifyIconRef<IconHandle>(icon); });
+  ZEKDrawerSuite_DrawIconWithState(drawer, icon, point, 0);
 }
 
 void ZEKDrawerSuite_DrawIconCentered(ZEKDrawerRef drawer, ZEKIconRef icon, const ZEKRect* rect) {
-  CheckOnly(drawer, rect, [&] { VerifyIconRef<IconHandle>(icon); });
+  ZEKDrawerSuite_DrawIconCenteredWithState(drawer, icon, rect, 0);
 }
 
 void ZEKDrawerSuite_DrawIconWithState(ZEKDrawerRef drawer, ZEKIconRef icon, const ZEKPoint* point,
-                                      ZEKIconState) {
-  CheckOnly(drawer, point, [&] { VerifyIconRef<IconHandle>(icon); });
+                                      ZEKIconState state) {
+  DrawAt(drawer, point, [&](ZEKDrawer& d, ZEKPoint at) { d.DrawIcon(IconOf(icon), at, state); });
 }
 
 void ZEKDrawerSuite_DrawIconCenteredWithState(ZEKDrawerRef drawer, ZEKIconRef icon,
-                                              const ZEKRect* rect, ZEKIconState) {
-  CheckOnly(drawer, rect, [&] { VerifyIconRef<IconHandle>(icon); });
+                                              const ZEKRect* rect, ZEKIconState state) {
+  DrawAt(drawer, rect,
+         [&](ZEKDrawer& d, const ZEKRect& in) { d.DrawIconCentered(IconOf(icon), in, state); });
 }
 
 void ZEKDrawerSuite_GetPictureResourceBounds(ZEKDrawerRef drawer, KXPluginRef plugin, int32_t id,
@@ -239,11 +248,12 @@ void ZEKDrawerSuite_GetPictureResourceBounds(ZEKDrawerRef drawer, KXPluginRef pl
 }
 
 void ZEKDrawerSuite_DrawImage(ZEKDrawerRef drawer, ZEKImageRef image, const ZEKPoint* point) {
-  CheckOnly(drawer, point, [&] { VerifyImageRef<ImageHandle>(image); });
+  DrawAt(drawer, point, [&](ZEKDrawer& d, ZEKPoint at) { d.DrawImage(ImageOf(image), at); });
 }
 
 void ZEKDrawerSuite_DrawImageCentered(ZEKDrawerRef drawer, ZEKImageRef image, const ZEKRect* rect) {
-  CheckOnly(drawer, rect, [&] { VerifyImageRef<ImageHandle>(image); });
+  DrawAt(drawer, rect,
+         [&](ZEKDrawer& d, const ZEKRect& in) { d.DrawImageCentered(ImageOf(image), in); });
 }
 
 }  // extern "C"

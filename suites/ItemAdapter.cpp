@@ -4,11 +4,13 @@
 
 #include "handles/DialogAdapterMap.h"
 #include "handles/RefTargets.h"
+#include "handles/Verify.h"
 #include "model/dialogs/ItemOrderRegistry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/lists/ZEKHierarchyList.h"
+#include "model/lists/ZEKIcon.h"
 #include "model/lists/ZEKList.h"
 #include "suites/DialogAdapter.h"
 
@@ -68,19 +70,20 @@ ZEKHierarchyListRef ItemAdapter::GetHierarchyList() {
   return level != nullptr ? level->GetHierarchyListRef() : nullptr;
 }
 
-// The four picture families: ids with names on the item, icons with the icon objects.
-#define ZEK_ITEM_ADAPTER_PICTURES(Prefix, kind)                              \
-  void ItemAdapter::Set##Prefix##PictureID(int32_t id, const char* name) {   \
-    Object().SetPictureID(ZEKItem::PictureKind::kind, id, name);             \
-  }                                                                          \
-  void ItemAdapter::Get##Prefix##PictureID(int32_t& id, const char*& name) { \
-    Object().GetPictureID(ZEKItem::PictureKind::kind, id, name);             \
-  }                                                                          \
-  void ItemAdapter::Set##Prefix##Picture(ZEKIconRef) {                       \
-    Refuse(kErrUnimplemented);                                               \
-  }                                                                          \
-  ZEKIconRef ItemAdapter::Get##Prefix##Picture() {                           \
-    Refuse(kErrUnimplemented);                                               \
+// The four picture families: ids with names, or icons the item's references take over.
+#define ZEK_ITEM_ADAPTER_PICTURES(Prefix, kind)                                              \
+  void ItemAdapter::Set##Prefix##PictureID(int32_t id, const char* name) {                   \
+    Object().SetPictureID(ZEKItem::PictureKind::kind, id, name);                             \
+  }                                                                                          \
+  void ItemAdapter::Get##Prefix##PictureID(int32_t& id, const char*& name) {                 \
+    Object().GetPictureID(ZEKItem::PictureKind::kind, id, name);                             \
+  }                                                                                          \
+  void ItemAdapter::Set##Prefix##Picture(ZEKIconRef icon) {                                  \
+    Object().SetPictureIcon(ZEKItem::PictureKind::kind, VerifyIconRefOrNull<ZEKIcon>(icon)); \
+  }                                                                                          \
+  ZEKIconRef ItemAdapter::Get##Prefix##Picture() {                                           \
+    ZEKIcon* icon = Object().GetPictureIcon(ZEKItem::PictureKind::kind);                     \
+    return icon != nullptr ? icon->GetRef() : nullptr;                                       \
   }
 ZEK_ITEM_ADAPTER_PICTURES(, kNormal)
 ZEK_ITEM_ADAPTER_PICTURES(Selected, kSelected)

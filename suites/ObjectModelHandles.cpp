@@ -14,6 +14,7 @@
 #include "suites/ListAdapter.h"
 #include "suites/ListEntryAdapter.h"
 #include "suites/NotifierAdapter.h"
+#include "suites/RadioGroupAdapter.h"
 
 namespace ZEKSpace {
 namespace {
@@ -41,6 +42,9 @@ class ObjectModelHandles final : public ZEKHandleFactory {
   }
   std::unique_ptr<ListEntryRefTarget> MakeListEntryHandle(ZEKListEntry* entry) override {
     return std::make_unique<ListEntryAdapter>(entry);
+  }
+  std::unique_ptr<RadioGroupRefTarget> MakeRadioGroupHandle(RadioGroup* group) override {
+    return std::make_unique<RadioGroupAdapter>(group);
   }
 };
 

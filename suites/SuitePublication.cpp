@@ -4,7 +4,8 @@
 // withdraws in reverse. A suite's rows join the list together with its functions; each row's
 // table is k<table type>, made in the suite's header (handles/SuiteTables.h). The platform half
 // of the host suite publishes its rows after these (carbon/dialogs/HostSuiteMac.cpp): the
-// platform layer's objects are linked after this layer's.
+// platform layer's objects are linked after this layer's; the rows after the toolkit's are in
+// late_suites/.
 #include "frame/SuiteProviderCore.h"
 #include "suites/BasicSuite.h"
 #include "suites/DialogSuiteEntries.h"
@@ -12,6 +13,8 @@
 #include "suites/EntrySuiteEntries.h"
 #include "suites/HierarchyListSuiteEntries.h"
 #include "suites/HostSuite.h"
+#include "suites/IconSuite.h"
+#include "suites/ImageSuite.h"
 #include "suites/ItemSuiteEntries.h"
 #include "suites/ListEntrySuiteEntries.h"
 #include "suites/ListSuiteEntries.h"
@@ -55,6 +58,10 @@
   X(ZEKHostSuite4, "ZEK Host Suite", 4)                    \
   X(ZEKHostSuite5, "ZEK Host Suite", 5)                    \
   X(ZEKHostSuite6, "ZEK Host Suite", 6)                    \
+  X(ZEKIconSuite1, "ZEK Icon Suite", 1)                    \
+  X(ZEKIconSuite2, "ZEK Icon Suite", 2)                    \
+  X(ZEKImageSuite1, "ZEK Image Suite", 1)                  \
+  X(ZEKImageSuite2, "ZEK Image Suite", 2)                  \
   X(ZEKItemSuite3, "ZEK Item Suite", 3)                    \
   X(ZEKItemSuite4, "ZEK Item Suite", 4)                    \
   X(ZEKItemSuite5, "ZEK Item Suite", 5)                    \

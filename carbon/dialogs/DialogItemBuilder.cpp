@@ -5,6 +5,7 @@
 
 #include "carbon/dialogs/ControlDefinitions.h"
 #include "carbon/items/MacTextCheckBox.h"
+#include "carbon/items/ZEKPictureStatic.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKItem.h"
@@ -57,7 +58,7 @@ ZEKItem* BuildTextItem(ZEKDialog& dialog, int32_t id, const char* typeName, cons
 ZEKItem* BuildPicture(ZEKDialog& dialog, int32_t id, const DialogItemRecord& record) {
   const std::optional<int16_t> pictureID = ResourceIDOf(record.data);
   if (!pictureID) return nullptr;
-  ZEKItem* item = Create(dialog, id, "ZEK Picture Static Type", record.bounds);
+  ZEKItem* item = Create(dialog, id, ZEKPictureStatic::kTypeName, record.bounds);
   if (item != nullptr) item->SetPictureID(ZEKItem::PictureKind::kNormal, *pictureID, nullptr);
   return item;
 }

@@ -34,6 +34,10 @@
 #include "carbon/items/ZEKHierarchyListBox.h"
 #include "carbon/items/ZEKItemGroup.h"
 #include "carbon/items/ZEKListBox.h"
+#include "carbon/items/ZEKPictureCheckBox.h"
+#include "carbon/items/ZEKPicturePushButton.h"
+#include "carbon/items/ZEKPictureRadioButton.h"
+#include "carbon/items/ZEKPictureStatic.h"
 #include "carbon/items/ZEKSlider.h"
 #include "carbon/windows/CursorUtilities.h"
 #include "carbon/windows/MacPlatformState.h"
@@ -123,6 +127,10 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {MacProgressBar::kKindName, &Make<MacProgressBar>},
     {MacChasingArrows::kKindName, &Make<MacChasingArrows>},
     {ZEKItemType::kUser, &MakeUserItem},
+    {ZEKPicturePushButton::kTypeName, &Make<ZEKPicturePushButton>},
+    {ZEKPictureCheckBox::kTypeName, &Make<ZEKPictureCheckBox>},
+    {ZEKPictureRadioButton::kTypeName, &Make<ZEKPictureRadioButton>},
+    {ZEKPictureStatic::kTypeName, &Make<ZEKPictureStatic>},
 };
 
 // A CFString released when the block ends.

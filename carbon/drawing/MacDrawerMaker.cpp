@@ -1,4 +1,7 @@
 // The drawers plug-ins create through the drawer suite are platform drawers.
+#include <mac/MacWindows.h>
+#include <mac/QuickDraw.h>
+
 #include "carbon/drawing/MacDrawer.h"
 #include "model/drawing/ZEKDrawerMaker.h"
 
@@ -11,6 +14,8 @@ class MacDrawerMaker final : public ZEKDrawerMaker {
     return CreateMacDrawer(port, bounds, font, forceRoman);
   }
   OpaqueGrafPtr* GetWindowPort(OpaqueWindowPtr* window) override { return GetWindowPortOf(window); }
+  bool IsValidPort(OpaqueGrafPtr* port) override { return ::IsValidPort(port); }
+  bool IsValidWindow(OpaqueWindowPtr* window) override { return IsValidWindowPtr(window); }
 };
 
 Tessel::InstalledForModule<MacDrawerMaker> gMacDrawerMaker;

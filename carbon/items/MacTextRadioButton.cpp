@@ -1,7 +1,6 @@
 #include "carbon/items/MacTextRadioButton.h"
 
 #include "model/dialogs/ItemTypeNames.h"
-#include "model/dialogs/ZEKDialog.h"
 
 namespace {
 
@@ -18,6 +17,7 @@ MacTextRadioButton::MacTextRadioButton(ZEKDialog* dialog, int32_t id, const ZEKR
 
 MacTextRadioButton::~MacTextRadioButton() {
   BeginDestroy();
+  LeaveRadioGroup();
 }
 
 KXErr MacTextRadioButton::DefaultInit() {
@@ -28,9 +28,7 @@ KXErr MacTextRadioButton::DefaultInit() {
 
 void MacTextRadioButton::SetFloatValue(float value) {
   MacControl::SetFloatValue(value);
-  if (value != 0.0f && GetParentDialog() != nullptr) {
-    GetParentDialog()->TurnOffNeighbourRadioButtons(this);
-  }
+  if (value != 0.0f) TurnOffOtherRadios(*this);
 }
 
 void MacTextRadioButton::ApplyClick(bool applied) {

@@ -12,6 +12,7 @@
 #include "carbon/drawing/MacColors.h"
 #include "carbon/drawing/MacDrawer.h"
 #include "carbon/drawing/MacFonts.h"
+#include "carbon/items/LabelClick.h"
 #include "carbon/items/WindowPortDrawer.h"
 #include "carbon/windows/ItemBackground.h"
 #include "carbon/windows/MacRect.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr uint32_t kMouseDownMask = 4;
 constexpr int32_t kNeverWrapStyle = 1;
 constexpr int32_t kNoTruncationBit = 1;
-constexpr int32_t kNotifyDialogBit = 2;
 constexpr int32_t kTruncateEndBit = 4;
 constexpr int32_t kTruncateMiddleBit = 8;
 constexpr int32_t kNeverWrapReach = 1000;
@@ -161,20 +161,11 @@ void MacTextStatic::GetBestSize(ZEKPoint& size) {
 }
 
 bool MacTextStatic::DefaultTrack(ZEKTracker* tracker) {
-  if (tracker == nullptr || !tracker->TestAction(TrackerAction::kMouseDown)) return false;
-  tracker->Abort();
-  return true;
+  return LabelClick::Track(tracker);
 }
 
 void MacTextStatic::DefaultNotify(ZEKNotifier* notifier) {
-  if ((GetItemStyle() & kNotifyDialogBit) != 0) {
-    ZEKItem::DefaultNotify(notifier);
-    return;
-  }
-  // A click on a label moves the focus to the edit beside it; nothing else is passed on.
-  if (notifier != nullptr && notifier->IsNotifierType(kUserChangedNotifier)) {
-    FocusNeighbourTextItem();
-  }
+  LabelClick::Notify(*this, notifier);
 }
 
 void MacTextStatic::DefaultDraw(ZEKDrawer* drawer) {

@@ -17,12 +17,14 @@
 #include "handles/LiveHandles.h"
 #include "model/dialogs/CustomDialogResource.h"
 #include "model/dialogs/ItemTypeNames.h"
+#include "model/dialogs/RadioGroup.h"
 #include "model/dialogs/ToolTipOwner.h"
 #include "model/dialogs/ZEKCustomItemList.h"
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/dialogs/ZEKHandleFactory.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/dialogs/ZEKNotifier.h"
+#include "model/dialogs/ZEKRadioButtonProtocol.h"
 #include "model/dialogs/ZEKTracker.h"
 
 using ZEKGeometry::ClampToShort;
@@ -179,6 +181,8 @@ ZEKDialog::~ZEKDialog() {
   if (keptLoaded_ != nullptr && ZEKHostSuites::access != nullptr) {
     ZEKHostSuites::access->ReleaseAccess(keptLoaded_);
   }
+  while (!radioGroups_.empty())
+    RemoveRadioGroup(radioGroups_.back().get());
   ZEKSpace::DialogAdapterMap::Instance().Remove(this);
   handle_ = nullptr;
   // The items go with the item list, while the dialog is marked as being destroyed.
@@ -464,13 +468,34 @@ void ZEKDialog::TurnOffNeighbourRadioButtons(ZEKItem* button) {
   for (const int32_t step : {1, -1}) {
     for (int32_t i = index + step;; i += step) {
       ZEKItem* neighbour = ItemAt(items_, i);
-      if (neighbour == nullptr || !neighbour->IsItemType(type) ||
-          neighbour->GetRadioGroup() != nullptr) {
+      if (neighbour == nullptr || !neighbour->IsItemType(type)) break;
+      if (const ZEKRadioButtonProtocol* radio = neighbour->GetRadioGroup();
+          radio != nullptr && radio->IsInRadioGroup()) {
         break;
       }
       neighbour->SetBooleanValue(false);
     }
   }
+}
+
+RadioGroup* ZEKDialog::AddRadioGroup() {
+  radioGroups_.push_back(std::unique_ptr<RadioGroup>(new RadioGroup(*this)));
+  return radioGroups_.back().get();
+}
+
+bool ZEKDialog::RemoveRadioGroup(RadioGroup* group) {
+  auto it = std::find_if(radioGroups_.begin(), radioGroups_.end(),
+                         [group](const auto& owned) { return owned.get() == group; });
+  if (it == radioGroups_.end()) return false;
+  // Out of the list before it goes, so a member's code never finds it half deleted.
+  std::unique_ptr<RadioGroup> removed = std::move(*it);
+  radioGroups_.erase(it);
+  return true;
+}
+
+bool ZEKDialog::HasRadioGroup(const RadioGroup* group) const {
+  return std::any_of(radioGroups_.begin(), radioGroups_.end(),
+                     [group](const auto& owned) { return owned.get() == group; });
 }
 
 bool ZEKDialog::PlaceOnScreen(bool keepInside) {

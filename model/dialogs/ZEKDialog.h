@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <kx/kx_abi.h>
 #include <kx/kx_suites.h>
@@ -12,6 +14,7 @@
 #include "model/dialogs/ZEKItemFactory.h"
 #include "model/dialogs/ZEKItemList.h"
 
+class RadioGroup;
 class ZEKItem;
 
 namespace ZEKSpace {
@@ -201,6 +204,11 @@ class ZEKDialog : public ZEKBase {
   // A text or picture radio button turned on turns off the buttons of its type next to it, up to
   // the first item of another type or in a radio group, on either side.
   void TurnOffNeighbourRadioButtons(ZEKItem* button);
+  // A new radio group that the dialog owns until RemoveRadioGroup or its own destruction.
+  RadioGroup* AddRadioGroup();
+  // Deletes a group of this dialog and answers true; any other group (or null) is left alone.
+  bool RemoveRadioGroup(RadioGroup* group);
+  bool HasRadioGroup(const RadioGroup* group) const;
 
   ZEKDialogRef GetDialogRef() const;
   ZEKItem* GetLastTextItem() const { return lastTextItem_; }
@@ -339,6 +347,8 @@ class ZEKDialog : public ZEKBase {
   // lives; null when none was taken.
   KXAccessRef keptLoaded_ = nullptr;
   ZEKSpace::DialogRefTarget* handle_;
+  // In the order they were made; deleted in the destructor's body, while the items still live.
+  std::vector<std::unique_ptr<RadioGroup>> radioGroups_;
 
   static inline Factory factory_ = nullptr;
   static inline ZEKDialog* activeDialog_ = nullptr;

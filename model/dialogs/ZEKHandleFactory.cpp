@@ -19,3 +19,7 @@ std::unique_ptr<ZEKSpace::HierarchyListRefTarget> ZEKHandleFactory::MakeHierarch
 std::unique_ptr<ZEKSpace::ListEntryRefTarget> ZEKHandleFactory::MakeListEntryHandle(ZEKListEntry*) {
   throw Tessel::KXErrException(kErrUnimplemented);
 }
+
+std::unique_ptr<ZEKSpace::RadioGroupRefTarget> ZEKHandleFactory::MakeRadioGroupHandle(RadioGroup*) {
+  return nullptr;
+}

@@ -12,6 +12,7 @@ class ZEKItem;
 class ZEKList;
 class ZEKListEntry;
 class ZEKNotifier;
+class RadioGroup;
 
 // Makes the handle objects plug-ins hold for the object model's dialogs, items and notifiers.
 // The suites layer, which holds the adapters, installs it for the module's life; each object
@@ -31,4 +32,7 @@ class ZEKHandleFactory : public Tessel::InstalledService<ZEKHandleFactory> {
   virtual std::unique_ptr<ZEKSpace::HierarchyListRefTarget> MakeHierarchyListHandle(
       ZEKHierarchyList* level);
   virtual std::unique_ptr<ZEKSpace::ListEntryRefTarget> MakeListEntryHandle(ZEKListEntry* entry);
+  // A back end without the radio-group suite gives groups no handle (null); the group enters
+  // the one it gets in RadioGroupAdapterMap and retires it when it is deleted.
+  virtual std::unique_ptr<ZEKSpace::RadioGroupRefTarget> MakeRadioGroupHandle(RadioGroup* group);
 };

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "frame/Geometry.h"
 #include "frame/NoCopy.h"
 #include "frame/ZEKContext.h"
 #include "handles/ItemAdapterMap.h"
-#include "frame/Geometry.h"
 #include "model/dialogs/ItemOrderRegistry.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/MeasurementUnits.h"
@@ -15,6 +15,7 @@
 #include "model/dialogs/ZEKItemList.h"
 #include "model/dialogs/ZEKNotifier.h"
 #include "model/dialogs/ZEKTracker.h"
+#include "model/lists/ZEKIcon.h"
 
 using ZEKGeometry::TopLeft;
 
@@ -228,6 +229,11 @@ void ZEKItem::SetPictureIcon(PictureKind kind, ZEKIcon* icon) {
 
 ZEKIcon* ZEKItem::GetPictureIcon(PictureKind kind) {
   return Picture(kind).GetIcon(GetPluginRef());
+}
+
+ZEKIcon* ZEKItem::GetDrawablePicture(PictureKind kind) {
+  ZEKIcon* icon = GetPictureIcon(kind);
+  return icon != nullptr && icon->HasIcon() ? icon : nullptr;
 }
 
 void ZEKItem::SetSelectionRange(int32_t start, int32_t end) {

@@ -15,7 +15,8 @@ class ZEKDialog;
 class ZEKEntry;
 class ZEKList;
 class ZEKHierarchyList;
-class RadioGroup;
+class ZEKIcon;
+class ZEKRadioButtonProtocol;
 
 namespace ZEKSpace {
 class ItemRefTarget;
@@ -193,7 +194,8 @@ class ZEKItem : public ZEKBase {
   virtual void SetRolloverTracking(bool tracking) { rolloverTracking_ = tracking; }
   bool IsRolloverTracking() const override { return rolloverTracking_; }
   virtual void SetRomanInputExempt(bool exempt);
-  virtual RadioGroup* GetRadioGroup() { return nullptr; }
+  // A radio button's radio-group protocol; null for every other item.
+  virtual ZEKRadioButtonProtocol* GetRadioGroup() { return nullptr; }
   virtual void SetSkipDefault(bool skip) { skipDefault_ = skip; }
   virtual bool GetSkipDefault() const { return skipDefault_; }
   virtual bool IsTextItem() const { return false; }
@@ -259,6 +261,8 @@ class ZEKItem : public ZEKBase {
   bool FocusNeighbourTextItem();
   // The bounds inset by 2 meet the dialog's local rectangle (touching counts).
   bool IsInsideDialog() const;
+  // The picture's icon when it holds something to draw, else null.
+  ZEKIcon* GetDrawablePicture(PictureKind kind);
 
  protected:
   // The known flag alone: no invalidation, no word to the parent item.

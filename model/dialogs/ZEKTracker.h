@@ -96,6 +96,8 @@ class ZEKTracker : public ZEKSpace::TrackerHandle {
 
   static ZEKTracker* GetCurrent() { return current_; }
   static ZEKBase* GetRolloverItem() { return rollover_; }
+  // Picture buttons that follow the mouse themselves name (or clear) the rollover item.
+  static void SetRolloverItem(ZEKBase* item) { rollover_ = item; }
   static ZEKBase* GetToolTipDialog() { return toolTipDialog_; }
   // The object is being destroyed: the current tracker stops tracking it without telling it.
   static void DetachObject(ZEKVirtualBase* object);

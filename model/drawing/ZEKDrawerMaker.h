@@ -20,4 +20,7 @@ class ZEKDrawerMaker : public Tessel::InstalledService<ZEKDrawerMaker> {
                             bool forceRoman) = 0;
   // The window's port; null for a null window.
   virtual OpaqueGrafPtr* GetWindowPort(OpaqueWindowPtr* window) = 0;
+  // Whether the platform knows the port or window: plug-ins may hand in anything.
+  virtual bool IsValidPort(OpaqueGrafPtr* port) = 0;
+  virtual bool IsValidWindow(OpaqueWindowPtr* window) = 0;
 };

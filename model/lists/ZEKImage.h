@@ -70,12 +70,18 @@ class ZEKImage : public ZEKSpace::ImageHandle {
   // Screen-compatible images are drawn by a direct copy.
   bool IsBitmap() const { return isBitmap_ != 0; }
 
+  // The icon that owns the image, null when none: plug-ins may not destroy or reuse it then.
+  const void* GetOwner() const { return owner_; }
+  void SetOwner(const void* owner) { owner_ = owner; }
+
  protected:
   ZEKImage() = default;
 
   uint8_t isBitmap_ = 0;
 
  private:
+  const void* owner_ = nullptr;
+
   // The platform image, uninitialised; defined by the platform side.
   static ZEKImage* NewPlatformImage();
 };

@@ -18,6 +18,7 @@
 #include <sim/QuickDraw.h>
 #include <sim/Windows.h>
 
+#include "OffscreenWorld.h"
 #include "ScenarioFixture.h"
 #include "SuiteLayout.h"
 #include "handles/Verify.h"
@@ -100,24 +101,6 @@ void SweepSlot(R (*entry)(P...), SweepArgs& args, const char* name) {
 ZEK_DRAWER_VERSIONS(ZEK_SWEEP_VERSION)
 #undef ZEK_SWEEP_VERSION
 #undef ZEK_SWEEP_SLOT
-
-// An offscreen port of the plug-in's own, white.
-struct World {
-  explicit World(short width, short height) {
-    const Rect bounds{0, 0, height, width};
-    EXPECT_EQ(NewGWorld(&port, 32, &bounds, nullptr, nullptr, 0), noErr);
-    CGrafPtr saved = nullptr;
-    GDHandle device = nullptr;
-    GetGWorld(&saved, &device);
-    SetGWorld(port, nullptr);
-    EraseRect(&bounds);
-    SetGWorld(saved, device);
-  }
-  ~World() { DisposeGWorld(port); }
-  World(const World&) = delete;
-  World& operator=(const World&) = delete;
-  GWorldPtr port = nullptr;
-};
 
 }  // namespace
 

@@ -1,9 +1,12 @@
-// The table types of the basic, window, hierarchy list and list entry suites, made from their
-// master lists, against the
-// golden slot layouts: every slot's name and offset, every table's size, every entry used.
+// The table types of the basic, window, hierarchy list, list entry, icon, image and radio group
+// suites, made from their master lists, against the golden slot layouts: every slot's name and
+// offset, every table's size, every entry used.
 #include <zek/ZEKBasicSuite.h>
 #include <zek/ZEKHierarchyListSuite.h>
+#include <zek/ZEKIconSuite.h>
+#include <zek/ZEKImageSuite.h>
 #include <zek/ZEKListEntrySuite.h>
+#include <zek/ZEKRadioGroupSuite.h>
 #include <zek/ZEKWindowSuite.h>
 
 #include <cstddef>
@@ -45,10 +48,20 @@ using GeneratedLayout = std::map<int32_t, GeneratedTable>;
   ZEK_TEST_TABLE(HierarchyList, ZEK_HIERARCHY_LIST, version, count)
 #define ZEK_TEST_LIST_ENTRY(version, count) \
   ZEK_TEST_TABLE(ListEntry, ZEK_LIST_ENTRY, version, count)
+#define ZEK_TEST_ICON(version, count) ZEK_TEST_TABLE(Icon, ZEK_ICON, version, count)
+#define ZEK_TEST_IMAGE(version, count) ZEK_TEST_TABLE(Image, ZEK_IMAGE, version, count)
+#define ZEK_TEST_RADIO_GROUP(version, count) \
+  ZEK_TEST_TABLE(RadioGroup, ZEK_RADIO_GROUP, version, count)
 const GeneratedLayout kBasicTables = {ZEK_BASIC_VERSIONS(ZEK_TEST_BASIC)};
 const GeneratedLayout kWindowTables = {ZEK_WINDOW_VERSIONS(ZEK_TEST_WINDOW)};
 const GeneratedLayout kHierarchyTables = {ZEK_HIERARCHY_LIST_VERSIONS(ZEK_TEST_HIERARCHY)};
 const GeneratedLayout kListEntryTables = {ZEK_LIST_ENTRY_VERSIONS(ZEK_TEST_LIST_ENTRY)};
+const GeneratedLayout kIconTables = {ZEK_ICON_VERSIONS(ZEK_TEST_ICON)};
+const GeneratedLayout kImageTables = {ZEK_IMAGE_VERSIONS(ZEK_TEST_IMAGE)};
+const GeneratedLayout kRadioGroupTables = {ZEK_RADIO_GROUP_VERSIONS(ZEK_TEST_RADIO_GROUP)};
+#undef ZEK_TEST_RADIO_GROUP
+#undef ZEK_TEST_IMAGE
+#undef ZEK_TEST_ICON
 #undef ZEK_TEST_LIST_ENTRY
 #undef ZEK_TEST_HIERARCHY
 #undef ZEK_TEST_WINDOW
@@ -61,6 +74,9 @@ const std::vector<std::string> kBasicEntries = {ZEK_BASIC_ALL_ENTRIES(ZEK_TEST_N
 const std::vector<std::string> kWindowEntries = {ZEK_WINDOW_ALL_ENTRIES(ZEK_TEST_NAME)};
 const std::vector<std::string> kHierarchyEntries = {ZEK_HIERARCHY_LIST_ALL_ENTRIES(ZEK_TEST_NAME)};
 const std::vector<std::string> kListEntryEntries = {ZEK_LIST_ENTRY_ALL_ENTRIES(ZEK_TEST_NAME)};
+const std::vector<std::string> kIconEntries = {ZEK_ICON_ALL_ENTRIES(ZEK_TEST_NAME)};
+const std::vector<std::string> kImageEntries = {ZEK_IMAGE_ALL_ENTRIES(ZEK_TEST_NAME)};
+const std::vector<std::string> kRadioGroupEntries = {ZEK_RADIO_GROUP_ALL_ENTRIES(ZEK_TEST_NAME)};
 #undef ZEK_TEST_NAME
 
 struct SuiteCase {
@@ -102,7 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
         SuiteCase{"basic_suite_layout.txt", &kBasicTables, &kBasicEntries},
         SuiteCase{"window_suite_layout.txt", &kWindowTables, &kWindowEntries},
         SuiteCase{"hierarchy_list_suite_layout.txt", &kHierarchyTables, &kHierarchyEntries},
-        SuiteCase{"list_entry_suite_layout.txt", &kListEntryTables, &kListEntryEntries}),
+        SuiteCase{"list_entry_suite_layout.txt", &kListEntryTables, &kListEntryEntries},
+        SuiteCase{"icon_suite_layout.txt", &kIconTables, &kIconEntries},
+        SuiteCase{"image_suite_layout.txt", &kImageTables, &kImageEntries},
+        SuiteCase{"radio_group_suite_layout.txt", &kRadioGroupTables, &kRadioGroupEntries}),
     [](const auto& info) {
       std::string file = info.param.goldenFile;
       file = file.substr(0, file.find("_suite"));

@@ -731,4 +731,9 @@ void InitializeItemAdapter(RYXItemAdapter& adapter, RYX::Item& item, int32_t ite
   }
 }
 
+// Toolkit radio groups come with the toolkit's radio-group adapter.
+ZEKRadioGroupRef RYXItemAdapter::GetRadioGroup() {
+  throw Tessel::KXErrException(kErrUnimplemented);
+}
+
 }  // namespace ZEKSpace

@@ -457,4 +457,13 @@ uint32_t RYXWindowAdapter::GetOptions() {
   return 0;
 }
 
+// Toolkit radio groups come with the toolkit's radio-group adapter.
+ZEKRadioGroupRef RYXWindowAdapter::CreateRadioGroup() {
+  throw Tessel::KXErrException(kErrUnimplemented);
+}
+
+void RYXWindowAdapter::DestroyRadioGroup(RadioGroupRefTarget&) {
+  throw Tessel::KXErrException(kErrUnimplemented);
+}
+
 }  // namespace ZEKSpace

@@ -10,6 +10,10 @@
 #include "ModalFixture.h"
 #include "carbon/dialogs/DialogItemBuilder.h"
 #include "carbon/items/ZEKItemGroup.h"
+#include "carbon/items/ZEKPictureCheckBox.h"
+#include "carbon/items/ZEKPicturePushButton.h"
+#include "carbon/items/ZEKPictureRadioButton.h"
+#include "carbon/items/ZEKPictureStatic.h"
 #include "frame/PluginResourceScope.h"
 
 namespace {
@@ -118,6 +122,55 @@ TEST_F(DialogItemResourceTest, ModalDialogGetsItsItemsAndEndsOnOK) {
                                 reinterpret_cast<uintptr_t>(&build), 0),
             2);
   EXPECT_EQ(sim::PendingSteps(), 0u);
+}
+
+// Icon and picture items and the picture controls are the picture kinds, with the pictures and
+// styles their resources give.
+TEST_F(DialogItemResourceTest, PictureItemsAndControlsBecomeThePictureKinds) {
+  AddDialog(720, {sim::ResourceItem(kIconItemKind, {10, 10, 42, 42}, 300),
+                  sim::ResourceItem(kPictureItemKind, {10, 50, 60, 150}, 301),
+                  sim::ResourceItem(kControlItemKind, {70, 10, 100, 40}, 130),
+                  sim::ResourceItem(kControlItemKind, {70, 50, 100, 80}, 131),
+                  sim::ResourceItem(kControlItemKind, {70, 90, 100, 120}, 132),
+                  sim::ResourceItem(kControlItemKind, {70, 130, 100, 160}, 133)});
+  AddControl(130, Control(1020 * 16 + 1, "", 400, 401, 402));
+  AddControl(131, Control(1021 * 16, "", 410, 0, 0));
+  AddControl(132, Control(1022 * 16, "", 420, 421, 0));
+  AddControl(133, Control(1023 * 16 + 1, "", 430, 0, 432));
+  const struct {
+    bool (*isKind)(ZEKItem*);
+    int32_t style;
+    int32_t normal, selected, disabled;
+  } expected[] = {
+      {[](ZEKItem* i) { return dynamic_cast<ZEKPictureStatic*>(i) != nullptr; }, 0, 300, 0, 0},
+      {[](ZEKItem* i) { return dynamic_cast<ZEKPictureStatic*>(i) != nullptr; }, 0, 301, 0, 0},
+      {[](ZEKItem* i) { return dynamic_cast<ZEKPicturePushButton*>(i) != nullptr; }, 1, 400, 401,
+       402},
+      {[](ZEKItem* i) { return dynamic_cast<ZEKPictureRadioButton*>(i) != nullptr; }, 0, 410, 410,
+       410},
+      {[](ZEKItem* i) { return dynamic_cast<ZEKPictureStatic*>(i) != nullptr; }, 0, 420, 421, 420},
+      {[](ZEKItem* i) { return dynamic_cast<ZEKPictureCheckBox*>(i) != nullptr; }, 1, 430, 430,
+       432},
+  };
+  ZEKDialog* dialog = ZEKDialog::Create(client(), "Pictures", 720, kDocumentStyle, {}, 0, 0);
+  ASSERT_NE(dialog, nullptr);
+  for (int32_t id = 1; id <= 6; ++id) {
+    SCOPED_TRACE(id);
+    ZEKItem* item = dialog->GetItem(id);
+    ASSERT_NE(item, nullptr);
+    const auto& e = expected[id - 1];
+    EXPECT_TRUE(e.isKind(item)) << item->GetItemType();
+    EXPECT_EQ(item->GetItemStyle(), e.style);
+    std::vector<int32_t> ids;
+    for (const auto kind : {ZEKItem::PictureKind::kNormal, ZEKItem::PictureKind::kSelected,
+                            ZEKItem::PictureKind::kDisabled}) {
+      int32_t picture = -1;
+      const char* name = nullptr;
+      item->GetPictureID(kind, picture, name);
+      ids.push_back(picture);
+    }
+    EXPECT_EQ(ids, std::vector<int32_t>({e.normal, e.selected, e.disabled}));
+  }
 }
 
 // A control whose 'CNTL' is missing ends the list: the earlier items stay, the failure names
