@@ -10,6 +10,7 @@
 #include "model/lists/ZEKIconFactory.h"
 #include "model/lists/ZEKImage.h"
 #include "suites/DialogSuiteEntry.h"
+#include "suites/PluginMadeObjects.h"
 
 using namespace ZEKSpace;
 
@@ -26,10 +27,17 @@ ZEKImage& UnownedImage(ZEKImageRef image) {
   return target;
 }
 
-// The plug-in takes the new icon; an image it holds now belongs to it.
+using PluginIcons = PluginMadeObjects<ZEKIcon>;
+PluginIcons gPluginIcons;
+
+// The plug-in takes the new icon; an image it holds now belongs to the icon.
 ZEKIconRef HandOut(std::unique_ptr<ZEKIcon> icon, ZEKImage* image) {
-  if (image != nullptr) image->SetOwner(icon.get());
-  return icon.release()->GetRef();
+  ZEKIcon* made = PluginIcons::HandOver(std::move(icon));
+  if (image != nullptr) {
+    image->SetOwner(made);
+    PluginMadeObjects<ZEKImage>::Forget(image);
+  }
+  return made->GetRef();
 }
 
 ZEKIconRef LoadPicture(KXPluginRef plugin, const char* name, int32_t id, int32_t index) {
@@ -71,7 +79,9 @@ ZEKIconRef ZEKIconSuite_CreateFromData(int32_t kind, int32_t width, int32_t heig
 void ZEKIconSuite_Destroy(ZEKIconRef icon) {
   EntryVoid([&] {
     ZEKIcon& target = IconOf(icon);
-    if (target.GetHolder() == nullptr) delete &target;
+    if (target.GetHolder() != nullptr) return;
+    PluginIcons::Forget(&target);
+    delete &target;
   });
 }
 

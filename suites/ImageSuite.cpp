@@ -2,10 +2,13 @@
 // with the icon: Destroy leaves it.
 #include "suites/ImageSuite.h"
 
+#include <memory>
+
 #include "handles/SuiteEntry.h"
 #include "handles/Verify.h"
 #include "model/drawing/ZEKDrawer.h"
 #include "model/lists/ZEKImage.h"
+#include "suites/PluginMadeObjects.h"
 
 using namespace ZEKSpace;
 
@@ -15,9 +18,14 @@ ZEKImage& ImageOf(ZEKImageRef image) {
   return *VerifyImageRef<ZEKImage>(image);
 }
 
+using PluginImages = PluginMadeObjects<ZEKImage>;
+PluginImages gPluginImages;
+
 ZEKImageRef Create(int32_t width, int32_t height, int32_t kind, uint32_t flags) {
   return EntryResult(ImageNeutral::Create, [&] {
-    return ZEKImage::Create(width, height, ZEKImage::kDefaultOptions, kind, flags)->GetRef();
+    std::unique_ptr<ZEKImage> image(
+        ZEKImage::Create(width, height, ZEKImage::kDefaultOptions, kind, flags));
+    return PluginImages::HandOver(std::move(image))->GetRef();
   });
 }
 
@@ -69,7 +77,9 @@ ZEKImageRef ZEKImageSuite_CreateScreenCompatible(int32_t width, int32_t height, 
 
 void ZEKImageSuite_Destroy(ZEKImageRef image) {
   OnImage(image, [](ZEKImage& target) {
-    if (target.GetOwner() == nullptr) delete &target;
+    if (target.GetOwner() != nullptr) return;
+    PluginImages::Forget(&target);
+    delete &target;
   });
 }
 

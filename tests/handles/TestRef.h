@@ -9,6 +9,7 @@
 #include "handles/RefusingItemTarget.h"
 #include "handles/RefusingListEntryTarget.h"
 #include "handles/RefusingListTarget.h"
+#include "handles/RefusingRadioGroupTarget.h"
 
 namespace suites_test {
 
@@ -41,6 +42,11 @@ struct TestRefBase<ZEKSpace::HierarchyListRefTarget> {
 template <>
 struct TestRefBase<ZEKSpace::ListEntryRefTarget> {
   using Type = ZEKSpace::RefusingListEntryTarget;
+};
+
+template <>
+struct TestRefBase<ZEKSpace::RadioGroupRefTarget> {
+  using Type = ZEKSpace::RefusingRadioGroupTarget;
 };
 
 // Concrete handle objects of each interface, doing nothing.

@@ -3,6 +3,7 @@
 // with neutral results.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -140,6 +141,26 @@ TEST_F(IconSuiteTest, TheDrawerEntriesDrawTheIconWhereTheyAreTold) {
   drawers->DrawIcon(drawer, icon, &at);
   drawers->DrawIconCentered(drawer, icon, &box);
   EXPECT_TRUE(Painted().empty());
+}
+
+// Version 1 loads id plus index; version 2 also by name. Ids whose sum overflows load nothing
+// but still give an icon, without data.
+TEST_F(IconSuiteTest, ResourceIconsLoadIdPlusIndex) {
+  const std::vector<uint8_t> picture = {0, 12, 0, 0, 0, 0, 0, 12, 0, 16, 0x00, 0xFF};
+  host().ResourceFile(client_).Add(kx::FourCC("PICT"), 102, picture, "Arrow");
+  for (ZEKIconRef icon : {icons1->LoadFromResourceById(client_, 100, 2),
+                          icons->LoadFromResource(client_, nullptr, 101, 1),
+                          icons->LoadFromResource(client_, "Arrow", 102, 0)}) {
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icons->GetKind(icon), kZEKIconPicture);
+    EXPECT_NE(icons->GetData(icon), nullptr);
+    icons->Destroy(icon);
+  }
+  ZEKIconRef overflow =
+      icons1->LoadFromResourceById(client_, std::numeric_limits<int32_t>::max(), 1);
+  ASSERT_NE(overflow, nullptr);
+  EXPECT_EQ(icons->GetData(overflow), nullptr);
+  icons->Destroy(overflow);
 }
 
 // Bad icon handles: neutral answers; ports and windows the platform does not know give null.
