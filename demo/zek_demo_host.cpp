@@ -20,6 +20,7 @@
 #include "DialogGallery.h"
 #include "FindSession.h"
 #include "FruitSession.h"
+#include "PicturesSession.h"
 #include "PrefsSession.h"
 #include "RYXPrefsSession.h"
 #include "ServicesSession.h"
@@ -225,10 +226,10 @@ bool RunInProcess() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 7) {
+  if (argc < 8) {
     std::fprintf(stderr,
                  "usage: %s <plug-in module> <preferences client> <toolkit client> <reader "
-                 "client> <find client> <tree client>\n",
+                 "client> <find client> <tree client> <pictures client>\n",
                  argv[0]);
     return 2;
   }
@@ -249,7 +250,10 @@ int main(int argc, char** argv) {
     const bool fruit = RunFruitSessions(argv[1], argv[2]);
     std::printf("\n\n");
     const bool tree = RunTreeSessions(argv[1], argv[2], argv[6]);
-    return module && inProcess && prefs && suites && ryxPrefs && find && services && fruit && tree
+    std::printf("\n\n");
+    const bool pictures = RunPicturesSessions(argv[1], argv[7]);
+    return module && inProcess && prefs && suites && ryxPrefs && find && services && fruit &&
+                   tree && pictures
                ? 0
                : 1;
   } catch (const std::exception& e) {

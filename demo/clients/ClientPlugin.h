@@ -51,3 +51,27 @@ static inline KXErr AcquireClientSuites(const KXBasicSuite* basic, const ClientS
   }
   return 0;
 }
+
+/* The whole message handler of a client that holds suites and runs one thing when the demo host
+   asks: at start-up it keeps its own reference and acquires the suites, at shutdown it gives them
+   back, and "ZEK Demo" with the run selector calls run ('!Sui' while the suites are not held).
+   Every other message is answered 0. */
+static inline KXErr HandleRunClientMessage(const char* caller, const char* selector,
+                                           KXMessageData* message, KXPluginRef* self,
+                                           const ClientSuite* suites, size_t count,
+                                           const char* runSelector, KXErr (*run)(void)) {
+  if (!IsReadableMessage(caller, selector, message)) return (KXErr)KX_FOURCC('P', 'a', 'r', 'm');
+  if (IsMessage(caller, selector, "KX Interface", "Startup")) {
+    *self = message->self;
+    return AcquireClientSuites(message->basic, suites, count);
+  }
+  if (IsMessage(caller, selector, "KX Interface", "Shutdown")) {
+    ReleaseClientSuites(message->basic, suites, count);
+    return 0;
+  }
+  if (IsMessage(caller, selector, "ZEK Demo", runSelector)) {
+    if (*suites[0].table == NULL) return (KXErr)KX_FOURCC('!', 'S', 'u', 'i');
+    return run();
+  }
+  return 0;
+}

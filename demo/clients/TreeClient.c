@@ -262,21 +262,13 @@ static void PrintOutcome(ZEKDialogRef dialog) {
 static const ClientModalRun kRun = {"Tree",       BuildTree, kFocusSeesReturnFirst,
                                     PrintOutcome, kOK,       kCancel};
 
+static KXErr RunTree(void) {
+  return RunClientDialog(suites.dialogs, self, &kRun);
+}
+
 __attribute__((visibility("default"))) KXErr PluginMainHandler(const char* caller,
                                                                const char* selector,
                                                                KXMessageData* message) {
-  if (!IsReadableMessage(caller, selector, message)) return (KXErr)KX_FOURCC('P', 'a', 'r', 'm');
-  if (IsMessage(caller, selector, "KX Interface", "Startup")) {
-    self = message->self;
-    return AcquireClientSuites(message->basic, kHeld, kHeldCount);
-  }
-  if (IsMessage(caller, selector, "KX Interface", "Shutdown")) {
-    ReleaseClientSuites(message->basic, kHeld, kHeldCount);
-    return 0;
-  }
-  if (IsMessage(caller, selector, "ZEK Demo", "Run Tree")) {
-    if (suites.dialogs == NULL) return (KXErr)KX_FOURCC('!', 'S', 'u', 'i');
-    return RunClientDialog(suites.dialogs, self, &kRun);
-  }
-  return 0;
+  return HandleRunClientMessage(caller, selector, message, &self, kHeld, kHeldCount, "Run Tree",
+                                RunTree);
 }
