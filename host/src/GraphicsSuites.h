@@ -1,6 +1,6 @@
-// The graphics-manager suites and "ZEK Host Window Suite", offered for presence: their named
-// entries record the call and answer neutral values (null ports, 0), the other slots are the
-// unimplemented-slot recorders.
+// The graphics-manager suites and "ZEK Host Window Suite", offered for presence. Every named entry
+// records its call; the port entries make and keep real ports, whose pixel-map draws blit into
+// the target stand-in port. The other slots are the unimplemented-slot recorders.
 #pragma once
 
 #include <kx/gm_suites.h>

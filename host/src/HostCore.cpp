@@ -108,6 +108,8 @@ std::vector<Imbalance> HostCore::Imbalances() const {
   fileLists.AppendImbalances(imbalances);
   streams.AppendImbalances(imbalances);
   glosaStrings.AppendImbalances(imbalances, "string");
+  graphicsPorts.AppendImbalances(imbalances, "port",
+                                 [](const GraphicsPort& port) { return !port.Cached(); });
   AccessSuite::AppendImbalances(plugins, imbalances);
   prepared.AppendImbalances(imbalances);
   return imbalances;

@@ -17,6 +17,7 @@
 #include "DataStreams.h"
 #include "FileLists.h"
 #include "GlosaSuites.h"
+#include "GraphicsPort.h"
 #include "Injector.h"
 #include "MessageLedger.h"
 #include "PluginTable.h"
@@ -76,6 +77,7 @@ class HostCore {
   DataStreams streams;
   GlosaControl glosa;
   HostObjects<OVGlosaStringOpaque> glosaStrings;
+  HostObjects<GraphicsPort> graphicsPorts;
 
  private:
   uint64_t sequence_ = 0;

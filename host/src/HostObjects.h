@@ -46,10 +46,14 @@ class HostObjects {
 
   std::size_t Live() const { return live_; }
 
-  void AppendImbalances(std::vector<Imbalance>& out, const char* what) const {
+  // Held counts the live objects that the owner still answers for.
+  template <typename Held = bool (*)(const T&)>
+  void AppendImbalances(
+      std::vector<Imbalance>& out, const char* what,
+      Held held = [](const T&) { return true; }) const {
     std::vector<KXPluginRef> owners;
     for (const auto& [ref, entry] : entries_)
-      if (entry.live) owners.push_back(entry.owner);
+      if (entry.live && held(*entry.object)) owners.push_back(entry.owner);
     AppendPerPlugin(out, what, owners, [](KXPluginRef owner) { return owner; });
   }
 

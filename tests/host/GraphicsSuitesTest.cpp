@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <kx/gm_suites.h>
 #include <kx/zek_host_abi.h>
@@ -51,7 +52,7 @@ TEST_F(GraphicsSuitesTest, PresenceModesOfferTheirSuites) {
   EXPECT_FALSE(Offered(ZEK_HOST_WINDOW_SUITE, 1));
 }
 
-TEST_F(GraphicsSuitesTest, EntriesRecordAndAnswerNeutralValues) {
+TEST_F(GraphicsSuitesTest, EntriesRecordAndAnswerNeutralValuesForUnknownPorts) {
   auto* manager = Acquire<KGMSuite2000>(client, KGM_SUITE, 2000);
   auto* port = Acquire<KGMPortSuite1001>(client, KGM_PORT_SUITE, 1001);
   auto* draw = Acquire<KGMDrawSuite1001>(client, KGM_DRAW_SUITE, 1001);
@@ -71,6 +72,7 @@ TEST_F(GraphicsSuitesTest, EntriesRecordAndAnswerNeutralValues) {
   EXPECT_EQ(calls[0].index, 3u);
   EXPECT_EQ(calls[1].index, 12u);
   EXPECT_EQ(calls[1].port, somePort);
+  EXPECT_EQ(calls[1].arguments, (std::vector<double>{1.5, 2.5}));
   EXPECT_EQ(calls[2].version, 1001);
   EXPECT_EQ(calls[3].suite, KGM_DRAW_SUITE);
   EXPECT_EQ(calls[3].index, 35u);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <kx/kx_abi.h>
 #include <kx/zek_host_abi.h>
@@ -114,7 +115,9 @@ struct GraphicsCall {
   std::string suite;
   int32_t version = 0;
   uint32_t index = 0;
-  const void* port = nullptr;  // the entry's port argument, when it has one
+  const void* port = nullptr;     // the entry's port argument, when it has one
+  std::vector<double> arguments;  // the numeric arguments after it, in order
+  bool unsupported = false;       // a pixel-map draw the host cannot blit, so it drew nothing
 };
 
 }  // namespace kxhost
