@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <BlittingGraphicsManager.h>
+#include <PNGTestEncoder.h>
 #include <gtest/gtest.h>
 
 #include "PictureSuiteFixture.h"
@@ -180,4 +181,36 @@ TEST_F(IconSuiteTest, BadIconsPortsAndWindowsAreRefused) {
   const ZEKRect bounds{0, 0, 10, 10};
   EXPECT_EQ(drawers->Create(reinterpret_cast<OpaqueGrafPtr*>(&local), &bounds, 0, 0), nullptr);
   EXPECT_EQ(drawers->GetPortOfWindow(reinterpret_cast<OpaqueWindowPtr*>(&local)), nullptr);
+}
+
+// Each resource-icon entry of the drawer suite draws the client's black 'ICN#' or 'PNGI' where it
+// lands.
+TEST_F(IconSuiteTest, TheResourceIconEntriesDrawTheClientsIcon) {
+  PNGTest::Picture black{8, 8, 6, 8, {}};
+  for (int i = 0; i < 64; ++i)
+    black.rows.insert(black.rows.end(), {0, 0, 0, 0xFF});
+  host().ResourceFile(client_).Add(kx::FourCC("ICN#"), 7, std::vector<uint8_t>(256, 0xFF));
+  host().ResourceFile(client_).Add(kx::FourCC("PNGI"), 8, PNGTest::Encode(black));
+  const ZEKPoint at{2, 3};
+  const ZEKRect box{0, 0, 40, 40};
+  for (const int32_t version : {0x1010, 0x1030}) {
+    for (const int32_t id : {7, 8}) {
+      sim::SetSystemVersion(version);
+      const std::tuple<const char*, std::function<void()>> rows[] = {
+          {"DrawResourceIcon", [&] { drawers->DrawResourceIcon(drawer, client_, id, &at); }},
+          {"DrawResourceIconWithState",
+           [&] { drawers->DrawResourceIconWithState(drawer, client_, id, &at, 0); }},
+          {"DrawResourceIconCentered",
+           [&] { drawers->DrawResourceIconCentered(drawer, client_, id, &box); }},
+          {"DrawResourceIconCenteredWithState",
+           [&] { drawers->DrawResourceIconCenteredWithState(drawer, client_, id, &box, 0); }},
+      };
+      for (const auto& [name, draw] : rows) {
+        SCOPED_TRACE(testing::Message() << name << " " << id << " " << version);
+        ClearPort();
+        draw();
+        EXPECT_FALSE(Painted().empty());
+      }
+    }
+  }
 }

@@ -14,6 +14,7 @@
 #include <DialogStyles.h>
 #include <TestTracker.h>
 #include <gtest/gtest.h>
+#include <kxhost/HostModes.h>
 #include <sim/sim.h>
 
 #include "carbon/dialogs/DialogItemBuilder.h"
@@ -29,11 +30,14 @@ class RangeItemFixture : public DialogFixture {
  protected:
   static constexpr std::string_view kIntermediate = " ZEK Intermediate Changed Notifier";
 
-  // A shown dialog of the style on a world of the system version.
-  RecordingMacDialog& Shown(uint32_t systemVersion, int32_t style = kDocumentStyle) {
+  // A shown dialog of the style on a world of the system version, the host offering the
+  // graphics suites of the presence.
+  RecordingMacDialog& Shown(uint32_t systemVersion, int32_t style = kDocumentStyle,
+                            kxhost::GraphicsPresence presence = kxhost::GraphicsPresence::kAll) {
     sim::WorldConfig world;
     world.gestalt[kx::FourCC("sysv")] = static_cast<SInt32>(systemVersion);
     Restart(world);
+    host().SetGraphicsPresence(presence);
     StartWith();
     SendStarted();
     dialog_ = New(style);

@@ -12,7 +12,11 @@
 #include "RangeItemFixture.h"
 #include "carbon/items/ZEKDial.h"
 #include "frame/Geometry.h"
+#include "frame/ZEKContext.h"
 #include "model/drawing/ZEKDrawer.h"
+#include "model/lists/ZEKIcon.h"
+#include "model/lists/ZEKImage.h"
+#include "model/lists/ZEKThemePictures.h"
 
 namespace {
 
@@ -37,8 +41,9 @@ ZEKPoint AtAngle(int32_t a) {
 
 class ZEKDialTest : public RangeItemFixture {
  protected:
-  ZEKDial& NewDial(uint32_t system = kClassic, const ZEKRect& bounds = kDialBounds) {
-    Shown(system);
+  ZEKDial& NewDial(uint32_t system = kClassic, const ZEKRect& bounds = kDialBounds,
+                   kxhost::GraphicsPresence presence = kxhost::GraphicsPresence::kAll) {
+    Shown(system, kDocumentStyle, presence);
     return Add<ZEKDial>(ZEKDial::kTypeName, bounds);
   }
   static void Range(ZEKDial& dial, float lo, float hi, float value) {
@@ -251,4 +256,30 @@ TEST_F(ZEKDialTest, AControlResourceMakesADial) {
   ZEKDial* dial = ExpectFromControl<ZEKDial>(1045 * 16, ZEKDial::kTypeName);
   ASSERT_NE(dial, nullptr);
   EXPECT_EQ(Press(*dial, AtAngle(90)), 8.0f);
+}
+
+// At 10.1 the face picture, a PNG our reader decodes, shows centred in the dial under every
+// graphics presence of the host: its opaque pixels reach the window.
+TEST_F(ZEKDialTest, TheFacePictureShowsUnderEveryGraphicsPresence) {
+  using kxhost::GraphicsPresence;
+  for (const GraphicsPresence presence : {GraphicsPresence::kNone, GraphicsPresence::kManagerOnly,
+                                          GraphicsPresence::kPortAndDraw, GraphicsPresence::kAll}) {
+    SCOPED_TRACE(static_cast<int>(presence));
+    ZEKDial& dial = NewDial(0x1010, kDialBounds, presence);
+    Range(dial, 0, 270, 90);
+    dial.Redraw();
+    ZEKIcon* face = GetThemePicture(*ZEKContext::Get(), 0);
+    ASSERT_NE(face, nullptr);
+    ASSERT_EQ(face->GetKind(), ZEKIcon::kImage);
+    auto* image = static_cast<ZEKImage*>(face->GetData());
+    const int32_t left = (64 - image->GetWidth()) / 2, top = (64 - image->GetHeight()) / 2;
+    // A spot on the face's rim, away from the hub, the needle and the dead zone.
+    const ZEKPoint spot{static_cast<int16_t>(40 - top), static_cast<int16_t>(20 - left)};
+    ZEKRGBColor color{};
+    ASSERT_EQ(image->GetPixel(spot, color), 0);
+    const uint32_t expected = 0xFF000000u | (uint32_t{color.red} >> 8) << 16 |
+                              (uint32_t{color.green} >> 8) << 8 | (uint32_t{color.blue} >> 8);
+    ASSERT_NE(expected, kDialogBackground);
+    EXPECT_EQ(Pixel(dial, 20, 40), expected);
+  }
 }
