@@ -30,12 +30,9 @@ ZEKImage& UnownedImage(ZEKImageRef image) {
 using PluginIcons = PluginMadeObjects<ZEKIcon>;
 PluginIcons gPluginIcons;
 
-// The plug-in takes the new icon; an image the icon owns is the icon's to delete from now on.
+// The plug-in takes the new icon (an image it owns has left the plug-in's list already).
 ZEKIconRef HandOut(std::unique_ptr<ZEKIcon> icon) {
-  ZEKIcon* made = PluginIcons::HandOver(std::move(icon));
-  if (made->IsOwned() && made->GetKind() == ZEKIcon::kImage)
-    PluginMadeObjects<ZEKImage>::Forget(static_cast<const ZEKImage*>(made->GetData()));
-  return made->GetRef();
+  return PluginIcons::HandOver(std::move(icon))->GetRef();
 }
 
 ZEKIconRef LoadPicture(KXPluginRef plugin, const char* name, int32_t id, int32_t index) {
