@@ -30,21 +30,15 @@ ZEKImage& UnownedImage(ZEKImageRef image) {
 using PluginIcons = PluginMadeObjects<ZEKIcon>;
 PluginIcons gPluginIcons;
 
-// The plug-in takes the new icon; an image it holds now belongs to the icon.
-ZEKIconRef HandOut(std::unique_ptr<ZEKIcon> icon, ZEKImage* image) {
-  ZEKIcon* made = PluginIcons::HandOver(std::move(icon));
-  if (image != nullptr) {
-    image->SetOwner(made);
-    PluginMadeObjects<ZEKImage>::Forget(image);
-  }
-  return made->GetRef();
+// The plug-in takes the new icon (an image it owns has left the plug-in's list already).
+ZEKIconRef HandOut(std::unique_ptr<ZEKIcon> icon) {
+  return PluginIcons::HandOver(std::move(icon))->GetRef();
 }
 
 ZEKIconRef LoadPicture(KXPluginRef plugin, const char* name, int32_t id, int32_t index) {
   return EntryResult(IconNeutral::LoadFromResource, [&] {
     const int64_t resource = static_cast<int64_t>(id) + index;
-    return HandOut(CreateMacIconFromPicture(plugin, resource, name != nullptr ? name : ""),
-                   nullptr);
+    return HandOut(CreateMacIconFromPicture(plugin, resource, name != nullptr ? name : ""));
   });
 }
 
@@ -70,9 +64,8 @@ ZEKIconRef ZEKIconSuite_CreateFromData(int32_t kind, int32_t width, int32_t heig
   return EntryResult(IconNeutral::CreateFromData, [&] {
     const auto low = static_cast<uint8_t>(kind);
     RequirePointer(data);
-    ZEKImage* image =
-        low == ZEKIcon::kImage ? &UnownedImage(static_cast<ZEKImageRef>(data)) : nullptr;
-    return HandOut(CreateMacIconFromData(low, width, height, data), image);
+    // The factory refuses an image that is not live or that an icon owns.
+    return HandOut(CreateMacIconFromData(low, width, height, data));
   });
 }
 
@@ -109,7 +102,7 @@ ZEKBool ZEKIconSuite_IsResourceIcon(ZEKIconRef icon) {
 ZEKIconRef ZEKIconSuite_WrapImage(ZEKImageRef image) {
   return EntryResult(IconNeutral::WrapImage, [&] {
     ZEKImage& target = UnownedImage(image);
-    return HandOut(CreateMacIconFromImage(&target), &target);
+    return HandOut(CreateMacIconFromImage(&target));
   });
 }
 

@@ -21,6 +21,14 @@ ZEKImage& ImageOf(ZEKImageRef image) {
 using PluginImages = PluginMadeObjects<ZEKImage>;
 PluginImages gPluginImages;
 
+// An image an icon of ours takes, on any path (the icon suite, an icon resource's owner filling
+// an item's picture), is the icon's to delete, not the shutdown's.
+struct OwnedImagesLeaveThePluginList {
+  OwnedImagesLeaveThePluginList() {
+    ZEKImage::SetOwnedObserver([](const ZEKImage* image) { PluginImages::Forget(image); });
+  }
+} gOwnedImagesLeaveThePluginList;
+
 ZEKImageRef Create(int32_t width, int32_t height, int32_t kind, uint32_t flags) {
   return EntryResult(ImageNeutral::Create, [&] {
     std::unique_ptr<ZEKImage> image(

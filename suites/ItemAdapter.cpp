@@ -13,20 +13,13 @@
 #include "model/lists/ZEKIcon.h"
 #include "model/lists/ZEKList.h"
 #include "suites/DialogAdapter.h"
-#include "suites/PluginMadeObjects.h"
+#include "suites/PictureIconHandOver.h"
 
 namespace ZEKSpace {
 namespace {
 
 [[noreturn]] void Refuse(KXErr error) {
   throw Tessel::KXErrException(error);
-}
-
-// The item's picture takes the plug-in's icon, which is then the item's to delete.
-void TakePictureIcon(ZEKItem& item, ZEKItem::PictureKind kind, ZEKIconRef handle) {
-  ZEKIcon* icon = VerifyIconRefOrNull<ZEKIcon>(handle);
-  item.SetPictureIcon(kind, icon);
-  if (icon != nullptr) PluginMadeObjects<ZEKIcon>::Forget(icon);
 }
 
 // Handles of model dialogs; null stays null.
@@ -79,19 +72,18 @@ ZEKHierarchyListRef ItemAdapter::GetHierarchyList() {
 }
 
 // The four picture families: ids with names, or icons the item's references take over.
-#define ZEK_ITEM_ADAPTER_PICTURES(Prefix, kind)                              \
-  void ItemAdapter::Set##Prefix##PictureID(int32_t id, const char* name) {   \
-    Object().SetPictureID(ZEKItem::PictureKind::kind, id, name);             \
-  }                                                                          \
-  void ItemAdapter::Get##Prefix##PictureID(int32_t& id, const char*& name) { \
-    Object().GetPictureID(ZEKItem::PictureKind::kind, id, name);             \
-  }                                                                          \
-  void ItemAdapter::Set##Prefix##Picture(ZEKIconRef icon) {                  \
-    TakePictureIcon(Object(), ZEKItem::PictureKind::kind, icon);             \
-  }                                                                          \
-  ZEKIconRef ItemAdapter::Get##Prefix##Picture() {                           \
-    ZEKIcon* icon = Object().GetPictureIcon(ZEKItem::PictureKind::kind);     \
-    return icon != nullptr ? icon->GetRef() : nullptr;                       \
+#define ZEK_ITEM_ADAPTER_PICTURES(Prefix, kind)                                                \
+  void ItemAdapter::Set##Prefix##PictureID(int32_t id, const char* name) {                     \
+    Object().SetPictureID(ZEKItem::PictureKind::kind, id, name);                               \
+  }                                                                                            \
+  void ItemAdapter::Get##Prefix##PictureID(int32_t& id, const char*& name) {                   \
+    Object().GetPictureID(ZEKItem::PictureKind::kind, id, name);                               \
+  }                                                                                            \
+  void ItemAdapter::Set##Prefix##Picture(ZEKIconRef icon) {                                    \
+    TakePictureIcon(Object(), ZEKItem::PictureKind::kind, VerifyIconRefOrNull<ZEKIcon>(icon)); \
+  }                                                                                            \
+  ZEKIconRef ItemAdapter::Get##Prefix##Picture() {                                             \
+    return PictureIconRef(Object().GetPictureIcon(ZEKItem::PictureKind::kind));                \
   }
 ZEK_ITEM_ADAPTER_PICTURES(, kNormal)
 ZEK_ITEM_ADAPTER_PICTURES(Selected, kSelected)

@@ -1,6 +1,5 @@
 #include "model/lists/ZEKIcon.h"
 
-#include <unordered_set>
 #include <vector>
 
 #include <zek/ZEKCustomResourceSuite.h>
@@ -60,35 +59,32 @@ constexpr ZEKIconResourceProcs kIconResourceProcs{&ZEKIconResourceCreate, &ZEKIc
 
 namespace {
 
-// The images that icons own.
-std::unordered_set<const void*>& HeldImages() {
-  static std::unordered_set<const void*> images;
-  return images;
+// The image the icon owns as its picture, null for any other data.
+ZEKImage* OwnedImage(bool owned, uint8_t kind, void* data) {
+  return owned && kind == ZEKIcon::kImage ? static_cast<ZEKImage*>(data) : nullptr;
 }
 
 }  // namespace
 
 ZEKIcon::~ZEKIcon() {
-  if (owned_ && kind_ == kImage && data_ != nullptr) {
-    HeldImages().erase(data_);
-    delete static_cast<ZEKImage*>(data_);
-  }
+  delete OwnedImage(owned_, kind_, data_);
 }
 
 void ZEKIcon::Set(uint8_t kind, int32_t width, int32_t height, void* data, bool owned,
                   bool fromResource) {
-  if (owned_ && kind_ == kImage && data_ != nullptr) HeldImages().erase(data_);
+  // An image let go of without deleting it is free to be taken again.
+  if (ZEKImage* previous = OwnedImage(owned_, kind_, data_)) previous->SetOwner(nullptr);
   kind_ = kind;
   width_ = width;
   height_ = height;
   data_ = data;
   owned_ = owned;
   fromResource_ = fromResource;
-  if (owned_ && kind_ == kImage && data_ != nullptr) HeldImages().insert(data_);
+  if (ZEKImage* image = OwnedImage(owned_, kind_, data_)) image->SetOwner(this);
 }
 
 bool ZEKIcon::IsImageHeld(const ZEKImage* image) {
-  return image != nullptr && HeldImages().contains(image);
+  return image != nullptr && image->GetOwner() != nullptr;
 }
 
 ZEKIcon* ZEKIcon::Cast(ZEKIconRef handle) {

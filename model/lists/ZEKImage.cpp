@@ -74,3 +74,8 @@ void ZEKImage::Draw(ZEKDrawer* drawer, ZEKPoint point) {
       kFixedOne, 0, 0, kFixedOne, int32_t{point.h} * kFixedOne, int32_t{point.v} * kFixedOne};
   drawer->DrawPixelMap(pixels, matrix, 0);
 }
+
+void ZEKImage::SetOwner(const void* owner) {
+  owner_ = owner;
+  if (owner != nullptr && ownedObserver_ != nullptr) ownedObserver_(this);
+}

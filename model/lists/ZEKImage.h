@@ -72,7 +72,12 @@ class ZEKImage : public ZEKSpace::ImageHandle {
 
   // The icon that owns the image, null when none: plug-ins may not destroy or reuse it then.
   const void* GetOwner() const { return owner_; }
-  void SetOwner(const void* owner) { owner_ = owner; }
+  // An owner of ours (an icon) takes the image, or gives it up with null.
+  void SetOwner(const void* owner);
+  // Told whenever an owner takes an image, so a layer above that listed the image as a
+  // plug-in's to free at shutdown lets go of it.
+  using OwnedObserver = void (*)(const ZEKImage* image);
+  static void SetOwnedObserver(OwnedObserver observer) { ownedObserver_ = observer; }
 
  protected:
   ZEKImage() = default;
@@ -81,6 +86,7 @@ class ZEKImage : public ZEKSpace::ImageHandle {
 
  private:
   const void* owner_ = nullptr;
+  static inline OwnedObserver ownedObserver_ = nullptr;
 
   // The platform image, uninitialised; defined by the platform side.
   static ZEKImage* NewPlatformImage();

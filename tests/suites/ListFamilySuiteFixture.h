@@ -17,6 +17,8 @@
 
 #include "handles/DialogAdapterMap.h"
 #include "handles/RefTargets.h"
+#include "suites/IconSuite.h"
+#include "suites/ImageSuite.h"
 #include "suites/ItemSuiteEntries.h"
 
 template <typename OwnerItem, std::size_t EntryVersions>
@@ -55,6 +57,29 @@ class ListFamilySuiteFixture : public SuiteClientFixture {
   ZEKItemRef NewOwnerItem(int32_t id) {
     const ZEKRect bounds{0, 0, 80, 100};
     return ZEKItemSuite_Create(dialog_, id, OwnerItem::kType, &bounds, nullptr, 0, 0);
+  }
+
+  // An entry's pictures take the plug-in's icons as an item's do: the icon is then the picture's
+  // (Destroy leaves it, another picture cannot take it, taking it again changes nothing) and goes
+  // when the picture is cleared.
+  template <typename Suite, typename EntryRef>
+  void ExpectPicturesTakeIcons(const Suite* suite, EntryRef entry, EntryRef other) {
+    const ZEKIconRef icon = ZEKIconSuite_WrapImage(ZEKImageSuite_Create(4, 3, 0));
+    ASSERT_NE(icon, nullptr);
+    suite->SetPictureIcon(entry, icon);
+    EXPECT_EQ(suite->GetPictureIcon(entry), icon);
+    suite->SetPictureIcon(entry, icon);
+    EXPECT_EQ(suite->GetPictureIcon(entry), icon);
+    ZEKIconSuite_Destroy(icon);
+    EXPECT_EQ(ZEKIconSuite_GetWidth(icon), 4) << "the entry keeps its icon";
+    suite->SetPictureIcon(other, icon);
+    EXPECT_EQ(suite->GetPictureIcon(other), nullptr);
+    suite->SetSelectedPictureIcon(entry, icon);
+    EXPECT_EQ(suite->GetSelectedPictureIcon(entry), nullptr);
+    EXPECT_EQ(suite->GetPictureIcon(entry), icon);
+    suite->SetPictureIcon(entry, nullptr);
+    EXPECT_EQ(suite->GetPictureIcon(entry), nullptr);
+    EXPECT_EQ(ZEKIconSuite_GetWidth(icon), 0) << "the icon goes with the cleared picture";
   }
 
   ZEKDialogRef dialog_ = nullptr;

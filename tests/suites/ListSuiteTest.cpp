@@ -196,13 +196,7 @@ TEST_F(ListSuiteTest, SelectingScrollsTheEntryIntoView) {
   EXPECT_TRUE(entry_->IsInView(far));
 }
 
-// A live icon handle of no built icon object.
-class TestIcon : public ZEKSpace::IconHandle {
- public:
-  ZEKIconRef Ref() { return ZEKSpace::HandleOf(this); }
-};
-
-TEST_F(ListSuiteTest, PicturesReadBackAndOnlyNoIconIsTaken) {
+TEST_F(ListSuiteTest, PicturesReadBackAndTakeIcons) {
   const ZEKListRef list = NewList();
   const ZEKEntryRef entry = list_->InsertEntry(list, -1);
   entry_->SetPictureID(entry, 5, "normal");
@@ -222,15 +216,13 @@ TEST_F(ListSuiteTest, PicturesReadBackAndOnlyNoIconIsTaken) {
   EXPECT_EQ(id, 8);
   EXPECT_STREQ(name, "");
 
-  TestIcon icon;
   long foreign[4] = {};
-  for (ZEKIconRef refused : {icon.Ref(), reinterpret_cast<ZEKIconRef>(foreign)}) {
-    entry_->SetPictureIcon(entry, refused);
-    EXPECT_EQ(EntrySuite<ZEKEntrySuite1>(1)->GetPictureIDOnly(entry), 8);
-  }
+  entry_->SetPictureIcon(entry, reinterpret_cast<ZEKIconRef>(foreign));
+  EXPECT_EQ(EntrySuite<ZEKEntrySuite1>(1)->GetPictureIDOnly(entry), 8);
   EXPECT_EQ(entry_->GetPictureIcon(entry), nullptr);
   entry_->SetPictureIcon(entry, nullptr);
   EXPECT_EQ(EntrySuite<ZEKEntrySuite1>(1)->GetPictureIDOnly(entry), 0) << "no icon clears";
+  ExpectPicturesTakeIcons(entry_, entry, list_->InsertEntry(list, -1));
 }
 
 TEST_F(ListSuiteTest, ForeignDrawerTrackerAndNotifierAreRefused) {

@@ -252,7 +252,7 @@ TEST_F(TreeSuiteTest, BooleansArriveAsZeroOrOne) {
   EXPECT_EQ(entry_->IsEnabled(entry), 0);
 }
 
-TEST_F(TreeSuiteTest, PicturesReadBackAndOnlyNoIconIsTaken) {
+TEST_F(TreeSuiteTest, PicturesReadBackAndTakeIcons) {
   const ZEKHierarchyListRef level = NewTree();
   const ZEKListEntryRef entry = tree_->InsertEntry(level, -1);
   entry_->SetSelectedPictureID(entry, 300, "Leaf");
@@ -275,12 +275,13 @@ TEST_F(TreeSuiteTest, PicturesReadBackAndOnlyNoIconIsTaken) {
   EXPECT_EQ(v1->GetSelectedPictureIDOnly(entry), 301);
   entry_->GetSelectedPictureID(entry, &id, &name);
   EXPECT_STREQ(name, "");
-  // An icon handle is refused until icons are built; none is taken.
+  // A foreign icon handle is refused; none is taken.
   long notAnIcon[4] = {};
   entry_->SetPictureIcon(entry, reinterpret_cast<ZEKIconRef>(notAnIcon));
   entry_->SetPictureIcon(entry, nullptr);
   EXPECT_EQ(entry_->GetPictureIcon(entry), nullptr);
   EXPECT_EQ(v1->GetSelectedPictureIDOnly(entry), 301) << "the refused icon changed nothing";
+  ExpectPicturesTakeIcons(entry_, entry, tree_->InsertEntry(level, -1));
 }
 
 struct DestroyLog {

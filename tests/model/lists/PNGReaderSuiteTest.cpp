@@ -22,13 +22,8 @@ std::vector<uint8_t> ReadSuiteFile(const std::string& name) {
 
 using PNGTest::FailureOf;
 
-class PNGReaderSuite : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!std::filesystem::is_directory(ZEK_PNGSUITE_DIR))
-      GTEST_SKIP() << "no reference files at " << ZEK_PNGSUITE_DIR;
-  }
-};
+// The reference files ship with the tests, so a missing one fails rather than skips.
+class PNGReaderSuite : public ::testing::Test {};
 
 TEST_F(PNGReaderSuite, ColourFilesDecodeAsTheOracleReadsThem) {
   for (const char* name : {"basn2c08.png", "basn2c16.png", "basn6a08.png", "basn6a16.png",
