@@ -93,7 +93,7 @@ OSErr PBHOpenDFSync(HParmBlkPtr paramBlock);
 // short read. rfNumErr for a file that is not open, paramErr for a negative count.
 OSErr FSRead(SInt16 refNum, SInt32* count, void* buffPtr);
 OSErr FSClose(SInt16 refNum);
-// The file or folder the specification names; fnfErr when there is none.
+// The file or folder the FSSpec names; fnfErr when there is none.
 OSErr FSpMakeFSRef(const FSSpec* source, FSRef* newRef);
 
 inline constexpr short kOnAppropriateDisk = -32767;
