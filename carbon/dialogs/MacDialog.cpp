@@ -20,6 +20,7 @@
 #include "carbon/dialogs/DialogWindowHandlers.h"
 #include "carbon/drawing/MacFonts.h"
 #include "carbon/items/MacChasingArrows.h"
+#include "carbon/items/MacPopupMenu.h"
 #include "carbon/items/MacProgressBar.h"
 #include "carbon/items/MacResize.h"
 #include "carbon/items/MacScrollbar.h"
@@ -109,7 +110,7 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {ZEKItemType::kHierarchyListBox, &Make<ZEKHierarchyListBox>},
     {"ZEK Popup List Type", nullptr},
     {"ZEK Scrolling Popup List Type", nullptr},
-    {"ZEK Popup Menu Type", nullptr},
+    {ZEKPopupMenu::kTypeName, &MacPopupMenu::Make},
     {ZEKItemType::kResize, &Make<MacResize>},
     {"ZEK Scrollbar Type", &Make<MacScrollbar>},
     {ZEKDial::kTypeName, &Make<ZEKDial>},
