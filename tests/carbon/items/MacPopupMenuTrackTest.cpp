@@ -220,10 +220,9 @@ TEST_F(MacPopupMenuTrackTest, AHierarchicalChoiceActivatesTheEntryOfItsLevel) {
     ASSERT_EQ(shown->menu.submenus[0].submenus.size(), 1u);
     EXPECT_EQ(shown->menu.submenus[0].submenus[0].id, 31868);
 
-    std::string active;
-    for (ZEKHierarchyList* level : {&root, &middle, &deepest})
-      if (ZEKListEntry* entry = level->GetActiveEntry()) active += Text(entry->GetText());
-    EXPECT_EQ(active, c.chosen != nullptr ? c.chosen : "");
+    const ZEKListEntry* active = root.GetDeepActiveEntry();
+    EXPECT_EQ(active != nullptr ? Text(active->GetText()) : "",
+              c.chosen != nullptr ? c.chosen : "");
     EXPECT_EQ(dialog().notifiers.size(), c.chosen != nullptr ? 2u : 0u);
     // Nothing of ours stays installed; the host's menu does.
     EXPECT_EQ(GetMenuHandle(31866), hostMenu);
