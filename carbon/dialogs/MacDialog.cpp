@@ -21,6 +21,7 @@
 #include "carbon/drawing/MacFonts.h"
 #include "carbon/items/MacChasingArrows.h"
 #include "carbon/items/MacPopupList.h"
+#include "carbon/items/MacPopupMenu.h"
 #include "carbon/items/MacProgressBar.h"
 #include "carbon/items/MacResize.h"
 #include "carbon/items/MacScrollbar.h"
@@ -111,7 +112,7 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {ZEKItemType::kHierarchyListBox, &Make<ZEKHierarchyListBox>},
     {MacPopupList::kTypeName, &Make<MacPopupList>},
     {MacScrollingPopupList::kTypeName, &Make<MacScrollingPopupList>},
-    {"ZEK Popup Menu Type", nullptr},
+    {ZEKPopupMenu::kTypeName, &MacPopupMenu::Make},
     {ZEKItemType::kResize, &Make<MacResize>},
     {"ZEK Scrollbar Type", &Make<MacScrollbar>},
     {ZEKDial::kTypeName, &Make<ZEKDial>},
