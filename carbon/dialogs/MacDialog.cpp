@@ -38,6 +38,7 @@
 #include "carbon/items/ZEKPicturePushButton.h"
 #include "carbon/items/ZEKPictureRadioButton.h"
 #include "carbon/items/ZEKPictureStatic.h"
+#include "carbon/items/ZEKPopupControl.h"
 #include "carbon/items/ZEKSlider.h"
 #include "carbon/windows/CursorUtilities.h"
 #include "carbon/windows/MacPlatformState.h"
@@ -111,6 +112,7 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {"ZEK Scrolling Popup List Type", nullptr},
     {"ZEK Popup Menu Type", nullptr},
     {ZEKItemType::kResize, &Make<MacResize>},
+    {ZEKPopupControl::kButtonTypeName, &Make<ZEKPopupControl>},
     {"ZEK Scrollbar Type", &Make<MacScrollbar>},
     {ZEKDial::kTypeName, &Make<ZEKDial>},
     {ZEKSlider::kTypeName, &Make<ZEKSlider>},

@@ -51,6 +51,10 @@ class ZEKPopupMenu : public ZEKPicturePushButton {
   // The style's arrow in the rectangle.
   void DrawArrow(ZEKDrawer* drawer, ZEKRect rect);
 
+ protected:
+  // The rectangular classic look whatever the style, for subclasses that draw no round button.
+  void DrawSquareLook(ZEKDrawer& drawer) { DrawSquareButton(drawer); }
+
  private:
   void DrawRoundButton(ZEKDrawer& drawer);
   void DrawSquareButton(ZEKDrawer& drawer);
