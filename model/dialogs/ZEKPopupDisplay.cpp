@@ -21,6 +21,16 @@ constexpr uint32_t kDialogOptions = 0x10;
 constexpr ZEKRect kTextBounds{0, 0, 1, 1};
 constexpr uint32_t kFrameColor = 12;
 
+// Both corners through the point conversion.
+template <typename Convert>
+void ConvertCorners(ZEKRect& rect, Convert convert) {
+  ZEKPoint topLeft{rect.top, rect.left};
+  ZEKPoint bottomRight{rect.bottom, rect.right};
+  convert(topLeft);
+  convert(bottomRight);
+  rect = {topLeft.v, topLeft.h, bottomRight.v, bottomRight.h};
+}
+
 }  // namespace
 
 ZEKPopupDisplay::ZEKPopupDisplay(const ZEKString& text, const ZEKRect& bounds, uintptr_t ownerWord)
@@ -60,19 +70,11 @@ OpaqueWindowPtr* ZEKPopupDisplay::GetWindowRef() const {
 }
 
 void ZEKPopupDisplay::LocalToScreenRect(ZEKRect& rect) const {
-  ZEKPoint topLeft{rect.top, rect.left};
-  ZEKPoint bottomRight{rect.bottom, rect.right};
-  LocalToScreenPoint(topLeft);
-  LocalToScreenPoint(bottomRight);
-  rect = {topLeft.v, topLeft.h, bottomRight.v, bottomRight.h};
+  ConvertCorners(rect, [this](ZEKPoint& point) { LocalToScreenPoint(point); });
 }
 
 void ZEKPopupDisplay::ScreenToLocalRect(ZEKRect& rect) const {
-  ZEKPoint topLeft{rect.top, rect.left};
-  ZEKPoint bottomRight{rect.bottom, rect.right};
-  ScreenToLocalPoint(topLeft);
-  ScreenToLocalPoint(bottomRight);
-  rect = {topLeft.v, topLeft.h, bottomRight.v, bottomRight.h};
+  ConvertCorners(rect, [this](ZEKPoint& point) { ScreenToLocalPoint(point); });
 }
 
 void ZEKPopupDisplay::SetText(const ZEKString& text) {
