@@ -1,6 +1,7 @@
 // Leak cycles: a thousand popup-control opens, each ended by Escape, and a thousand full-text
 // popups of a list entry, each run and hidden again. The counters are what the cycles left
-// behind (dialogs, windows, handles, timers): all 0 when nothing leaks.
+// behind (dialogs, windows, handles, timers): all 0 when nothing leaks; "shown" counts the cycles
+// whose popup really showed.
 #include <cstdint>
 
 #include <benchmark/benchmark.h>
@@ -35,8 +36,10 @@ struct Counts {
   }
 };
 
-void Report(benchmark::State& state, const Counts& before) {
+// shown: how many of the cycles really showed their popup.
+void Report(benchmark::State& state, const Counts& before, int64_t shown) {
   const Counts after = Counts::Now();
+  state.counters["shown"] = static_cast<double>(shown);
   state.counters["dialogs"] = static_cast<double>(after.dialogs - before.dialogs);
   state.counters["windows"] = static_cast<double>(after.windows - before.windows);
   state.counters["handles"] = static_cast<double>(after.handles - before.handles);
@@ -69,24 +72,31 @@ void BM_PopupControlOpenCycles(benchmark::State& state) {
     return;
   }
   ZEKDialog* dialog = ShownDialog(zek);
-  ZEKItem* control =
-      dialog->CreateItem(1, ZEKPopupControl::kButtonTypeName, {10, 150, 30, 170}, {}, 0, 0);
+  auto* control = dynamic_cast<ZEKPopupControl*>(
+      dialog->CreateItem(1, ZEKPopupControl::kButtonTypeName, {10, 150, 30, 170}, {}, 0, 0));
+  if (control == nullptr) {
+    state.SkipWithError("no popup control");
+    return;
+  }
   control->SetFloatMax(100);
   TestTracker tracker;
   uint32_t time = 0;
+  int64_t shown = 0;
   const auto open = [&] {
+    sim::Input().Call([&] { shown += control->IsMenuShown() ? 1 : 0; });
     sim::Input().Key(kEscapeKey);
     tracker.Press(*control, {10, 10}, ++time);
     tracker.Release({10, 10}, ++time);
   };
   // What the first run makes for good (handler procedures, pooled regions) is no leak.
   open();
+  shown = 0;
   const Counts before = Counts::Now();
   for (auto _ : state) {
     for (int32_t cycle = 0; cycle < kCycles; ++cycle)
       open();
   }
-  Report(state, before);
+  Report(state, before, shown);
   ZEKDialogList::Global().DeleteAll();
   host.Shutdown(zek);
 }
@@ -120,23 +130,28 @@ void BM_EntryPopupHoverCycles(benchmark::State& state) {
     tracker.SetPoints(point, screen);
     entry.TrackTextPopup(&tracker);
   };
+  int64_t shown = 0;
   const auto hover = [&] {
     ZEKRect text = cut->GetCachedRect();
     cut->LocalToScreenRect(text);
+    // The popup's run lasts while the mouse is over it.
     sim::Input().MouseMove(
         {static_cast<int16_t>(text.top + 4), static_cast<int16_t>(text.left + 4)});
+    sim::PumpUntilIdle();
+    sim::Input().Call([&] { shown += cut->IsShowingTextPopup() ? 1 : 0; });
     sim::Input().Key(kEscapeKey);
     restOn(*cut);
     restOn(*fits);
   };
   // The first hover makes the list's popup, which the list keeps.
   hover();
+  shown = 0;
   const Counts before = Counts::Now();
   for (auto _ : state) {
     for (int32_t cycle = 0; cycle < kCycles; ++cycle)
       hover();
   }
-  Report(state, before);
+  Report(state, before, shown);
   ZEKDialogList::Global().DeleteAll();
   host.Shutdown(zek);
 }
