@@ -7,6 +7,7 @@
 #include "frame/ZEKContext.h"
 #include "handles/Verify.h"
 #include "model/dialogs/ItemTypeNames.h"
+#include "model/dialogs/RectCorners.h"
 #include "model/dialogs/TimerTable.h"
 #include "model/dialogs/ToolTipWindowInit.h"
 #include "model/dialogs/ZEKDialog.h"
@@ -20,16 +21,6 @@ constexpr const char* kDialogName = "PopupDisplay";
 constexpr uint32_t kDialogOptions = 0x10;
 constexpr ZEKRect kTextBounds{0, 0, 1, 1};
 constexpr uint32_t kFrameColor = 12;
-
-// Both corners through the point conversion.
-template <typename Convert>
-void ConvertCorners(ZEKRect& rect, Convert convert) {
-  ZEKPoint topLeft{rect.top, rect.left};
-  ZEKPoint bottomRight{rect.bottom, rect.right};
-  convert(topLeft);
-  convert(bottomRight);
-  rect = {topLeft.v, topLeft.h, bottomRight.v, bottomRight.h};
-}
 
 }  // namespace
 
@@ -70,11 +61,11 @@ OpaqueWindowPtr* ZEKPopupDisplay::GetWindowRef() const {
 }
 
 void ZEKPopupDisplay::LocalToScreenRect(ZEKRect& rect) const {
-  ConvertCorners(rect, [this](ZEKPoint& point) { LocalToScreenPoint(point); });
+  ZEKGeometry::ConvertCorners(rect, [this](ZEKPoint& point) { LocalToScreenPoint(point); });
 }
 
 void ZEKPopupDisplay::ScreenToLocalRect(ZEKRect& rect) const {
-  ConvertCorners(rect, [this](ZEKPoint& point) { ScreenToLocalPoint(point); });
+  ZEKGeometry::ConvertCorners(rect, [this](ZEKPoint& point) { ScreenToLocalPoint(point); });
 }
 
 void ZEKPopupDisplay::SetText(const ZEKString& text) {

@@ -13,11 +13,13 @@
 
 #include "KeyTracker.h"
 #include "LeakCounts.h"
+#include "carbon/drawing/MacDrawer.h"
 #include "carbon/items/ZEKDial.h"
 #include "carbon/items/ZEKPopupControl.h"
 #include "carbon/items/ZEKSlider.h"
 #include "model/dialogs/TickClock.h"
 #include "model/dialogs/TimerTable.h"
+#include "model/lists/ZEKThemePictures.h"
 #include "tests/carbon/dialogs/ModalFixture.h"
 
 namespace {
@@ -360,6 +362,55 @@ TEST_F(ZEKPopupControlTest, ADisabledControlAnswersNothing) {
     EXPECT_FALSE(control_->DefaultTrack(&tracker));
   }
   EXPECT_FALSE(control_->IsMenuShown());
+}
+
+// A drawer over the window that records the icons drawn.
+class IconRecordingDrawer : public MacDrawer {
+ public:
+  IconRecordingDrawer(WindowRef window, const ZEKRect& bounds)
+      : MacDrawer(GetWindowPort(window), bounds, 0, false, DrawerPort::kMakeCurrent,
+                  DrawerClip::kAnywhere) {}
+  void DrawIcon(ZEKIcon* icon, ZEKPoint point, ZEKIconState) override {
+    icons.push_back(icon);
+    at = point;
+  }
+  std::vector<ZEKIcon*> icons;
+  ZEKPoint at{};
+};
+
+// From 10.0 on the control draws one theme picture at its corner: the left arrows up to 19
+// pixels high, the right ones above; closed, open and disabled. Hidden, it draws nothing.
+TEST_F(ZEKPopupControlTest, ItDrawsTheThemeArrowOfItsHeightAndState) {
+  struct Case {
+    const char* what;
+    int16_t height;
+    bool enabled, open, visible;
+    int32_t picture;  // -1: none
+  } cases[] = {
+      {"small closed", 19, true, false, true, 7},    {"small open", 19, true, true, true, 8},
+      {"small disabled", 19, false, false, true, 9}, {"large closed", 20, true, false, true, 19},
+      {"large open", 20, true, true, true, 20},      {"large disabled", 20, false, true, true, 21},
+      {"hidden", 20, true, false, false, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    control_->Enable(c.enabled);
+    control_->SetMenuShown(c.open);
+    control_->Show(c.visible);
+    IconRecordingDrawer drawer(owner_->GetWindowRef(),
+                               {5, 6, static_cast<int16_t>(5 + c.height), 26});
+    control_->DefaultDraw(&drawer);
+    if (c.picture < 0) {
+      EXPECT_TRUE(drawer.icons.empty());
+      continue;
+    }
+    ASSERT_EQ(drawer.icons.size(), 1u);
+    EXPECT_EQ(drawer.icons[0], GetThemePicture(*ZEKContext::Get(), c.picture));
+    const ZEKRect bounds = drawer.GetBoundsRect();
+    EXPECT_EQ(drawer.at.v, bounds.top);
+    EXPECT_EQ(drawer.at.h, bounds.left);
+  }
+  control_->SetMenuShown(false);
 }
 
 }  // namespace
