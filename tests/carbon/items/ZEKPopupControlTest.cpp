@@ -336,6 +336,21 @@ TEST_F(ZEKPopupControlTest, ASuppliedDialogDestroyedBeforehandOpensNothing) {
   EXPECT_EQ(LeakCounts::Now(), baseline_);
 }
 
+// A supplied dialog that its own plug-in destroys while it runs: the run ends, the control
+// closes and nothing of the dialog is read afterwards.
+TEST_F(ZEKPopupControlTest, ASuppliedDialogDestroyedWhileOpenEndsTheRun) {
+  RecordingMacDialog* supplied = New(ZEKDialog::kPopupModalStyle);
+  ASSERT_NE(supplied->CreateItem(1, ZEKSlider::kTypeName, {4, 1, 12, 114}, {}, 0, 0), nullptr);
+  control_->SetOwnerPair(0, supplied);
+  sim::Input().Call([&] { supplied->Destroy(); });
+  Press();
+  EXPECT_FALSE(control_->IsMenuShown());
+  EXPECT_FALSE(control_->IsPopupRunning());
+  EXPECT_EQ(control_->GetPopupItem(), nullptr);
+  EXPECT_EQ(Count(kUserChanged), 0u);
+  EXPECT_EQ(LeakCounts::Now(), baseline_);
+}
+
 ZEKDialog* NoDialog(KXPluginRef, int32_t, int32_t, ZEKVirtualBase::InitProc, uintptr_t, uint32_t) {
   return nullptr;
 }
