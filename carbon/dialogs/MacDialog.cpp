@@ -39,6 +39,7 @@
 #include "carbon/items/ZEKPictureRadioButton.h"
 #include "carbon/items/ZEKPictureStatic.h"
 #include "carbon/items/ZEKSlider.h"
+#include "carbon/items/ZEKSpinEditPopup.h"
 #include "carbon/windows/CursorUtilities.h"
 #include "carbon/windows/MacPlatformState.h"
 #include "carbon/windows/MacRect.h"
@@ -131,6 +132,13 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {ZEKPictureCheckBox::kTypeName, &Make<ZEKPictureCheckBox>},
     {ZEKPictureRadioButton::kTypeName, &Make<ZEKPictureRadioButton>},
     {ZEKPictureStatic::kTypeName, &Make<ZEKPictureStatic>},
+    {ZEKSpinEditPopup::kTypeName, &Make<ZEKSpinEditPopup>},
+    {ZEKSpinEdit::kTypeName, &Make<ZEKSpinEdit>},
+    {ZEKSpinEditScrollingPopup::kTypeName, &Make<ZEKSpinEditScrollingPopup>},
+    {ZEKPopupEditControl::kTypeName, &Make<ZEKPopupEditControl>},
+    {ZEKPopupSpinEditControl::kTypeName, &Make<ZEKPopupSpinEditControl>},
+    {ZEKTextEditPopup::kTypeName, &Make<ZEKTextEditPopup>},
+    {ZEKTextEditScrollingPopup::kTypeName, &Make<ZEKTextEditScrollingPopup>},
 };
 
 // A CFString released when the block ends.
