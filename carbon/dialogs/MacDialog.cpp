@@ -43,6 +43,7 @@
 #include "carbon/items/ZEKPictureStatic.h"
 #include "carbon/items/ZEKPopupControl.h"
 #include "carbon/items/ZEKSlider.h"
+#include "carbon/items/ZEKSpinEditPopup.h"
 #include "carbon/windows/CursorUtilities.h"
 #include "carbon/windows/MacPlatformState.h"
 #include "carbon/windows/MacRect.h"
@@ -136,6 +137,13 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {ZEKPictureCheckBox::kTypeName, &Make<ZEKPictureCheckBox>},
     {ZEKPictureRadioButton::kTypeName, &Make<ZEKPictureRadioButton>},
     {ZEKPictureStatic::kTypeName, &Make<ZEKPictureStatic>},
+    {ZEKSpinEditPopup::kTypeName, &Make<ZEKSpinEditPopup>},
+    {ZEKSpinEdit::kTypeName, &Make<ZEKSpinEdit>},
+    {ZEKSpinEditScrollingPopup::kTypeName, &Make<ZEKSpinEditScrollingPopup>},
+    {ZEKPopupEditControl::kTypeName, &Make<ZEKPopupEditControl>},
+    {ZEKPopupSpinEditControl::kTypeName, &Make<ZEKPopupSpinEditControl>},
+    {ZEKTextEditPopup::kTypeName, &Make<ZEKTextEditPopup>},
+    {ZEKTextEditScrollingPopup::kTypeName, &Make<ZEKTextEditScrollingPopup>},
 };
 
 // A CFString released when the block ends.
