@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <mac/Events.h>
+#include <sim/Menus.h>
 #include <sim/sim.h>
 
 #include "ModalFixture.h"
@@ -20,7 +21,9 @@
 #include "carbon/items/LanguageKeys.h"
 #include "carbon/windows/ShortcutKeys.h"
 #include "frame/CStrings.h"
+#include "frame/ZEKContextListener.h"
 #include "model/lists/ZEKList.h"
+#include "model/lists/ZEKMenuList.h"
 
 namespace {
 
@@ -29,6 +32,7 @@ constexpr int32_t kOK = 1;
 constexpr int32_t kCancel = 2;
 constexpr int32_t kLanguages = 16;
 constexpr uint32_t kNoLanguageDialog = 0x400;
+constexpr MenuID kPopupMenuID = ZEKMenuList::kMenuID;
 constexpr EventModifiers kShortcutModifiers = cmdKey | optionKey | shiftKey;
 const ResType kDialogType = kx::FourCC("DLOG");
 
@@ -60,8 +64,14 @@ class ChangeLanguageDialogTest : public ModalFixture {
     ModalFixture::TearDown();
   }
 
-  // Starts with the language list in a list box where the popup list would be.
-  void StartOn(uint32_t options = 0) {
+  // Starts with the language list in a list box where the popup list would be, or with the
+  // dialog as it ships.
+  void StartOn(uint32_t options = 0, bool listBox = true) {
+    if (!listBox) {
+      StartWith(options);
+      SendStarted();
+      return;
+    }
     sim::ControlTemplateFields box;
     box.bounds = {0, 0, 20, 252};
     box.minimum = ZEKList::kLanguageListID;
@@ -184,6 +194,33 @@ TEST_F(ChangeLanguageDialogTest, OKSetsTheChosenCodeAndCancelKeepsTheOldOne) {
   }
 }
 
+// As it ships, item 16 is a popup list: its menu offers the languages, a choice sets the code.
+TEST_F(ChangeLanguageDialogTest, ThePopupListChoosesTheLanguage) {
+  StartOn(0, false);
+  SetCode("ja_JP");
+  sim::Input().Call([] {
+    ASSERT_EQ(LanguageDialogs().size(), 1u);
+    ZEKDialog& dialog = *LanguageDialogs()[0];
+    ZEKItem& popup = *dialog.GetItem(kLanguages);
+    EXPECT_TRUE(popup.IsItemType("ZEK Popup List Type"));
+    EXPECT_EQ(Texts(dialog), kDefaultLanguages);
+    EXPECT_EQ(ActiveIndex(dialog), 7);
+    sim::AnswerPopUp(kPopupMenuID, 9);
+    sim::Input().Click(GlobalCenter(popup));
+    sim::Input().Call([&dialog] {
+      EXPECT_EQ(ActiveIndex(dialog), 8);
+      sim::Input().Click(GlobalCenter(*dialog.GetItem(kOK)));
+    });
+  });
+  RunChangeLanguageDialog();
+  EXPECT_EQ(Code(), "ko_KR");
+  ASSERT_FALSE(sim::PopUps().empty());
+  const sim::PopUpMenu& menu = sim::PopUps().back().menu;
+  EXPECT_EQ(menu.id, kPopupMenuID);
+  ASSERT_EQ(menu.items.size(), kDefaultLanguages.size());
+  EXPECT_EQ(menu.items[8].text, "Korean (ko_KR)");
+}
+
 // Texts a dictionary gives: a code over 32 bytes is cut, a text without a code changes nothing.
 TEST_F(ChangeLanguageDialogTest, EntriesWithLongOrMissingCodes) {
   const std::string forty = "0123456789012345678901234567890123456789";
@@ -268,6 +305,36 @@ TEST_F(ChangeLanguageDialogTest, TheShortcutRunsTheDialogUnlessTheContextTurnsIt
     EXPECT_EQ(sim::LiveCount(sim::ObjectKind::Window), windows);
   }
   EXPECT_EQ(sim::PendingSteps(), 0u);
+}
+
+// A new language may make dialogs read their resources again, replacing the active one: the key
+// goes to the dialog active after the change.
+TEST_F(ChangeLanguageDialogTest, TheKeyGoesToTheDialogThatReplacedTheActiveOne) {
+  class Reload final : public ZEKContextListener {
+   public:
+    explicit Reload(std::function<void()> reload)
+        : ZEKContextListener(Rank::Platform), reload_(std::move(reload)) {}
+    void OnLanguageChanged(ZEKContext&) override { reload_(); }
+
+   private:
+    std::function<void()> reload_;
+  };
+  StartOn();
+  RecordingMacDialog* fresh = New(kModalStyle);
+  SpyItem* field = AddField(*fresh, 1);
+  field->handles = false;
+  RecordingMacDialog* old = Active(kModalStyle);
+  AddField(*old, 1)->Activate(true);
+  const Reload reload([old, fresh, field] {
+    old->Destroy();
+    ZEKDialog::SetActiveDialog(fresh);
+    field->Activate(true);
+  });
+  Script([](ZEKDialog& language) { Choose(language, 3); }, kOK);
+  PressShortcut();
+  EXPECT_EQ(Code(), "en_GB");
+  ASSERT_EQ(field->tracked.size(), 1u);
+  EXPECT_EQ(field->tracked[0].message >> 8, GetEqualsShortcutKey());
 }
 
 TEST_F(ChangeLanguageDialogTest, OptionFourHundredOpensNoWindow) {
