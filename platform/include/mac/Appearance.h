@@ -162,3 +162,19 @@ OSStatus DrawThemeButton(const Rect* inBounds, ThemeButtonKind inKind,
                          const ThemeButtonDrawInfo* inNewInfo,
                          const ThemeButtonDrawInfo* inPrevInfo, ThemeEraseUPP inEraseProc,
                          ThemeButtonDrawUPP inLabelProc, URefCon inUserData);
+
+// Popup arrows: a filled triangle pointing the orientation's way, 5 pixels (size 1) or 7 pixels
+// (size 0) across its base, centred in the bounds, black when active, 7F7F grey when inactive
+// and 4040 grey when pressed; the erase procedure is not called. Each call is logged with its
+// orientation, size and state; other values give paramErr.
+typedef UInt16 ThemeArrowOrientation;
+typedef UInt16 ThemePopupArrowSize;
+inline constexpr ThemeArrowOrientation kThemeArrowLeft = 0;
+inline constexpr ThemeArrowOrientation kThemeArrowDown = 1;
+inline constexpr ThemeArrowOrientation kThemeArrowRight = 2;
+inline constexpr ThemeArrowOrientation kThemeArrowUp = 3;
+inline constexpr ThemePopupArrowSize kThemeArrow7pt = 0;
+inline constexpr ThemePopupArrowSize kThemeArrow5pt = 1;
+OSStatus DrawThemePopupArrow(const Rect* bounds, ThemeArrowOrientation orientation,
+                             ThemePopupArrowSize size, ThemeDrawState state,
+                             ThemeEraseUPP eraseProc, URefCon eraseData);

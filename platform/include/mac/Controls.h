@@ -8,6 +8,7 @@
 #include "mac/CarbonEvents.h"
 #include "mac/Events.h"
 #include "mac/MacWindows.h"
+#include "mac/Menus.h"
 
 typedef SInt16 ControlPartCode;
 typedef SInt16 ControlFocusPart;
@@ -46,6 +47,7 @@ inline constexpr OSType kControlKindScrollBar = FourCC("sbar");
 inline constexpr OSType kControlKindProgressBar = FourCC("prgb");
 inline constexpr OSType kControlKindChasingArrows = FourCC("carw");
 inline constexpr OSType kControlKindLittleArrows = FourCC("larr");
+inline constexpr OSType kControlKindPopupButton = FourCC("popb");
 inline constexpr OSType kControlKindRoot = FourCC("root");
 
 // NewControl's procIDs; any other gives null.
@@ -55,9 +57,18 @@ inline constexpr SInt16 radioButProc = 2;
 inline constexpr SInt16 kControlScrollBarProc = 16;
 inline constexpr SInt16 kControlProgressBarProc = 80;
 inline constexpr SInt16 kControlChasingArrowsProc = 112;
+// 400 up to 415 make a popup button: the minimum given is its 'MENU' resource ID (read with
+// GetMenu, and the control's to dispose), -12345 for none; the variant bits are kept.
+inline constexpr SInt16 kControlPopupButtonProc = 400;
+inline constexpr SInt16 kControlPopupFixedWidthVariant = 1;
+inline constexpr SInt16 kControlPopupVariableWidthVariant = 2;
+inline constexpr SInt16 kControlPopupUseAddResMenuVariant = 4;
+inline constexpr SInt16 kControlPopupUseWFontVariant = 8;
+inline constexpr SInt16 kControlPopupNoMenu = -12345;
 
 // Parts.
 inline constexpr ControlPartCode kControlNoPart = 0;
+inline constexpr ControlPartCode kControlMenuPart = 2;
 inline constexpr ControlPartCode kControlButtonPart = 10;
 inline constexpr ControlPartCode kControlCheckBoxPart = 11;
 inline constexpr ControlPartCode kControlRadioButtonPart = 11;
@@ -323,3 +334,11 @@ OSStatus AdvanceKeyboardFocus(WindowRef inWindow);
 
 // Gives idle time to the window's user panes with kControlWantsIdle.
 void IdleControls(WindowRef inWindow);
+
+// A popup button's menu. Tracking its part 2 pops the menu up under the button with the value's
+// item checked, through PopUpMenuSelect; an item of this menu chosen becomes the value. The
+// control refers to the menu: setting another one leaves the old one to its caller, and a menu
+// the control read from its resource is disposed with it. Other kinds ignore the set and answer
+// null.
+void SetControlPopupMenuHandle(ControlRef control, MenuRef popupMenu);
+MenuRef GetControlPopupMenuHandle(ControlRef control);

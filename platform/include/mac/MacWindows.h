@@ -236,3 +236,7 @@ Boolean TrackBox(WindowRef window, Point thePt, WindowPartCode part);
 long GrowWindow(WindowRef window, Point startPt, const Rect* bounds);
 OSStatus SetUserFocusWindow(WindowRef inWindow);
 WindowRef GetUserFocusWindow();
+
+// Clips the current port to the part of the window's content that no visible window in front of
+// it covers, in the port's local coordinates; a window that is not live leaves the clip alone.
+void ClipAbove(WindowRef window);

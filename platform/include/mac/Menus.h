@@ -2,6 +2,8 @@
 // items, and the calls the modal menu-bar state makes.
 #pragma once
 
+#include "mac/AppleEvents.h"
+#include "mac/CoreFoundation.h"
 #include "mac/MacTypes.h"
 
 typedef struct OpaqueMenuRef* MenuRef;
@@ -10,6 +12,8 @@ typedef Handle MenuBarHandle;
 typedef SInt16 MenuID;
 typedef UInt16 MenuItemIndex;
 typedef UInt32 MenuCommand;
+typedef UInt32 MenuItemAttributes;
+typedef SInt16 CharParameter;
 
 short GetMBarHeight();
 
@@ -67,3 +71,61 @@ void DisableMenuCommand(MenuRef inMenu, MenuCommand inCommandID);
 void DisableAllMenuItems(MenuRef theMenu);
 Boolean MenuHasEnabledItems(MenuRef theMenu);
 Boolean IsValidMenu(MenuRef inMenu);
+
+// Building menus. A new menu is its caller's until DisposeMenu; NewMenu can be made to fail.
+MenuRef NewMenu(MenuID menuID, ConstStr255Param menuTitle);
+// Each item of the text, split at ";", is appended; a leading "(" disables it and "-" makes a
+// separator ("(-" is a disabled separator). An empty text appends nothing.
+void AppendMenu(MenuRef menu, ConstStr255Param data);
+inline constexpr MenuItemAttributes kMenuItemAttrDisabled = 1;
+inline constexpr MenuItemAttributes kMenuItemAttrIconDisabled = 2;
+inline constexpr MenuItemAttributes kMenuItemAttrSeparator = 64;
+// Inserts after item afterItem (0: at the top; at or past the count: appends); paramErr for a null
+// string or a menu already holding 32767 items.
+OSStatus InsertMenuItemTextWithCFString(MenuRef menu, CFStringRef inString, MenuItemIndex afterItem,
+                                        MenuItemAttributes attributes, MenuCommand commandID);
+// paramErr for a null string or an index outside 1 up to the count, as for the other item calls.
+OSStatus SetMenuItemTextWithCFString(MenuRef menu, MenuItemIndex item, CFStringRef inString);
+OSStatus SetMenuItemCommandID(MenuRef inMenu, MenuItemIndex inItem, MenuCommand inCommandID);
+// Sets, then clears, the given attributes; the disabled ones are the item's enabled and
+// icon-enabled flags.
+OSStatus ChangeMenuItemAttributes(MenuRef menu, MenuItemIndex item,
+                                  MenuItemAttributes setTheseAttributes,
+                                  MenuItemAttributes clearTheseAttributes);
+OSStatus GetMenuItemAttributes(MenuRef menu, MenuItemIndex item, MenuItemAttributes* outAttributes);
+// Marks are characters; the check mark is 0x12.
+inline constexpr CharParameter noMark = 0;
+inline constexpr CharParameter checkMark = 0x12;
+void CheckMenuItem(MenuRef theMenu, MenuItemIndex item, Boolean checked);
+void SetItemMark(MenuRef theMenu, MenuItemIndex item, CharParameter markChar);
+// Icon numbers are stored in a byte, as in a 'MENU' resource: only the low 8 bits are kept.
+void SetItemIcon(MenuRef theMenu, MenuItemIndex item, short iconIndex);
+// The submenu is referred to, not owned: disposing it leaves a stale reference here that later
+// calls report. Null detaches.
+OSStatus SetMenuItemHierarchicalMenu(MenuRef inMenu, MenuItemIndex inItem, MenuRef inHierMenu);
+OSStatus GetMenuItemHierarchicalMenu(MenuRef inMenu, MenuItemIndex inItem, MenuRef* outHierMenu);
+
+// Installing. beforeID -1 installs a hierarchical menu, which GetMenuHandle then finds by its
+// ID; any other beforeID puts the menu into the menu bar before that menu (at the end when
+// there is none). Installing an installed menu again does nothing. DeleteMenu takes the menu out
+// of either list (the menu bar first); the menu stays its caller's to dispose, and disposing an
+// installed menu uninstalls it.
+inline constexpr MenuID hierMenu = -1;
+void InsertMenu(MenuRef theMenu, MenuID beforeID);
+
+// Pop-ups. The answer comes from sim::AnswerPopUp or sim::DismissPopUp: (menuID << 16) | item, or
+// 0 when dismissed. An answer naming another menu is returned as given. A request without an
+// answer starves.
+SInt32 PopUpMenuSelect(MenuRef menu, short top, short left, short popUpItem);
+// The contextual menu takes the same answers: a chosen item gives noErr with selection type
+// kCMMenuItemSelected and the menu ID and item; a dismissal gives userCanceledErr with
+// kCMNothingSelected and leaves the menu ID and item alone.
+inline constexpr UInt32 kCMHelpItemRemoveHelp = 3;
+inline constexpr UInt32 kCMHelpItemNoHelp = 0;
+inline constexpr UInt32 kCMNothingSelected = 0;
+inline constexpr UInt32 kCMMenuItemSelected = 1;
+inline constexpr UInt32 kCMShowHelpSelected = 3;
+OSStatus ContextualMenuSelect(MenuRef inMenu, Point inGlobalLocation, Boolean inReserved,
+                              UInt32 inHelpType, ConstStr255Param inHelpItemString,
+                              const AEDesc* inSelection, UInt32* outUserSelectionType,
+                              MenuID* outMenuID, MenuItemIndex* outMenuItem);

@@ -32,8 +32,9 @@ struct ControlInfo {
   ControlFontStyleRec font;
   UInt32 features;
   UInt32 commandID;
-  int drawCount;  // 'cntl' 4 events sent
-  int idleCount;  // IdleControls calls that reached it
+  int drawCount;                // 'cntl' 4 events sent
+  int idleCount;                // IdleControls calls that reached it
+  MenuRef popupMenu = nullptr;  // a popup button's menu
 };
 
 // The live control's state; nothing for any other reference.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mac/Menus.h"
+#include "world/PopUpLog.h"
 
 namespace sim {
 
@@ -42,5 +43,13 @@ struct MenuCommandCall {
 std::vector<MenuCommandCall> MenuCommandCalls();
 // Whether the item of the menu bar that holds the command is enabled.
 bool IsMenuCommandEnabled(MenuCommand command);
+
+// Pop-up answers, one FIFO for PopUpMenuSelect, popup buttons and ContextualMenuSelect: the next
+// request chooses the item of the menu (any ID, even one not shown), or nothing.
+void AnswerPopUp(MenuID menuID, MenuItemIndex item);
+void DismissPopUp();
+
+// Every pop-up request in this world, in order.
+const std::vector<PopUpRecord>& PopUps();
 
 }  // namespace sim
