@@ -54,6 +54,8 @@ class ZEKPopupMenu : public ZEKPicturePushButton {
  private:
   void DrawRoundButton(ZEKDrawer& drawer);
   void DrawSquareButton(ZEKDrawer& drawer);
+  // Clips the port to the parts of the dialog's window that no window in front covers.
+  void ClipAboveWindow();
 
   int32_t menuOffsetH_ = 0;
   int32_t menuOffsetV_ = 0;
