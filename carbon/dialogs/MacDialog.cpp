@@ -20,9 +20,12 @@
 #include "carbon/dialogs/DialogWindowHandlers.h"
 #include "carbon/drawing/MacFonts.h"
 #include "carbon/items/MacChasingArrows.h"
+#include "carbon/items/MacPopupList.h"
+#include "carbon/items/MacPopupMenu.h"
 #include "carbon/items/MacProgressBar.h"
 #include "carbon/items/MacResize.h"
 #include "carbon/items/MacScrollbar.h"
+#include "carbon/items/MacScrollingPopupList.h"
 #include "carbon/items/MacTextCheckBox.h"
 #include "carbon/items/MacTextEdit.h"
 #include "carbon/items/MacTextEditMultiLine.h"
@@ -107,9 +110,9 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {ZEKItemType::kItemGroup, &Make<ZEKItemGroup>},
     {ZEKItemType::kListBox, &Make<ZEKListBox>},
     {ZEKItemType::kHierarchyListBox, &Make<ZEKHierarchyListBox>},
-    {"ZEK Popup List Type", nullptr},
-    {"ZEK Scrolling Popup List Type", nullptr},
-    {"ZEK Popup Menu Type", nullptr},
+    {MacPopupList::kTypeName, &Make<MacPopupList>},
+    {MacScrollingPopupList::kTypeName, &Make<MacScrollingPopupList>},
+    {ZEKPopupMenu::kTypeName, &MacPopupMenu::Make},
     {ZEKItemType::kResize, &Make<MacResize>},
     {"ZEK Scrollbar Type", &Make<MacScrollbar>},
     {ZEKDial::kTypeName, &Make<ZEKDial>},

@@ -17,10 +17,6 @@ class ZEKListEntry;
 // menu is left alone. No submenu gets an id past 32767.
 class HierarchyMenuBuild : public Tessel::NoCopy {
  public:
-  // Most items one menu holds.
-  static constexpr int32_t kMaxMenuItems = 32767;
-  static constexpr int32_t kMaxMenuID = 32767;
-
   HierarchyMenuBuild(const ZEKHierarchyList& level, int16_t rootID);
   HierarchyMenuBuild(HierarchyMenuBuild&& other) noexcept;
   ~HierarchyMenuBuild();
@@ -44,7 +40,8 @@ class HierarchyMenuBuild : public Tessel::NoCopy {
     const ZEKHierarchyList* level;
   };
 
-  MenuRef BuildLevel(const ZEKHierarchyList& level, int16_t id, int32_t depth);
+  // The level's menu and its submenus, installed; null when NewMenu failed for it.
+  MenuRef BuildLevel(const ZEKHierarchyList& level, int16_t id);
 
   std::vector<Record> menus_;
   int32_t nextID_ = 0;

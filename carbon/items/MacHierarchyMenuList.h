@@ -46,7 +46,7 @@ class MacHierarchyMenuList final : public ZEKHierarchyMenuList {
 
   // The level's menus, 0 meaning the root id 31866.
   HierarchyMenuBuild BuildHierarchyMenu(int16_t id) const;
-  // Takes an installed menu out of the menu list and disposes it.
+  // Takes an installed menu out of the menu list (a host's menu of its id stays) and disposes it.
   static void DisposeInstalledMenu(MenuRef menu);
 
  private:

@@ -64,6 +64,9 @@ class MacMenuList final : public ZEKMenuList {
   void Changed() override;
 
  private:
+  // The cached menu, built when there is none.
+  MenuRef CachedMenu() const;
+
   mutable MenuRef menu_ = nullptr;
   mutable int32_t menuWidth_ = 0;
   mutable int32_t menuHeight_ = 0;

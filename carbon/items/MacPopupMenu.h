@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <mac/Menus.h>
+
 #include "carbon/items/ZEKPopupMenu.h"
 #include "model/dialogs/ZEKItemFactory.h"
 
@@ -37,6 +39,17 @@ class MacPopupMenu : public ZEKPopupMenu {
   bool UsesItemFont() const { return useItemFont_; }
 
  private:
+  class ShownScope;
+
+  // One menu shown and its choice activated; true when an entry was chosen.
+  bool TrackFlatMenu();
+  bool TrackHierarchyMenu();
+  // The pull-down checks its active entry alone.
+  void CheckActiveEntry(MenuRef menu);
+  // At the item (moved by the menu offset), in the font the item asks for.
+  int32_t ShowMenu(MenuRef menu);
+  void DrawFlyout(ZEKDrawer& drawer, const ZEKRect& bounds);
+
   MacMenuList* list_ = nullptr;
   MacHierarchyMenuList* hierarchyList_ = nullptr;
   bool useItemFont_ = false;

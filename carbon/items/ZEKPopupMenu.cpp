@@ -156,17 +156,20 @@ void ZEKPopupMenu::DrawArrow(ZEKDrawer* drawer, ZEKRect rect) {
 void ZEKPopupMenu::DefaultDraw(ZEKDrawer* drawer) {
   if (drawer == nullptr) return;
   if (IsRoundStyle(GetItemStyle())) {
-    DrawRoundButton(*drawer);
+    DrawRoundButton(*drawer, drawer->GetBoundsRect());
   } else {
     DrawSquareButton(*drawer);
   }
 }
 
-void ZEKPopupMenu::DrawRoundButton(ZEKDrawer& drawer) {
-  ZEKRect b = drawer.GetBoundsRect();
-  b.bottom = static_cast<int16_t>(b.bottom - 1);
+ZEKRect ZEKPopupMenu::RoundFace(const ZEKRect& bounds) {
+  return ZEKGeometry::InsetRect(
+      ZEKGeometry::MakeRect(bounds.left, bounds.top, bounds.right, int64_t{bounds.bottom} - 1), 1);
+}
+
+void ZEKPopupMenu::DrawRoundButton(ZEKDrawer& drawer, const ZEKRect& bounds) {
   if (!IsVisible()) return;
-  b = ZEKGeometry::InsetRect(b, 1);
+  ZEKRect b = RoundFace(bounds);
   if (!IsEnabled()) {
     drawer.SetColor(kShadowColor);
     drawer.FillRect(b);

@@ -51,8 +51,13 @@ class ZEKPopupMenu : public ZEKPicturePushButton {
   // The style's arrow in the rectangle.
   void DrawArrow(ZEKDrawer* drawer, ZEKRect rect);
 
+ protected:
+  // The round button's face in its bounds: one pixel shorter, then inset by 1.
+  static ZEKRect RoundFace(const ZEKRect& bounds);
+  // The classic round button within the bounds.
+  void DrawRoundButton(ZEKDrawer& drawer, const ZEKRect& bounds);
+
  private:
-  void DrawRoundButton(ZEKDrawer& drawer);
   void DrawSquareButton(ZEKDrawer& drawer);
   // Clips the port to the parts of the dialog's window that no window in front covers.
   void ClipAboveWindow();
