@@ -41,7 +41,9 @@
 #include "carbon/items/ZEKPicturePushButton.h"
 #include "carbon/items/ZEKPictureRadioButton.h"
 #include "carbon/items/ZEKPictureStatic.h"
+#include "carbon/items/ZEKPopupControl.h"
 #include "carbon/items/ZEKSlider.h"
+#include "carbon/items/ZEKSpinEditPopup.h"
 #include "carbon/windows/CursorUtilities.h"
 #include "carbon/windows/MacPlatformState.h"
 #include "carbon/windows/MacRect.h"
@@ -114,6 +116,7 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {MacScrollingPopupList::kTypeName, &Make<MacScrollingPopupList>},
     {ZEKPopupMenu::kTypeName, &MacPopupMenu::Make},
     {ZEKItemType::kResize, &Make<MacResize>},
+    {ZEKPopupControl::kButtonTypeName, &Make<ZEKPopupControl>},
     {"ZEK Scrollbar Type", &Make<MacScrollbar>},
     {ZEKDial::kTypeName, &Make<ZEKDial>},
     {ZEKSlider::kTypeName, &Make<ZEKSlider>},
@@ -134,6 +137,13 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {ZEKPictureCheckBox::kTypeName, &Make<ZEKPictureCheckBox>},
     {ZEKPictureRadioButton::kTypeName, &Make<ZEKPictureRadioButton>},
     {ZEKPictureStatic::kTypeName, &Make<ZEKPictureStatic>},
+    {ZEKSpinEditPopup::kTypeName, &Make<ZEKSpinEditPopup>},
+    {ZEKSpinEdit::kTypeName, &Make<ZEKSpinEdit>},
+    {ZEKSpinEditScrollingPopup::kTypeName, &Make<ZEKSpinEditScrollingPopup>},
+    {ZEKPopupEditControl::kTypeName, &Make<ZEKPopupEditControl>},
+    {ZEKPopupSpinEditControl::kTypeName, &Make<ZEKPopupSpinEditControl>},
+    {ZEKTextEditPopup::kTypeName, &Make<ZEKTextEditPopup>},
+    {ZEKTextEditScrollingPopup::kTypeName, &Make<ZEKTextEditScrollingPopup>},
 };
 
 // A CFString released when the block ends.

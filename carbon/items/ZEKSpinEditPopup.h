@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include <zek/zek_types.h>
 
@@ -143,6 +145,14 @@ class ZEKSpinEditPopup : public ZEKEdgeItem {
   int32_t GetRepeatThreshold() const { return repeatThreshold_; }
   int32_t GetRepeatCount() const { return repeatCount_; }
 
+  // The rectangle the parts are laid out in: the bounds, from 10.0 on less 2 at the bottom.
+  static ZEKRect PartArea(const ZEKRect& bounds);
+  // Draw and destroy procedures installed on the parts.
+  static void ArrowDrawProc(ZEKItemRef arrow, ZEKDrawerRef drawer);
+  static void PopupDrawProc(ZEKItemRef popup, ZEKDrawerRef drawer);
+  static void TextDrawProc(ZEKItemRef text, ZEKDrawerRef drawer);
+  static void PartDestroyProc(ZEKItemRef part);
+
  protected:
   // For the kinds: the composite with that type name.
   ZEKSpinEditPopup(ZEKDialog* dialog, int32_t id, const char* typeName, const ZEKRect& bounds,
@@ -153,6 +163,30 @@ class ZEKSpinEditPopup : public ZEKEdgeItem {
     ZEKItem* item = nullptr;
     ZEKSpace::CallbackTarget* handle = nullptr;
   };
+
+  // The composite a part's procedure is called for, with the part: null unless the handle is
+  // a live part of a live composite.
+  struct PartOwner {
+    ZEKItem* part = nullptr;
+    ZEKSpinEditPopup* composite = nullptr;
+  };
+  static PartOwner OwnerOf(ZEKItemRef partRef);
+  // Calls the operation on each live part in the order given; false when the composite died.
+  template <typename Operation>
+  bool ForEachPart(std::initializer_list<const Part*> parts, Operation operation);
+  // The parts' rectangles within bounds, in the order text, popup, up, down.
+  void LayOutParts(bool moveOnly);
+  ZEKItem* CreatePart(const char* typeName, const ZEKRect& rect, uint32_t options, Part& part);
+  KXErr CreateArrows(const ZEKRect& area);
+  KXErr CreatePopup(const ZEKRect& area);
+  KXErr CreateTextPart(const ZEKRect& area);
+  // Parent links first, then the parts.
+  void DestroyParts();
+  // A held arrow's next repeat; a pending one is dropped first.
+  void ScheduleRepeat(uint32_t delayMs, bool up);
+  static unsigned char TrackArrow(ZEKItemRef arrowRef, ZEKTrackerRef trackerRef, bool up);
+  static unsigned char Repeat(void* owner, bool up);
+  bool IsPopupEditControl() const;
 
   ZEKItem* LivePart(const Part& part) const;
   ZEKItem* UpArrow() const { return LivePart(upArrow_); }
@@ -167,7 +201,23 @@ class ZEKSpinEditPopup : public ZEKEdgeItem {
   Part popupPart_;
   int32_t repeatThreshold_ = 0;
   int32_t repeatCount_ = 0;
+  uint32_t repeatTimerID_ = 0;
 };
+
+template <typename Operation>
+bool ZEKSpinEditPopup::ForEachPart(std::initializer_list<const Part*> parts, Operation operation) {
+  const ZEKSpace::CallbackTarget* handle = GetRef();
+  // The parts as they are now: an operation may destroy any of them, or the composite.
+  Part snapshot[4];
+  std::size_t count = 0;
+  for (const Part* part : parts)
+    if (count < 4) snapshot[count++] = *part;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!IsAlive(this, handle)) return false;
+    if (ZEKItem* item = LivePart(snapshot[i])) operation(*item);
+  }
+  return IsAlive(this, handle);
+}
 
 // "ZEK Spin Edit Type": arrows and a text part, no popup.
 class ZEKSpinEdit : public ZEKSpinEditPopup {
