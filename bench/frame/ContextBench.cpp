@@ -6,27 +6,27 @@
 #include <kxhost/Host.h>
 #include <sim/sim.h>
 
+#include "bench/support/StartedDialogManager.h"
 #include "frame/ZEKContext.h"
 #include "frame/ZEKPlugin.h"
-#include "suites/PluginEntry.h"
 
 namespace {
 
 constexpr int32_t kList = 5000;
 
 void BM_GetIndexStringFromResource(benchmark::State& state) {
-  sim::Reset();
-  kxhost::Host host;
-  const KXPluginRef zek =
-      host.AddPlugin({"ZEK Dialog Manager", "ZEKDialogs.bundle"}, &ZEKPluginMain);
-  for (int32_t version = 1; version <= 3; ++version)
-    host.Withhold(ZEK_HOST_INIT_SUITE, version);
-  sim::SystemResourceFile().Add(kx::FourCC("STR#"), kList,
-                                sim::StrList({"Width", "Height", "$$$/Bench/Depth=Depth"}));
-  if (host.Startup(zek) != 0 || ZEKContext::Get() == nullptr) {
-    state.SkipWithError("start-up failed");
+  bench_support::StartedDialogManager started(state, {}, [](kxhost::Host& host, KXPluginRef) {
+    for (int32_t version = 1; version <= 3; ++version)
+      host.Withhold(ZEK_HOST_INIT_SUITE, version);
+    sim::SystemResourceFile().Add(kx::FourCC("STR#"), kList,
+                                  sim::StrList({"Width", "Height", "$$$/Bench/Depth=Depth"}));
+  });
+  if (!started.Started()) return;
+  if (ZEKContext::Get() == nullptr) {
+    state.SkipWithError("no context");
     return;
   }
+  const KXPluginRef zek = started.Plugin();
   ZEKContext& context = *ZEKContext::Get();
   int32_t index = 0;
   for (auto _ : state) {
@@ -35,7 +35,6 @@ void BM_GetIndexStringFromResource(benchmark::State& state) {
     benchmark::DoNotOptimize(text.NarrowData());
     ++index;
   }
-  host.Shutdown(zek);
 }
 BENCHMARK(BM_GetIndexStringFromResource)->Iterations(10000);
 

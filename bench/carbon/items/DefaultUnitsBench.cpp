@@ -4,15 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <kxhost/Host.h>
 #include <sim/sim.h>
 
+#include "bench/support/StartedDialogManager.h"
 #include "carbon/items/ZEKTextStatic.h"
 #include "frame/ZEKContext.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/dialogs/ZEKItemFactory.h"
-#include "suites/PluginEntry.h"
 #include "tests/support/TestModelDialog.h"
 
 namespace {
@@ -30,13 +29,9 @@ ZEKItem* MakeStatic(const ZEKItemFactory::Arguments& a) {
 
 // The dialog manager started with the dialogs, their statics in units of the kind.
 void RunReshow(benchmark::State& state, int32_t itemKind) {
-  sim::Reset();
-  kxhost::Host host;
-  KXPluginRef zek = host.AddPlugin({"ZEK Dialog Manager", "ZEKDialogs.bundle"}, &ZEKPluginMain);
-  if (host.Startup(zek) != 0) {
-    state.SkipWithError("start-up failed");
-    return;
-  }
+  bench_support::StartedDialogManager started(state);
+  if (!started.Started()) return;
+  const KXPluginRef zek = started.Plugin();
   TestModelDialog::Install();
   ZEKItemFactory::Model().Register(ZEKItemType::kTextStatic, &MakeStatic);
   for (int32_t d = 0; d < kDialogs; ++d) {
@@ -57,7 +52,6 @@ void RunReshow(benchmark::State& state, int32_t itemKind) {
   state.SetItemsProcessed(state.iterations() * kDialogs * kItemsPerDialog);
   ZEKDialogList::Global().DeleteAll();
   ZEKDialog::SetFactory(nullptr);
-  host.Shutdown(zek);
 }
 
 void BM_SetDefaultUnitsReshowsKnownStatics(benchmark::State& state) {

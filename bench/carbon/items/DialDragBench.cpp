@@ -5,13 +5,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <kxhost/Host.h>
 #include <sim/sim.h>
 
+#include "bench/support/StartedDialogManager.h"
 #include "carbon/items/ZEKDial.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKDialogList.h"
-#include "suites/PluginEntry.h"
 #include "tests/support/TestTracker.h"
 
 namespace {
@@ -19,16 +18,11 @@ namespace {
 constexpr int32_t kSteps = 100;
 
 void RunDrag(benchmark::State& state, int32_t systemVersion) {
-  sim::WorldConfig config;
-  config.keepTombstones = false;
+  sim::WorldConfig config = bench_support::WithoutTombstones();
   config.gestalt[kx::FourCC("sysv")] = systemVersion;
-  sim::Reset(config);
-  kxhost::Host host;
-  KXPluginRef zek = host.AddPlugin({"ZEK Dialog Manager", "ZEKDialogs.bundle"}, &ZEKPluginMain);
-  if (host.Startup(zek) != 0) {
-    state.SkipWithError("start-up failed");
-    return;
-  }
+  bench_support::StartedDialogManager started(state, config);
+  if (!started.Started()) return;
+  const KXPluginRef zek = started.Plugin();
   ZEKDialog* dialog = ZEKDialog::Create(zek, "Bench", 0, 1, {}, 0, 0);
   dialog->Show(true);
   auto* dial =
@@ -48,7 +42,6 @@ void RunDrag(benchmark::State& state, int32_t systemVersion) {
   }
   state.SetItemsProcessed(state.iterations() * kSteps);
   ZEKDialogList::Global().DeleteAll();
-  host.Shutdown(zek);
 }
 
 void BM_DialDragClassic(benchmark::State& state) {

@@ -6,15 +6,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <kxhost/Host.h>
 #include <sim/sim.h>
 
+#include "bench/support/StartedDialogManager.h"
 #include "carbon/dialogs/DialogResources.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/dialogs/ZEKItem.h"
-#include "suites/PluginEntry.h"
 
 namespace {
 
@@ -38,15 +37,9 @@ ZEKItem* CreateMember(ZEKDialog& dialog, int32_t position) {
 // members) before it, untimed.
 template <typename Body, typename Prepare>
 void RunInDialog(benchmark::State& state, Body body, Prepare prepare) {
-  sim::WorldConfig config;
-  config.keepTombstones = false;
-  sim::Reset(config);
-  kxhost::Host host;
-  KXPluginRef zek = host.AddPlugin({"ZEK Dialog Manager", "ZEKDialogs.bundle"}, &ZEKPluginMain);
-  if (host.Startup(zek) != 0) {
-    state.SkipWithError("start-up failed");
-    return;
-  }
+  bench_support::StartedDialogManager started(state, bench_support::WithoutTombstones());
+  if (!started.Started()) return;
+  const KXPluginRef zek = started.Plugin();
   const auto members = static_cast<int32_t>(state.range(0));
   std::vector<sim::DialogItem> items;
   for (int32_t i = 0; i < members; ++i) {
@@ -54,7 +47,8 @@ void RunInDialog(benchmark::State& state, Body body, Prepare prepare) {
     items.push_back(
         sim::TextItem(kUserItemKind, {top, 10, static_cast<int16_t>(top + 10), 40}, ""));
   }
-  host.ResourceFile(zek)
+  started.host()
+      .ResourceFile(zek)
       .Add(kDialogType, kGroupID, sim::DialogTemplate({40, 40, 600, 800}, kGroupID, "Group"))
       .Add(kItemListType, kGroupID, sim::DialogItemList(items));
   for (auto _ : state) {
@@ -69,7 +63,6 @@ void RunInDialog(benchmark::State& state, Body body, Prepare prepare) {
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * members);
-  host.Shutdown(zek);
 }
 
 void BM_GroupFromItemList(benchmark::State& state) {

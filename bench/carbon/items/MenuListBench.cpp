@@ -8,10 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <kxhost/Host.h>
 #include <mac/Menus.h>
 #include <sim/sim.h>
 
+#include "bench/support/StartedDialogManager.h"
 #include "carbon/items/MacHierarchyMenuList.h"
 #include "carbon/items/MacMenuList.h"
 #include "carbon/items/MacPopupList.h"
@@ -20,40 +20,29 @@
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/lists/ZEKEntry.h"
 #include "model/lists/ZEKListEntry.h"
-#include "suites/PluginEntry.h"
 
 namespace {
 
 // The plug-in started in a fresh world, with one shown dialog; shut down at the end.
-class MenuWorld {
+class MenuWorld : public Tessel::NoCopy {
  public:
-  MenuWorld() {
-    sim::WorldConfig config;
-    config.keepTombstones = false;
-    sim::Reset(config);
-    zek_ = host_.AddPlugin({"ZEK Dialog Manager", "ZEKDialogs.bundle"}, &ZEKPluginMain);
-    started_ = host_.Startup(zek_) == 0;
-    if (!started_) return;
-    dialog_ = ZEKDialog::Create(zek_, "Bench", 0, 1, {}, 0, 0);
+  explicit MenuWorld(benchmark::State& state)
+      : started_(state, bench_support::WithoutTombstones()) {
+    if (!started_.Started()) return;
+    dialog_ = ZEKDialog::Create(started_.Plugin(), "Bench", 0, 1, {}, 0, 0);
     dialog_->Show(true);
     // The host's menu bar is made on first use: before anything is counted.
     sim::MenuBar();
   }
   ~MenuWorld() {
-    if (!started_) return;
-    ZEKDialogList::Global().DeleteAll();
-    host_.Shutdown(zek_);
+    if (started_.Started()) ZEKDialogList::Global().DeleteAll();
   }
-  MenuWorld(const MenuWorld&) = delete;
-  MenuWorld& operator=(const MenuWorld&) = delete;
 
-  bool Started() const { return started_; }
+  bool Started() const { return started_.Started(); }
   ZEKDialog& Dialog() { return *dialog_; }
 
  private:
-  kxhost::Host host_;
-  KXPluginRef zek_ = nullptr;
-  bool started_ = false;
+  bench_support::StartedDialogManager started_;
   ZEKDialog* dialog_ = nullptr;
 };
 
@@ -86,8 +75,8 @@ void CountLiveMenus(benchmark::State& state, std::size_t before) {
 }
 
 void BM_FlatMenuBuildAndMeasure(benchmark::State& state) {
-  MenuWorld world;
-  if (!world.Started()) return state.SkipWithError("start-up failed");
+  MenuWorld world(state);
+  if (!world.Started()) return;
   const auto count = static_cast<int32_t>(state.range(0));
   MacMenuList* list = CreateMacMenuList(nullptr);
   Fill(*list, count);
@@ -110,8 +99,8 @@ BENCHMARK(BM_FlatMenuBuildAndMeasure)
     ->Unit(benchmark::kMillisecond);
 
 void BM_BareMenuBuildAndMeasure(benchmark::State& state) {
-  MenuWorld world;
-  if (!world.Started()) return state.SkipWithError("start-up failed");
+  MenuWorld world(state);
+  if (!world.Started()) return;
   const auto count = static_cast<int32_t>(state.range(0));
   for (auto _ : state) {
     MenuRef menu = BareMenu(count);
@@ -130,8 +119,8 @@ BENCHMARK(BM_BareMenuBuildAndMeasure)
 
 // One redraw rebuilds the menu from the list and disposes the previous one.
 void BM_PopupListRedraw(benchmark::State& state) {
-  MenuWorld world;
-  if (!world.Started()) return state.SkipWithError("start-up failed");
+  MenuWorld world(state);
+  if (!world.Started()) return;
   const auto count = static_cast<int32_t>(state.range(0));
   auto* popup = dynamic_cast<MacPopupList*>(
       world.Dialog().CreateItem(1, MacPopupList::kTypeName, {10, 10, 30, 160}, {}, 0, 0));
@@ -152,8 +141,8 @@ constexpr int32_t kTopEntries = 100;
 constexpr int32_t kLeaves = 9;
 
 void BM_HierarchicalSizeQuery(benchmark::State& state) {
-  MenuWorld world;
-  if (!world.Started()) return state.SkipWithError("start-up failed");
+  MenuWorld world(state);
+  if (!world.Started()) return;
   MacHierarchyMenuList* tree = CreateMacHierarchyMenuList(nullptr, nullptr);
   for (int32_t top = 0; top < kTopEntries; ++top) {
     ZEKListEntry* entry = tree->InsertEntry(top);
@@ -173,8 +162,8 @@ BENCHMARK(BM_HierarchicalSizeQuery)->Unit(benchmark::kMillisecond);
 
 // The same shape of bare menus, attached and installed, then measured and disposed.
 void BM_BareHierarchicalBuild(benchmark::State& state) {
-  MenuWorld world;
-  if (!world.Started()) return state.SkipWithError("start-up failed");
+  MenuWorld world(state);
+  if (!world.Started()) return;
   for (auto _ : state) {
     int16_t id = 1;
     std::vector<MenuRef> menus{BareMenu(kTopEntries, id++)};

@@ -3,21 +3,21 @@
 // behind (dialogs, windows, handles, timers): all 0 when nothing leaks; "shown" counts the cycles
 // whose popup really showed.
 #include <cstdint>
+#include <functional>
 
 #include <benchmark/benchmark.h>
 
 #include <kx/zek_host_abi.h>
-#include <kxhost/Host.h>
 #include <mac/MacWindows.h>
 #include <sim/sim.h>
 
+#include "bench/support/StartedDialogManager.h"
 #include "carbon/items/ZEKPopupControl.h"
 #include "handles/LiveHandles.h"
 #include "model/dialogs/TimerTable.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/lists/ZEKList.h"
-#include "suites/PluginEntry.h"
 #include "tests/support/TestTracker.h"
 
 namespace {
@@ -47,14 +47,9 @@ void Report(benchmark::State& state, const Counts& before, int64_t shown) {
   state.SetItemsProcessed(state.iterations() * kCycles);
 }
 
-// The plug-in started in a fresh world with the host's option word; null when it failed.
-KXPluginRef StartIn(kxhost::Host& host, uint32_t options) {
-  sim::WorldConfig config;
-  config.keepTombstones = false;
-  sim::Reset(config);
-  host.HostInit().options = options;
-  KXPluginRef zek = host.AddPlugin({"ZEK Dialog Manager", "ZEKDialogs.bundle"}, &ZEKPluginMain);
-  return host.Startup(zek) == 0 ? zek : nullptr;
+// Sets the host's option word before the plug-in starts.
+std::function<void(kxhost::Host&, KXPluginRef)> WithOptions(uint32_t options) {
+  return [options](kxhost::Host& host, KXPluginRef) { host.HostInit().options = options; };
 }
 
 ZEKDialog* ShownDialog(KXPluginRef zek) {
@@ -65,12 +60,10 @@ ZEKDialog* ShownDialog(KXPluginRef zek) {
 }
 
 void BM_PopupControlOpenCycles(benchmark::State& state) {
-  kxhost::Host host;
-  KXPluginRef zek = StartIn(host, 0);
-  if (zek == nullptr) {
-    state.SkipWithError("start-up failed");
-    return;
-  }
+  bench_support::StartedDialogManager started(state, bench_support::WithoutTombstones(),
+                                              WithOptions(0));
+  if (!started.Started()) return;
+  const KXPluginRef zek = started.Plugin();
   ZEKDialog* dialog = ShownDialog(zek);
   auto* control = dynamic_cast<ZEKPopupControl*>(
       dialog->CreateItem(1, ZEKPopupControl::kButtonTypeName, {10, 150, 30, 170}, {}, 0, 0));
@@ -98,17 +91,14 @@ void BM_PopupControlOpenCycles(benchmark::State& state) {
   }
   Report(state, before, shown);
   ZEKDialogList::Global().DeleteAll();
-  host.Shutdown(zek);
 }
 BENCHMARK(BM_PopupControlOpenCycles)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_EntryPopupHoverCycles(benchmark::State& state) {
-  kxhost::Host host;
-  KXPluginRef zek = StartIn(host, kFullTextPopups);
-  if (zek == nullptr) {
-    state.SkipWithError("start-up failed");
-    return;
-  }
+  bench_support::StartedDialogManager started(state, bench_support::WithoutTombstones(),
+                                              WithOptions(kFullTextPopups));
+  if (!started.Started()) return;
+  const KXPluginRef zek = started.Plugin();
   ZEKDialog* dialog = ShownDialog(zek);
   ZEKItem* box = dialog->CreateItem(5, "ZEK List Box Type", {10, 10, 112, 90}, {}, 0, 0);
   ZEKList* list = box->GetList();
@@ -153,7 +143,6 @@ void BM_EntryPopupHoverCycles(benchmark::State& state) {
   }
   Report(state, before, shown);
   ZEKDialogList::Global().DeleteAll();
-  host.Shutdown(zek);
 }
 BENCHMARK(BM_EntryPopupHoverCycles)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -6,18 +6,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <kxhost/Host.h>
 #include <mac/Menus.h>
 #include <sim/Menus.h>
 #include <sim/sim.h>
 
+#include "bench/support/StartedDialogManager.h"
 #include "carbon/items/MacPopupMenu.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/lists/ZEKEntry.h"
 #include "model/lists/ZEKList.h"
 #include "model/lists/ZEKMenuList.h"
-#include "suites/PluginEntry.h"
 #include "tests/support/TestTracker.h"
 
 namespace {
@@ -29,15 +28,9 @@ std::string EntryText(int64_t i) {
 }
 
 void BM_PopupMenuTrack(benchmark::State& state) {
-  sim::WorldConfig config;
-  config.keepTombstones = false;
-  sim::Reset(config);
-  kxhost::Host host;
-  KXPluginRef zek = host.AddPlugin({"ZEK Dialog Manager", "ZEKDialogs.bundle"}, &ZEKPluginMain);
-  if (host.Startup(zek) != 0) {
-    state.SkipWithError("start-up failed");
-    return;
-  }
+  bench_support::StartedDialogManager started(state, bench_support::WithoutTombstones());
+  if (!started.Started()) return;
+  const KXPluginRef zek = started.Plugin();
   ZEKDialog* dialog = ZEKDialog::Create(zek, "Bench", 0, 1, {}, 0, 0);
   auto* popup = dynamic_cast<MacPopupMenu*>(
       dialog->CreateItem(1, ZEKPopupMenu::kTypeName, {10, 10, 30, 30}, {}, 0, 0));
@@ -52,7 +45,6 @@ void BM_PopupMenuTrack(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
   ZEKDialogList::Global().DeleteAll();
-  host.Shutdown(zek);
 }
 BENCHMARK(BM_PopupMenuTrack)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(kIterations);
 

@@ -6,15 +6,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <kxhost/Host.h>
 #include <sim/sim.h>
 
+#include "bench/support/StartedDialogManager.h"
 #include "carbon/items/ZEKPicturePushButton.h"
 #include "carbon/items/ZEKSpinEditPopup.h"
 #include "model/dialogs/TimerTable.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKDialogList.h"
-#include "suites/PluginEntry.h"
 #include "tests/support/TestTracker.h"
 
 namespace {
@@ -24,16 +23,11 @@ constexpr ZEKPoint kInArrow{4, 7};
 
 template <typename Target>
 void RunCycles(benchmark::State& state, Target target) {
-  sim::WorldConfig config;
-  config.keepTombstones = false;
+  sim::WorldConfig config = bench_support::WithoutTombstones();
   config.gestalt[kx::FourCC("sysv")] = 0x1010;
-  sim::Reset(config);
-  kxhost::Host host;
-  KXPluginRef zek = host.AddPlugin({"ZEK Dialog Manager", "ZEKDialogs.bundle"}, &ZEKPluginMain);
-  if (host.Startup(zek) != 0) {
-    state.SkipWithError("start-up failed");
-    return;
-  }
+  bench_support::StartedDialogManager started(state, config);
+  if (!started.Started()) return;
+  const KXPluginRef zek = started.Plugin();
   ZEKDialog* dialog = ZEKDialog::Create(zek, "Bench", 0, 1, {}, 0, 0);
   dialog->Show(true);
   ZEKItem& arrow = target(*dialog);
@@ -57,7 +51,6 @@ void RunCycles(benchmark::State& state, Target target) {
   state.counters["timers_held"] = static_cast<double>(mostHeld);
   state.counters["timers_left"] = static_cast<double>(left);
   ZEKDialogList::Global().DeleteAll();
-  host.Shutdown(zek);
 }
 
 void BM_PictureButtonHold(benchmark::State& state) {
