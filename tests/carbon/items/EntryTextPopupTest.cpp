@@ -15,6 +15,7 @@
 #include "model/lists/ZEKEntryPopupDisplay.h"
 #include "model/lists/ZEKList.h"
 #include "tests/carbon/dialogs/ModalFixture.h"
+#include "tests/carbon/items/NamedEntries.h"
 
 namespace {
 
@@ -42,11 +43,7 @@ class EntryTextPopupTest : public ModalFixture {
     ASSERT_NE(box_, nullptr);
     list_ = box_->GetList();
     list_->SetEntryHeight(kRowHeight);
-    for (const char* text : {kLongText, "B"}) {
-      ZEKEntry* entry = list_->InsertEntry(-1);
-      entry->SetID(list_->CountEntries());
-      entry->SetText(ZEKString(text));
-    }
+    AddEntries(*list_, {kLongText, "B"});
     list_->SetNotifyProc(&RecordNotifier);
     box_->Redraw();
     sim::PumpUntilIdle();

@@ -4,16 +4,15 @@
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <stdexcept>
 
 #include "TestModelItem.h"
 #include "carbon/items/MacPopupMenu.h"
 #include "model/dialogs/ZEKItemFactory.h"
-#include "model/lists/ZEKEntry.h"
 #include "model/lists/ZEKHierarchyList.h"
 #include "model/lists/ZEKList.h"
 #include "model/lists/ZEKListEntry.h"
+#include "tests/carbon/items/NamedEntries.h"
 #include "tests/carbon/items/PictureItemFixture.h"
 
 // A composite that answers its partner as child item 3.
@@ -60,15 +59,6 @@ class PopupMenuFixture : public PictureItemFixture {
     if (popup == nullptr) throw std::runtime_error("no popup menu");
     popup->SetItemStyle(popup->GetItemStyle() | style);
     return *popup;
-  }
-  // Entries with ids 1, 2, ... unless told otherwise.
-  static void AddEntries(ZEKList& list, std::initializer_list<const char*> texts) {
-    int32_t id = list.CountEntries();
-    for (const char* text : texts) {
-      ZEKEntry* entry = list.InsertEntry(-1);
-      entry->SetID(++id);
-      entry->SetText(ZEKString(text));
-    }
   }
   static ZEKListEntry& AddTreeEntry(ZEKHierarchyList& level, const char* text, int32_t id) {
     ZEKListEntry* entry = level.InsertEntry(-1);

@@ -7,9 +7,9 @@
 #include <sim/Menus.h>
 
 #include "carbon/items/ZEKPopupMenu.h"
-#include "model/lists/ZEKEntry.h"
 #include "model/lists/ZEKList.h"
 #include "model/lists/ZEKMenuList.h"
+#include "tests/carbon/items/NamedEntries.h"
 #include "tests/carbon/items/SpinEditFixture.h"
 
 namespace {
@@ -27,14 +27,6 @@ class ZEKSpinEditCompositeTest : public SpinEditFixture {
     StartAt(0x1010);
   }
 
-  static void AddEntries(ZEKList& list, std::initializer_list<const char*> texts) {
-    int32_t id = list.CountEntries();
-    for (const char* text : texts) {
-      ZEKEntry* entry = list.InsertEntry(-1);
-      entry->SetID(++id);
-      entry->SetText(ZEKString(text));
-    }
-  }
   // A press on the composite's popup answered with that item of the menu.
   void Choose(ZEKSpinEditPopup& composite, MenuItemIndex item) {
     sim::AnswerPopUp(ZEKMenuList::kMenuID, item);
