@@ -12,9 +12,7 @@
 
 #include "carbon/dialogs/DialogResources.h"
 #include "carbon/drawing/OwnResourceFile.h"
-#include "frame/PluginResourceScope.h"
-#include "frame/ZEKContext.h"
-#include "frame/ZEKContextListener.h"
+#include "carbon/drawing/OwnResourcesAtStart.h"
 #include "model/lists/ZEKList.h"
 
 namespace {
@@ -169,18 +167,7 @@ std::vector<OwnResource> OwnResources() {
 
 // The platform's part of the context's start-up: the own resources are in place before any
 // dialog needs them.
-class OwnDialogResourcesListener final : public ZEKContextListener {
- public:
-  OwnDialogResourcesListener() : ZEKContextListener(Rank::Platform) {}
-
-  KXErr OnContextStart(ZEKContext& context) override {
-    const PluginResourceScope ownResources(context.GetPluginRef());
-    AddMissingOwnDialogResources();
-    return 0;
-  }
-};
-
-OwnDialogResourcesListener gOwnDialogResourcesListener;
+OwnResourcesAtStart gOwnDialogResourcesListener(&AddMissingOwnDialogResources);
 
 }  // namespace
 

@@ -13,9 +13,7 @@
 #include <zlib.h>
 
 #include "carbon/drawing/OwnResourceFile.h"
-#include "frame/PluginResourceScope.h"
-#include "frame/ZEKContext.h"
-#include "frame/ZEKContextListener.h"
+#include "carbon/drawing/OwnResourcesAtStart.h"
 
 namespace {
 
@@ -156,18 +154,7 @@ std::vector<OwnPicture> OwnPictures() {
   };
 }
 
-class OwnPictureResourcesListener final : public ZEKContextListener {
- public:
-  OwnPictureResourcesListener() : ZEKContextListener(Rank::Platform) {}
-
-  KXErr OnContextStart(ZEKContext& context) override {
-    const PluginResourceScope ownResources(context.GetPluginRef());
-    AddMissingOwnPictureResources();
-    return 0;
-  }
-};
-
-OwnPictureResourcesListener gOwnPictureResourcesListener;
+OwnResourcesAtStart gOwnPictureResourcesListener(&AddMissingOwnPictureResources);
 
 }  // namespace
 

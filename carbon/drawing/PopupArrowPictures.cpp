@@ -8,9 +8,7 @@
 
 #include "carbon/drawing/OwnPictureResources.h"
 #include "carbon/drawing/OwnResourceFile.h"
-#include "frame/PluginResourceScope.h"
-#include "frame/ZEKContext.h"
-#include "frame/ZEKContextListener.h"
+#include "carbon/drawing/OwnResourcesAtStart.h"
 
 namespace {
 
@@ -126,18 +124,7 @@ const ArrowPicture kArrowPictures[] = {
     {"FlyoutBtn_D.png", kFlyout, Look::kPressed},
 };
 
-class PopupArrowPicturesListener final : public ZEKContextListener {
- public:
-  PopupArrowPicturesListener() : ZEKContextListener(Rank::Platform) {}
-
-  KXErr OnContextStart(ZEKContext& context) override {
-    const PluginResourceScope ownResources(context.GetPluginRef());
-    AddMissingPopupArrowPictures();
-    return 0;
-  }
-};
-
-PopupArrowPicturesListener gPopupArrowPicturesListener;
+OwnResourcesAtStart gPopupArrowPicturesListener(&AddMissingPopupArrowPictures);
 
 }  // namespace
 

@@ -10,9 +10,7 @@
 
 #include "carbon/drawing/OwnPictureResources.h"
 #include "carbon/drawing/OwnResourceFile.h"
-#include "frame/PluginResourceScope.h"
-#include "frame/ZEKContext.h"
-#include "frame/ZEKContextListener.h"
+#include "carbon/drawing/OwnResourcesAtStart.h"
 
 namespace {
 
@@ -73,22 +71,15 @@ std::vector<SpinnerPicture> SpinnerPictures() {
   return pictures;
 }
 
-class SpinnerPicturesListener final : public ZEKContextListener {
- public:
-  SpinnerPicturesListener() : ZEKContextListener(Rank::Platform) {}
-
-  KXErr OnContextStart(ZEKContext& context) override {
-    const PluginResourceScope ownResources(context.GetPluginRef());
-    const ResType png = kx::FourCC("PNGI");
-    for (const SpinnerPicture& picture : SpinnerPictures()) {
-      if (IsInCurrentFile(png, picture.id)) continue;
-      AddResourceBytes(png, picture.id, picture.bytes,
-                       picture.name.empty() ? nullptr : picture.name.c_str());
-    }
-    return 0;
+void AddMissingSpinnerPictures() {
+  const ResType png = kx::FourCC("PNGI");
+  for (const SpinnerPicture& picture : SpinnerPictures()) {
+    if (IsInCurrentFile(png, picture.id)) continue;
+    AddResourceBytes(png, picture.id, picture.bytes,
+                     picture.name.empty() ? nullptr : picture.name.c_str());
   }
-};
+}
 
-SpinnerPicturesListener gSpinnerPicturesListener;
+OwnResourcesAtStart gSpinnerPicturesListener(&AddMissingSpinnerPictures);
 
 }  // namespace

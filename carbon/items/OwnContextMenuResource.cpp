@@ -7,10 +7,8 @@
 #include <kx/kx_abi.h>
 
 #include "carbon/drawing/OwnResourceFile.h"
+#include "carbon/drawing/OwnResourcesAtStart.h"
 #include "carbon/items/MacTextEdit.h"
-#include "frame/PluginResourceScope.h"
-#include "frame/ZEKContext.h"
-#include "frame/ZEKContextListener.h"
 
 namespace {
 
@@ -45,18 +43,7 @@ std::vector<uint8_t> ContextMenuBytes() {
   return bytes;
 }
 
-class OwnContextMenuListener final : public ZEKContextListener {
- public:
-  OwnContextMenuListener() : ZEKContextListener(Rank::Platform) {}
-
-  KXErr OnContextStart(ZEKContext& context) override {
-    const PluginResourceScope ownResources(context.GetPluginRef());
-    AddMissingContextMenuResource();
-    return 0;
-  }
-};
-
-OwnContextMenuListener gOwnContextMenuListener;
+OwnResourcesAtStart gOwnContextMenuListener(&AddMissingContextMenuResource);
 
 }  // namespace
 
