@@ -12,6 +12,7 @@
 namespace ZEKSpace {
 
 class ItemRefTarget;
+class ListRefTarget;
 class RadioGroupRefTarget;
 
 // The operations of a dialog handle, after the callback slots: those it shares with item
@@ -74,7 +75,8 @@ class RadioGroupRefTarget;
   X(Own, ZEKRadioGroupRef, CreateRadioGroup, (), ())                                          \
   X(Own, void, DestroyRadioGroup, (RadioGroupRefTarget & group), (group))                     \
   X(Same, void, SetOptions, (uint32_t options), (options))                                    \
-  X(Same, uint32_t, GetOptions, (), ())
+  X(Same, uint32_t, GetOptions, (), ())                                                       \
+  X(Own, int32_t, PopupMenuList, (ListRefTarget & list, ZEKPoint where), (list, where))
 
 // The dialog handle interface behind which both back ends sit.
 class DialogRefTarget : public KindRefTarget<HandleKind::Dialog, ZEKDialogRef> {

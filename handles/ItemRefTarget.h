@@ -96,6 +96,7 @@ class ItemRefTarget;
   X(Same, bool, IsTipEnabled, (), ())                                                           \
   X(Same, void, ShowToolTip, (const ZEKPoint* where, bool force), (where, force))               \
   X(Same, void, HideToolTip, (), ())                                                            \
+  X(Same, bool, IsRomanInputForced, (), ())                                                     \
   X(Same, void, SetRomanInputExempt, (bool exempt), (exempt))                                   \
   X(Own, void, SetTextOptionFlag, (bool flag), (flag))                                          \
   X(Own, void, SetOwnerDialog, (uintptr_t word, DialogRefTarget * dialog), (word, dialog))      \
@@ -119,6 +120,7 @@ class ItemRefTarget;
   X(Own, ZEKItem*, GetNextItemInDialog, (ZEKDialog & dialog), (dialog))                         \
   X(Own, ZEKItem*, GetPreviousItemInDialog, (ZEKDialog & dialog), (dialog))                     \
   X(Own, KXErr, MoveToIndexInDialog, (ZEKDialog & dialog, int32_t index), (dialog, index))      \
+  X(Own, void, ForwardToObject, (ZEKItem & object), (object))                                   \
   X(Own, ZEKItem*, GetAttachedHandle, (), ())                                                   \
   X(Own, ZEKItem*, GetModelItem, (), ())                                                        \
   X(Same, void, BeginDestroy, (), ())                                                           \

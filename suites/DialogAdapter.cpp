@@ -1,5 +1,7 @@
 #include "suites/DialogAdapter.h"
 
+#include "frame/ErrorCodes.h"
+#include "frame/KXErrException.h"
 #include "frame/ZEKString.h"
 #include "handles/RefTargets.h"
 #include "model/dialogs/ItemOrderRegistry.h"
@@ -7,6 +9,8 @@
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/dialogs/ZEKModalRunner.h"
+#include "model/lists/ZEKList.h"
+#include "model/lists/ZEKMenuPopUp.h"
 #include "suites/ItemHandles.h"
 #include "suites/TextCopyOut.h"
 
@@ -144,6 +148,13 @@ ZEKItemRef DialogAdapter::GetFirstItem() {
 
 ZEKItemRef DialogAdapter::GetLastItem() {
   return GetItem(ZEKDialog::kLastItemID);
+}
+
+// Only menu lists pop up; the point is the dialog's.
+int32_t DialogAdapter::PopupMenuList(ListRefTarget& list, ZEKPoint where) {
+  auto* menu = dynamic_cast<ZEKMenuPopUp*>(list.GetModelList());
+  if (menu == nullptr) throw Tessel::KXErrException(kErrParameter);
+  return menu->PopUp(Object(), where);
 }
 
 }  // namespace ZEKSpace

@@ -194,6 +194,11 @@ KXErr ItemAdapter::MoveToIndexInDialog(ZEKDialog& dialog, int32_t index) {
   return dialog.MoveItemToPosition(&Object(), index);
 }
 
+// Slot 83 of the object (an item's SetChildOption) given this item, which as a flag is set.
+void ItemAdapter::ForwardToObject(ZEKItem& object) {
+  object.SetChildOption(true);
+}
+
 // The composite this item is a part of, if any.
 ZEKItem* ItemAdapter::GetAttachedHandle() {
   return Object().GetParentItem();

@@ -20,9 +20,12 @@
 #include "carbon/dialogs/DialogWindowHandlers.h"
 #include "carbon/drawing/MacFonts.h"
 #include "carbon/items/MacChasingArrows.h"
+#include "carbon/items/MacPopupList.h"
+#include "carbon/items/MacPopupMenu.h"
 #include "carbon/items/MacProgressBar.h"
 #include "carbon/items/MacResize.h"
 #include "carbon/items/MacScrollbar.h"
+#include "carbon/items/MacScrollingPopupList.h"
 #include "carbon/items/MacTextCheckBox.h"
 #include "carbon/items/MacTextEdit.h"
 #include "carbon/items/MacTextEditMultiLine.h"
@@ -39,6 +42,7 @@
 #include "carbon/items/ZEKPictureRadioButton.h"
 #include "carbon/items/ZEKPictureStatic.h"
 #include "carbon/items/ZEKSlider.h"
+#include "carbon/items/ZEKSpinEditPopup.h"
 #include "carbon/windows/CursorUtilities.h"
 #include "carbon/windows/MacPlatformState.h"
 #include "carbon/windows/MacRect.h"
@@ -107,9 +111,9 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {ZEKItemType::kItemGroup, &Make<ZEKItemGroup>},
     {ZEKItemType::kListBox, &Make<ZEKListBox>},
     {ZEKItemType::kHierarchyListBox, &Make<ZEKHierarchyListBox>},
-    {"ZEK Popup List Type", nullptr},
-    {"ZEK Scrolling Popup List Type", nullptr},
-    {"ZEK Popup Menu Type", nullptr},
+    {MacPopupList::kTypeName, &Make<MacPopupList>},
+    {MacScrollingPopupList::kTypeName, &Make<MacScrollingPopupList>},
+    {ZEKPopupMenu::kTypeName, &MacPopupMenu::Make},
     {ZEKItemType::kResize, &Make<MacResize>},
     {"ZEK Scrollbar Type", &Make<MacScrollbar>},
     {ZEKDial::kTypeName, &Make<ZEKDial>},
@@ -131,6 +135,13 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {ZEKPictureCheckBox::kTypeName, &Make<ZEKPictureCheckBox>},
     {ZEKPictureRadioButton::kTypeName, &Make<ZEKPictureRadioButton>},
     {ZEKPictureStatic::kTypeName, &Make<ZEKPictureStatic>},
+    {ZEKSpinEditPopup::kTypeName, &Make<ZEKSpinEditPopup>},
+    {ZEKSpinEdit::kTypeName, &Make<ZEKSpinEdit>},
+    {ZEKSpinEditScrollingPopup::kTypeName, &Make<ZEKSpinEditScrollingPopup>},
+    {ZEKPopupEditControl::kTypeName, &Make<ZEKPopupEditControl>},
+    {ZEKPopupSpinEditControl::kTypeName, &Make<ZEKPopupSpinEditControl>},
+    {ZEKTextEditPopup::kTypeName, &Make<ZEKTextEditPopup>},
+    {ZEKTextEditScrollingPopup::kTypeName, &Make<ZEKTextEditScrollingPopup>},
 };
 
 // A CFString released when the block ends.

@@ -48,6 +48,19 @@ bool GetScreenBoundsAtPoint(Point point, Rect& bounds) {
   return true;
 }
 
+bool GetScreenAvailableBoundsAtPoint(Point point, Rect& bounds) {
+  const GDHandle device = FindScreenDevice(point);
+  if (device == nullptr) return false;
+  if (SystemVersion() < kCarbonSystem) {
+    bounds = (*device)->gdRect;
+    return true;
+  }
+  Rect available{};
+  ThrowIfOSStatus(GetAvailableWindowPositioningBounds(device, &available));
+  bounds = available;
+  return true;
+}
+
 bool GetMainScreenAvailableBounds(Rect& bounds) {
   if (SystemVersion() < kCarbonSystem) {
     if (!GetScreenBoundsAtPoint(kMainScreenPoint, bounds)) return false;

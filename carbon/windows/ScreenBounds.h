@@ -12,3 +12,6 @@ bool GetMainScreenAvailableBounds(Rect& bounds);
 bool GetMainScreenDialogBounds(Rect& bounds);
 // The rectangle of the first active screen that contains the point.
 bool GetScreenBoundsAtPoint(Point point, Rect& bounds);
+// The area for windows of the first active screen that contains the point: from 10.0 on without
+// the menu bar and the dock, before it the whole screen.
+bool GetScreenAvailableBoundsAtPoint(Point point, Rect& bounds);

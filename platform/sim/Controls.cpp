@@ -34,7 +34,7 @@ std::optional<ControlInfo> Control(ControlRef control) {
                    c->action,    {},
                    c->font,      c->features,
                    c->commandID, c->drawCount,
-                   c->idleCount};
+                   c->idleCount, c->popupMenu};
   for (const auto& entry : c->data)
     info.dataTags.push_back(entry.first);
   return info;

@@ -46,6 +46,18 @@ std::vector<MenuCommandCall> MenuCommandCalls() {
   return calls;
 }
 
+void AnswerPopUp(MenuID menuID, MenuItemIndex item) {
+  menus::State().popUpAnswers.push_back({menuID, item});
+}
+
+void DismissPopUp() {
+  menus::State().popUpAnswers.push_back({0, 0});
+}
+
+const std::vector<PopUpRecord>& PopUps() {
+  return menus::State().popUps;
+}
+
 bool IsMenuCommandEnabled(MenuCommand command) {
   for (const OpaqueMenuRef* menu : menus::State().bar) {
     for (const OpaqueMenuRef::Item& item : menu->items) {

@@ -41,6 +41,14 @@ std::vector<Misuse> CheckClean() {
                   0,
                   std::string("colour answer ") + (answer.ok ? "ok" : "cancel")});
   }
+  for (const menus::MenuState::PopUpAnswer& answer : world.menus.popUpAnswers) {
+    core::Report(
+        {"CheckClean",
+         core::kAnswerUnused,
+         {},
+         0,
+         "pop-up answer " + std::to_string(answer.menu) + " " + std::to_string(answer.item)});
+  }
   for (std::size_t i = 0; i < world.nav.answers.size(); ++i) {
     core::Report({"CheckClean", core::kAnswerUnused, {}, 0, "Navigation answer"});
   }

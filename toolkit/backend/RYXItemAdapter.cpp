@@ -584,6 +584,10 @@ void RYXItemAdapter::ShowToolTip(const ZEKPoint*, bool) {}
 
 void RYXItemAdapter::HideToolTip() {}
 
+bool RYXItemAdapter::IsRomanInputForced() {
+  return false;
+}
+
 void RYXItemAdapter::SetRomanInputExempt(bool) {}
 
 void RYXItemAdapter::SetTextOptionFlag(bool) {}
@@ -702,6 +706,8 @@ ZEKItem* RYXItemAdapter::GetPreviousItemInDialog(ZEKDialog&) {
 KXErr RYXItemAdapter::MoveToIndexInDialog(ZEKDialog&, int32_t) {
   return kErrUnimplemented;
 }
+
+void RYXItemAdapter::ForwardToObject(ZEKItem&) {}
 
 ZEKItem* RYXItemAdapter::GetAttachedHandle() {
   return nullptr;

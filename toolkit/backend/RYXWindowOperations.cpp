@@ -466,4 +466,8 @@ void RYXWindowAdapter::DestroyRadioGroup(RadioGroupRefTarget&) {
   throw Tessel::KXErrException(kErrUnimplemented);
 }
 
+int32_t RYXWindowAdapter::PopupMenuList(ListRefTarget&, ZEKPoint) {
+  return kErrUnimplemented;
+}
+
 }  // namespace ZEKSpace

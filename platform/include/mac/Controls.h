@@ -57,8 +57,9 @@ inline constexpr SInt16 radioButProc = 2;
 inline constexpr SInt16 kControlScrollBarProc = 16;
 inline constexpr SInt16 kControlProgressBarProc = 80;
 inline constexpr SInt16 kControlChasingArrowsProc = 112;
-// 400 up to 415 make a popup button: the minimum given is its 'MENU' resource ID (read with
-// GetMenu, and the control's to dispose), -12345 for none; the variant bits are kept.
+// 400 up to 415 make a popup button, all variants alike: the minimum given is its 'MENU' resource
+// ID (read with GetMenu, and the control's to dispose), -12345 for none. It then has minimum 1,
+// maximum its item count and the initial value within them, or 0, 0 and 0 without a menu.
 inline constexpr SInt16 kControlPopupButtonProc = 400;
 inline constexpr SInt16 kControlPopupFixedWidthVariant = 1;
 inline constexpr SInt16 kControlPopupVariableWidthVariant = 2;
@@ -157,7 +158,8 @@ typedef ControlButtonContentInfo* ControlButtonContentInfoPtr;
 // 1 hit: 'cprt' and 'kmod'; 7 set focus part: 'cprt' in, the part taken (0: refused) back in
 // 'cprt'; 13 click: 'mloc' (global) and 'kmod'; 51 track: 'mloc' (local), 'kmod' and 'caup', the
 // part back in 'cprt'; 154 bounds changed: 'attr', 'orct' and 'crct'. The log line of a draw is
-// "DrawControl control <serial> kind '<kind>' value <v> hilite <h> active <0|1> title \"<UTF-8>\"".
+// "DrawControl control <serial> kind '<kind>' value <v> hilite <h> active <0|1> title \"<UTF-8>\"",
+// for a popup button followed by " min <m> max <M>".
 inline constexpr UInt32 kEventControlHit = 1;
 inline constexpr UInt32 kEventControlDraw = 4;
 inline constexpr UInt32 kEventControlSetFocusPart = 7;
@@ -235,7 +237,8 @@ OSStatus GetControlKind(ControlRef inControl, ControlKind* outControlKind);
 OSStatus SetControlCommandID(ControlRef inControl, UInt32 inCommandID);
 OSStatus GetControlCommandID(ControlRef inControl, UInt32* outCommandID);
 
-// Values are stored as given. The 16-bit calls read the low 16 bits of the 32-bit value.
+// Values are stored as given, but for a popup button's (below). The 16-bit calls read the low 16
+// bits of the 32-bit value.
 SInt16 GetControlValue(ControlRef theControl);
 void SetControlValue(ControlRef theControl, SInt16 newValue);
 SInt32 GetControl32BitValue(ControlRef theControl);
@@ -335,8 +338,10 @@ OSStatus AdvanceKeyboardFocus(WindowRef inWindow);
 // Gives idle time to the window's user panes with kControlWantsIdle.
 void IdleControls(WindowRef inWindow);
 
-// A popup button's menu. Tracking its part 2 pops the menu up under the button with the value's
-// item checked, through PopUpMenuSelect; an item of this menu chosen becomes the value. The
+// A popup button's menu. Tracking its part 2 pops the menu up at the button's top left with the
+// value's item as the pop-up item, through PopUpMenuSelect; an item of this menu chosen becomes
+// the value and the part is answered, anything else answers 0. A popup button keeps its value
+// within its minimum and maximum (the minimum when the maximum is below it). The
 // control refers to the menu: setting another one leaves the old one to its caller, and a menu
 // the control read from its resource is disposed with it. Other kinds ignore the set and answer
 // null.

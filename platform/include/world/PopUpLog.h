@@ -9,9 +9,11 @@
 namespace sim {
 
 // What a pop-up request showed: the menu and its items as they were at that moment, with the
-// submenus installed then (recursively; a submenu reached again on its own path is not repeated).
+// submenus its items named then (recursively, each menu once: a submenu shown already is not
+// repeated, so cycles and shared submenus end).
 struct PopUpItem {
   std::string text;  // MacRoman, as stored
+  std::string utf8;  // the text as shown
   bool enabled;
   bool iconEnabled;
   UInt8 mark;
@@ -23,7 +25,7 @@ struct PopUpMenu {
   MenuID id;
   bool installed;                   // by InsertMenu, so GetMenuHandle finds it
   std::vector<PopUpItem> items;     // item i is items[i - 1]
-  std::vector<PopUpMenu> submenus;  // the installed submenus the items name, in item order
+  std::vector<PopUpMenu> submenus;  // the live submenus the items name, in item order
 };
 struct PopUpRecord {
   const char* call;  // "PopUpMenuSelect" or "ContextualMenuSelect"

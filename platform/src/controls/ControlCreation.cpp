@@ -1,9 +1,11 @@
 // Creating controls: every call checks its window and arguments, can be made to fail, and makes a
 // visible, active control in the window's root that draws at once when the window is visible.
+#include <algorithm>
 #include <iterator>
 
 #include "controls/ControlDrawing.h"
 #include "controls/ControlText.h"
+#include "controls/PopupButton.h"
 #include "controls/RootControl.h"
 #include "core/Arguments.h"
 #include "core/FaultList.h"
@@ -86,6 +88,17 @@ constexpr ProcKind kProcKinds[] = {{pushButProc, kControlKindPushButton},
                                    {kControlProgressBarProc, kControlKindProgressBar},
                                    {kControlChasingArrowsProc, kControlKindChasingArrows}};
 
+constexpr SInt16 kLastPopupButtonProc = kControlPopupButtonProc + 15;
+
+// The kind of a procID; 0 for one NewControl does not know.
+OSType KindOfProc(SInt16 procID) {
+  if (procID >= kControlPopupButtonProc && procID <= kLastPopupButtonProc)
+    return kControlKindPopupButton;
+  const auto* known = std::find_if(std::begin(kProcKinds), std::end(kProcKinds),
+                                   [procID](const ProcKind& k) { return k.procID == procID; });
+  return known == std::end(kProcKinds) ? 0 : known->kind;
+}
+
 }  // namespace
 
 }  // namespace controls
@@ -93,16 +106,18 @@ constexpr ProcKind kProcKinds[] = {{pushButProc, kControlKindPushButton},
 ControlRef NewControl(WindowRef owningWindow, const Rect* boundsRect, ConstStr255Param controlTitle,
                       Boolean initiallyVisible, SInt16 initialValue, SInt16 minimumValue,
                       SInt16 maximumValue, SInt16 procID, SRefCon controlReference) {
-  const auto* known = std::begin(controls::kProcKinds);
-  while (known != std::end(controls::kProcKinds) && known->procID != procID)
-    ++known;
-  if (known == std::end(controls::kProcKinds)) return nullptr;
+  const OSType kind = controls::KindOfProc(procID);
+  if (kind == 0) return nullptr;
   OSStatus status = noErr;
-  OpaqueControlRef* control = controls::Begin(sim::Api::NewControl, "NewControl", owningWindow,
-                                              boundsRect, known->kind, status);
+  OpaqueControlRef* control =
+      controls::Begin(sim::Api::NewControl, "NewControl", owningWindow, boundsRect, kind, status);
   if (control == nullptr) return nullptr;
   control->title = controls::UnitsOfPascal(controlTitle);
-  controls::SetValues(*control, {initialValue, minimumValue, maximumValue, 0});
+  if (kind == kControlKindPopupButton) {
+    controls::SetUpPopupButton(*control, minimumValue, initialValue);
+  } else {
+    controls::SetValues(*control, {initialValue, minimumValue, maximumValue, 0});
+  }
   control->visible = initiallyVisible != 0;
   control->reference = controlReference;
   controls::DrawIfShown(*control);

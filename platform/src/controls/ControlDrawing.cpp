@@ -9,6 +9,8 @@
 // - picture: a frame with a diagonal; chasing arrows: a circle;
 // - scroll bar: the frame, end arrows as squares and a painted proportional thumb, the hilited
 //   part inverted; little arrows: two stacked halves, the hilited one inverted;
+// - popup button: a frame with the title, the text of the value's item and a down arrow at the
+//   right, the inside inverted while hilited; its log line adds " min <m> max <M>";
 // - progress bar: a frame filled from the left by the value's share of the range;
 // - user pane: nothing (its handlers draw it).
 // Titles are black, 7F7F7F while inactive, in the system theme font unless the font style says
@@ -27,6 +29,7 @@
 #include "core/OpLog.h"
 #include "events/EventParameters.h"
 #include "font/TextPainter.h"
+#include "menus/MenuRecord.h"
 #include "qd/Ports.h"
 #include "qd/RectMath.h"
 #include "qd/Region.h"
@@ -39,6 +42,8 @@ namespace {
 constexpr int kRing = 4;
 constexpr int kBox = 12;
 constexpr int kTitleGap = 16;
+constexpr int kPopupInset = 6;
+constexpr int kPopupArrowBox = 16;
 constexpr RGBColor kBlack{0, 0, 0};
 constexpr RGBColor kInactiveText{0x7F7F, 0x7F7F, 0x7F7F};
 
@@ -100,10 +105,12 @@ class Painter {
   }
   int Ascent() const { return font::MetricsOf(font_).ascent; }
   void Title(int h, int baseline, SInt16 mode = srcOr) {
+    Text(std::span<const UniChar>(control.title), h, baseline, mode);
+  }
+  void Text(std::span<const UniChar> text, int h, int baseline, SInt16 mode = srcOr) {
     font::TextInk ink = ink_;
     ink.mode = mode;
-    font::DrawGlyphs(port_, std::span<const UniChar>(control.title), font_,
-                     Point{qd::Saturate16(baseline), qd::Saturate16(h)}, ink);
+    font::DrawGlyphs(port_, text, font_, Point{qd::Saturate16(baseline), qd::Saturate16(h)}, ink);
   }
   void CentredTitle() { Title((r.left + r.right - TitleWidth()) / 2, CentredBaseline(r)); }
 
@@ -236,6 +243,32 @@ void DrawChasingArrows(Painter& p) {
   FrameOval(&p.r);
 }
 
+// A frame with the chosen item's text after the title and a down arrow in the last 16 px.
+void DrawPopupButton(Painter& p) {
+  FrameRect(&p.r);
+  const OpaqueControlRef& c = p.control;
+  int h = p.r.left + kPopupInset;
+  const int baseline = p.CentredBaseline(p.r);
+  if (!c.title.empty()) {
+    p.Title(h, baseline);
+    h += p.TitleWidth() + kPopupInset;
+  }
+  const OpaqueMenuRef* menu = c.popupMenu;
+  if (menus::IsLive(menu) && c.value >= 1 &&
+      static_cast<std::size_t>(c.value) <= menu->items.size()) {
+    const std::u16string text = menus::UnitsOf(menu->items[static_cast<std::size_t>(c.value) - 1]);
+    p.Text(std::span<const UniChar>(reinterpret_cast<const UniChar*>(text.data()), text.size()), h,
+           baseline);
+  }
+  const int middle = p.r.right - kPopupArrowBox / 2;
+  const int top = (p.r.top + p.r.bottom) / 2 - 2;
+  for (int row = 0; row < 4; ++row) {
+    MoveTo(static_cast<short>(middle - 3 + row), static_cast<short>(top + row));
+    LineTo(static_cast<short>(middle + 3 - row), static_cast<short>(top + row));
+  }
+  if (c.hilite == kControlMenuPart) InvertInside(p.r);
+}
+
 void DrawNothing(Painter&) {}
 
 struct Look {
@@ -254,13 +287,17 @@ constexpr Look kLooks[] = {{kControlKindPushButton, DrawPushButton},
                            {kControlKindLittleArrows, DrawLittleArrows},
                            {kControlKindProgressBar, DrawProgressBar},
                            {kControlKindChasingArrows, DrawChasingArrows},
+                           {kControlKindPopupButton, DrawPopupButton},
                            {kControlKindUserPane, DrawNothing}};
 
 std::string Describe(const OpaqueControlRef& control) {
   return "DrawControl control " + std::to_string(control.header.serial) + " kind " +
          events::CodeText(control.kind) + " value " + std::to_string(control.value) + " hilite " +
          std::to_string(control.hilite) + " active " + std::to_string(IsEnabled(control) ? 1 : 0) +
-         " title \"" + UTF8Of(control.title) + "\"";
+         " title \"" + UTF8Of(control.title) + "\"" +
+         (control.kind == kControlKindPopupButton ? " min " + std::to_string(control.minimum) +
+                                                        " max " + std::to_string(control.maximum)
+                                                  : std::string());
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include "core/Records.h"
 #include "core/Verify.h"
 #include "events/Dispatch.h"
+#include "menus/MenuRecord.h"
 
 void OpaqueControlRef::DropPayload() {
   // Moved out first: the children's own disposal must not see a list being walked.
   const std::vector<OpaqueControlRef*> embedded = std::move(children);
+  if (ownsPopupMenu && menus::IsLive(popupMenu)) DisposeMenu(popupMenu);
+  popupMenu = nullptr;
   for (OpaqueControlRef* child : embedded)
     core::DisposeRecord(*child);
   OpaqueControlRef* root = window == nullptr ? nullptr : window->rootControl;

@@ -56,6 +56,9 @@ struct OpaqueControlRef final : core::Object {
   bool autoToggle = false;
   int drawCount = 0;
   int idleCount = 0;
+  // A popup button's menu, and whether the control read it itself (and so disposes it).
+  OpaqueMenuRef* popupMenu = nullptr;
+  bool ownsPopupMenu = false;
   // The root's own: the window's keyboard focus.
   OpaqueControlRef* focus = nullptr;
   ControlFocusPart focusPart = kControlFocusNoPart;

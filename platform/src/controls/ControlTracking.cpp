@@ -1,7 +1,7 @@
 // Parts, hit testing and tracking. Tracking samples the script's mouse one polling call at a time
 // (WaitMouseUp, which consumes the mouse-up, then GetMouse in the window's content port) and runs
 // the action once per sample while the mouse is in the part. Only a scroll bar's thumb drag
-// changes the value.
+// changes the value; a popup button pops its menu up instead.
 #include "controls/ControlTracking.h"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <span>
 
 #include "controls/ControlDrawing.h"
+#include "controls/PopupButton.h"
 #include "controls/RootControl.h"
 #include "core/Arguments.h"
 #include "events/EventParameters.h"
@@ -88,10 +89,12 @@ std::span<const ControlPartCode> PartsOf(OSType kind) {
                                                    kControlIndicatorPart, kControlPageUpPart,
                                                    kControlPageDownPart};
   static constexpr ControlPartCode kArrows[] = {kControlUpButtonPart, kControlDownButtonPart};
+  static constexpr ControlPartCode kPopup[] = {kControlMenuPart};
   if (kind == kControlKindPushButton || kind == kControlKindBevelButton) return kButton;
   if (kind == kControlKindCheckBox || kind == kControlKindRadioButton) return kMarked;
   if (kind == kControlKindScrollBar) return kScrollBar;
   if (kind == kControlKindLittleArrows) return kArrows;
+  if (kind == kControlKindPopupButton) return kPopup;
   return {};
 }
 
@@ -191,6 +194,7 @@ ControlPartCode Track(OpaqueControlRef& control, Point start, ControlActionUPP a
   const ControlPartCode part = PartAt(control, start);
   if (part == kControlNoPart) return kControlNoPart;
   window::PortScope scope(*control.window->contentPort);
+  if (control.kind == kControlKindPopupButton) return TrackPopupButton(control);
   HiliteControl(&control, part);
   if (control.kind == kControlKindScrollBar && part == kControlIndicatorPart) {
     return DragThumb(control, start, action);

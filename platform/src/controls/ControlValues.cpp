@@ -1,7 +1,8 @@
 // Values, titles, visibility, activity, hilite, reference, action and bounds. Values are kept as
-// given; a change that shows redraws the control.
+// given, but a popup button's stay in its range; a change that shows redraws the control.
 #include "controls/ControlDrawing.h"
 #include "controls/ControlText.h"
+#include "controls/PopupButton.h"
 #include "core/Arguments.h"
 #include "mac/MacErrors.h"
 #include "qd/RectMath.h"
@@ -75,28 +76,40 @@ SInt16 GetControlValue(ControlRef theControl) {
                                          [](auto& c) { return controls::Low16(c.value); }));
 }
 void SetControlValue(ControlRef theControl, SInt16 newValue) {
-  Change(theControl, "SetControlValue", [&](auto& c) { c.value = newValue; });
+  Change(theControl, "SetControlValue", [&](auto& c) {
+    c.value = newValue;
+    controls::KeepValueInRange(c);
+  });
 }
 SInt32 GetControl32BitValue(ControlRef theControl) {
   return ReadControl(theControl, "GetControl32BitValue", SInt32{0},
                      [](auto& c) { return c.value; });
 }
 void SetControl32BitValue(ControlRef theControl, SInt32 newValue) {
-  Change(theControl, "SetControl32BitValue", [&](auto& c) { c.value = newValue; });
+  Change(theControl, "SetControl32BitValue", [&](auto& c) {
+    c.value = newValue;
+    controls::KeepValueInRange(c);
+  });
 }
 SInt32 GetControl32BitMinimum(ControlRef theControl) {
   return ReadControl(theControl, "GetControl32BitMinimum", SInt32{0},
                      [](auto& c) { return c.minimum; });
 }
 void SetControl32BitMinimum(ControlRef theControl, SInt32 newMinimum) {
-  Change(theControl, "SetControl32BitMinimum", [&](auto& c) { c.minimum = newMinimum; });
+  Change(theControl, "SetControl32BitMinimum", [&](auto& c) {
+    c.minimum = newMinimum;
+    controls::KeepValueInRange(c);
+  });
 }
 SInt32 GetControl32BitMaximum(ControlRef theControl) {
   return ReadControl(theControl, "GetControl32BitMaximum", SInt32{0},
                      [](auto& c) { return c.maximum; });
 }
 void SetControl32BitMaximum(ControlRef theControl, SInt32 newMaximum) {
-  Change(theControl, "SetControl32BitMaximum", [&](auto& c) { c.maximum = newMaximum; });
+  Change(theControl, "SetControl32BitMaximum", [&](auto& c) {
+    c.maximum = newMaximum;
+    controls::KeepValueInRange(c);
+  });
 }
 SInt32 GetControlViewSize(ControlRef theControl) {
   return ReadControl(theControl, "GetControlViewSize", SInt32{0},

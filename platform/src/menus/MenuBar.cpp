@@ -1,5 +1,6 @@
-// The menu bar calls. GetMenuBar answers a copy the caller owns; InvalMenuBar and HiliteMenu are
-// recorded, as nothing draws the menu bar but a screen snapshot.
+// The menu bar calls and the installed hierarchical menus. GetMenuBar answers a copy the caller
+// owns; InvalMenuBar and HiliteMenu are recorded, as nothing draws the menu bar but a screen
+// snapshot.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -16,6 +17,17 @@ constexpr int kFirstTitleLeft = 10;
 constexpr int kTitlePadding = 10;  // on either side of a title
 
 }  // namespace
+
+bool IsInstalled(const OpaqueMenuRef& menu) {
+  const std::vector<OpaqueMenuRef*>& bar = State().bar;
+  return menu.installed || std::find(bar.begin(), bar.end(), &menu) != bar.end();
+}
+
+void Uninstall(const OpaqueMenuRef& menu) {
+  MenuState& state = State();
+  for (std::vector<OpaqueMenuRef*>* list : {&state.bar, &state.hierarchical})
+    std::erase(*list, &menu);
+}
 
 }  // namespace menus
 
@@ -42,17 +54,40 @@ void HiliteMenu(MenuID menuID) {
   menus::State().hilites.push_back(menuID);
 }
 
-// Null for an ID the menu bar does not hold.
+// The menu bar's menus first, then the installed hierarchical ones; null for an ID neither holds.
 MenuRef GetMenuHandle(MenuID menuID) {
-  for (OpaqueMenuRef* menu : menus::State().bar) {
-    if (menu->id == menuID) return menu;
+  const menus::MenuState& state = menus::State();
+  for (const std::vector<OpaqueMenuRef*>* list : {&state.bar, &state.hierarchical}) {
+    for (OpaqueMenuRef* menu : *list) {
+      if (menu->id == menuID) return menu;
+    }
   }
   return nullptr;
 }
 
+void InsertMenu(MenuRef theMenu, MenuID beforeID) {
+  OpaqueMenuRef* menu = menus::VerifyMenu(theMenu, "InsertMenu");
+  if (menu == nullptr || menus::IsInstalled(*menu)) return;
+  menus::MenuState& state = menus::State();
+  if (beforeID == hierMenu) {
+    state.hierarchical.push_back(menu);
+    menu->installed = true;
+    return;
+  }
+  const auto before = std::find_if(state.bar.begin(), state.bar.end(),
+                                   [beforeID](const auto* m) { return m->id == beforeID; });
+  state.bar.insert(before, menu);
+}
+
 void DeleteMenu(MenuID menuID) {
-  std::vector<OpaqueMenuRef*>& bar = menus::State().bar;
-  const auto found = std::find_if(
-      bar.begin(), bar.end(), [menuID](const OpaqueMenuRef* menu) { return menu->id == menuID; });
-  if (found != bar.end()) bar.erase(found);
+  menus::MenuState& state = menus::State();
+  for (std::vector<OpaqueMenuRef*>* list : {&state.bar, &state.hierarchical}) {
+    const auto found =
+        std::find_if(list->begin(), list->end(),
+                     [menuID](const OpaqueMenuRef* menu) { return menu->id == menuID; });
+    if (found == list->end()) continue;
+    (*found)->installed = false;
+    list->erase(found);
+    return;
+  }
 }

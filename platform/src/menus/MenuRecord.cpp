@@ -1,6 +1,7 @@
 #include "menus/MenuRecord.h"
 
 #include "core/Verify.h"
+#include "encodings/Encodings.h"
 #include "font/FontModel.h"
 #include "mac/Script.h"
 
@@ -22,6 +23,15 @@ int TextWidth(std::string_view text) {
     width += font::AdvanceOf(glyph, systemFont);
   });
   return width;
+}
+
+std::u16string UnitsOf(const OpaqueMenuRef::Item& item) {
+  if (!item.unicode.empty() || item.text.empty()) return item.unicode;
+  return encodings::Decode(item.text, kCFStringEncodingMacRoman).text;
+}
+
+bool IsLive(const OpaqueMenuRef* menu) {
+  return menu != nullptr && menu->header.state == core::State::kLive;
 }
 
 }  // namespace menus

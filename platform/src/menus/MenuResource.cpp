@@ -1,6 +1,6 @@
-// Menus read from 'MENU' resources and what belongs to a menu of the caller's: its sizes and its
-// disposal. The reader is bounds-checked: a resource that is cut short, lies about a length or
-// lacks its closing byte gives no menu.
+// Menus read from 'MENU' resources and what belongs to a menu of the caller's: its sizes (in the
+// low-memory system font) and its disposal. The reader is bounds-checked: a resource that is cut
+// short, lies about a length or lacks its closing byte gives no menu.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -11,8 +11,11 @@
 #include "core/MisuseLog.h"
 #include "core/Records.h"
 #include "core/Verify.h"
+#include "font/FontModel.h"
+#include "mac/Fonts.h"
 #include "mac/Resources.h"
 #include "menus/MenuRecord.h"
+#include "menus/MenuState.h"
 #include "qd/ResourceBytes.h"
 
 namespace menus {
@@ -21,8 +24,6 @@ namespace {
 
 // Items past the enable flags' 31 bits are always enabled.
 constexpr MenuItemIndex kLastFlaggedItem = 31;
-// Item indexes and the ids taken from them stay within SInt16.
-constexpr std::size_t kMaxItems = 32767;
 constexpr SInt16 kItemHeight = 18;
 constexpr int kWidthPadding = 40;
 
@@ -94,7 +95,8 @@ MenuRef GetMenu(SInt16 resourceID) {
   return core::AddRecord(std::move(record));
 }
 
-// The menu bar's menus are the test host's: disposing one is misuse and keeps it.
+// The menu bar's menus are the test host's: disposing one is misuse and keeps it. A caller's
+// menu that is installed is taken out first.
 void DisposeMenu(MenuRef theMenu) {
   constexpr const char* kApi = "DisposeMenu";
   const sim::ObjectKind kinds[] = {OpaqueMenuRef::kKind};
@@ -105,16 +107,25 @@ void DisposeMenu(MenuRef theMenu) {
     core::ReportAbout(kApi, core::kBadArgument, *menu, "the menu bar's menu");
     return;
   }
+  menus::Uninstall(*menu);
   core::DisposeRecord(*menu);
 }
 
 void CalcMenuSize(MenuRef theMenu) {
   OpaqueMenuRef* menu = menus::VerifyMenu(theMenu, "CalcMenuSize");
   if (menu == nullptr) return;
-  int widest = 0;
-  for (const OpaqueMenuRef::Item& item : menu->items)
-    widest = std::max(widest, menus::TextWidth(item.text));
-  menu->width = menus::ClampedSize(widest + menus::kWidthPadding);
+  // Measured in the low-memory system font, which callers switch to show a menu in another font.
+  const font::FontSpec systemFont{LMGetSysFontFam(), LMGetSysFontSize()};
+  int64_t widest = 0;
+  for (const OpaqueMenuRef::Item& item : menu->items) {
+    const std::u16string units = menus::UnitsOf(item);
+    widest = std::max(
+        widest, font::TextAdvance(std::span<const UniChar>(
+                                      reinterpret_cast<const UniChar*>(units.data()), units.size()),
+                                  systemFont));
+  }
+  menu->width =
+      menus::ClampedSize(static_cast<int>(std::min<int64_t>(widest, 32767)) + menus::kWidthPadding);
   menu->height = menus::ClampedSize(menus::kItemHeight * static_cast<int>(menu->items.size()));
 }
 

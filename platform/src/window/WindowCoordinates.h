@@ -29,6 +29,13 @@ inline Point LocalOf(const OpaqueWindowPtr& window, Point global) {
           qd::Saturate16(global.h - window.content.left + origin.h)};
 }
 
+// A point local to the content port in global coordinates.
+inline Point GlobalOf(const OpaqueWindowPtr& window, Point local) {
+  const Point origin = LocalOrigin(window);
+  return {qd::Saturate16(local.v - origin.v + window.content.top),
+          qd::Saturate16(local.h - origin.h + window.content.left)};
+}
+
 inline MacRegion ToGlobal(const OpaqueWindowPtr& window, const MacRegion& relative) {
   return Offset(relative, window.content.left, window.content.top);
 }
