@@ -41,6 +41,7 @@
 #include "carbon/items/ZEKPicturePushButton.h"
 #include "carbon/items/ZEKPictureRadioButton.h"
 #include "carbon/items/ZEKPictureStatic.h"
+#include "carbon/items/ZEKPopupControl.h"
 #include "carbon/items/ZEKSlider.h"
 #include "carbon/items/ZEKSpinEditPopup.h"
 #include "carbon/windows/CursorUtilities.h"
@@ -115,6 +116,7 @@ constexpr CarbonItemKind kCarbonItemKinds[] = {
     {MacScrollingPopupList::kTypeName, &Make<MacScrollingPopupList>},
     {ZEKPopupMenu::kTypeName, &MacPopupMenu::Make},
     {ZEKItemType::kResize, &Make<MacResize>},
+    {ZEKPopupControl::kButtonTypeName, &Make<ZEKPopupControl>},
     {"ZEK Scrollbar Type", &Make<MacScrollbar>},
     {ZEKDial::kTypeName, &Make<ZEKDial>},
     {ZEKSlider::kTypeName, &Make<ZEKSlider>},

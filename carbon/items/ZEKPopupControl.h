@@ -5,6 +5,8 @@
 #include <zek/zek_types.h>
 
 #include "carbon/items/ZEKPopupMenu.h"
+#include "model/dialogs/WatchedDialog.h"
+#include "model/dialogs/WatchedItem.h"
 
 class ZEKDialog;
 class ZEKItem;
@@ -41,8 +43,8 @@ class ZEKPopupControl : public ZEKPopupMenu {
   // sends "ZEK User Changed Notifier".
   void SyncAfterPopup(float startValue, bool keep);
 
-  ZEKItem* GetPopupItem() const { return popupItem_; }
-  ZEKDialog* GetPopupDialog() const { return popupDialog_; }
+  ZEKItem* GetPopupItem() const { return popupItem_.Get(); }
+  ZEKDialog* GetPopupDialog() const { return popupDialog_.Get(); }
 
   // Procedures installed on a popup the control builds.
   static unsigned char PopupItemTrackProc(ZEKItemRef item, ZEKTrackerRef tracker);
@@ -68,9 +70,25 @@ class ZEKPopupControl : public ZEKPopupMenu {
   static void ResetSharedState();
 
  private:
+  // Clears the open state however an opening ends, and frees a popup left behind.
+  class OpeningScope;
+
+  // The popup's item while it lives; null once a procedure destroyed it.
+  ZEKItem* LivePopupItem() const { return popupItem_.Get(); }
+  void SetPopupDialog(ZEKDialog* dialog) { popupDialog_.Set(dialog); }
+  void SetPopupItem(ZEKItem* item) { popupItem_.Set(item); }
+  // The owner pair's dialog while it is listed and not dying.
+  ZEKDialog* SuppliedDialog() const;
+  // A new popup dialog with its slider or dial; false, with nothing left behind, when the item
+  // cannot be made.
+  bool BuildPopup();
+  void PlaceAndPrime(ZEKDialog& dialog, ZEKItem* item);
+  // Ends the popup's run from a press outside, or from the control going.
+  void SendCloseHit(ZEKDialog& dialog);
+
   float valueAtOpen_ = 0.0f;
-  ZEKItem* popupItem_ = nullptr;
-  ZEKDialog* popupDialog_ = nullptr;
+  WatchedItem popupItem_;
+  WatchedDialog popupDialog_;
   bool popupRunning_ = false;
   bool trackingInPopup_ = false;
 };

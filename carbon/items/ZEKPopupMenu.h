@@ -56,6 +56,8 @@ class ZEKPopupMenu : public ZEKPicturePushButton {
   static ZEKRect RoundFace(const ZEKRect& bounds);
   // The classic round button within the bounds.
   void DrawRoundButton(ZEKDrawer& drawer, const ZEKRect& bounds);
+  // The rectangular classic look whatever the style, for subclasses that draw no round button.
+  void DrawSquareLook(ZEKDrawer& drawer) { DrawSquareButton(drawer); }
 
  private:
   void DrawSquareButton(ZEKDrawer& drawer);

@@ -6,6 +6,7 @@
 #include "model/dialogs/ToolTipOwner.h"
 #include "model/dialogs/ToolTipText.h"
 #include "model/dialogs/ToolTipTimers.h"
+#include "model/dialogs/ToolTipWindowInit.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/dialogs/ZEKTracker.h"
@@ -26,15 +27,6 @@ constexpr int16_t kBelowMouse = 16;
 
 ZEKDialog* ToolTipWindow() {
   return static_cast<ZEKDialog*>(ToolTipOwner::GetWindow());
-}
-
-KXErr ToolTipWindowInit(ZEKDialogRef window) {
-  try {
-    if (ZEKBase* dialog = ZEKSpace::VerifyDialogRef(window)->GetModelObject()) dialog->Hide();
-  } catch (...) {
-    // A tip window that shows at once is still a tip window.
-  }
-  return 0;
 }
 
 // The window's own drawing framed by a one-pixel line.

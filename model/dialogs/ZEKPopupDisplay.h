@@ -5,6 +5,7 @@
 #include <zek/zek_types.h>
 
 #include "handles/CallbackTarget.h"
+#include "model/dialogs/WatchedDialog.h"
 #include "model/dialogs/ZEKVirtualBase.h"
 
 class ZEKDialog;
@@ -79,15 +80,17 @@ class ZEKPopupDisplay : public ZEKSpace::CallbackTarget, public ZEKVirtualBase {
   void Enable(bool enable) override { enabled_ = enable; }
   void Disable() override { Enable(false); }
   bool IsEnabled() const override { return enabled_; }
-  // Makes the hidden dialog with its text static; 0.
+  // Makes the hidden dialog with its text static; 0, or the code of a dialog that could not be
+  // made (the display then has none).
   KXErr DefaultInit() override;
   void DefaultDraw(ZEKDrawer*) override {}
   bool DefaultTrack(ZEKTracker*) override { return false; }
   void DefaultNotify(ZEKNotifier*) override {}
 
   void SetBoundsRect(const ZEKRect& rect) { bounds_ = rect; }
-  ZEKDialog* GetPopupDialog() const { return dialog_; }
-  void SetPopupDialog(ZEKDialog* dialog) { dialog_ = dialog; }
+  // The dialog while it lives.
+  ZEKDialog* GetPopupDialog() const { return dialog_.Get(); }
+  void SetPopupDialog(ZEKDialog* dialog) { dialog_.Set(dialog); }
   int32_t GetFontCode() const { return font_; }
   void SetFontCode(int32_t font) { font_ = font; }
   uintptr_t GetOwnerWord() const { return ownerWord_; }
@@ -102,6 +105,6 @@ class ZEKPopupDisplay : public ZEKSpace::CallbackTarget, public ZEKVirtualBase {
   bool enabled_ = true;
   ZEKRect bounds_{};
   uintptr_t ownerWord_;
-  ZEKDialog* dialog_ = nullptr;
+  WatchedDialog dialog_;
   int32_t font_ = -1;
 };

@@ -27,6 +27,7 @@ ZEKEntry::ZEKEntry(ZEKList* list) : list_(list) {
 }
 
 ZEKEntry::~ZEKEntry() {
+  if (IsShowingTextPopup()) ShowTextPopup(false);
   BeginDestroy();
   if (!IsDetached()) {
     // A dying list takes its entries out itself; a sibling that goes meanwhile only leaves.

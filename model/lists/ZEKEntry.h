@@ -140,6 +140,12 @@ class ZEKEntry : public ZEKVirtualBase, public NumberedSlot {
   const char* GetPictureName(PictureKind kind) const { return Picture(kind).GetName(); }
   bool IsInView() const;
   void ScrollIntoView();
+  // With context option 0x80000, a truncated text shows whole in the list's popup while the
+  // mouse rests on it; a press, or the mouse elsewhere, hides it.
+  void TrackTextPopup(ZEKTracker* tracker);
+  // Shows the popup over the entry and runs it (a click in it selects the entry), or hides it.
+  void ShowTextPopup(bool show);
+  bool IsShowingTextPopup() const;
   // The list's draw procedure, else DefaultDraw.
   void CallDrawProc(ZEKDrawer* drawer);
   // A buffered list's row draws into the list's offscreen image, then the image into the drawer;

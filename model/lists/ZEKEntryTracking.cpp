@@ -194,5 +194,7 @@ bool ZEKEntry::Track(ZEKTracker* tracker) {
     }
     if (tracker->IsAborted()) tracker->EndTracking();
   }
+  // The hand-over may have ended the entry.
+  if (IsAlive(this, handle)) TrackTextPopup(tracker);
   return false;
 }

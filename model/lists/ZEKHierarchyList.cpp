@@ -11,6 +11,7 @@
 #include "model/dialogs/ZEKHandleFactory.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/lists/ListSupport.h"
+#include "model/lists/ZEKEntryPopupDisplay.h"
 #include "model/lists/ZEKTreeWalk.h"
 
 ZEKHierarchyList::ZEKHierarchyList(ZEKItem* item, ZEKListEntry* parentEntry)
@@ -30,6 +31,9 @@ ZEKHierarchyList::~ZEKHierarchyList() {
   destroying_ = 1;
   UnlinkScrollBar();
   RemoveAllEntries();
+  // After the entries: one showing the popup hides it as it goes.
+  delete fullTextPopup_;
+  fullTextPopup_ = nullptr;
   ZEKSpace::HierarchyListAdapterMap::Instance().Remove(this);
   adapter_ = nullptr;
 }

@@ -276,10 +276,11 @@ void SelectLeafRange(ZEKHierarchyList& root, int32_t a, int32_t b) {
 
 }  // namespace
 
-bool ZEKTreeSelection::TrackClick(ZEKListEntry& entry, ZEKTracker& tracker) {
+ZEKTreeSelection::ClickRule ZEKTreeSelection::ApplyClick(ZEKListEntry& entry,
+                                                         const ZEKTracker& tracker) {
   ZEKHierarchyList* level = entry.GetList();
   ZEKHierarchyList* root = entry.GetRootList();
-  if (level == nullptr || root == nullptr) return false;
+  if (level == nullptr || root == nullptr) return ClickRule::kNone;
   const bool multi = root->IsMultiSelect();
   const bool span = (root->GetFlags() & ZEKHierarchyList::kFlagSpanLevels) != 0;
   ZEKListEntry* anchor = root->GetTreeActiveEntry();
@@ -290,12 +291,12 @@ bool ZEKTreeSelection::TrackClick(ZEKListEntry& entry, ZEKTracker& tracker) {
       entry.Select(true);
       entry.Activate(true);
       root->SetTreeActiveEntry(&entry);
-    } else {
-      entry.Select(false);
-      root->SetTreeActiveEntry(
-          root->CountSelectedEntriesDeep() == 1 ? root->GetSelectedEntryDeepAtIndex(0) : nullptr);
+      return ClickRule::kToggledOn;
     }
-    return true;
+    entry.Select(false);
+    root->SetTreeActiveEntry(
+        root->CountSelectedEntriesDeep() == 1 ? root->GetSelectedEntryDeepAtIndex(0) : nullptr);
+    return ClickRule::kToggledOff;
   }
   if (anchor != nullptr && multi && tracker.TestModifiers(TrackerModifier::kShift) &&
       (span || anchor->GetList() == level)) {
@@ -303,7 +304,7 @@ bool ZEKTreeSelection::TrackClick(ZEKListEntry& entry, ZEKTracker& tracker) {
     root->SetTreeActiveEntry(anchor);
     if (&entry == anchor) {
       entry.Select(true);
-      return false;
+      return ClickRule::kAnchor;
     }
     entry.Activate(true);
     if (span) {
@@ -311,13 +312,17 @@ bool ZEKTreeSelection::TrackClick(ZEKListEntry& entry, ZEKTracker& tracker) {
     } else {
       SelectIndexRange(*level, anchor->GetIndex(), entry.GetIndex());
     }
-    return true;
+    return ClickRule::kRange;
   }
-  if (!entry.IsSelected()) {
-    root->DeselectAllAndClearActive();
-    entry.Select(true);
-    entry.Activate(true);
-    root->SetTreeActiveEntry(&entry);
-  }
-  return true;
+  if (entry.IsSelected()) return ClickRule::kAlreadySelected;
+  root->DeselectAllAndClearActive();
+  entry.Select(true);
+  entry.Activate(true);
+  root->SetTreeActiveEntry(&entry);
+  return ClickRule::kSelected;
+}
+
+bool ZEKTreeSelection::TrackClick(ZEKListEntry& entry, ZEKTracker& tracker) {
+  const ClickRule rule = ApplyClick(entry, tracker);
+  return rule != ClickRule::kNone && rule != ClickRule::kAnchor;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 #include <kx/kx_abi.h>
 #include <zek/zek_types.h>
@@ -13,6 +15,7 @@
 #include "model/lists/NumberedList.h"
 #include "model/lists/RowImageSlot.h"
 #include "model/lists/ZEKEntry.h"
+#include "model/lists/ZEKEntryPopupDisplay.h"
 #include "model/lists/ZEKTypeAheadBuffer.h"
 
 class ZEKDrawer;
@@ -223,6 +226,9 @@ class ZEKList : public NumberedList<ZEKEntry>, public Tessel::Verifiable {
   void ScreenToEntryPoint(const ZEKEntry& entry, ZEKPoint& point) const;
   void EntryToScreenPoint(const ZEKEntry& entry, ZEKPoint& point) const;
   void InvalidateItemEdges();
+  // The full-text popup the entries share: made on first use, kept with the list.
+  ZEKEntryPopupDisplay* GetTextPopup() const { return textPopup_.get(); }
+  void SetTextPopup(std::unique_ptr<ZEKEntryPopupDisplay> popup) { textPopup_ = std::move(popup); }
 
   // Work counted since the process started (all lists together).
   static ZEKListCounters& Counters();
@@ -254,6 +260,7 @@ class ZEKList : public NumberedList<ZEKEntry>, public Tessel::Verifiable {
   void UnlinkScrollBar();
 
   ZEKItem* item_;
+  std::unique_ptr<ZEKEntryPopupDisplay> textPopup_;
   ZEKItem* scrollBar_ = nullptr;
   ZEKSpace::CallbackTarget* scrollBarHandle_ = nullptr;
   int32_t resourceID_ = 0;

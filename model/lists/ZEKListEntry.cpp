@@ -25,6 +25,7 @@ ZEKListEntry::ZEKListEntry(ZEKHierarchyList* level) : owningList_(level) {
 }
 
 ZEKListEntry::~ZEKListEntry() {
+  if (IsShowingFullTextPopup()) ShowFullTextPopup(this, false, nullptr);
   BeginDestroy();
   // A dying level takes its entries out before it deletes them; one a procedure deletes
   // meanwhile leaves on its own.

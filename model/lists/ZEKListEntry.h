@@ -197,8 +197,11 @@ class ZEKListEntry : public ZEKVirtualBase, public NumberedSlot {
   // The level's branch text rectangle for a branch, else its entry text rectangle.
   ZEKRect GetTextRect() const;
   bool IsBufferedDrawing() const;
+  // With context option 0x80000, the truncated text under the mouse shows whole in the root
+  // level's popup; a click in it selects as a click on the row would.
   void TrackFullTextPopup(ZEKTracker* tracker);
   static void ShowFullTextPopup(ZEKListEntry* target, bool show, ZEKTracker* tracker);
+  bool IsShowingFullTextPopup() const;
   static unsigned char EditTimerProc(void* owner, uint32_t id);
   static void EditAbortProc(void* owner, uint32_t id, int32_t action);
 
@@ -239,6 +242,8 @@ class ZEKListEntry : public ZEKVirtualBase, public NumberedSlot {
   void ForgetAttachedItem();
 
  private:
+  // Track without the full-text popup.
+  bool TrackRow(ZEKTracker* tracker);
   template <typename Proc, typename... Args>
   auto CallProc(const Proc& proc, Args... args);
   const ZEKPictureRef& Picture(PictureKind kind) const;

@@ -72,6 +72,16 @@ uint32_t EditDelayMs() {
 }  // namespace
 
 bool ZEKListEntry::Track(ZEKTracker* tracker) {
+  const ZEKSpace::CallbackTarget* handle = GetRef();
+  const bool result = TrackRow(tracker);
+  // The tracking may have ended the entry or taken it out of its level.
+  if (tracker != nullptr && IsAlive(this, handle) && GetList() != nullptr) {
+    TrackFullTextPopup(tracker);
+  }
+  return result;
+}
+
+bool ZEKListEntry::TrackRow(ZEKTracker* tracker) {
   ZEKHierarchyList* level = GetList();
   if (tracker == nullptr || level == nullptr) return false;
   const ZEKSpace::CallbackTarget* handle = GetRef();

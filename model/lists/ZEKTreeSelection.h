@@ -31,8 +31,21 @@ namespace ZEKTreeSelection {
 
 // Stores the entry's selected flag and keeps its level's count; false when it did not change.
 bool StoreSelected(ZEKListEntry& entry, bool select);
-// The selection rules of a click on the entry's row (action 2, the row being the tracker's
-// item): Command toggles, Shift extends from the anchor, a plain click selects.
+// Which rule a click applied.
+enum class ClickRule : uint8_t {
+  kNone,             // the entry is in no tree
+  kToggledOn,        // Command selected it
+  kToggledOff,       // Command deselected it
+  kRange,            // Shift selected from the anchor to it
+  kAnchor,           // Shift on the anchor itself
+  kSelected,         // a plain click selected it
+  kAlreadySelected,  // a plain click on a selected entry
+};
+// The selection rules of a click on the entry: Command toggles, Shift extends from the anchor,
+// a plain click selects.
+ClickRule ApplyClick(ZEKListEntry& entry, const ZEKTracker& tracker);
+// ApplyClick for a click on the entry's row (action 2, the row being the tracker's item); false
+// for no tree and for Shift on the anchor.
 bool TrackClick(ZEKListEntry& entry, ZEKTracker& tracker);
 
 }  // namespace ZEKTreeSelection
