@@ -50,7 +50,7 @@ constexpr Point kUnitsPopup{22, 86};
 constexpr Point kShapesMenu{21, 176};
 constexpr Point kSliderButton{54, 282};
 constexpr Point kNote{54, 136};
-constexpr Point kSpinUpArrow{81, 108};
+constexpr Point kSpinUpArrow{81, 23};
 constexpr Point kSizePopupArrow{86, 252};
 // The slider in the popup under the button, in the popup window's content: its thumb at 50 and
 // the place of 80.
