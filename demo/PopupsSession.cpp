@@ -52,10 +52,11 @@ constexpr Point kSliderButton{54, 282};
 constexpr Point kNote{54, 136};
 constexpr Point kSpinUpArrow{81, 23};
 constexpr Point kSizePopupArrow{86, 252};
-// The slider in the popup under the button, in the popup window's content: its thumb at 50 and
+// The slider in the popup under the button, in the popup window's content: its track starts 5
+// pixels into the slider at h 1 and runs 102 pixels for the range of 100, so its thumb at 50 and
 // the place of 80.
-constexpr Point kPopupSliderAtHalf{9, 58};
-constexpr Point kPopupSliderAtEighty{9, 89};
+constexpr Point kPopupSliderAtHalf{8, 57};
+constexpr Point kPopupSliderAtEighty{8, 88};
 // The language list of the change-language dialog, in its content.
 constexpr Point kLanguagePopup{46, 150};
 // The arrow is held this long on the virtual clock.
@@ -132,6 +133,14 @@ std::size_t PrintMenusSince(std::size_t first) {
     PrintMenuItems(record.menu, "    ");
   }
   return shown.size();
+}
+
+// The window a step opened over the dialog's: the frontmost visible other one; the dialog's when
+// there is none.
+WindowRef WindowOver(WindowRef dialog) {
+  for (const sim::WindowInfo& info : sim::Windows())
+    if (info.visible && info.ref != dialog) return info.ref;
+  return dialog;
 }
 
 // The answer the next menu gets, said when it is given.
@@ -211,8 +220,8 @@ bool RunPopupsSessions(const char* dialogManagerPath, const char* popupsClientPa
         printMenus();
         ClickAt(window, kSliderButton, "the popup control button");
       },
-      [&pictures] {
-        WindowRef popup = FrontWindow();
+      [&window, &pictures] {
+        WindowRef popup = WindowOver(window);
         pictures.Take(popup, "popups-slider.png");
         DragFrom(popup, kPopupSliderAtHalf, kPopupSliderAtEighty,
                  "the popup slider's thumb from 50 to 80");
@@ -233,15 +242,15 @@ bool RunPopupsSessions(const char* dialogManagerPath, const char* popupsClientPa
         std::printf("  host: presses Command-Option-Shift-=\n");
         sim::Input().After(kUserPause).Key(kEqualsKey, kCommand | kOption | kShift);
       },
-      [&pictures] {
-        WindowRef language = FrontWindow();
+      [&window, &pictures] {
+        WindowRef language = WindowOver(window);
         pictures.Take(language, "popups-language.png");
         Answer(kFlatMenu, kJapanese, "\"Japanese (ja_JP)\"");
         ClickAt(language, kLanguagePopup, "the language list");
       },
-      [&printMenus] {
+      [&window, &printMenus] {
         printMenus();
-        ClickTitled(FrontWindow(), "OK");
+        ClickTitled(WindowOver(window), "OK");
       },
       [&window, &pictures, &lastStep] {
         lastStep = true;

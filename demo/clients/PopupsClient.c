@@ -109,8 +109,8 @@ enum { kShapeRowCount = sizeof kShapeRows / sizeof kShapeRows[0], kShapeDepths =
 
 static const ClientItemRow kItems[] = {
     {kUnits, "ZEK Popup List Type", "", {12, 16, 32, 156}},
-    {kSlider, "ZEK Popup Control Button Type", "", {44, 16, 64, 36}},
-    {kNote, "ZEK Text Edit Type", "", {44, 52, 64, 292}},
+    {kSlider, "ZEK Popup Control Button Type", "", {44, 272, 64, 292}},
+    {kNote, "ZEK Text Edit Type", "", {44, 16, 64, 256}},
     {kCancel, "ZEK Text Push Button Type", "Cancel", {228, 140, 248, 212}},
     {kOK, "ZEK Text Push Button Type", "OK", {228, 228, 248, 300}},
     {kSpin, "ZEK Spin Edit Type", "", {76, 16, 96, 116}},
@@ -154,9 +154,15 @@ static void PrintState(ZEKItemRef item) {
 }
 
 /* Every item's notify procedure: what it heard with its state, then the default, which carries
-   out a context menu's command. */
+   out a context menu's command. The note's selection notices, which come with every change of
+   the focus, are left out. */
 static void NoteItem(ZEKItemRef item, ZEKNotifierRef notifier) {
   char type[64];
+  if (suites.notifiers->IsNotifierType(notifier, "ZEK Pre Selection Change Notification") ||
+      suites.notifiers->IsNotifierType(notifier, "ZEK Text Selection Change Notification")) {
+    suites.items->DefaultNotify(item, notifier);
+    return;
+  }
   suites.notifiers->GetNotifierType(notifier, type, sizeof type);
   printf("  %s told \"%s\", ", LabelOf(item), type);
   PrintState(item);
