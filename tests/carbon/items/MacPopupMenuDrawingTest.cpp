@@ -11,6 +11,9 @@
 
 #include "carbon/drawing/MacDrawer.h"
 #include "carbon/items/MacPopupMenu.h"
+#include "frame/ZEKContext.h"
+#include "model/lists/ZEKIcon.h"
+#include "model/lists/ZEKThemePictures.h"
 #include "tests/carbon/items/ColorCodePixel.h"
 #include "tests/carbon/items/PopupMenuFixture.h"
 
@@ -95,6 +98,24 @@ TEST_F(MacPopupMenuDrawingTest, OtherStylesAndHiddenItemsOnlyClear) {
   flyout.Enable(false);
   EXPECT_EQ(DrawnPixel(flyout, {8, 8}).first, ColorCodePixel(17));
   EXPECT_EQ(DrawnPixel(flyout, {25, 30}).first, 0xFF000000u);
+}
+
+TEST_F(MacPopupMenuDrawingTest, EveryPopupArrowThemePictureLoadsInBothVariants) {
+  StartAt(0x1040);
+  ZEKContext& context = *ZEKContext::Get();
+  // The popup control's arrows, the spin-edit popups' arrows and flyout, the popup menus' table.
+  std::vector<int32_t> indexes = {7, 8, 9};
+  for (int32_t index = 16; index <= 38; ++index)
+    indexes.push_back(index);
+  for (const ZEKThemeVariant variant : {ZEKThemeVariant::kGraphite, ZEKThemeVariant::kBlue}) {
+    context.ApplyThemeVariant(variant);
+    for (const int32_t index : indexes) {
+      SCOPED_TRACE(index);
+      ZEKIcon* icon = GetThemePicture(context, index);
+      ASSERT_NE(icon, nullptr);
+      EXPECT_TRUE(icon->HasIcon());
+    }
+  }
 }
 
 TEST_F(MacPopupMenuDrawingTest, TheClassicFlyoutIsTrimmedToItsButton) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <mac/Fonts.h>
 #include <mac/Menus.h>
+#include <sim/Faults.h>
 #include <sim/Menus.h>
 #include <sim/QuickDraw.h>
 
@@ -179,6 +180,41 @@ TEST_F(MacPopupMenuTrackTest, TheMenuShowsInTheItemsFontAndTheSystemFontComesBac
   EXPECT_FALSE(popup.IsMenuShown());
 }
 
+TEST_F(MacPopupMenuTrackTest, AMenuThatCannotBeMadeOrIsEmptyChoosesNothing) {
+  for (const uint32_t options : {0u, MacPopupMenu::kHierarchicalOption}) {
+    SCOPED_TRACE(options);
+    MacPopupMenu& popup = AddPopup(ZEKPopupMenu::kPullDownStyle, options);
+    sim::Fail(sim::Api::NewMenu);
+    const std::size_t before = sim::PopUps().size();
+    tracker().Press(popup, kInside, 100);
+    if (tracker().GetObject() != nullptr) tracker().EndTracking();
+    EXPECT_EQ(sim::PopUps().size(), before);
+    EXPECT_FALSE(popup.IsMenuShown());
+    // No entries: an empty menu, and no choice in it.
+    const auto shown = Click(popup, std::pair{MenuID{31866}, 1});
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->menu.items.empty());
+    EXPECT_TRUE(dialog().notifiers.empty());
+    popup.Destroy();
+  }
+}
+
+TEST_F(MacPopupMenuTrackTest, APopupDestroyedByItsChoiceEndsTheTrackingQuietly) {
+  MacPopupMenu& popup = AddPopup(0);
+  AddEntries(*popup.GetList(), {"a", "b"});
+  PartnerComposite& composite = MakeComposite(popup, 0);
+  auto* partner = dynamic_cast<PartnerItem*>(composite.partner);
+  ASSERT_NE(partner, nullptr);
+  partner->onText = [&popup, partner] {
+    partner->onText = nullptr;
+    popup.Destroy();
+  };
+  EXPECT_TRUE(Click(popup, std::pair{ZEKMenuList::kMenuID, 2}));
+  EXPECT_EQ(dialog().GetItem(1), nullptr);
+  EXPECT_EQ(Text(partner->GetText()), "b");
+  EXPECT_EQ(GetMenuHandle(ZEKMenuList::kMenuID), nullptr);
+}
+
 // A tree: "a"; "b" with "c" and "d", "d" with "e" and "f"; ids as given (0 by default).
 struct TreeCase {
   const char* name;
@@ -220,10 +256,9 @@ TEST_F(MacPopupMenuTrackTest, AHierarchicalChoiceActivatesTheEntryOfItsLevel) {
     ASSERT_EQ(shown->menu.submenus[0].submenus.size(), 1u);
     EXPECT_EQ(shown->menu.submenus[0].submenus[0].id, 31868);
 
-    std::string active;
-    for (ZEKHierarchyList* level : {&root, &middle, &deepest})
-      if (ZEKListEntry* entry = level->GetActiveEntry()) active += Text(entry->GetText());
-    EXPECT_EQ(active, c.chosen != nullptr ? c.chosen : "");
+    const ZEKListEntry* active = root.GetDeepActiveEntry();
+    EXPECT_EQ(active != nullptr ? Text(active->GetText()) : "",
+              c.chosen != nullptr ? c.chosen : "");
     EXPECT_EQ(dialog().notifiers.size(), c.chosen != nullptr ? 2u : 0u);
     // Nothing of ours stays installed; the host's menu does.
     EXPECT_EQ(GetMenuHandle(31866), hostMenu);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -24,6 +25,17 @@ class PartnerComposite final : public TestModelItem {
   ZEKItem* partner = nullptr;
 };
 
+// A partner that runs a hook after taking a text, as a plug-in's procedure might.
+class PartnerItem final : public TestModelItem {
+ public:
+  using TestModelItem::TestModelItem;
+  void SetText(const ZEKString& text) override {
+    TestModelItem::SetText(text);
+    if (onText) onText();
+  }
+  std::function<void()> onText;
+};
+
 class PopupMenuFixture : public PictureItemFixture {
  protected:
   static constexpr const char* kPartnerType = "Test Popup Partner Type";
@@ -33,7 +45,9 @@ class PopupMenuFixture : public PictureItemFixture {
       ZEKItemFactory::Model().Register(
           PartnerComposite::kTypeName,
           [](const ZEKItemFactory::Arguments& a) -> ZEKItem* { return new PartnerComposite(a); });
-      TestModelItem::RegisterAs(kPartnerType);
+      ZEKItemFactory::Model().Register(
+          kPartnerType,
+          [](const ZEKItemFactory::Arguments& a) -> ZEKItem* { return new PartnerItem(a); });
       return true;
     }();
     (void)registered;

@@ -41,7 +41,7 @@ TEST_F(ZEKPopupMenuTest, TextsAndValuesPickTheEntryThatSpellsThem) {
       {"known text", true, "12", 0, "12", true},
       {"unknown text keeps the entry", true, "13", 0, "Fit", false},
       {"empty text", true, "", 0, "Fit", false},
-      {"value spelled by an entry", false, nullptr, 2.5f, "2.5", true},
+      {"value spelled by an entry", false, nullptr, 2.5f, "2.5pt", true},
       {"value no entry spells", false, nullptr, 3.0f, "Fit", false},
       {"not a number", false, nullptr, nan, "Fit", false},
       {"infinity", false, nullptr, -inf, "Fit", false},
@@ -51,7 +51,7 @@ TEST_F(ZEKPopupMenuTest, TextsAndValuesPickTheEntryThatSpellsThem) {
     SCOPED_TRACE(c.name);
     MacPopupMenu& popup = AddPopup(ZEKPopupMenu::kPullDownStyle);
     popup.SetPrecision(1);
-    AddEntries(*popup.GetList(), {"12", "2.5", "Fit"});
+    AddEntries(*popup.GetList(), {"12", "2.5pt", "Fit"});
     popup.SetText(ZEKString("Fit"));
     ASSERT_EQ(Text(popup.GetText()), "Fit");
     if (c.byText) {
@@ -90,7 +90,7 @@ struct PartnerCase {
 
 TEST_F(ZEKPopupMenuTest, AChosenEntryGoesToThePartnerAsTextOrNumber) {
   const PartnerCase cases[] = {
-      {"text", 0, 0, "Fit", "Fit", 0.0f, true},
+      {"text", 0, 0, "Fit", "Fit", 0.0f, false},
       {"numeric popup", ZEKPopupMenu::kNumericStyle, 0, "72", "", 72.0f, true},
       {"numeric partner", 0, ZEKPopupMenu::kNumericStyle, "12", "", 12.0f, true},
       {"numeric with units", ZEKPopupMenu::kNumericStyle, 0, "1 in", "", 72.0f, true},
@@ -135,12 +135,12 @@ struct LookCase {
 
 TEST_F(ZEKPopupMenuTest, TheClassicLookFollowsStyleStateAndPress) {
   const LookCase cases[] = {
-      {"square raised", 0, true, false, {"frame 0 (0,0,20,30)", "fill 8 (2,2,18,28)"}},
+      {"square raised", 0, true, false, {"frame 3 (0,0,20,30)", "fill 8 (2,2,18,28)"}},
       {"square pressed",
        0,
        true,
        true,
-       {"frame 0 (0,0,20,30)", "frame 10 (1,1,2,29)", "frame 10 (1,1,19,2)", "fill 9 (2,2,19,29)"}},
+       {"frame 3 (0,0,20,30)", "frame 10 (1,1,2,29)", "frame 10 (1,1,19,2)", "fill 9 (2,2,19,29)"}},
       {"square disabled", 1, false, false, {"frame 7 (0,0,20,30)", "fill 5 (1,1,19,29)"}},
       {"round raised", 2, true, false, {"fill 8 (4,4,15,26)"}},
       {"round pressed",
@@ -156,6 +156,7 @@ TEST_F(ZEKPopupMenuTest, TheClassicLookFollowsStyleStateAndPress) {
     popup.Enable(c.enabled);
     popup.SetMenuShown(c.shown);
     PictureRecorder recorder({0, 0, 20, 30});
+    recorder.SetColor(3);
     popup.ZEKPopupMenu::DefaultDraw(&recorder);
     EXPECT_EQ(recorder.ops, c.ops);
     popup.Destroy();
@@ -181,10 +182,10 @@ std::vector<RecordedLine> ArrowLines(const RecordingDrawer& drawer) {
 
 TEST_F(ZEKPopupMenuTest, TheArrowPointsAndSitsByStyleFontAndType) {
   const ArrowCase cases[] = {
-      {"pull-down", 1, 0, ZEKPopupMenu::kTypeName, true, {4, 4, 16, 26}},
+      {"pull-down", 1, 1, ZEKPopupMenu::kTypeName, true, {4, 4, 16, 26}},
       {"pull-down, small font", 1, 2, ZEKPopupMenu::kTypeName, true, {5, 5, 15, 25}},
-      {"right", 0, 0, ZEKPopupMenu::kTypeName, false, {3, 3, 17, 27}},
-      {"right, renamed kind", 0, 0, "ZEK Popup Control Type", false, {5, 5, 15, 25}},
+      {"right", 0, 1, ZEKPopupMenu::kTypeName, false, {3, 3, 17, 27}},
+      {"right, renamed kind", 0, 1, "ZEK Popup Control Type", false, {5, 5, 15, 25}},
   };
   for (const ArrowCase& c : cases) {
     SCOPED_TRACE(c.name);
