@@ -19,7 +19,7 @@ namespace {
 constexpr uint32_t kClear = 0x00000000;
 constexpr uint32_t kWidth = 15;
 // The named pictures take the resource ids from here on.
-constexpr int16_t kFirstNamedID = 16320;
+constexpr int16_t kFirstNamedID = 16400;
 
 // A filled triangle pointing up or down, one colour on clear.
 std::vector<uint8_t> Triangle(uint32_t height, bool up, uint32_t colour) {

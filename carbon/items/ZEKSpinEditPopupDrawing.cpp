@@ -22,7 +22,7 @@ constexpr uint32_t kControlLineColor = 14;
 constexpr int32_t kSmallFont = 1;
 
 bool IsClassic() {
-  return DialogContext::SystemVersion() < DialogContext::kSystem10;
+  return !DialogContext::IsSystem10OrLater();
 }
 
 // Theme picture indexes of a part's normal, pressed and disabled looks, small then large.

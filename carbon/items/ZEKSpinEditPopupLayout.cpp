@@ -34,7 +34,7 @@ constexpr int32_t kArrowStyle = 1;
 constexpr int32_t kPulldownStyle = 1;
 
 bool IsClassic() {
-  return DialogContext::SystemVersion() < DialogContext::kSystem10;
+  return !DialogContext::IsSystem10OrLater();
 }
 
 int64_t Half(const ZEKRect& rect) {
@@ -207,20 +207,26 @@ KXErr ZEKSpinEditPopup::DefaultInit() {
 
 void ZEKSpinEditPopup::LayOutParts(bool moveOnly) {
   const ZEKRect area = PartArea(GetBoundsRect());
-  ZEKRect rects[4]{};
-  GetTextPartRect(area, rects[0]);
-  GetPopupRect(area, rects[1]);
-  GetUpArrowRect(area, rects[2]);
-  GetDownArrowRect(area, rects[3]);
-  int index = 0;
-  ForEachPart({&textPart_, &popupPart_, &upArrow_, &downArrow_}, [&](ZEKItem& part) {
-    const ZEKRect& rect = rects[index++];
-    if (moveOnly) {
-      part.Move(rect.left, rect.top);
-    } else {
-      part.SetBoundsRect(rect);
-    }
-  });
+  struct Placed {
+    Part* part;
+    ZEKRect rect;
+  };
+  Placed placed[] = {{&textPart_, {}}, {&popupPart_, {}}, {&upArrow_, {}}, {&downArrow_, {}}};
+  GetTextPartRect(area, placed[0].rect);
+  GetPopupRect(area, placed[1].rect);
+  GetUpArrowRect(area, placed[2].rect);
+  GetDownArrowRect(area, placed[3].rect);
+  for (const Placed& p : placed) {
+    const ZEKRect rect = p.rect;
+    const bool alive = ForEachPart({p.part}, [&](ZEKItem& part) {
+      if (moveOnly) {
+        part.Move(rect.left, rect.top);
+      } else {
+        part.SetBoundsRect(rect);
+      }
+    });
+    if (!alive) return;
+  }
 }
 
 void ZEKSpinEditPopup::SetBoundsRect(const ZEKRect& rect) {

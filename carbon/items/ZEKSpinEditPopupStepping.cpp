@@ -73,7 +73,9 @@ void ZEKSpinEditPopup::StepWithText(float step) {
     step *= TimecodeFactor(text->GetText(), selectionStart);
   }
   const int32_t units = GetResolvedUnits();
-  float next = StepValue(step);
+  // The step is added as it is, not onto its grid: 15 stepped by 10 gives 25, and a timecode
+  // keeps its other fields.
+  float next = GetFloatValue() + step;
   const bool lengthShown = units == kInchUnits || units == kMillimetreUnits;
   const bool store = !lengthShown || ClampToDisplay(*this, next);
   if (!IsAlive(this, handle)) return;
