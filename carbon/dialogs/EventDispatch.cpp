@@ -5,12 +5,15 @@
 
 #include <mac/MacWindows.h>
 
+#include "carbon/dialogs/ChangeLanguageDialog.h"
 #include "carbon/dialogs/DialogContext.h"
+#include "carbon/dialogs/DialogFocusCycle.h"
 #include "carbon/dialogs/DialogStyle.h"
 #include "carbon/dialogs/LastEventRecord.h"
 #include "carbon/dialogs/MacDialog.h"
 #include "carbon/windows/MacRect.h"
 #include "carbon/windows/MacTracker.h"
+#include "carbon/windows/ShortcutKeys.h"
 #include "carbon/windows/WindowLayer.h"
 #include "model/dialogs/TimerTable.h"
 #include "model/dialogs/ZEKDialogList.h"
@@ -105,9 +108,24 @@ bool DispatchMouseUp(MacTracker* tracker, const EventRecord& event) {
   return dialog != nullptr;
 }
 
+// Read afresh on every call: a shortcut's run before may have replaced the active dialog.
 bool DispatchKey(const EventRecord& event) {
   MacDialog* active = ActiveMacDialog();
   return active != nullptr && active->HandleKeyDown(event);
+}
+
+// The dialogs' own shortcuts, before the active dialog sees the key: Command with the cycle key
+// moves the focus to the next dialog; Command-Option-Shift with the equals key runs the
+// change-language dialog.
+void RunKeyShortcuts(const EventRecord& event) {
+  constexpr EventModifiers kLanguageModifiers = cmdKey | optionKey | shiftKey;
+  const uint8_t key = KeyByte(event);
+  if ((event.modifiers & cmdKey) != 0 && key == GetGraveShortcutKey()) {
+    CycleKeyFocusThroughDialogs();
+  } else if ((event.modifiers & kLanguageModifiers) == kLanguageModifiers &&
+             key == GetEqualsShortcutKey()) {
+    RunChangeLanguageDialog();
+  }
 }
 
 // Update and activate records name their window in the message; it is only compared.
@@ -164,6 +182,10 @@ bool DispatchEventRecord(const EventRecord& event) {
     case mouseUp:
       return DispatchMouseUp(tracker, event);
     case keyDown:
+      RunKeyShortcuts(event);
+      // A modal run of the shortcut dispatched records of its own.
+      lastEvent = event;
+      return DispatchKey(event);
     case autoKey:
       return DispatchKey(event);
     case keyUp:

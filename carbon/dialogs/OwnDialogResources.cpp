@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -16,13 +15,17 @@
 #include "frame/PluginResourceScope.h"
 #include "frame/ZEKContext.h"
 #include "frame/ZEKContextListener.h"
+#include "model/lists/ZEKList.h"
 
 namespace {
 
 constexpr int16_t kAboutID = 1003;
 constexpr int16_t kCautionAlertID = 1005;
 constexpr int16_t kToolTipID = 1010;
+constexpr int16_t kChangeLanguageID = 1020;
 constexpr int16_t kCautionIconID = 2;
+// The popup list's control definition.
+constexpr int16_t kPopupListProcID = 1008;
 constexpr uint8_t kItemDisabled = 0x80;
 
 // Big-endian resource bytes in the classic layouts.
@@ -75,21 +78,40 @@ std::vector<uint8_t> AlertTemplateBytes(int16_t bottom, int16_t right, int16_t i
   return ResourceBytes().Rect(0, 0, bottom, right).Word(itemListID).Word(kStages).Take();
 }
 
+// 'CNTL': bounds, value 0, visible, the maximum 0, the minimum, the procID, refCon 0 and an empty
+// title.
+std::vector<uint8_t> ControlTemplateBytes(int16_t bottom, int16_t right, int16_t procID,
+                                          int16_t minimum) {
+  return ResourceBytes()
+      .Rect(0, 0, bottom, right)
+      .Word(0)
+      .Byte(1)
+      .Byte(0)
+      .Word(0)
+      .Word(minimum)
+      .Word(procID)
+      .Word(0)
+      .Word(0)
+      .Text("")
+      .Take();
+}
+
 struct ItemSpec {
   int16_t top, left, bottom, right;
   uint8_t kind;
   std::string_view text;  // texts of buttons and statics
-  int16_t resourceID;     // icons
+  int16_t resourceID;     // icons and controls
 };
 
 // 'DITL': the count minus one, then each record: a reserved long, bounds, kind, data length,
 // data and a pad byte after odd data.
-std::vector<uint8_t> ItemListBytes(std::initializer_list<ItemSpec> items) {
+std::vector<uint8_t> ItemListBytes(const std::vector<ItemSpec>& items) {
   ResourceBytes bytes;
   bytes.Word(static_cast<int32_t>(items.size()) - 1);
   for (const ItemSpec& item : items) {
     bytes.Word(0).Word(0).Rect(item.top, item.left, item.bottom, item.right).Byte(item.kind);
-    if (item.kind == kIconItemKind) {
+    const uint8_t kind = item.kind & static_cast<uint8_t>(~kItemDisabled);
+    if (kind == kIconItemKind || kind == kControlItemKind) {
       bytes.Byte(2).Word(item.resourceID);
       continue;
     }
@@ -97,6 +119,20 @@ std::vector<uint8_t> ItemListBytes(std::initializer_list<ItemSpec> items) {
     if (item.text.size() % 2 != 0) bytes.Byte(0);
   }
   return bytes.Take();
+}
+
+// The change-language dialog: OK, Cancel, the label, twelve empty statics and the popup list of
+// the interface languages (list -16100).
+std::vector<ItemSpec> ChangeLanguageItems() {
+  constexpr int32_t kUnusedStatics = 12;
+  std::vector<ItemSpec> items = {
+      {72, 196, 92, 266, kButtonItemKind, "OK", 0},
+      {72, 112, 92, 182, kButtonItemKind, "Cancel", 0},
+      {14, 14, 30, 266, kStaticTextItemKind | kItemDisabled, "Language:", 0}};
+  items.insert(items.end(), kUnusedStatics,
+               ItemSpec{0, 0, 0, 0, kStaticTextItemKind | kItemDisabled, "", 0});
+  items.push_back({36, 14, 56, 266, kControlItemKind, "", kChangeLanguageID});
+  return items;
 }
 
 struct OwnResource {
@@ -119,6 +155,10 @@ std::vector<OwnResource> OwnResources() {
                       {68, 12, 112, 328, kStaticTextItemKind | kItemDisabled, "", 0}})},
       {dlog, kToolTipID, DialogTemplateBytes(20, 100, kToolTipID)},
       {ditl, kToolTipID, ResourceBytes().Word(-1).Take()},
+      {dlog, kChangeLanguageID, DialogTemplateBytes(104, 280, kChangeLanguageID)},
+      {ditl, kChangeLanguageID, ItemListBytes(ChangeLanguageItems())},
+      {kx::FourCC("CNTL"), kChangeLanguageID,
+       ControlTemplateBytes(20, 252, kPopupListProcID, ZEKList::kLanguageListID)},
       {kx::FourCC("ALRT"), kCautionAlertID, AlertTemplateBytes(110, 360, kCautionAlertID)},
       {ditl, kCautionAlertID,
        ItemListBytes({{78, 280, 98, 350, kButtonItemKind, "OK", 0},

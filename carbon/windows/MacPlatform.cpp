@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "carbon/dialogs/DialogFocusCycle.h"
 #include "carbon/dialogs/MacDialog.h"
 #include "carbon/items/MacTextEdit.h"
 #include "carbon/items/TextItemProcessState.h"
@@ -14,6 +15,7 @@
 #include "carbon/windows/PalettePlatformCallbacks.h"
 #include "carbon/windows/PaletteWindowClass.h"
 #include "carbon/windows/RegionHolder.h"
+#include "carbon/windows/ShortcutKeys.h"
 #include "frame/ErrorCodes.h"
 #include "frame/GestaltValue.h"
 #include "frame/PluginResourceScope.h"
@@ -156,6 +158,8 @@ void TerminateMacPlatform() {
   FreeHostBlock(state.paletteCallbacks);
   state.paletteCallbacks = nullptr;
   ShutDownTextItems();
+  ForgetShortcutKeys();
+  ForgetCycledFocusItems();
   RemoveAppearanceHandler(kSystemFontChanged, state.systemFontChangedProc);
   RemoveAppearanceHandler(kThemeChanged, state.themeChangedProc);
   if (state.dialogPattern != nullptr) DisposePixPat(state.dialogPattern);

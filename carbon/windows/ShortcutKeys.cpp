@@ -20,6 +20,11 @@ constexpr ShortcutKey kEquals{11, '=', 24};
 constexpr ShortcutKey kSlash{8, '/', 44};
 constexpr ShortcutKey kGrave{4, '`', 50};
 
+// The keys found so far; 0 is not found yet.
+uint16_t equalsKey = 0;
+uint16_t slashKey = 0;
+uint16_t graveKey = 0;
+
 char LocalizedCharacter(int32_t stringIndex, char defaultCharacter) {
   ZEKContext* context = ZEKContext::Get();
   if (context == nullptr) return defaultCharacter;
@@ -56,16 +61,19 @@ uint16_t GetLocalizedShortcutKey(int32_t stringIndex, char defaultCharacter, uin
 }
 
 uint16_t GetEqualsShortcutKey() {
-  static uint16_t key = 0;
-  return Cached(key, kEquals);
+  return Cached(equalsKey, kEquals);
 }
 
 uint16_t GetSlashShortcutKey() {
-  static uint16_t key = 0;
-  return Cached(key, kSlash);
+  return Cached(slashKey, kSlash);
 }
 
 uint16_t GetGraveShortcutKey() {
-  static uint16_t key = 0;
-  return Cached(key, kGrave);
+  return Cached(graveKey, kGrave);
+}
+
+void ForgetShortcutKeys() {
+  equalsKey = 0;
+  slashKey = 0;
+  graveKey = 0;
 }

@@ -7,6 +7,9 @@
 uint16_t GetEqualsShortcutKey();
 uint16_t GetSlashShortcutKey();
 uint16_t GetGraveShortcutKey();
+// Platform shutdown: the keys are looked up again after the next start, on its layout and
+// strings.
+void ForgetShortcutKeys();
 
 // The character is the first one of the dialog manager's string stringIndex of list -4100, or
 // the default character when that string is empty. Answers the first virtual key from 0 to 127

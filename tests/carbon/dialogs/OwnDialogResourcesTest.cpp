@@ -66,6 +66,40 @@ TEST_F(OwnDialogResourcesTest, TheAboutBoxTheTipWindowAndTheCautionAlertAreThere
   EXPECT_EQ(sim::Alerts()[0].defaultButton.text, "OK");
 }
 
+// The change-language dialog: OK, Cancel, the label, twelve empty statics and the popup list of
+// the languages. Icons and controls carry their resource ID as data, disabled or not.
+TEST_F(OwnDialogResourcesTest, TheChangeLanguageDialogHasItsPopupListAsItemSixteen) {
+  StartWith();
+  const std::vector<uint8_t> dialog = Own(kDialogType, 1020);
+  const std::optional<DialogTemplate> parsed = ParseDialogTemplate(dialog.data(), dialog.size());
+  ASSERT_TRUE(parsed.has_value());
+  EXPECT_EQ(parsed->itemListID, 1020);
+  const std::vector<uint8_t> bytes = Own(kItemListType, 1020);
+  const DialogItemRecords items = ParseDialogItems(bytes.data(), bytes.size());
+  ASSERT_EQ(items.records.size(), 16u);
+  EXPECT_EQ(items.records[0].kind, kButtonItemKind);
+  EXPECT_EQ(items.records[1].kind, kButtonItemKind);
+  for (std::size_t i = 2; i < 15; ++i)
+    EXPECT_EQ(items.records[i].kind, kStaticTextItemKind) << i;
+  for (std::size_t i = 3; i < 15; ++i) {
+    const ZEKRect& r = items.records[i].bounds;
+    EXPECT_TRUE(items.records[i].data.empty() && r.top == r.bottom && r.left == r.right) << i;
+  }
+  EXPECT_EQ(items.records[15].kind, kControlItemKind);
+  EXPECT_EQ(items.records[15].data, (std::vector<uint8_t>{0x03, 0xFC}));
+  const PluginResourceScope own(plugin());
+  const std::optional<ControlTemplate> control = LoadControlTemplate(1020);
+  ASSERT_TRUE(control.has_value());
+  EXPECT_EQ(control->procID, 1008);
+  EXPECT_EQ(control->minimum, -16100);
+
+  const std::vector<uint8_t> alert = Own(kItemListType, 1005);
+  const DialogItemRecords alertItems = ParseDialogItems(alert.data(), alert.size());
+  ASSERT_EQ(alertItems.records.size(), 3u);
+  EXPECT_TRUE(alertItems.records[1].disabled);
+  EXPECT_EQ(alertItems.records[1].data, (std::vector<uint8_t>{0x00, 0x02}));
+}
+
 TEST_F(OwnDialogResourcesTest, AResourceTheFileHoldsAlreadyStays) {
   const std::vector<uint8_t> mine = DialogRecord(0, 0, 50, 50, 1003, "Mine");
   host().ResourceFile(plugin()).Add(kDialogType, 1003, mine);
