@@ -13,6 +13,7 @@
 #include "carbon/dialogs/DialogContext.h"
 #include "carbon/drawing/MacColors.h"
 #include "carbon/drawing/MacDrawer.h"
+#include "carbon/items/MacMenuList.h"
 #include "carbon/items/RomanKeyboardLock.h"
 #include "carbon/items/TextEditDrawingState.h"
 #include "carbon/items/TextItemProcessState.h"
@@ -94,6 +95,7 @@ MacTextEdit::~MacTextEdit() {
   TextItemProcessState& shared = TextItems();
   if (shared.rememberedFocusEdit == this) shared.rememberedFocusEdit = nullptr;
   BeginDestroy();
+  editCommandList_.reset();
   if (!usesMLTE_) {
     RomanKeyboardLock::Release();
     if (teHandle_ != nullptr) TEDispose(teHandle_);

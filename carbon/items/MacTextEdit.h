@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include <mac/CarbonEvents.h>
 #include <mac/MacTextEditor.h>
 #include <mac/TextEdit.h>
 
 #include "carbon/items/ZEKTextEdit.h"
+
+class MacMenuList;
 
 // The platform text edit for "ZEK Text Edit Type", "ZEK Text Edit Read-only Type" and "ZEK
 // Password Text Edit Type"; the multi-line edit and both statics derive from it. Its text lives
@@ -30,6 +33,8 @@ class MacTextEdit : public ZEKTextEdit {
   static constexpr int32_t kOffscreenShift = 16384;
   // What a password item shows for each stored byte.
   static constexpr uint8_t kBullet = 0xA5;
+  // The context menu's entries (cut, copy, paste, clear) come from this menu of our own file.
+  static constexpr int32_t kContextMenuID = -1000;
   // Sent around every change of the selection.
   static constexpr const char* kPreSelectionChangeNotifier =
       "ZEK Pre Selection Change Notification";
@@ -80,9 +85,11 @@ class MacTextEdit : public ZEKTextEdit {
   virtual void TrackTextSelection(ZEKPoint point, bool extend);
   virtual void DoTextClick(Point point, bool extend);
   virtual int32_t GetPageScrollLines() const { return 1; }
-  // The mouse-down action: a selection drag; with Control only the end of tracking (no edit
-  // command list yet).
+  // The mouse-down action: a selection drag, or with Control the context menu; tracking ends.
   bool TrackMouseDown(ZEKTracker* tracker);
+  // The context menu's list (editCommandList), made on the first control-click; null before
+  // (MacTextEditContextMenu.cpp).
+  ZEKList* GetList() override;
 
   // Keys (MacTextEditKeys.cpp): the key-down action, and the mouse-down through TrackMouseDown.
   bool DefaultTrack(ZEKTracker* tracker) override;
@@ -187,6 +194,11 @@ class MacTextEdit : public ZEKTextEdit {
   struct HistoryStep;
   void RunHistoryStep(const HistoryStep& step);
 
+  // Makes the context menu's list when there is none, refreshes its entries and pops it up at
+  // the tracker's point; a choice activates its entry and sends "ZEK Context Menu Changed
+  // Notifier" (MacTextEditContextMenu.cpp).
+  void TrackContextMenu(const ZEKTracker& tracker);
+
   // 'text' events of the window handler (MacTextEditHandlers.cpp).
   OSStatus HandleEditMouseDown(EventRef event);
   OSStatus HandleUnicodeForKey(EventHandlerCallRef call, EventRef event);
@@ -201,4 +213,5 @@ class MacTextEdit : public ZEKTextEdit {
   bool frameShifted_ = false;
   EventHandlerRef commandHandler_ = nullptr;
   EventHandlerUPP commandHandlerUPP_ = nullptr;
+  std::unique_ptr<MacMenuList> editCommandList_;
 };

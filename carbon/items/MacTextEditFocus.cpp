@@ -118,7 +118,9 @@ void MacTextEdit::Idle() {
 }
 
 bool MacTextEdit::TrackMouseDown(ZEKTracker* tracker) {
-  if ((tracker->GetModifiers() & TrackerModifier::kControl) == 0) {
+  if ((tracker->GetModifiers() & TrackerModifier::kControl) != 0) {
+    TrackContextMenu(*tracker);
+  } else {
     const ZEKSpace::CallbackTarget* handle = GetRef();
     TrackTextSelection(tracker->GetPoint(),
                        (tracker->GetModifiers() & TrackerModifier::kShift) != 0);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/Geometry.h"
+#include "frame/NoCopy.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKNotifier.h"
@@ -41,6 +42,25 @@ ZEKRect ShiftedInto(const ZEKRect& member, const ZEKRect& rect) {
   const int32_t dh = std::max(0, int32_t{rect.left} - member.left);
   const int32_t dv = std::max(0, int32_t{rect.top} - member.top);
   return ZEKGeometry::OffsetRect(member, ZEKGeometry::MakePoint(dh, dv));
+}
+
+// The tracker's point made local to a member while the member is asked, then the group's again,
+// however the member's track ends.
+class MemberPointScope : public Tessel::NoCopy {
+ public:
+  MemberPointScope(ZEKTracker& tracker, const ZEKItem& member)
+      : tracker_(tracker), saved_(tracker.LocalizePoint(member)) {}
+  ~MemberPointScope() { tracker_.SetPoint(saved_); }
+
+ private:
+  ZEKTracker& tracker_;
+  ZEKPoint saved_;
+};
+
+// The tracker's point is the group's; a member is asked in its own coordinates.
+void TrackMember(ZEKTracker& tracker, ZEKItem& member) {
+  const MemberPointScope scope(tracker, member);
+  if (ZEKGeometry::IsPointInRect(tracker.GetPoint(), member.GetLocalRect())) member.Track(&tracker);
 }
 
 }  // namespace
@@ -177,12 +197,9 @@ void ZEKItemGroup::SetBoundsRect(const ZEKRect& rect) {
 
 bool ZEKItemGroup::Track(ZEKTracker* tracker) {
   bool changed = false;
-  const auto contains = [&](ZEKItem& m) {
-    return tracker != nullptr && ZEKGeometry::IsPointInRect(tracker->GetPoint(), m.GetBoundsRect());
-  };
   ForwardThenOwn(
-      [&](ZEKItem& m) {
-        if (contains(m)) m.Track(tracker);
+      [tracker](ZEKItem& m) {
+        if (tracker != nullptr) TrackMember(*tracker, m);
       },
       [&] { changed = ZEKEdgeItem::Track(tracker); });
   return changed;
@@ -222,8 +239,10 @@ bool ZEKItemGroup::IsNestedIn(const ZEKItem* item) const {
 }
 
 void ZEKItemGroup::AddItem(ZEKItem* item) {
-  // A member that held its own group would make every forwarded operation loop.
+  // A member that held its own group would make every forwarded operation loop; one of another
+  // dialog would outlive its dialog's items in the group.
   if (item == nullptr || IsDestroying() || IsNestedIn(item)) return;
+  if (item->GetParentDialog() != GetParentDialog()) return;
   // A member whose id changed since it joined is still the same member.
   if (members_.IndexOf(item) >= 0 || members_.FindByID(item->GetID()) != nullptr) return;
   if (members_.Prepend(item) != 0) return;

@@ -55,16 +55,16 @@ class ZEKItemGroup : public ZEKEdgeItem {
   void Move(int16_t h, int16_t v) override;
   // Members left of or above the new rectangle are shifted into it, sizes kept.
   void SetBoundsRect(const ZEKRect& rect) override;
-  // Members whose bounds contain the tracker's point (edges included), then the group; the
-  // answer is the group's own.
+  // Members under the tracker's point, each asked with the point in its own coordinates (edges
+  // included), then the group; the answer is the group's own.
   bool Track(ZEKTracker* tracker) override;
   // The size of the smallest rectangle around the members; (0, 0) without members.
   void GetBestSize(ZEKPoint& size) override;
   void LocalToScreenPoint(ZEKPoint& point) const override;
   void ScreenToLocalPoint(ZEKPoint& point) const override;
 
-  // Refused for a null item, the group itself, a group it is nested in, and an item whose id a
-  // member has already.
+  // Refused for a null item, the group itself, a group it is nested in, an item of another
+  // dialog, and an item whose id a member has already.
   void AddItem(ZEKItem* item) override;
   // A non-member leaves the list as it is; its group field is cleared only when it is this group.
   void RemoveItem(ZEKItem* item) override;

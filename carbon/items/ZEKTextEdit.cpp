@@ -97,8 +97,10 @@ void ZEKTextEdit::SetLargeIncrement(float increment) {
 }
 
 void ZEKTextEdit::DefaultNotify(ZEKNotifier* notifier) {
-  // Context-menu commands come from the edit's list, which a text edit does not have.
-  if (notifier != nullptr && notifier->IsNotifierType(kContextMenuChangedNotifier)) return;
+  if (notifier != nullptr && notifier->IsNotifierType(kContextMenuChangedNotifier)) {
+    RunContextMenuCommand();
+    return;
+  }
   ZEKTextStatic::DefaultNotify(notifier);
 }
 
@@ -107,10 +109,10 @@ void ZEKTextEdit::SendIntermediateChanged() {
   SendNotify(kIntermediateChangedNotifier);
 }
 
-void ZEKTextEdit::GetDialogString(int32_t index, ZEKString& out) {
+void ZEKTextEdit::GetDialogString(int32_t index, ZEKString& out, int32_t listID) {
   out.Clear();
   if (ZEKContext* context = ZEKContext::Get()) {
-    context->GetIndexString(context->GetPluginRef(), kDialogStringList, index, out);
+    context->GetIndexString(context->GetPluginRef(), listID, index, out);
   }
 }
 

@@ -40,7 +40,9 @@ class ZEKTextEdit : public ZEKTextStatic {
   // The clipboard holds text that can be pasted.
   virtual bool CanPaste() = 0;
   virtual void GetClipboardText(ZEKString& text) = 0;
-  // The edit-command list's texts and enabled entries; nothing without a list.
+  // The context-menu list's entries 1 to 4 (cut, copy, paste, clear): their texts from the
+  // dialog manager's edit strings and enabled by the selection and the clipboard; its active
+  // entry cleared. Nothing without a list.
   virtual void RefreshEditCommands();
 
   // True when the typed text was rejected or clamped: the focus then stays.
@@ -79,11 +81,14 @@ class ZEKTextEdit : public ZEKTextStatic {
 
  private:
   class CommittingScope;
-  // The dialog manager's own string list of dialog texts.
+  // The dialog manager's own string lists: dialog texts, and the edit commands' texts.
   static constexpr int32_t kDialogStringList = -4100;
+  static constexpr int32_t kEditCommandStringList = -4600;
   static constexpr int32_t kSelectAllKeyIndex = 9;
 
-  static void GetDialogString(int32_t index, ZEKString& out);
+  static void GetDialogString(int32_t index, ZEKString& out, int32_t listID = kDialogStringList);
+  // The context-menu command of the list's active entry, then no entry active.
+  void RunContextMenuCommand();
   // Outside a modal loop: the typed number is stored without alerts or notifiers.
   void StoreTypedNumber();
   // The commit of a numeric edit; true when the typed text was rejected or clamped.

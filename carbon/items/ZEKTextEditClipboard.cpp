@@ -4,6 +4,8 @@
 #include "carbon/items/ZEKTextEdit.h"
 #include "carbon/windows/SystemBeep.h"
 #include "model/dialogs/ZEKNotifier.h"
+#include "model/lists/ZEKEntry.h"
+#include "model/lists/ZEKList.h"
 
 namespace {
 
@@ -16,6 +18,9 @@ bool IsPlainPasswordText(const ZEKString& text) {
   return std::none_of(bytes, bytes + text.NarrowLength(),
                       [](char byte) { return static_cast<unsigned char>(byte) > 127; });
 }
+
+// The context menu's entry ids.
+enum EditCommand : int32_t { kCutCommand = 1, kCopyCommand, kPasteCommand, kClearCommand };
 
 }  // namespace
 
@@ -61,5 +66,43 @@ void ZEKTextEdit::DoClear() {
 }
 
 void ZEKTextEdit::RefreshEditCommands() {
-  // The entries live in the edit's context-menu list; a text edit has none to refresh.
+  ZEKList* list = GetList();
+  if (list == nullptr) return;
+  int32_t start = 0, end = 0;
+  GetSelectionRange(start, end);
+  const bool selected = start != end;
+  for (int32_t id = kCutCommand; id <= kClearCommand; ++id) {
+    ZEKEntry* entry = list->FindEntryByID(id);
+    if (entry == nullptr) continue;
+    ZEKString text;
+    GetDialogString(id, text, kEditCommandStringList);
+    if (!text.IsEmpty()) entry->SetText(text);
+    entry->Enable(id == kPasteCommand ? CanPaste() : selected);
+  }
+  list->SetActiveEntry(nullptr);
+}
+
+void ZEKTextEdit::RunContextMenuCommand() {
+  ZEKList* list = GetList();
+  const ZEKEntry* entry = list != nullptr ? list->GetActiveEntry() : nullptr;
+  if (entry == nullptr) return;
+  const int32_t command = entry->GetID();
+  // The command may destroy the edit, and with it the list.
+  list->SetActiveEntry(nullptr);
+  switch (command) {
+    case kCutCommand:
+      DoCut();
+      break;
+    case kCopyCommand:
+      DoCopy();
+      break;
+    case kPasteCommand:
+      DoPaste();
+      break;
+    case kClearCommand:
+      DoClear();
+      break;
+    default:
+      break;
+  }
 }

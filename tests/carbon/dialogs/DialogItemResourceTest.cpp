@@ -9,12 +9,15 @@
 
 #include "ModalFixture.h"
 #include "carbon/dialogs/DialogItemBuilder.h"
+#include "carbon/items/MacPopupList.h"
 #include "carbon/items/ZEKItemGroup.h"
 #include "carbon/items/ZEKPictureCheckBox.h"
 #include "carbon/items/ZEKPicturePushButton.h"
 #include "carbon/items/ZEKPictureRadioButton.h"
 #include "carbon/items/ZEKPictureStatic.h"
+#include "carbon/items/ZEKPopupMenu.h"
 #include "frame/PluginResourceScope.h"
+#include "model/lists/ZEKList.h"
 
 namespace {
 
@@ -380,6 +383,165 @@ TEST_F(DialogItemResourceTest, EveryControlDefinitionMakesItsTypeAndSetsUpInOrde
   // Only variation 4 of definition 0 made the default item and button: the fourth item.
   EXPECT_EQ(dialog->GetDefaultItemID(), 4);
   EXPECT_EQ(dialog->GetDefaultButtonID(), 4);
+}
+
+// The popup and spin-edit controls, each as its own kind; a list kind fills its list from the
+// 'MENU' its control's minimum names.
+constexpr int16_t kUnitsMenuID = 128;
+
+std::vector<uint8_t> UnitsMenu() {
+  sim::MenuTemplateFields menu;
+  menu.id = kUnitsMenuID;
+  menu.items = {{"pt"}, {"in"}, {"mm"}};
+  return sim::MenuTemplate(menu);
+}
+
+struct PopupRow {
+  int16_t procID;
+  bool (*isKind)(ZEKItem*);
+  int32_t entries;  // in the item's list
+};
+
+template <typename Kind>
+bool Is(ZEKItem* item) {
+  return dynamic_cast<Kind*>(item) != nullptr;
+}
+
+const PopupRow kPopupRows[] = {
+    {63 * 16, &Is<MacPopupList>, 3},
+    {1030 * 16, &Is<ZEKPopupMenu>, 3},
+    {1031 * 16, &Is<MacPopupList>, 3},
+};
+
+int32_t EntriesOf(ZEKItem& item) {
+  const ZEKList* list = item.GetList();
+  return list != nullptr ? list->CountEntries() : 0;
+}
+
+TEST_F(DialogItemResourceTest, PopupAndSpinEditControlsBecomeTheirKinds) {
+  AddResource(kx::FourCC("MENU"), kUnitsMenuID, UnitsMenu());
+  RecordingMacDialog* dialog = New(kDocumentStyle);
+  const PluginResourceScope scope(client());
+  int32_t id = 1;
+  for (const PopupRow& row : kPopupRows) {
+    SCOPED_TRACE(row.procID / 16);
+    const auto resourceID = static_cast<int16_t>(1000 + id);
+    host().ResourceFile(client()).Add(
+        kControlType, resourceID,
+        sim::ControlTemplate(Control(row.procID, "", 1, kUnitsMenuID, 9)));
+    const DialogItemRecord control{
+        {0, 0, 20, 120},
+        kControlItemKind,
+        false,
+        {static_cast<uint8_t>(resourceID >> 8), static_cast<uint8_t>(resourceID)}};
+    ZEKItem* item = BuildDialogItem(*dialog, control, id++);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(row.isKind(item)) << item->GetItemType();
+    EXPECT_EQ(EntriesOf(*item), row.entries);
+  }
+}
+
+// A group from a 'DITL' of popups and spin edits: hidden, numbered from its id, every member its
+// kind; a second group of the same resource gets members of its own.
+TEST_F(DialogItemResourceTest, GroupsFromResourcesTakePopupsAndSpinEdits) {
+  AddResource(kx::FourCC("MENU"), kUnitsMenuID, UnitsMenu());
+  std::vector<sim::DialogItem> items{sim::TextItem(kStaticTextItemKind, {10, 10, 26, 60}, "Size:")};
+  for (int16_t i = 0; i < static_cast<int16_t>(std::size(kPopupRows)); ++i) {
+    const auto top = static_cast<int16_t>(30 + 22 * i);
+    items.push_back(sim::ResourceItem(kControlItemKind,
+                                      {top, 10, static_cast<int16_t>(top + 20), 130},
+                                      static_cast<int16_t>(200 + i)));
+    AddControl(static_cast<int16_t>(200 + i),
+               Control(kPopupRows[i].procID, "", 1, kUnitsMenuID, 9));
+  }
+  AddDialog(760, items);
+  RecordingMacDialog* dialog = New(kDocumentStyle);
+  const int32_t count = static_cast<int32_t>(items.size());
+  ZEKItem* groups[2] = {};
+  for (ZEKItem*& made : groups) {
+    made = dialog->CreateItemGroupFromResource(760, 0, 0);
+    ASSERT_NE(made, nullptr);
+    auto* group = static_cast<ZEKItemGroup*>(made);
+    EXPECT_FALSE(group->IsVisible());
+    ASSERT_EQ(group->GetMembers().Count(), count);
+  }
+  // Members come newest first: the last record's item leads.
+  for (ZEKItem* made : groups) {
+    const ZEKItemList& members = static_cast<ZEKItemGroup*>(made)->GetMembers();
+    for (int32_t position = 1; position <= count; ++position) {
+      SCOPED_TRACE(position);
+      auto* item = static_cast<ZEKItem*>(*members.ElementAddress(count - position));
+      EXPECT_EQ(item->GetID(), 760 + position);
+      EXPECT_EQ(item->GetGroup(), made);
+      EXPECT_FALSE(item->IsVisible());
+      if (position == 1) continue;
+      const PopupRow& row = kPopupRows[position - 2];
+      EXPECT_TRUE(row.isKind(item)) << item->GetItemType();
+      EXPECT_EQ(EntriesOf(*item), row.entries);
+    }
+  }
+  // Showing one group leaves the other's members hidden.
+  groups[1]->Show(true);
+  const ZEKItemList& first = static_cast<ZEKItemGroup*>(groups[0])->GetMembers();
+  for (int32_t i = 0; i < first.Count(); ++i)
+    EXPECT_FALSE(static_cast<ZEKItem*>(*first.ElementAddress(i))->IsVisible()) << i;
+}
+
+// An item list cut at every length: the group takes the whole records and no more, and nothing
+// is read past the data.
+TEST_F(DialogItemResourceTest, GroupsFromCutItemListsTakeTheWholeRecords) {
+  const std::vector<uint8_t> whole = sim::DialogItemList(SampleItems());
+  AddControl(128, Control(4, "Save"));
+  RecordingMacDialog* dialog = New(kDocumentStyle);
+  for (std::size_t size = 0; size <= whole.size(); ++size) {
+    SCOPED_TRACE(size);
+    const std::vector<uint8_t> cut(whole.begin(),
+                                   whole.begin() + static_cast<std::ptrdiff_t>(size));
+    const auto id = static_cast<int16_t>(800 + size);
+    AddResource(kDialogType, id, sim::DialogTemplate(kDialogBounds, id, "Cut"));
+    AddResource(kItemListType, id, cut);
+    auto* group = static_cast<ZEKItemGroup*>(dialog->CreateItemGroupFromResource(id, 0, 0));
+    ASSERT_NE(group, nullptr);
+    EXPECT_FALSE(group->IsVisible());
+    const std::size_t records = ParseDialogItems(cut.data(), cut.size()).records.size();
+    EXPECT_EQ(static_cast<std::size_t>(group->GetMembers().Count()), records);
+    group->Destroy();
+  }
+}
+
+// A member that destroys another while the group shows them: the rest are shown, nothing
+// reaches the destroyed one.
+constexpr const char* kDestroyingType = "Test Destroying Show Type";
+
+class DestroyingOnShow : public TestModelItem {
+ public:
+  using TestModelItem::TestModelItem;
+  void Invalidate() override {}
+  void Show(bool show) override {
+    TestModelItem::Show(show);
+    if (!show) return;
+    if (ZEKItem* victim = GetParentDialog()->GetItem(GetID() - 1)) victim->Destroy();
+  }
+};
+
+TEST_F(DialogItemResourceTest, AMemberDestroyedWhileTheGroupShowsIsSkipped) {
+  ZEKItemFactory::Model().Register(
+      kDestroyingType,
+      [](const ZEKItemFactory::Arguments& a) -> ZEKItem* { return new DestroyingOnShow(a); });
+  AddControl(300, {{0, 0, 20, 80}, 0, 0, 0, 1090 * 16, kDestroyingType, std::nullopt});
+  AddDialog(770, {sim::TextItem(kStaticTextItemKind, {10, 10, 26, 60}, "A"),
+                  sim::ResourceItem(kControlItemKind, {30, 10, 50, 90}, 300),
+                  sim::TextItem(kStaticTextItemKind, {60, 10, 76, 60}, "C")});
+  RecordingMacDialog* dialog = New(kDocumentStyle);
+  auto* group = static_cast<ZEKItemGroup*>(dialog->CreateItemGroupFromResource(770, 0, 0));
+  ASSERT_NE(group, nullptr);
+  ASSERT_EQ(group->GetMembers().Count(), 3);
+  group->Show(true);
+  EXPECT_EQ(dialog->GetItem(771), nullptr);
+  EXPECT_EQ(group->GetMembers().Count(), 2);
+  EXPECT_TRUE(dialog->GetItem(772)->IsVisible());
+  EXPECT_TRUE(dialog->GetItem(773)->IsVisible());
+  EXPECT_TRUE(group->IsVisible());
 }
 
 }  // namespace

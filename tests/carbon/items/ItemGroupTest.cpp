@@ -13,6 +13,7 @@
 #include "model/dialogs/ZEKNotifier.h"
 #include "suites/NotifierAdapter.h"
 #include "tests/carbon/items/EdgeItemFixture.h"
+#include "tests/support/TestTracker.h"
 
 namespace {
 
@@ -36,6 +37,32 @@ class OrderProbe : public ProbeItem {
     valueSets.push_back(GetID());
     ProbeItem::SetFloatValue(value);
   }
+};
+
+constexpr const char* kTrackProbeType = "ZEK Track Probe Type";
+
+// Each track: the probe's id and the tracker's point it was asked with.
+struct TrackCall {
+  int32_t id;
+  ZEKPoint point;
+  bool operator==(const TrackCall&) const = default;
+};
+std::vector<TrackCall> trackCalls;
+
+class TrackProbe : public ProbeItem {
+ public:
+  using ProbeItem::ProbeItem;
+  static ZEKItem* Make(const ZEKItemFactory::Arguments& arguments) {
+    return new TrackProbe(arguments);
+  }
+  bool Track(ZEKTracker* tracker) override {
+    trackCalls.push_back({GetID(), tracker->GetPoint()});
+    // A member that moves the point must not move it for the next one.
+    tracker->SetPoint({-1, -1});
+    if (destroysSelf) Destroy();
+    return false;
+  }
+  bool destroysSelf = false;
 };
 
 std::string TypeOf(ZEKNotifierRef handle) {
@@ -65,7 +92,9 @@ class ItemGroupTest : public EdgeItemFixture {
           return new ZEKItemGroup(&a.dialog, a.id, a.bounds, a.init, a.userData, a.options);
         });
     ZEKItemFactory::Model().Register(kOrderProbeType, &OrderProbe::Make);
+    ZEKItemFactory::Model().Register(kTrackProbeType, &TrackProbe::Make);
     valueSets.clear();
+    trackCalls.clear();
     groupNotes.clear();
     dialogNotes.clear();
   }
@@ -257,4 +286,73 @@ TEST_F(ItemGroupTest, MembershipRefusesDuplicatesAndLoopsAndMovesBetweenGroups) 
   second.RemoveItem(&a);
   EXPECT_EQ(a.GetGroup(), nullptr);
   EXPECT_THAT(MemberIDs(second), IsEmpty());
+}
+
+// The tracker's point is the group's; each member is asked in its own coordinates, and only when
+// the point lies on it.
+TEST_F(ItemGroupTest, TrackingAsksTheMembersUnderThePointInTheirOwnCoordinates) {
+  // Bounds at dialog-local (50, 100), local rectangle at (0, 0): group-local (0, 0) is
+  // dialog-local (50, 100).
+  ZEKItemGroup& group = AddGroup(10, ZEKGeometry::MakeRect(100, 50, 300, 150));
+  auto& left =
+      static_cast<TrackProbe&>(Add(1, ZEKGeometry::MakeRect(100, 50, 140, 70), kTrackProbeType));
+  auto& right =
+      static_cast<TrackProbe&>(Add(2, ZEKGeometry::MakeRect(140, 50, 180, 70), kTrackProbeType));
+  auto& far =
+      static_cast<TrackProbe&>(Add(3, ZEKGeometry::MakeRect(10, 10, 30, 30), kTrackProbeType));
+  group.AddItem(&left);
+  group.AddItem(&right);
+  group.AddItem(&far);
+  struct Case {
+    ZEKPoint groupPoint;  // {v, h}
+    std::vector<TrackCall> calls;
+  };
+  const Case cases[] = {
+      // Inside the left member only; (10, 10) group-local is (10, 10) in it.
+      {{10, 10}, {{1, {10, 10}}}},
+      // On the shared edge: both, newest first, each with its own point.
+      {{10, 40}, {{2, {10, 0}}, {1, {10, 40}}}},
+      // Dialog-local (20, 20) lies on the far member, but as a group point it is on the left one;
+      // the old comparison of group points with dialog bounds would have asked the far one.
+      {{20, 20}, {{1, {20, 20}}}},
+      {{30, 90}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.groupPoint.v << "," << c.groupPoint.h);
+    trackCalls.clear();
+    ZEKPoint screen = c.groupPoint;
+    group.LocalToScreenPoint(screen);
+    TestTracker tracker;
+    tracker.SetPoints(c.groupPoint, screen);
+    group.Track(&tracker);
+    EXPECT_EQ(trackCalls, c.calls);
+    EXPECT_EQ(tracker.GetPoint(), c.groupPoint);
+  }
+
+  // A member that goes while it tracks: the others are still asked, the point is restored.
+  right.destroysSelf = true;
+  trackCalls.clear();
+  ZEKPoint screen{10, 40};
+  group.LocalToScreenPoint(screen);
+  TestTracker tracker;
+  tracker.SetPoints({10, 40}, screen);
+  group.Track(&tracker);
+  EXPECT_EQ(trackCalls, (std::vector<TrackCall>{{2, {10, 0}}, {1, {10, 40}}}));
+  EXPECT_EQ(tracker.GetPoint(), (ZEKPoint{10, 40}));
+  EXPECT_THAT(MemberIDs(group), ElementsAre(3, 1));
+}
+
+TEST_F(ItemGroupTest, AnItemOfAnotherDialogDoesNotJoin) {
+  ZEKItemGroup& group = AddGroup(10);
+  ZEKDialog* other = ZEKDialog::Create(client(), "Other", 1001, kPaletteStyle, {}, 0, 0);
+  ASSERT_NE(other, nullptr);
+  ZEKItem* stranger = other->CreateItem(1, kProbeType, {10, 20, 30, 60}, {}, 0, 0);
+  ASSERT_NE(stranger, nullptr);
+
+  group.AddItem(stranger);
+  EXPECT_THAT(MemberIDs(group), IsEmpty());
+  EXPECT_EQ(stranger->GetGroup(), nullptr);
+  // Its own dialog's items still join.
+  group.AddItem(&Add(1));
+  EXPECT_THAT(MemberIDs(group), ElementsAre(1));
 }
