@@ -52,11 +52,8 @@ constexpr Point kSliderButton{54, 282};
 constexpr Point kNote{54, 136};
 constexpr Point kSpinUpArrow{81, 23};
 constexpr Point kSizePopupArrow{86, 252};
-// The slider in the popup under the button, in the popup window's content: its track starts 5
-// pixels into the slider at h 1 and runs 102 pixels for the range of 100, so its thumb at 50 and
-// the place of 80.
-constexpr Point kPopupSliderAtHalf{8, 57};
-constexpr Point kPopupSliderAtEighty{8, 88};
+// The popup slider moves a step per arrow key.
+constexpr int kSliderSteps = 3;
 // The language list of the change-language dialog, in its content.
 constexpr Point kLanguagePopup{46, 150};
 // The arrow is held this long on the virtual clock.
@@ -69,6 +66,7 @@ constexpr UInt32 kOption = 0x800;
 constexpr UInt32 kControl = 0x1000;
 constexpr UInt16 kAKey = 0x00;
 constexpr UInt16 kEqualsKey = 24;
+constexpr UInt16 kRightArrowKey = 0x7C;
 
 sim::ControlTemplateFields Control(int16_t procID, int16_t value, int16_t minimum,
                                    int16_t maximum) {
@@ -220,11 +218,13 @@ bool RunPopupsSessions(const char* dialogManagerPath, const char* popupsClientPa
         printMenus();
         ClickAt(window, kSliderButton, "the popup control button");
       },
+      [] {
+        std::printf("  host: presses the right arrow %d times\n", kSliderSteps);
+        for (int step = 0; step < kSliderSteps; ++step)
+          sim::Input().After(kUserPause).Key(kRightArrowKey);
+      },
       [&window, &pictures] {
-        WindowRef popup = WindowOver(window);
-        pictures.Take(popup, "popups-slider.png");
-        DragFrom(popup, kPopupSliderAtHalf, kPopupSliderAtEighty,
-                 "the popup slider's thumb from 50 to 80");
+        pictures.Take(WindowOver(window), "popups-slider.png");
         PressKey("Escape", kEscapeKey);
       },
       [&window] {
@@ -260,7 +260,7 @@ bool RunPopupsSessions(const char* dialogManagerPath, const char* popupsClientPa
   }};
   const ScriptedSession session{
       "choose \"Picas\", a shape two levels down and \"72 pt\", hold the spin edit's up arrow, "
-      "slide and escape the popup slider, copy the note from its context menu, choose Japanese "
+      "move and escape the popup slider, copy the note from its context menu, choose Japanese "
       "in the change-language dialog, then Return",
       [&window, &phases](WindowRef front, Pictures&) {
         window = front;
