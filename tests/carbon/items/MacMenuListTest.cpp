@@ -14,6 +14,7 @@
 #include "MenuListFixture.h"
 #include "carbon/items/MacHierarchyMenuList.h"
 #include "carbon/items/MacMenuList.h"
+#include "carbon/items/ZEKPopupMenu.h"
 #include "frame/ZEKString.h"
 #include "model/lists/ZEKEntry.h"
 #include "model/lists/ZEKListEntry.h"
@@ -255,4 +256,34 @@ TEST_F(MacMenuListTest, SubmenusStopAtTheHighestMenuID) {
   EXPECT_EQ(build.CountMenus(), 1 + 901);
   EXPECT_NE(GetMenuHandle(32767), nullptr);
 }
+}  // namespace
+
+namespace {
+
+// Loading entries enables and shows a popup menu item that gets some and disables one that
+// gets none; only a pull-down one makes an entry selected in the menu active.
+TEST_F(MacMenuListTest, APopupMenuItemFollowsItsListsLoadAndPullDownStyle) {
+  EntryRecordingItem item(&dialog(), 40, ZEKPopupMenu::kTypeName);
+  auto list = Flat(&item);
+  item.Enable(false);
+  item.Show(false);
+  list->LoadFromResourceID(ZEKList::kLanguageListID);
+  EXPECT_GT(list->CountEntries(), 0);
+  EXPECT_TRUE(item.IsEnabled());
+  EXPECT_TRUE(item.IsVisible());
+  list->RemoveAllEntries();
+  list->LoadFromResourceID(4242);
+  EXPECT_EQ(list->CountEntries(), 0);
+  EXPECT_FALSE(item.IsEnabled());
+
+  AddEntry(*list, "a");
+  ZEKEntry* b = AddEntry(*list, "b");
+  b->SelectInMenu(true);
+  EXPECT_EQ(list->GetActiveEntry(), nullptr);
+  item.SetItemStyle(ZEKPopupMenu::kPullDownStyle);
+  b->SelectInMenu(true);
+  EXPECT_EQ(list->GetActiveEntry(), b);
+  list.reset();
+}
+
 }  // namespace

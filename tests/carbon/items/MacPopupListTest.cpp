@@ -128,8 +128,9 @@ TEST_F(MacPopupListTest, AnEmptyListGivesZeroLimitsAndValue) {
 
 // Texts and values pick the entry that spells them; anything else leaves no entry active.
 TEST_F(MacPopupListTest, TextsAndValuesPickTheEntryThatSpellsThem) {
-  MacPopupList& popup = AddPopup({"1.5", "2.5", "in"});
+  MacPopupList& popup = AddPopup({"1.5", "2.5", "in", "in"});
   ZEKList& list = *popup.GetList();
+  // Of two entries of one text, the first is taken.
   popup.SetText(ZEKString("in"));
   EXPECT_EQ(list.GetActiveEntry(), list.GetEntryAtIndex(2));
   EXPECT_TRUE(popup.IsKnown());
