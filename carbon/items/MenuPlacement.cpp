@@ -57,12 +57,11 @@ int32_t PopUpMenuAt(MenuRef menu, const Rect& anchor, bool below) {
   const Point mouse = MouseLocation();
   const Point where = Contains(anchor, mouse) ? mouse : Point{ToShort(top), ToShort(left)};
   if (Rect area{}; MenuArea(where, area)) {
-    if (top + height > area.bottom) top = area.bottom - height;
-    if (below) {
-      top = std::max<int32_t>(top, area.top);
-    } else if (left + width > area.right) {
-      left = anchor.left - width;
+    if (top + height > area.bottom) {
+      top = area.bottom - height;
+      if (below) top = std::max<int32_t>(top, area.top);
     }
+    if (!below && left + width > area.right) left = anchor.left - width;
   }
   return PopUpMenuSelect(menu, ToShort(top), ToShort(left), 0);
 }

@@ -127,11 +127,11 @@ TEST_F(MenuPlacementTest, MenusOpenBelowOrBesideInsideTheirScreensArea) {
        kAnchorTopPlus1,
        kAnchorLeftLessWidth},
       {"below an anchor on no screen",
-       {-3000, -3000, -2980, -2900},
+       {2000, 100, 2020, 160},
        true,
        3,
        kMainScreen,
-       kAreaTop,
+       kAreaBottomLessHeight,
        kAnchorLeftPlus1},
   };
   for (const PlacementCase& c : cases) {
