@@ -7,6 +7,7 @@
 #include "handles/NotifierRegistry.h"
 #include "handles/RefTargets.h"
 #include "model/dialogs/HostContextScope.h"
+#include "model/dialogs/RectCorners.h"
 #include "model/dialogs/TimerTable.h"
 #include "model/dialogs/ToolTipOwner.h"
 #include "model/dialogs/ZEKTracker.h"
@@ -115,25 +116,12 @@ ZEKRect ZEKBase::GetLocalRect() const {
                                ZEKGeometry::RectHeight(bounds));
 }
 
-namespace {
-
-template <typename Convert>
-void ConvertCorners(ZEKRect& rect, Convert&& convert) {
-  ZEKPoint topLeft{rect.top, rect.left};
-  ZEKPoint bottomRight{rect.bottom, rect.right};
-  convert(topLeft);
-  convert(bottomRight);
-  rect = {topLeft.v, topLeft.h, bottomRight.v, bottomRight.h};
-}
-
-}  // namespace
-
 void ZEKBase::LocalToScreenRect(ZEKRect& rect) const {
-  ConvertCorners(rect, [this](ZEKPoint& point) { LocalToScreenPoint(point); });
+  ZEKGeometry::ConvertCorners(rect, [this](ZEKPoint& point) { LocalToScreenPoint(point); });
 }
 
 void ZEKBase::ScreenToLocalRect(ZEKRect& rect) const {
-  ConvertCorners(rect, [this](ZEKPoint& point) { ScreenToLocalPoint(point); });
+  ZEKGeometry::ConvertCorners(rect, [this](ZEKPoint& point) { ScreenToLocalPoint(point); });
 }
 
 void ZEKBase::SetText(const ZEKString& text) {

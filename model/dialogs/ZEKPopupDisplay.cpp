@@ -7,6 +7,7 @@
 #include "frame/ZEKContext.h"
 #include "handles/Verify.h"
 #include "model/dialogs/ItemTypeNames.h"
+#include "model/dialogs/RectCorners.h"
 #include "model/dialogs/TimerTable.h"
 #include "model/dialogs/ToolTipWindowInit.h"
 #include "model/dialogs/ZEKDialog.h"
@@ -60,19 +61,11 @@ OpaqueWindowPtr* ZEKPopupDisplay::GetWindowRef() const {
 }
 
 void ZEKPopupDisplay::LocalToScreenRect(ZEKRect& rect) const {
-  ZEKPoint topLeft{rect.top, rect.left};
-  ZEKPoint bottomRight{rect.bottom, rect.right};
-  LocalToScreenPoint(topLeft);
-  LocalToScreenPoint(bottomRight);
-  rect = {topLeft.v, topLeft.h, bottomRight.v, bottomRight.h};
+  ZEKGeometry::ConvertCorners(rect, [this](ZEKPoint& point) { LocalToScreenPoint(point); });
 }
 
 void ZEKPopupDisplay::ScreenToLocalRect(ZEKRect& rect) const {
-  ZEKPoint topLeft{rect.top, rect.left};
-  ZEKPoint bottomRight{rect.bottom, rect.right};
-  ScreenToLocalPoint(topLeft);
-  ScreenToLocalPoint(bottomRight);
-  rect = {topLeft.v, topLeft.h, bottomRight.v, bottomRight.h};
+  ZEKGeometry::ConvertCorners(rect, [this](ZEKPoint& point) { ScreenToLocalPoint(point); });
 }
 
 void ZEKPopupDisplay::SetText(const ZEKString& text) {

@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "frame/Geometry.h"
-#include "frame/ZEKContext.h"
 #include "model/dialogs/EntryPopup.h"
 #include "model/dialogs/TrackerActions.h"
 #include "model/dialogs/WatchedDialog.h"
@@ -11,24 +10,15 @@
 #include "model/dialogs/ZEKItem.h"
 #include "model/dialogs/ZEKNotifier.h"
 #include "model/dialogs/ZEKTracker.h"
+#include "model/lists/FullTextPopupOption.h"
 #include "model/lists/ZEKEntry.h"
 #include "model/lists/ZEKEntryPopupDisplay.h"
 #include "model/lists/ZEKList.h"
 
 namespace {
 
-// Context option: truncated entry texts show whole in a popup.
-constexpr uint32_t kFullTextPopups = 0x80000;
-// The mouse must rest this far inside the text.
-constexpr int32_t kTextInset = 2;
-
 // The entry whose text the popup shows; compared, never read.
 const ZEKEntry* showingEntry = nullptr;
-
-bool FullTextPopupsEnabled() {
-  const ZEKContext* context = ZEKContext::Get();
-  return context != nullptr && (context->GetOptions() & kFullTextPopups) != 0;
-}
 
 }  // namespace
 
@@ -37,12 +27,12 @@ bool ZEKEntry::IsShowingTextPopup() const {
 }
 
 void ZEKEntry::TrackTextPopup(ZEKTracker* tracker) {
-  if (tracker == nullptr || !FullTextPopupsEnabled()) return;
+  if (tracker == nullptr || !FullTextPopup::IsEnabled()) return;
   ZEKPoint point = tracker->GetPoint();
   ZEKItem* item = list_->GetItem();
   if (item != nullptr) item->LocalToScreenPoint(point);
   ScreenToLocalPoint(point);
-  const ZEKRect text = ZEKGeometry::InsetRect(cachedRect_, kTextInset);
+  const ZEKRect text = ZEKGeometry::InsetRect(cachedRect_, FullTextPopup::kTextInset);
   if (!truncated_ || !ZEKGeometry::IsPointInRect(point, text)) {
     ShowTextPopup(false);
     return;

@@ -1,6 +1,6 @@
 // The full-text popup of tree entries whose text does not fit their row.
 #include "frame/Geometry.h"
-#include "frame/ZEKContext.h"
+#include "frame/NoCopy.h"
 #include "frame/ZEKPlatformServices.h"
 #include "model/dialogs/EntryPopup.h"
 #include "model/dialogs/TrackerActions.h"
@@ -10,6 +10,7 @@
 #include "model/dialogs/ZEKItem.h"
 #include "model/dialogs/ZEKNotifier.h"
 #include "model/dialogs/ZEKTracker.h"
+#include "model/lists/FullTextPopupOption.h"
 #include "model/lists/ZEKEntryPopupDisplay.h"
 #include "model/lists/ZEKHierarchyList.h"
 #include "model/lists/ZEKListEntry.h"
@@ -19,16 +20,8 @@ namespace {
 
 using ZEKTreeSelection::ClickRule;
 
-constexpr uint32_t kFullTextPopups = 0x80000;
-constexpr int32_t kTextInset = 2;
-
 // The entry whose text the popup shows; compared, never read.
 const ZEKListEntry* showingEntry = nullptr;
-
-bool FullTextPopupsEnabled() {
-  const ZEKContext* context = ZEKContext::Get();
-  return context != nullptr && (context->GetOptions() & kFullTextPopups) != 0;
-}
 
 // Sets the entry's descend flag for one hit test.
 class DescendScope : public Tessel::NoCopy {
@@ -70,7 +63,7 @@ bool ZEKListEntry::IsShowingFullTextPopup() const {
 
 void ZEKListEntry::TrackFullTextPopup(ZEKTracker* tracker) {
   ZEKHierarchyList* level = GetList();
-  if (tracker == nullptr || level == nullptr || !FullTextPopupsEnabled()) return;
+  if (tracker == nullptr || level == nullptr || !FullTextPopup::IsEnabled()) return;
   const ZEKItem* root = level->GetRootItem();
   if (root == nullptr) return;
   const ZEKPoint mouse = ZEKPlatformServices::Get().GetGlobalMouse();
@@ -83,7 +76,7 @@ void ZEKListEntry::TrackFullTextPopup(ZEKTracker* tracker) {
   }
   ZEKPoint inTarget = mouse;
   target->ScreenToLocalPoint(inTarget);
-  const ZEKRect text = ZEKGeometry::InsetRect(target->GetCachedRect(), kTextInset);
+  const ZEKRect text = ZEKGeometry::InsetRect(target->GetCachedRect(), FullTextPopup::kTextInset);
   if (ZEKGeometry::IsPointInRect(inTarget, text) && target->IsTruncated() &&
       !tracker->TestAction(TrackerAction::kMouseDown) && !target->IsShowingFullTextPopup()) {
     ShowFullTextPopup(target, true, tracker);

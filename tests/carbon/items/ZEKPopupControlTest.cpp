@@ -12,11 +12,14 @@
 #include <TestTracker.h>
 
 #include "KeyTracker.h"
+#include "LeakCounts.h"
+#include "carbon/drawing/MacDrawer.h"
 #include "carbon/items/ZEKDial.h"
 #include "carbon/items/ZEKPopupControl.h"
 #include "carbon/items/ZEKSlider.h"
 #include "model/dialogs/TickClock.h"
 #include "model/dialogs/TimerTable.h"
+#include "model/lists/ZEKThemePictures.h"
 #include "tests/carbon/dialogs/ModalFixture.h"
 
 namespace {
@@ -125,12 +128,23 @@ class ZEKPopupControlTest : public ModalFixture {
     control_->SetFloatMax(100);
     control_->SetSmallIncrement(1);
     control_->SetFloatValue(50);
+    // A first run makes what lasts for the process (handles of the tracker, the cursor and the
+    // key handling): one with an arrow key and Escape before the counts are taken.
+    sim::Input().Call([this] {
+      if (ZEKItem* item = control_->GetPopupItem()) ArrowOnItem(*item);
+    });
+    sim::Input().Key(kEscapeKey);
+    Press();
     owner_->notifiers.clear();
-    baseline_ = State();
+    baseline_ = LeakCounts::Now();
   }
 
-  // A press on the control's centre, which runs the popup's loop over what is scripted.
-  void Press() { tracker_.Press(*control_, {10, 10}, ++time_); }
+  // A press on the control's centre, which runs the popup's loop over what is scripted. The
+  // tracker is made here so that it is the current one, as the platform's is for a real press.
+  void Press() {
+    TestTracker tracker;
+    tracker.Press(*control_, {10, 10}, ++time_);
+  }
   // Steps the popup's item by one arrow key, as the popup dialog hands keys to it.
   static void ArrowOnItem(ZEKItem& item, uint16_t key = TrackerKey::kRight) {
     KeyTracker keys;
@@ -151,25 +165,27 @@ class ZEKPopupControlTest : public ModalFixture {
   }
   // Serves the timers a little after now, as the next tracker step would.
   static void ServeTimersLater() {
-    sim::Advance(std::chrono::milliseconds(50));
+    sim::Advance(50000);
     TimerTable::RunTimers(nullptr, false, GetTickMilliseconds());
   }
 
   RecordingMacDialog* owner_ = nullptr;
   ZEKPopupControl* control_ = nullptr;
-  RunState baseline_{};
-  TestTracker tracker_;
+  LeakCounts baseline_{};
   uint32_t time_ = 1000;
 };
 
 TEST_F(ZEKPopupControlTest, TheButtonReportsTheControlTypeWithItsMasksAndValue) {
   EXPECT_STREQ(control_->GetItemType(), ZEKPopupControl::kTypeName);
   EXPECT_EQ(control_->GetMask() & 0x80060006u, 0x80060006u);
-  EXPECT_EQ(control_->GetValueAtOpen(), 0.0f);
+  // The value at the press.
+  EXPECT_EQ(control_->GetValueAtOpen(), 50.0f);
   // One word for every popup control.
   auto* other = dynamic_cast<ZEKPopupControl*>(
       owner_->CreateItem(2, ZEKPopupControl::kButtonTypeName, {40, 150, 60, 170}, {}, 0, 0));
   ASSERT_NE(other, nullptr);
+  // The value at construction.
+  EXPECT_EQ(other->GetValueAtOpen(), 0.0f);
   control_->SetSharedWord(77);
   EXPECT_EQ(other->GetSharedWord(), 77u);
   ZEKPopupControl::ResetSharedState();
@@ -200,8 +216,9 @@ TEST_P(ZEKPopupControlEndTest, ArrowsFollowAndTheKeyDecides) {
     const ZEKRect at = ControlOnScreen();
     EXPECT_EQ(bounds.top, at.bottom);
     EXPECT_EQ(bounds.right, at.right);
-    EXPECT_EQ(bounds.right - bounds.left, 120);
-    EXPECT_EQ(bounds.bottom - bounds.top, 20);
+    const ZEKRect size = ZEKPopupControl::LayoutFor(0, owner_->IsModal(), 100).dialogRect;
+    EXPECT_EQ(bounds.right - bounds.left, size.right);
+    EXPECT_EQ(bounds.bottom - bounds.top, size.bottom);
     item = control_->GetPopupItem();
     ASSERT_NE(dynamic_cast<ZEKSlider*>(item), nullptr);
     EXPECT_EQ(item->GetItemStyle(), 2000);
@@ -220,7 +237,7 @@ TEST_P(ZEKPopupControlEndTest, ArrowsFollowAndTheKeyDecides) {
   EXPECT_FALSE(control_->IsMenuShown());
   EXPECT_FALSE(control_->IsPopupRunning());
   EXPECT_EQ(control_->GetPopupDialog(), nullptr);
-  EXPECT_EQ(State(), baseline_);
+  EXPECT_EQ(LeakCounts::Now(), baseline_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ZEKPopupControlEndTest,
@@ -249,7 +266,7 @@ TEST_F(ZEKPopupControlTest, DraggingTheSliderReportsEachChangeThenTheRelease) {
   Press();
   EXPECT_EQ(Count(kUserChanged), 2u);
   EXPECT_GT(control_->GetFloatValue(), 50.0f);
-  EXPECT_EQ(State(), baseline_);
+  EXPECT_EQ(LeakCounts::Now(), baseline_);
 }
 
 // A press on the control while the popup is open ends the run; the popup it built is gone.
@@ -263,20 +280,23 @@ TEST_F(ZEKPopupControlTest, APressOutsideThePopupClosesAndFreesIt) {
   EXPECT_FALSE(control_->IsMenuShown());
   EXPECT_EQ(Count(kUserChanged), 0u);
   ServeTimersLater();
-  EXPECT_EQ(State(), baseline_);
+  EXPECT_EQ(LeakCounts::Now(), baseline_);
 }
 
 // The control destroyed inside its own run: nothing of it is touched afterwards, and the close
 // hit's timer frees the popup it built.
 TEST_F(ZEKPopupControlTest, DestroyedWhileOpenItsTimerFreesThePopup) {
-  sim::Input().Call([&] { control_->Destroy(); });
-  const size_t dialogs = baseline_.dialogs;
+  bool timerPending = false;
+  sim::Input().Call([&] {
+    control_->Destroy();
+    timerPending = TimerTable::Count() > 0;
+  });
   Press();
+  EXPECT_TRUE(timerPending);
   EXPECT_EQ(owner_->GetItem(1), nullptr);
-  EXPECT_EQ(ZEKDialogList::Global().Count(), dialogs + 1);
   ServeTimersLater();
-  EXPECT_EQ(ZEKDialogList::Global().Count(), dialogs);
-  EXPECT_EQ(sim::LiveCount(sim::ObjectKind::Window), baseline_.windows);
+  EXPECT_EQ(TimerTable::Count(), 0u);
+  EXPECT_EQ(LeakCounts::Now(), baseline_);
 }
 
 // A dialog the plug-in supplies: run as it is, no procedures installed, no value put back, no
@@ -286,7 +306,7 @@ TEST_F(ZEKPopupControlTest, ASuppliedDialogRunsUntouched) {
   ZEKItem* slider = supplied->CreateItem(1, ZEKSlider::kTypeName, {4, 1, 12, 114}, {}, 0, 0);
   ASSERT_NE(slider, nullptr);
   control_->SetOwnerPair(5, supplied);
-  const RunState before = State();
+  const LeakCounts before = LeakCounts::Now();
   sim::Input().Call([&] {
     EXPECT_EQ(control_->GetPopupDialog(), supplied);
     EXPECT_EQ(control_->GetPopupItem(), slider);
@@ -302,7 +322,7 @@ TEST_F(ZEKPopupControlTest, ASuppliedDialogRunsUntouched) {
   EXPECT_EQ(Count(kUserChanged), 0u);
   EXPECT_TRUE(ZEKDialogList::Global().Contains(supplied));
   EXPECT_FALSE(control_->IsMenuShown());
-  EXPECT_EQ(State(), before);
+  EXPECT_EQ(LeakCounts::Now(), before);
 }
 
 // A supplied dialog that went before the press: nothing opens and the control draws closed.
@@ -313,21 +333,37 @@ TEST_F(ZEKPopupControlTest, ASuppliedDialogDestroyedBeforehandOpensNothing) {
   Press();
   EXPECT_FALSE(control_->IsMenuShown());
   EXPECT_FALSE(control_->IsPopupRunning());
-  EXPECT_EQ(State(), baseline_);
+  EXPECT_EQ(LeakCounts::Now(), baseline_);
 }
 
-// A popup whose window cannot be made: the failure reaches the caller, the control is closed
-// again and nothing is left behind.
-TEST_F(ZEKPopupControlTest, AWindowFailureLeavesTheControlClosedAndNothingBehind) {
-  sim::Fail(sim::Api::CreateNewWindow);
-  try {
-    Press();
-  } catch (...) {
-    // The dialog's creation failure propagates through the tracker.
-  }
+// A supplied dialog that its own plug-in destroys while it runs: the run ends, the control
+// closes and nothing of the dialog is read afterwards.
+TEST_F(ZEKPopupControlTest, ASuppliedDialogDestroyedWhileOpenEndsTheRun) {
+  RecordingMacDialog* supplied = New(ZEKDialog::kPopupModalStyle);
+  ASSERT_NE(supplied->CreateItem(1, ZEKSlider::kTypeName, {4, 1, 12, 114}, {}, 0, 0), nullptr);
+  control_->SetOwnerPair(0, supplied);
+  sim::Input().Call([&] { supplied->Destroy(); });
+  Press();
   EXPECT_FALSE(control_->IsMenuShown());
   EXPECT_FALSE(control_->IsPopupRunning());
-  EXPECT_EQ(State(), baseline_);
+  EXPECT_EQ(control_->GetPopupItem(), nullptr);
+  EXPECT_EQ(Count(kUserChanged), 0u);
+  EXPECT_EQ(LeakCounts::Now(), baseline_);
+}
+
+ZEKDialog* NoDialog(KXPluginRef, int32_t, int32_t, ZEKVirtualBase::InitProc, uintptr_t, uint32_t) {
+  return nullptr;
+}
+
+// A popup dialog that cannot be made: the failure reaches the caller of the press, the control
+// is closed again and nothing is left behind.
+TEST_F(ZEKPopupControlTest, ACreationFailureReachesTheCallerWithTheControlClosed) {
+  ZEKDialog::SetFactory(&NoDialog);
+  EXPECT_THROW(Press(), Tessel::KXErrException);
+  ZEKDialog::SetFactory(&RecordingMacDialog::Make);
+  EXPECT_FALSE(control_->IsMenuShown());
+  EXPECT_FALSE(control_->IsPopupRunning());
+  EXPECT_EQ(LeakCounts::Now(), baseline_);
 }
 
 TEST_F(ZEKPopupControlTest, ADisabledControlAnswersNothing) {
@@ -341,6 +377,55 @@ TEST_F(ZEKPopupControlTest, ADisabledControlAnswersNothing) {
     EXPECT_FALSE(control_->DefaultTrack(&tracker));
   }
   EXPECT_FALSE(control_->IsMenuShown());
+}
+
+// A drawer over the window that records the icons drawn.
+class IconRecordingDrawer : public MacDrawer {
+ public:
+  IconRecordingDrawer(WindowRef window, const ZEKRect& bounds)
+      : MacDrawer(GetWindowPort(window), bounds, 0, false, DrawerPort::kMakeCurrent,
+                  DrawerClip::kAnywhere) {}
+  void DrawIcon(ZEKIcon* icon, ZEKPoint point, ZEKIconState) override {
+    icons.push_back(icon);
+    at = point;
+  }
+  std::vector<ZEKIcon*> icons;
+  ZEKPoint at{};
+};
+
+// From 10.0 on the control draws one theme picture at its corner: the left arrows up to 19
+// pixels high, the right ones above; closed, open and disabled. Hidden, it draws nothing.
+TEST_F(ZEKPopupControlTest, ItDrawsTheThemeArrowOfItsHeightAndState) {
+  struct Case {
+    const char* what;
+    int16_t height;
+    bool enabled, open, visible;
+    int32_t picture;  // -1: none
+  } cases[] = {
+      {"small closed", 19, true, false, true, 7},    {"small open", 19, true, true, true, 8},
+      {"small disabled", 19, false, false, true, 9}, {"large closed", 20, true, false, true, 19},
+      {"large open", 20, true, true, true, 20},      {"large disabled", 20, false, true, true, 21},
+      {"hidden", 20, true, false, false, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    control_->Enable(c.enabled);
+    control_->SetMenuShown(c.open);
+    control_->Show(c.visible);
+    IconRecordingDrawer drawer(owner_->GetWindowRef(),
+                               {5, 6, static_cast<int16_t>(5 + c.height), 26});
+    control_->DefaultDraw(&drawer);
+    if (c.picture < 0) {
+      EXPECT_TRUE(drawer.icons.empty());
+      continue;
+    }
+    ASSERT_EQ(drawer.icons.size(), 1u);
+    EXPECT_EQ(drawer.icons[0], GetThemePicture(*ZEKContext::Get(), c.picture));
+    const ZEKRect bounds = drawer.GetBoundsRect();
+    EXPECT_EQ(drawer.at.v, bounds.top);
+    EXPECT_EQ(drawer.at.h, bounds.left);
+  }
+  control_->SetMenuShown(false);
 }
 
 }  // namespace
