@@ -76,7 +76,8 @@ void ZEKTextEdit::RefreshEditCommands() {
     if (entry == nullptr) continue;
     ZEKString text;
     GetDialogString(id, text, kEditCommandStringList);
-    if (!text.IsEmpty()) entry->SetText(text);
+    // Setting a text redraws the edit: only a new one is set.
+    if (!text.IsEmpty() && text != entry->Text()) entry->SetText(text);
     entry->Enable(id == kPasteCommand ? CanPaste() : selected);
   }
   list->SetActiveEntry(nullptr);

@@ -59,7 +59,7 @@ TEST_F(ItemGroupSuiteTest, TheControlsOfMembersFollowTheGroupUntilTheyLeaveIt) {
   dialogs->Destroy(p.dialog);
 }
 
-TEST_F(ItemGroupSuiteTest, AGroupOfAnotherDialogTakesNoNewItem) {
+TEST_F(ItemGroupSuiteTest, AGroupOfAnotherDialogTakesNoItem) {
   ZEKItemRef otherGroup = nullptr;
   const Prefs other = Open("Other", otherGroup);
   ZEKItemRef toolsGroup = nullptr;
@@ -67,8 +67,11 @@ TEST_F(ItemGroupSuiteTest, AGroupOfAnotherDialogTakesNoNewItem) {
 
   ZEKItemRef item = CreateGrouped(tools.dialog, otherGroup);
   EXPECT_EQ(items->GetDialog(item), tools.dialog);
+  // Nor does an existing item of another dialog join it.
+  items->AddItem(otherGroup, tools.ok);
   items->Show(otherGroup, 0);
   EXPECT_TRUE(ControlVisible(item));
+  EXPECT_TRUE(ControlVisible(tools.ok));
   dialogs->Destroy(tools.dialog);
   dialogs->Destroy(other.dialog);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <sim/Resources.h>
@@ -15,7 +16,9 @@
 #include "carbon/items/ZEKPicturePushButton.h"
 #include "carbon/items/ZEKPictureRadioButton.h"
 #include "carbon/items/ZEKPictureStatic.h"
+#include "carbon/items/ZEKPopupControl.h"
 #include "carbon/items/ZEKPopupMenu.h"
+#include "carbon/items/ZEKSpinEditPopup.h"
 #include "frame/PluginResourceScope.h"
 #include "model/lists/ZEKList.h"
 
@@ -406,11 +409,24 @@ template <typename Kind>
 bool Is(ZEKItem* item) {
   return dynamic_cast<Kind*>(item) != nullptr;
 }
+// The spin-edit family derive from each other: the class itself.
+template <typename Kind>
+bool IsExactly(ZEKItem* item) {
+  return item != nullptr && typeid(*item) == typeid(Kind);
+}
 
 const PopupRow kPopupRows[] = {
     {63 * 16, &Is<MacPopupList>, 3},
     {1030 * 16, &Is<ZEKPopupMenu>, 3},
     {1031 * 16, &Is<MacPopupList>, 3},
+    {1055 * 16, &IsExactly<ZEKPopupEditControl>, 0},
+    {1056 * 16, &IsExactly<ZEKPopupControl>, 0},
+    {1057 * 16, &IsExactly<ZEKPopupSpinEditControl>, 0},
+    {1060 * 16, &IsExactly<ZEKSpinEdit>, 0},
+    {1061 * 16, &IsExactly<ZEKSpinEditPopup>, 3},
+    {1062 * 16, &IsExactly<ZEKSpinEditPopup>, 3},
+    {1071 * 16, &IsExactly<ZEKTextEditPopup>, 3},
+    {1075 * 16, &IsExactly<ZEKTextEditPopup>, 3},
 };
 
 int32_t EntriesOf(ZEKItem& item) {

@@ -18,15 +18,6 @@
 
 namespace {
 
-constexpr const char* kContextMenuChanged = "ZEK Context Menu Changed Notifier";
-constexpr const char* kPreCopy = "ZEK Pre Clipboard Copy Notifier";
-constexpr const char* kPostCopy = "ZEK Post Clipboard Copy Notifier";
-constexpr const char* kPreCut = "ZEK Pre Clipboard Cut Notifier";
-constexpr const char* kPostCut = "ZEK Post Clipboard Cut Notifier";
-constexpr const char* kPrePaste = "ZEK Pre Clipboard Paste Notifier";
-constexpr const char* kPostPaste = "ZEK Post Clipboard Paste Notifier";
-constexpr const char* kPreClear = "ZEK Pre Clipboard Clear Notifier";
-constexpr const char* kPostClear = "ZEK Post Clipboard Clear Notifier";
 // The host's Edit menu: Undo, Redo, -, Cut, Copy, Paste, Clear, Select All.
 constexpr size_t kEditMenu = 2;
 constexpr MenuItemIndex kCutItem = 4;
@@ -46,7 +37,7 @@ void RecordAndDefault(ZEKItemRef item, ZEKNotifierRef notifier) {
 std::vector<std::string> MenuAndClipboardNotifiers() {
   std::vector<std::string> types;
   for (const std::string& type : TextEditKeyFixture::notified) {
-    if (type == kContextMenuChanged || type.find("Clipboard") != std::string::npos)
+    if (type == kContextMenuChangedNotifier || type.find("Clipboard") != std::string::npos)
       types.push_back(type);
   }
   return types;
@@ -103,14 +94,14 @@ TEST_P(TextEditContextMenuTest, CopyFromTheMenuFillsTheScrapAndEnablesTheEditMen
     Then([&] {
       ASSERT_FALSE(sim::PopUps().empty());
       const sim::PopUpRecord& shown = sim::PopUps().back();
-      EXPECT_EQ(TextsOf(shown.menu),
-                (std::vector<std::string>{"Cut", "Copy", "Paste", "Clear"}));
+      EXPECT_EQ(TextsOf(shown.menu), (std::vector<std::string>{"Cut", "Copy", "Paste", "Clear"}));
       // Cut, copy and clear with the selection; paste not with an empty clipboard.
       EXPECT_EQ(EnabledOf(shown.menu), (std::vector<bool>{true, true, false, true}));
       EXPECT_EQ(ScrapFlavorBytes(kScrapFlavorTypeText), "ell");
       EXPECT_EQ(TextOf(edit), "hello");
       EXPECT_EQ(MenuAndClipboardNotifiers(),
-                (std::vector<std::string>{kContextMenuChanged, kPreCopy, kPostCopy}));
+                (std::vector<std::string>{kContextMenuChangedNotifier, kPreClipboardCopyNotifier,
+                                          kPostClipboardCopyNotifier}));
       // No entry stays active.
       ASSERT_NE(edit.GetList(), nullptr);
       EXPECT_EQ(edit.GetList()->GetActiveEntry(), nullptr);
@@ -142,9 +133,21 @@ TEST_P(TextEditContextMenuTest, EachChoiceRunsItsCommandAndOthersNone) {
     std::vector<std::string> notifiers;
   };
   const Case cases[] = {
-      {"cut", ZEKMenuList::kMenuID, 1, "ho", {kContextMenuChanged, kPreCut, kPostCut}},
-      {"paste", ZEKMenuList::kMenuID, 3, "hPo", {kContextMenuChanged, kPrePaste, kPostPaste}},
-      {"clear", ZEKMenuList::kMenuID, 4, "ho", {kContextMenuChanged, kPreClear, kPostClear}},
+      {"cut",
+       ZEKMenuList::kMenuID,
+       1,
+       "ho",
+       {kContextMenuChangedNotifier, kPreClipboardCutNotifier, kPostClipboardCutNotifier}},
+      {"paste",
+       ZEKMenuList::kMenuID,
+       3,
+       "hPo",
+       {kContextMenuChangedNotifier, kPreClipboardPasteNotifier, kPostClipboardPasteNotifier}},
+      {"clear",
+       ZEKMenuList::kMenuID,
+       4,
+       "ho",
+       {kContextMenuChangedNotifier, kPreClipboardClearNotifier, kPostClipboardClearNotifier}},
       {"dismissed", 0, 0, "hello", {}},
       {"foreign menu", 200, 2, "hello", {}},
       {"past the end", ZEKMenuList::kMenuID, 5, "hello", {}},
@@ -172,4 +175,26 @@ TEST_P(TextEditContextMenuTest, EachChoiceRunsItsCommandAndOthersNone) {
       });
     });
   }
+}
+
+// A control-click on an edit without the focus gives it the focus first; its menu then follows
+// its own empty selection.
+TEST_P(TextEditContextMenuTest, AnEditWithoutTheFocusTakesItBeforeItsMenu) {
+  Run("hello", [&](ZEKDialog& dialog, MacTextEdit&) {
+    auto* other = dynamic_cast<MacTextEdit*>(dialog.GetItem(2));
+    ASSERT_NE(other, nullptr);
+    Then([other] {
+      EXPECT_FALSE(other->IsActive());
+      sim::SetScrap({});
+    });
+    ControlClick(*other, 0);
+    Then([&dialog, other] {
+      EXPECT_TRUE(other->IsActive());
+      EXPECT_EQ(dialog.GetFocusItem(), other);
+      ASSERT_FALSE(sim::PopUps().empty());
+      EXPECT_EQ(EnabledOf(sim::PopUps().back().menu),
+                (std::vector<bool>{false, false, false, false}));
+      EXPECT_EQ(sim::PopUps().back().result, 0);
+    });
+  });
 }
