@@ -10,21 +10,16 @@
 #include <mac/Menus.h>
 #include <sim_gtest.h>
 
+#include "MenuFixture.h"
+
 namespace {
 
-std::vector<unsigned char> Pascal(const std::string& text) {
-  std::vector<unsigned char> bytes{static_cast<unsigned char>(text.size())};
-  bytes.insert(bytes.end(), text.begin(), text.end());
-  return bytes;
-}
+using menus_test::MakeMenu;
+
+using menus_test::Pascal;
 
 class MenuBuildingTest : public sim::SimTest {
  protected:
-  static MenuRef Make(MenuID id, const std::string& items = "") {
-    MenuRef menu = NewMenu(id, Pascal("Title").data());
-    if (!items.empty()) AppendMenu(menu, Pascal(items).data());
-    return menu;
-  }
   static std::string ItemText(MenuRef menu, MenuItemIndex item) {
     Str255 text;
     GetMenuItemText(menu, item, text);
@@ -61,7 +56,7 @@ TEST_F(MenuBuildingTest, AppendMenuSplitsDisablesAndSeparates) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.data);
-    MenuRef menu = Make(200, c.data);
+    MenuRef menu = MakeMenu(200, c.data);
     ASSERT_EQ(CountMenuItems(menu), c.items.size());
     for (MenuItemIndex i = 1; i <= c.items.size(); ++i) {
       const Item& expected = c.items[i - 1];
@@ -86,7 +81,7 @@ TEST_F(MenuBuildingTest, InsertedItemsGoAfterTheirIndexWithTheirAttributes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.after);
-    MenuRef menu = Make(201, "A;B");
+    MenuRef menu = MakeMenu(201, "A;B");
     ASSERT_EQ(InsertMenuItemTextWithCFString(menu, CFSTR("New"), c.after, 3, FourCC("newc")),
               noErr);
     std::vector<std::string> texts;
@@ -108,7 +103,7 @@ TEST_F(MenuBuildingTest, InsertedItemsGoAfterTheirIndexWithTheirAttributes) {
 
 // Marks and icons live in a byte; calls about an index outside the items change nothing.
 TEST_F(MenuBuildingTest, MarksIconsTextsAndCommandsPerItem) {
-  MenuRef menu = Make(202, " ; ");
+  MenuRef menu = MakeMenu(202, " ; ");
   ASSERT_EQ(SetMenuItemTextWithCFString(menu, 1, CFSTR("Caf\u00e9")), noErr);
   EXPECT_EQ(ItemText(menu, 1), "Caf\x8E");  // MacRoman
   CheckMenuItem(menu, 1, true);
@@ -151,9 +146,9 @@ TEST_F(MenuBuildingTest, MarksIconsTextsAndCommandsPerItem) {
 // InsertMenu(m, -1) makes GetMenuHandle find the menu until DeleteMenu or DisposeMenu; a submenu
 // disposed under an item reads as none.
 TEST_F(MenuBuildingTest, HierarchicalMenusInstallAndLeave) {
-  MenuRef root = Make(31865, "Sub;Plain");
-  MenuRef sub = Make(31866, "Leaf");
-  MenuRef other = Make(31867, "Leaf");
+  MenuRef root = MakeMenu(31865, "Sub;Plain");
+  MenuRef sub = MakeMenu(31866, "Leaf");
+  MenuRef other = MakeMenu(31867, "Leaf");
   EXPECT_EQ(GetMenuHandle(31866), nullptr);
   InsertMenu(sub, hierMenu);
   InsertMenu(other, hierMenu);
@@ -190,7 +185,7 @@ TEST_F(MenuBuildingTest, HierarchicalMenusInstallAndLeave) {
 
 // 18 px per item; the widest text plus 40, measured in the low-memory system font of the moment.
 TEST_F(MenuBuildingTest, SizesFollowTheSystemFont) {
-  MenuRef menu = Make(203, "Wm;i;-");
+  MenuRef menu = MakeMenu(203, "Wm;i;-");
   const struct {
     SInt16 size;
     SInt16 width;  // two 9-unit glyphs: 2 * (9s + 6) / 12, plus 40
@@ -207,7 +202,7 @@ TEST_F(MenuBuildingTest, SizesFollowTheSystemFont) {
 
 // At most 32767 items: appends past that are dropped and an insert is refused.
 TEST_F(MenuBuildingTest, MenusHoldAtMost32767Items) {
-  MenuRef menu = Make(204);
+  MenuRef menu = MakeMenu(204);
   std::string many;
   for (int i = 0; i < 85; ++i)
     many += "x;";
@@ -223,8 +218,8 @@ TEST_F(MenuBuildingTest, MenusHoldAtMost32767Items) {
 // NewMenu can be made to fail, and a menu left undisposed is a leak.
 TEST_F(MenuBuildingTest, NewMenuFailsOnDemandAndLeaksAreReported) {
   sim::Fail(sim::Api::NewMenu);
-  EXPECT_EQ(Make(205), nullptr);
-  MenuRef kept = Make(206);
+  EXPECT_EQ(MakeMenu(205), nullptr);
+  MenuRef kept = MakeMenu(206);
   {
     sim::ExpectMisuse leak("CheckClean", "leak");
     sim::CheckClean();

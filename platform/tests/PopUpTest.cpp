@@ -10,31 +10,24 @@
 #include <sim/Events.h>
 #include <sim_gtest.h>
 
+#include "MenuFixture.h"
+
 namespace {
 
-std::vector<unsigned char> Pascal(const std::string& text) {
-  std::vector<unsigned char> bytes{static_cast<unsigned char>(text.size())};
-  bytes.insert(bytes.end(), text.begin(), text.end());
-  return bytes;
-}
+using menus_test::MakeMenu;
 
 class PopUpTest : public sim::SimTest {
  protected:
   void SetUp() override {
     SimTest::SetUp();
-    root_ = Make(31865, "One;(Two;Three");
-    sub_ = Make(31866, "Deep");
+    root_ = MakeMenu(31865, "One;(Two;Three");
+    sub_ = MakeMenu(31866, "Deep");
     InsertMenu(sub_, hierMenu);
   }
   void TearDown() override {
     DisposeMenu(sub_);
     DisposeMenu(root_);
     SimTest::TearDown();
-  }
-  static MenuRef Make(MenuID id, const std::string& items) {
-    MenuRef menu = NewMenu(id, Pascal("T").data());
-    AppendMenu(menu, Pascal(items).data());
-    return menu;
   }
 
   MenuRef root_ = nullptr;
@@ -158,7 +151,7 @@ TEST_F(PopUpAnswerTest, UnusedAnswersAreReported) {
     sim::CheckClean();
   }
   sim::DismissPopUp();
-  MenuRef menu = NewMenu(1, reinterpret_cast<ConstStr255Param>("\x01T"));
+  MenuRef menu = MakeMenu(1);
   EXPECT_EQ(PopUpMenuSelect(menu, 0, 0, 0), 31865 << 16 | 1) << "the answer is still there";
   EXPECT_EQ(PopUpMenuSelect(menu, 0, 0, 0), 0);
   DisposeMenu(menu);

@@ -10,6 +10,7 @@
 #include <sim/Snapshot.h>
 
 #include "ControlFixture.h"
+#include "MenuFixture.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ TEST_F(PopupButtonTest, MenusBelongToWhoeverMadeThem) {
   const std::size_t menus = sim::LiveCount(sim::ObjectKind::Menu);
   ControlRef control = Popup(1);
   MenuRef own = GetControlPopupMenuHandle(control);
-  MenuRef mine = NewMenu(500, reinterpret_cast<ConstStr255Param>("\x01M"));
+  MenuRef mine = menus_test::MakeMenu(500);
   SetControlPopupMenuHandle(control, mine);
   EXPECT_EQ(GetControlPopupMenuHandle(control), mine);
   DisposeMenu(own);  // now the caller's
