@@ -36,6 +36,8 @@ class MenuWorld {
     if (!started_) return;
     dialog_ = ZEKDialog::Create(zek_, "Bench", 0, 1, {}, 0, 0);
     dialog_->Show(true);
+    // The host's menu bar is made on first use: before anything is counted.
+    sim::MenuBar();
   }
   ~MenuWorld() {
     if (!started_) return;

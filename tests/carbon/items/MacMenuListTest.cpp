@@ -287,3 +287,21 @@ TEST_F(MacMenuListTest, APopupMenuItemFollowsItsListsLoadAndPullDownStyle) {
 }
 
 }  // namespace
+
+namespace {
+
+// An entry whose text cannot become a platform string still holds its item, disabled, so that
+// item n stays the entry at index n - 1.
+TEST_F(MacMenuListTest, AnEntryWhoseTextFailsKeepsItsPlace) {
+  auto list = Flat();
+  for (const char* text : {"a", "b", "c"})
+    AddEntry(*list, text);
+  sim::Fail(sim::Api::CFStringCreateWithCString).OnCall(2);
+  MenuRef menu = list->BuildMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_THAT(RowsOfMenu(menu), ElementsAre(MenuRow{"a", true, 0, 0}, MenuRow{" ", false, 0, 0},
+                                            MenuRow{"c", true, 0, 0}));
+  DisposeMenu(menu);
+}
+
+}  // namespace
