@@ -171,6 +171,9 @@ class ZEKSpinEditPopup : public ZEKEdgeItem {
     ZEKSpinEditPopup* composite = nullptr;
   };
   static PartOwner OwnerOf(ZEKItemRef partRef);
+  // A part's draw procedure: before 10.0 the part's own drawing, from 10.0 on paint's.
+  template <typename Paint>
+  static void DrawPart(ZEKItemRef partRef, ZEKDrawerRef drawerRef, Paint paint);
   // Calls the operation on each live part in the order given; false when the composite died.
   template <typename Operation>
   bool ForEachPart(std::initializer_list<const Part*> parts, Operation operation);

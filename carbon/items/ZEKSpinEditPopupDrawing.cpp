@@ -79,39 +79,37 @@ void ZEKSpinEditPopup::DefaultDraw(ZEKDrawer* drawer) {
   drawer->DrawLine({inner.top, inner.left}, {inner.top, static_cast<int16_t>(inner.right - 2)});
 }
 
-void ZEKSpinEditPopup::ArrowDrawProc(ZEKItemRef arrowRef, ZEKDrawerRef drawerRef) {
+template <typename Paint>
+void ZEKSpinEditPopup::DrawPart(ZEKItemRef partRef, ZEKDrawerRef drawerRef, Paint paint) {
   try {
-    ZEKItem* arrow = OwnerOf(arrowRef).part;
-    if (arrow == nullptr) return;
+    ZEKItem* part = OwnerOf(partRef).part;
+    if (part == nullptr) return;
     ZEKDrawer* drawer = ZEKSpace::VerifyDrawerRef<ZEKDrawer>(drawerRef);
     if (IsClassic()) {
-      arrow->DefaultDraw(drawer);
+      part->DefaultDraw(drawer);
       return;
     }
-    const bool up = arrow->GetTrackProc().Get<ZEKItemRef>() == &UpArrowTrackProc;
-    DrawThemedPart(*arrow, *drawer, up ? kUpArrowLooks : kDownArrowLooks,
-                   up ? kUpArrowLargeAbove : kDownArrowLargeAbove, arrow->GetBooleanValue());
+    paint(*part, *drawer);
   } catch (...) {
-    // A drawing that fails leaves the arrow as far as it got.
+    // A drawing that fails leaves the part as far as it got.
   }
 }
 
+void ZEKSpinEditPopup::ArrowDrawProc(ZEKItemRef arrowRef, ZEKDrawerRef drawerRef) {
+  DrawPart(arrowRef, drawerRef, [](ZEKItem& arrow, ZEKDrawer& drawer) {
+    const bool up = arrow.GetTrackProc().Get<ZEKItemRef>() == &UpArrowTrackProc;
+    DrawThemedPart(arrow, drawer, up ? kUpArrowLooks : kDownArrowLooks,
+                   up ? kUpArrowLargeAbove : kDownArrowLargeAbove, arrow.GetBooleanValue());
+  });
+}
+
 void ZEKSpinEditPopup::PopupDrawProc(ZEKItemRef popupRef, ZEKDrawerRef drawerRef) {
-  try {
-    ZEKItem* popup = OwnerOf(popupRef).part;
-    if (popup == nullptr) return;
-    ZEKDrawer* drawer = ZEKSpace::VerifyDrawerRef<ZEKDrawer>(drawerRef);
-    if (IsClassic()) {
-      popup->DefaultDraw(drawer);
-      return;
-    }
-    const auto* menu = dynamic_cast<const ZEKPopupMenu*>(popup);
-    const bool control = popup->IsItemType(ZEKPopupEditControl::kTypeName);
-    DrawThemedPart(*popup, *drawer, control ? kPopupControlLooks : kPopupArrowLooks,
-                   kPopupLargeAbove, menu != nullptr && menu->IsMenuShown());
-  } catch (...) {
-    // A drawing that fails leaves the popup as far as it got.
-  }
+  DrawPart(popupRef, drawerRef, [](ZEKItem& popup, ZEKDrawer& drawer) {
+    const auto* menu = dynamic_cast<const ZEKPopupMenu*>(&popup);
+    const bool control = popup.IsItemType(ZEKPopupEditControl::kTypeName);
+    DrawThemedPart(popup, drawer, control ? kPopupControlLooks : kPopupArrowLooks, kPopupLargeAbove,
+                   menu != nullptr && menu->IsMenuShown());
+  });
 }
 
 void ZEKSpinEditPopup::TextDrawProc(ZEKItemRef textRef, ZEKDrawerRef drawerRef) {

@@ -131,6 +131,16 @@ TEST_F(ZEKSpinEditLayoutTest, EachKindMakesItsOwnParts) {
   }
 }
 
+TEST_F(ZEKSpinEditLayoutTest, OnlyTheFlatPopupKindsHaveAMenuList) {
+  StartAt(0x1010);
+  // The scrolling spin-edit popup's options make its menu hierarchical, which its pull-down style
+  // then shows no list of.
+  EXPECT_EQ(Make(ZEKSpinEditScrollingPopup::kTypeName)->GetList(), nullptr);
+  EXPECT_NE(Make(ZEKSpinEditPopup::kTypeName)->GetList(), nullptr);
+  EXPECT_NE(Make(ZEKTextEditPopup::kTypeName)->GetList(), nullptr);
+  EXPECT_EQ(Make(ZEKSpinEdit::kTypeName)->GetList(), nullptr);
+}
+
 TEST_F(ZEKSpinEditLayoutTest, ASpinEditIsTwoArrowsAndANumberField) {
   StartAt(0x1010);
   const int32_t before = dialog().GetItemList().Count();

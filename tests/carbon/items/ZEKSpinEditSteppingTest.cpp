@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/ZEKContext.h"
 #include "handles/ItemRefTarget.h"
 #include "handles/Verify.h"
 #include "model/dialogs/MeasurementUnits.h"
@@ -210,6 +211,84 @@ TEST_F(ZEKSpinEditSteppingTest, StepsThatAreNoNumberOrZeroChangeNothing) {
     EXPECT_EQ(spin.GetFloatValue(), 5.0f) << step;
     spin.Destroy();
   }
+}
+
+}  // namespace
+
+namespace {
+
+class ZEKSpinEditOddInputTest : public ZEKSpinEditSteppingTest {};
+
+TEST_F(ZEKSpinEditOddInputTest, OddIncrementsAndLimitsStepSafely) {
+  struct Case {
+    const char* name;
+    float increment, min, max;
+    float value;
+  };
+  const Case cases[] = {
+      // 0 takes the default increment of points, 1.
+      {"zero", 0.0f, -100, 100, 6},
+      {"negative", -2.0f, -100, 100, 3},
+      {"not a number", std::nanf(""), -100, 100, 5},
+      {"minimum above maximum", 1.0f, 8, 2, 2},
+      {"both limits zero", 1.0f, 0, 0, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZEKSpinEditPopup& spin = AtFive();
+    spin.SetFloatMin(c.min);
+    spin.SetFloatMax(c.max);
+    spin.SetSmallIncrement(c.increment);
+    Play(*spin.GetChildItem(1), {{Act::kPress, 10, kInArrow}, {Act::kRelease, 20, kInArrow}});
+    EXPECT_EQ(spin.GetFloatValue(), c.value);
+    spin.Destroy();
+  }
+}
+
+TEST_F(ZEKSpinEditOddInputTest, OddTimecodesAndSelectionsStepByWholeFieldsOrNothing) {
+  struct Case {
+    const char* text;
+    int32_t start, end;
+    float frameRate;
+    float value;
+  };
+  const Case cases[] = {
+      {"+00:00:10:00", 12, 4, 30, 301},     // a reversed selection counts from its start
+      {"1:2:3:4:5", 0, 0, 30, 301},         // four separators: no field
+      {"+00:00:10:00", 7, 7, 0, NAN},       // no frames per second: a number all the same
+      {"+00:00:10:00", 500, 500, 30, 301},  // past the end
+  };
+  ZEKSpinEditPopup& spin = SpinEdit();
+  spin.SetUnits(kTimeUnits);
+  spin.SetFloatMax(1.0e6f);
+  ZEKItem& text = *spin.GetChildItem(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ZEKContext::Get()->SetFrameRate(c.frameRate);
+    spin.SetFloatValue(300.0f);
+    text.SetText(c.text);
+    text.SetSelectionRange(c.start, c.end);
+    spin.StepWithText(1.0f);
+    if (std::isnan(c.value)) {
+      EXPECT_TRUE(std::isfinite(spin.GetFloatValue()));
+    } else {
+      EXPECT_EQ(spin.GetFloatValue(), c.value);
+    }
+  }
+}
+
+TEST_F(ZEKSpinEditOddInputTest, ARenamedCompositeKeepsItsPartsAndSteps) {
+  ZEKSpinEditPopup* spin = Make(ZEKSpinEditPopup::kTypeName);
+  ASSERT_NE(spin, nullptr);
+  spin->SetItemType(ZEKPopupEditControl::kTypeName);
+  EXPECT_FALSE(spin->UsesPopupMenu());
+  spin->SetSmallIncrement(1.0f);
+  spin->SetFloatValue(5.0f);
+  spin->SetBoundsRect({10, 10, 30, 120});
+  RestartClock();
+  Play(*spin->GetChildItem(1), {{Act::kPress, 10, kInArrow}, {Act::kRelease, 20, kInArrow}});
+  EXPECT_EQ(spin->GetFloatValue(), 6.0f);
+  EXPECT_NE(spin->GetChildItem(4), nullptr);
 }
 
 }  // namespace
