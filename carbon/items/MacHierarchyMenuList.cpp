@@ -1,21 +1,11 @@
 #include "carbon/items/MacHierarchyMenuList.h"
 
-#include <cstring>
 #include <new>
 
 #include "carbon/items/MenuBuilding.h"
-#include "carbon/items/ZEKPopupMenu.h"
 #include "frame/KXErrException.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/lists/ZEKListEntry.h"
-
-namespace {
-
-bool IsPopupMenuItem(const ZEKItem* item) {
-  return item != nullptr && std::strcmp(item->GetItemType(), ZEKPopupMenu::kTypeName) == 0;
-}
-
-}  // namespace
 
 MacHierarchyMenuList::MacHierarchyMenuList(ZEKItem* item, ZEKListEntry* parentEntry)
     : ZEKHierarchyMenuList(item, parentEntry) {}
@@ -33,10 +23,7 @@ void MacHierarchyMenuList::OnEntrySelected(ZEKListEntry* entry) {
 }
 
 void MacHierarchyMenuList::OnMenuEntrySelected(ZEKListEntry* entry) {
-  const ZEKItem* root = GetRootItem();
-  if (IsPopupMenuItem(root) && root->GetItemStyle() == ZEKPopupMenu::kPullDownStyle) {
-    ZEKHierarchyMenuList::SetActiveEntry(entry);
-  }
+  if (MenuBuilding::IsPullDownMenuItem(GetRootItem())) ZEKHierarchyMenuList::SetActiveEntry(entry);
 }
 
 int32_t MacHierarchyMenuList::SetActiveEntry(ZEKListEntry* entry) {
@@ -62,14 +49,7 @@ void MacHierarchyMenuList::UpdateEntry(ZEKListEntry*) {
 
 void MacHierarchyMenuList::LoadFromResource(KXPluginRef plugin, int32_t id, const char* name) {
   ZEKHierarchyMenuList::LoadFromResource(plugin, id, name);
-  ZEKItem* root = GetRootItem();
-  if (!IsPopupMenuItem(root)) return;
-  if (CountEntries() > 0) {
-    root->Enable(true);
-    root->Show(true);
-  } else {
-    root->Enable(false);
-  }
+  MenuBuilding::ShowPopupMenuItemFor(GetRootItem(), CountEntries());
 }
 
 int32_t MacHierarchyMenuList::GetEntryWidth() const {

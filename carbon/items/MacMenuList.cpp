@@ -1,13 +1,12 @@
 #include "carbon/items/MacMenuList.h"
 
-#include <cstring>
+#include <algorithm>
 #include <new>
 
 #include <mac/CoreFoundation.h>
 #include <mac/MacErrors.h>
 
 #include "carbon/items/MenuBuilding.h"
-#include "carbon/items/ZEKPopupMenu.h"
 #include "frame/KXErrException.h"
 #include "frame/ZEKStringCF.h"
 #include "model/dialogs/ZEKItem.h"
@@ -16,10 +15,6 @@
 namespace {
 
 constexpr MenuItemAttributes kDisabledItem = kMenuItemAttrDisabled | kMenuItemAttrIconDisabled;
-
-bool IsPopupMenuItem(const ZEKItem* item) {
-  return item != nullptr && std::strcmp(item->GetItemType(), ZEKPopupMenu::kTypeName) == 0;
-}
 
 void AddEntryItem(MenuRef menu, const ZEKEntry& entry, MenuItemIndex position) {
   if (entry.IsSeparator()) {
@@ -75,10 +70,7 @@ void MacMenuList::OnEntrySelected(ZEKEntry* entry) {
 }
 
 void MacMenuList::OnMenuEntrySelected(ZEKEntry* entry) {
-  const ZEKItem* item = GetItem();
-  if (IsPopupMenuItem(item) && item->GetItemStyle() == ZEKPopupMenu::kPullDownStyle) {
-    ZEKList::SetActiveEntry(entry);
-  }
+  if (MenuBuilding::IsPullDownMenuItem(GetItem())) ZEKList::SetActiveEntry(entry);
 }
 
 int32_t MacMenuList::SetActiveEntry(ZEKEntry* entry) {
@@ -107,14 +99,7 @@ void MacMenuList::UpdateEntry(ZEKEntry*) {
 
 void MacMenuList::LoadFromResource(KXPluginRef plugin, int32_t id, const char* name) {
   ZEKMenuList::LoadFromResource(plugin, id, name);
-  ZEKItem* item = GetItem();
-  if (!IsPopupMenuItem(item)) return;
-  if (CountEntries() > 0) {
-    item->Enable(true);
-    item->Show(true);
-  } else {
-    item->Enable(false);
-  }
+  MenuBuilding::ShowPopupMenuItemFor(GetItem(), CountEntries());
 }
 
 int32_t MacMenuList::GetEntryWidth() const {

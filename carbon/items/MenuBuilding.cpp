@@ -3,9 +3,11 @@
 #include <mac/QuickDraw.h>
 
 #include "carbon/items/MenuPlacement.h"
+#include "carbon/items/ZEKPopupMenu.h"
 #include "carbon/windows/MacRect.h"
 #include "frame/Geometry.h"
 #include "model/dialogs/ZEKBase.h"
+#include "model/dialogs/ZEKItem.h"
 
 namespace MenuBuilding {
 
@@ -51,6 +53,21 @@ void DisposeInstalled(MenuRef menu) {
   if (menu == nullptr) return;
   RemoveInstalled(menu);
   DisposeMenu(menu);
+}
+
+bool IsPullDownMenuItem(const ZEKItem* item) {
+  return item != nullptr && item->IsItemType(ZEKPopupMenu::kTypeName) &&
+         item->GetItemStyle() == ZEKPopupMenu::kPullDownStyle;
+}
+
+void ShowPopupMenuItemFor(ZEKItem* item, int32_t entries) {
+  if (item == nullptr || !item->IsItemType(ZEKPopupMenu::kTypeName)) return;
+  if (entries > 0) {
+    item->Enable(true);
+    item->Show(true);
+  } else {
+    item->Enable(false);
+  }
 }
 
 int32_t PopUpAtPoint(MenuRef menu, const ZEKBase& owner, ZEKPoint point) {

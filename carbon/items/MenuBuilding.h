@@ -6,6 +6,7 @@
 #include <zek/zek_types.h>
 
 class ZEKBase;
+class ZEKItem;
 
 // What the flat and the hierarchical menu lists share in making and popping up their menus.
 namespace MenuBuilding {
@@ -36,6 +37,12 @@ void AppendPlaceholder(MenuRef menu);
 void RemoveInstalled(MenuRef menu);
 // Removes it so, then disposes it.
 void DisposeInstalled(MenuRef menu);
+
+// Whether the item is a pull-down popup menu (a popup menu item of style 1).
+bool IsPullDownMenuItem(const ZEKItem* item);
+// After a load: a popup menu item is enabled and shown when its list has entries, else
+// disabled; other items are left alone.
+void ShowPopupMenuItemFor(ZEKItem* item, int32_t entries);
 
 // Pops the menu up beside the point of the owner (owner-local), anchored 3 pixels around it,
 // with the arrow cursor; the platform's answer.

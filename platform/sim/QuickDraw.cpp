@@ -25,6 +25,10 @@ bool IsCursorHidden() {
   return qd::State().cursorHideLevel > 0;
 }
 
+int InitCursorCount() {
+  return qd::State().initCursorCalls;
+}
+
 int FlushCount(CGrafPtr port) {
   const OpaqueGrafPtr* record = qd::VerifyPort(port, "sim::FlushCount");
   return record == nullptr ? 0 : record->state->flushes;

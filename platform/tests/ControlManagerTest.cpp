@@ -113,8 +113,11 @@ TEST_F(ControlManagerTest, NewControlKnowsItsProcIDsOnly) {
                         {16, kControlKindScrollBar},
                         {80, kControlKindProgressBar},
                         {112, kControlKindChasingArrows},
+                        {400, kControlKindPopupButton},
+                        {415, kControlKindPopupButton},
                         {3, 0},
-                        {400, 0}};
+                        {399, 0},
+                        {416, 0}};
   auto* const reference = reinterpret_cast<SRefCon>(std::uintptr_t{0x123456789ABCDEF0});
   const unsigned char title[] =
       "\x03"

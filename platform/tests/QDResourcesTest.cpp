@@ -79,6 +79,7 @@ TEST_F(QDResourcesTest, HidingNestsAndInitCursorShows) {
   HideCursor();
   InitCursor();
   EXPECT_FALSE(sim::IsCursorHidden());
+  EXPECT_EQ(sim::InitCursorCount(), 1);
 }
 
 TEST_F(QDResourcesTest, ThemeCursors) {

@@ -73,12 +73,14 @@ TEST_F(BasicSuitePublishedTest, TheMovedSlotsHoldTheirEntries) {
   }
 }
 
-TEST_F(BasicSuitePublishedTest, TheMenuListEntriesAnswerNotImplementedInEveryVersion) {
+// Every version makes a menu list, refuses to pop it up over no dialog, and destroys it.
+TEST_F(BasicSuitePublishedTest, TheMenuListEntriesWorkInEveryVersion) {
   for (int32_t version = 4; version <= 8; ++version) {
     KXErr answers[3] = {};
     BasicSuiteMenuListAnswersSeenByC(version, Suite(version), answers);
-    for (KXErr answer : answers)
-      EXPECT_EQ(answer, ZEK_BASIC_ERR_IMP) << version;
+    EXPECT_EQ(answers[0], 0) << version;
+    EXPECT_EQ(answers[1], ZEK_BASIC_ERR_PARM) << version;
+    EXPECT_EQ(answers[2], 0) << version;
   }
 }
 

@@ -369,14 +369,6 @@ TEST_F(BasicSuiteSettingsTest, FlagsDelaysAndTheLastLoadErrorReadBack) {
   ZEKBasicSuite_GetLastLoadError(&code, nullptr);
 }
 
-TEST_F(BasicSuiteSettingsTest, TheMenuListEntriesAreNotThereYet) {
-  ZEKListRef list = nullptr;
-  EXPECT_EQ(ZEKBasicSuite_CreateMenuList(&list), ZEK_BASIC_ERR_IMP);
-  EXPECT_EQ(list, nullptr);
-  EXPECT_EQ(ZEKBasicSuite_PopupMenuList(nullptr, nullptr, {}), ZEK_BASIC_ERR_IMP);
-  EXPECT_EQ(ZEKBasicSuite_DestroyMenuList(nullptr), ZEK_BASIC_ERR_IMP);
-}
-
 TEST_F(BasicSuiteSettingsTest, WithoutAContextTheEntriesAnswerNeutrally) {
   Restart();
   char buffer[8] = "left";

@@ -44,9 +44,11 @@ void GetItemMark(MenuRef theMenu, MenuItemIndex item, SInt16* markChar);
 // empty or malformed. Enable flags past item 31 read as enabled. The caller disposes it.
 MenuRef GetMenu(SInt16 resourceID);
 void DisposeMenu(MenuRef theMenu);
-// Takes the menu with that ID out of the menu bar; a menu not in it is left alone.
+// Takes the menu with that ID out of the menu bar, else out of the installed hierarchical menus;
+// a menu in neither is left alone.
 void DeleteMenu(MenuID menuID);
-// Items 18 pixels high; the menu as wide as its widest item text plus 40.
+// Items 18 pixels high; the menu as wide as its widest item text plus 40, measured in the
+// low-memory system font (LMGetSysFontFam, LMGetSysFontSize) of the moment.
 void CalcMenuSize(MenuRef theMenu);
 SInt16 GetMenuWidth(MenuRef menu);
 SInt16 GetMenuHeight(MenuRef menu);

@@ -15,6 +15,8 @@ GDHandle InjectEmptyDevice();
 ShownCursor CurrentCursor();
 // Whether HideCursor calls outnumber ShowCursor calls.
 bool IsCursorHidden();
+// InitCursor calls in this world.
+int InitCursorCount();
 
 // QDFlushPortBuffer calls for the port.
 int FlushCount(CGrafPtr port);

@@ -1,6 +1,7 @@
 #include "menus/MenuRecord.h"
 
 #include "core/Verify.h"
+#include "core/World.h"
 #include "encodings/Encodings.h"
 #include "font/FontModel.h"
 #include "mac/Script.h"
@@ -30,8 +31,11 @@ std::u16string UnitsOf(const OpaqueMenuRef::Item& item) {
   return encodings::Decode(item.text, kCFStringEncodingMacRoman).text;
 }
 
+// Looked up rather than read: without tombstones a disposed menu's memory is gone.
 bool IsLive(const OpaqueMenuRef* menu) {
-  return menu != nullptr && menu->header.state == core::State::kLive;
+  if (menu == nullptr) return false;
+  const core::Object* found = core::TheWorld().Objects(OpaqueMenuRef::kKind).Find(menu);
+  return found != nullptr && found->header.state == core::State::kLive;
 }
 
 }  // namespace menus

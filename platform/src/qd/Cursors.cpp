@@ -35,6 +35,7 @@ uint64_t HashOf(const Cursor& cursor) {
 void InitCursor() {
   qd::State().cursor = {};
   qd::State().cursorHideLevel = 0;
+  ++qd::State().initCursorCalls;
 }
 
 void HideCursor() {

@@ -25,6 +25,7 @@ struct QDState {
   GDHandle currentDevice = nullptr;
   sim::ShownCursor cursor;
   int cursorHideLevel = 0;  // HideCursor calls not yet balanced by ShowCursor
+  int initCursorCalls = 0;
   std::map<std::pair<short, short>, CursorRecord*> cursors;  // by (file, id)
   int ignoredPortSwitches = 0;
   Recorder recorder;
