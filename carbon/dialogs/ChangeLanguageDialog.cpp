@@ -1,6 +1,7 @@
 #include "carbon/dialogs/ChangeLanguageDialog.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "carbon/dialogs/CallbackDiagnostics.h"
@@ -86,7 +87,7 @@ void RunChangeLanguageDialog() noexcept {
     const int32_t ended =
         MacDialog::RunModal(context->GetPluginRef(), kDialogName, kDialogID, kDialogStyle,
                             &ChangeLanguageInitProc, reinterpret_cast<uintptr_t>(&buffer), 0);
-    // The run may have ended the context's life as well.
+    // The run let plug-ins and the host in: the context is looked up again.
     context = ZEKContext::Get();
     if (ended == kOKItem && context != nullptr) context->SetLanguageCode(ZEKString(buffer));
   } catch (...) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "carbon/dialogs/MacDialog.h"
-#include "handles/LiveHandles.h"
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/dialogs/ZEKItem.h"
 
@@ -24,8 +23,9 @@ std::vector<LeftFocus>& LeftFocusItems() {
   return items;
 }
 
-bool IsLive(const ZEKDialog* dialog, const ZEKSpace::CallbackTarget* handle) {
-  return ZEKSpace::LiveHandles::Contains(handle) && dialog->GetRef() == handle &&
+// Looked at only while the list holds it.
+bool IsLive(ZEKDialog* dialog, const ZEKSpace::CallbackTarget* handle) {
+  return ZEKDialogList::Global().Contains(dialog) && dialog->GetRef() == handle &&
          !dialog->IsDestroying();
 }
 

@@ -1,7 +1,8 @@
 // The change-language dialog run from Command-Option-Shift-"=": dialog 1020 of the dialog
 // manager's own resources lists the interface languages, shows the current one and sets the
-// context's language code when confirmed. Here the dialog's 'CNTL' 1020 is a list box over the
-// same language list, so that an entry is chosen by activating it and telling its item.
+// context's language code when confirmed. One test runs it as it ships, with its popup list; the
+// others make its 'CNTL' 1020 a list box over the same language list, so that an entry is chosen
+// by activating it and telling its item.
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -94,4 +94,12 @@ TEST_F(ShortcutKeysTest, CachedKeysStayOnceFound) {
   EXPECT_EQ(GetGraveShortcutKey(), grave);
 }
 
+// The platform's shutdown forgets them: the next start finds them on its own layout.
+TEST_F(ShortcutKeysTest, ForgottenKeysAreFoundAgain) {
+  EXPECT_EQ(GetEqualsShortcutKey(), kEqualsKey);
+  sim::SetKeyboardLayoutCache(sim::KeyLayout(EqualsMoved()));
+  ForgetShortcutKeys();
+  EXPECT_EQ(GetEqualsShortcutKey(), kRightBracketKey);
+}
+
 }  // namespace
