@@ -1,9 +1,6 @@
 #include "PicturesSession.h"
 
-#include <array>
-#include <cstddef>
 #include <cstdio>
-#include <string_view>
 
 #include <mac/MacWindows.h>
 #include <sim/sim.h>
@@ -11,6 +8,7 @@
 #include "ClientHost.h"
 #include "ScriptedSession.h"
 #include "ScriptedUser.h"
+#include "StandInBalance.h"
 
 namespace {
 
@@ -24,66 +22,6 @@ constexpr Point kDialLeft{116, 13};
 // The slider's track starts 5 pixels into the item at h 76, one pixel a percent: from 50 to 80.
 constexpr Point kSliderAtHalf{124, 131};
 constexpr Point kSliderAtEighty{124, 161};
-// A drag moves in steps, each held long enough for the dialog's idle tracking to see it; the
-// release waits one step more, so that it never comes before the last move was seen.
-constexpr int kDragMoves = 4;
-constexpr UInt32 kDragStepPause = 100;
-
-Point InContent(WindowRef window, Point local) {
-  return ContentPoint(window, local.v, local.h);
-}
-
-void ClickAt(WindowRef window, Point local, const char* what) {
-  std::printf("  host: clicks %s\n", what);
-  sim::Input().After(kUserPause).Click(InContent(window, local));
-}
-
-void DragFrom(WindowRef window, Point from, Point to, const char* what) {
-  std::printf("  host: drags %s\n", what);
-  sim::Input().After(kUserPause).MouseDown(InContent(window, from));
-  for (int step = 1; step <= kDragMoves; ++step) {
-    const auto along = [step](short a, short b) {
-      return static_cast<short>(a + (b - a) * step / kDragMoves);
-    };
-    const Point at{along(from.v, to.v), along(from.h, to.h)};
-    sim::Input().After(kDragStepPause).MouseMove(InContent(window, at));
-  }
-  sim::Input().After(kDragStepPause).Wait(kDragStepPause).MouseUp(InContent(window, to));
-}
-
-// The stand-in's kinds that pictures, icons and images are made of.
-constexpr std::array kPictureKinds{
-    sim::ObjectKind::GWorld,  sim::ObjectKind::PixMap,    sim::ObjectKind::Port,
-    sim::ObjectKind::Region,  sim::ObjectKind::Handle,    sim::ObjectKind::Ptr,
-    sim::ObjectKind::CIcon,   sim::ObjectKind::IconSuite, sim::ObjectKind::CGDataProvider,
-    sim::ObjectKind::CGImage, sim::ObjectKind::CGContext,
-};
-using LiveObjects = std::array<std::size_t, kPictureKinds.size()>;
-
-LiveObjects CountLiveObjects() {
-  LiveObjects counts{};
-  for (std::size_t i = 0; i < counts.size(); ++i)
-    counts[i] = sim::LiveCount(kPictureKinds[i]);
-  return counts;
-}
-
-// Says whether every picture kind is back at its count once the modules had started, naming
-// those that are not. Other kinds are left out: the stand-in makes some of them on a first modal
-// run and keeps them for the world's life, such as the menu bar's menus.
-bool PrintStandInBalance(const LiveObjects& baseline) {
-  const LiveObjects after = CountLiveObjects();
-  bool balanced = true;
-  for (std::size_t i = 0; i < after.size(); ++i) {
-    if (after[i] == baseline[i]) continue;
-    balanced = false;
-    const std::string_view name = sim::KindName(kPictureKinds[i]);
-    std::printf("stand-in %.*s objects: %zu after start-up, %zu after shutdown\n",
-                static_cast<int>(name.size()), name.data(), baseline[i], after[i]);
-  }
-  std::printf("stand-in pictures, icons, worlds and handles after shutdown: %s\n",
-              balanced ? "as after start-up" : "NOT clean");
-  return balanced;
-}
 
 }  // namespace
 
@@ -93,7 +31,14 @@ bool RunPicturesSessions(const char* dialogManagerPath, const char* picturesClie
   // the decoded PNG pictures among them, into the window.
   modules.Host().SetGraphicsPresence(kxhost::GraphicsPresence::kNone);
   const KXErr started = modules.Start();
-  const LiveObjects baseline = CountLiveObjects();
+  // Other kinds are left out: the stand-in makes some of them on a first modal run and keeps them
+  // for the world's life, such as the menu bar's menus.
+  const StandInBalance standIn{
+      sim::ObjectKind::GWorld,  sim::ObjectKind::PixMap,    sim::ObjectKind::Port,
+      sim::ObjectKind::Region,  sim::ObjectKind::Handle,    sim::ObjectKind::Ptr,
+      sim::ObjectKind::CIcon,   sim::ObjectKind::IconSuite, sim::ObjectKind::CGDataProvider,
+      sim::ObjectKind::CGImage, sim::ObjectKind::CGContext,
+  };
   std::printf("\"Pictures\" dialog of the pictures client (start-up: %d)\n", started);
 
   // The last step runs only when every input before it was taken.
@@ -119,6 +64,6 @@ bool RunPicturesSessions(const char* dialogManagerPath, const char* picturesClie
                     return modules.Host().Send(modules.Client(), "ZEK Demo", "Run Pictures");
                   });
   const bool finished = modules.Finish();
-  const bool standInClean = PrintStandInBalance(baseline);
+  const bool standInClean = standIn.Print("pictures, icons, worlds and handles");
   return finished && standInClean && ok && lastStep && pictures.written;
 }

@@ -14,6 +14,34 @@ Point ContentPoint(WindowRef window, short v, short h) {
   return Point{static_cast<short>(content.top + v), static_cast<short>(content.left + h)};
 }
 
+namespace {
+
+// A drag moves in steps, each held long enough for the dialog's idle tracking to see it; the
+// release waits one step more, so that it never comes before the last move was seen.
+constexpr int kDragMoves = 4;
+constexpr UInt32 kDragStepPause = 100;
+
+}  // namespace
+
+void ClickAt(WindowRef window, Point local, const char* what, UInt32 modifiers) {
+  std::printf("  host: clicks %s\n", what);
+  sim::Input().After(kUserPause).Click(ContentPoint(window, local.v, local.h), modifiers);
+}
+
+void DragFrom(WindowRef window, Point from, Point to, const char* what) {
+  std::printf("  host: drags %s\n", what);
+  sim::Input().After(kUserPause).MouseDown(ContentPoint(window, from.v, from.h));
+  for (int step = 1; step <= kDragMoves; ++step) {
+    const auto along = [step](short a, short b) {
+      return static_cast<short>(a + (b - a) * step / kDragMoves);
+    };
+    sim::Input()
+        .After(kDragStepPause)
+        .MouseMove(ContentPoint(window, along(from.v, to.v), along(from.h, to.h)));
+  }
+  sim::Input().After(kDragStepPause).Wait(kDragStepPause).MouseUp(ContentPoint(window, to.v, to.h));
+}
+
 void ClickTitled(WindowRef window, const char* title) {
   ControlRef control = sim::FindControlTitled(window, title);
   std::printf("  host: clicks \"%s\"%s\n", title, control != nullptr ? "" : " (not found)");

@@ -17,6 +17,14 @@ constexpr UInt32 kUserPause = 200;
 // The global point at v, h in the window's content.
 Point ContentPoint(WindowRef window, short v, short h);
 
+// Appends a click at the point of the window's content (v, h), with the modifiers, after a user's
+// pause, and says so.
+void ClickAt(WindowRef window, Point local, const char* what, UInt32 modifiers = 0);
+
+// Appends a drag in the window's content from one point to another after a user's pause, in
+// steps that the dialog's idle tracking each sees, and says so.
+void DragFrom(WindowRef window, Point from, Point to, const char* what);
+
 // Appends a click on the window's control with that title, after a user's pause, and says so;
 // nothing when there is none.
 void ClickTitled(WindowRef window, const char* title);

@@ -21,6 +21,7 @@
 #include "FindSession.h"
 #include "FruitSession.h"
 #include "PicturesSession.h"
+#include "PopupsSession.h"
 #include "PrefsSession.h"
 #include "RYXPrefsSession.h"
 #include "ServicesSession.h"
@@ -226,10 +227,10 @@ bool RunInProcess() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 8) {
+  if (argc < 9) {
     std::fprintf(stderr,
                  "usage: %s <plug-in module> <preferences client> <toolkit client> <reader "
-                 "client> <find client> <tree client> <pictures client>\n",
+                 "client> <find client> <tree client> <pictures client> <popups client>\n",
                  argv[0]);
     return 2;
   }
@@ -252,8 +253,10 @@ int main(int argc, char** argv) {
     const bool tree = RunTreeSessions(argv[1], argv[2], argv[6]);
     std::printf("\n\n");
     const bool pictures = RunPicturesSessions(argv[1], argv[7]);
+    std::printf("\n\n");
+    const bool popups = RunPopupsSessions(argv[1], argv[8]);
     return module && inProcess && prefs && suites && ryxPrefs && find && services && fruit &&
-                   tree && pictures
+                   tree && pictures && popups
                ? 0
                : 1;
   } catch (const std::exception& e) {

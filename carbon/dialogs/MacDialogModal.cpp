@@ -296,6 +296,9 @@ int32_t RunPopup(MacDialog& dialog) {
   const ModalLoopFlagScope modalLoop;
   dialog.Show(true);
   if (first != nullptr) dialog.SetFocusItem(first);
+  // Keys go to the popup while it runs, so Escape ends the popup and not its opener's run too;
+  // the opener is active again at the end. A style-6 popup never takes keys.
+  if (dialog.GetDialogStyle() != ZEKDialog::kPopupStyle) ZEKDialog::SetActiveDialog(&dialog);
   const RunEventLoopScope popupScope;
   WithEnding([&loop] { loop.Run(); },
              [&] {

@@ -187,6 +187,9 @@ class ZEKSpinEditPopup : public ZEKEdgeItem {
   void DestroyParts();
   // A held arrow's next repeat; a pending one is dropped first.
   void ScheduleRepeat(uint32_t delayMs, bool up);
+  // The wait after a repeat that fired now: an interval from when it was due, so that a late
+  // step does not push back the ones after it; a whole interval when it came later than that.
+  uint32_t NextRepeatDelay() const;
   static unsigned char TrackArrow(ZEKItemRef arrowRef, ZEKTrackerRef trackerRef, bool up);
   static unsigned char Repeat(void* owner, bool up);
   bool IsPopupEditControl() const;
@@ -205,6 +208,7 @@ class ZEKSpinEditPopup : public ZEKEdgeItem {
   int32_t repeatThreshold_ = 0;
   int32_t repeatCount_ = 0;
   uint32_t repeatTimerID_ = 0;
+  uint32_t repeatDue_ = 0;
 };
 
 template <typename Operation>

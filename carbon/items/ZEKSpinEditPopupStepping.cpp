@@ -8,6 +8,7 @@
 #include "handles/Verify.h"
 #include "model/dialogs/MeasurementUnits.h"
 #include "model/dialogs/NumberText.h"
+#include "model/dialogs/TickClock.h"
 #include "model/dialogs/TimerTable.h"
 #include "model/dialogs/TrackerActions.h"
 #include "model/dialogs/ZEKDialog.h"
@@ -116,8 +117,15 @@ void ZEKSpinEditPopup::ScheduleRepeat(uint32_t delayMs, bool up) {
   // At most one repeat runs: a press that follows an enter starts it once.
   const TimerRecord* pending = TimerTable::FindTimer(repeatTimerID_);
   if (pending != nullptr && pending->GetOwner() == GetRef()) AbortTimer(repeatTimerID_);
+  repeatDue_ = GetTickMilliseconds() + delayMs;
   repeatTimerID_ =
       CreateTimer(delayMs, kRepeatAbortMask, up ? &UpRepeatProc : &DownRepeatProc, nullptr);
+}
+
+uint32_t ZEKSpinEditPopup::NextRepeatDelay() const {
+  const int32_t late = static_cast<int32_t>(GetTickMilliseconds() - repeatDue_);
+  if (late <= 0 || late >= static_cast<int32_t>(kRepeatIntervalMs)) return kRepeatIntervalMs;
+  return kRepeatIntervalMs - static_cast<uint32_t>(late);
 }
 
 unsigned char ZEKSpinEditPopup::UpArrowTrackProc(ZEKItemRef arrow, ZEKTrackerRef tracker) {
@@ -192,7 +200,7 @@ unsigned char ZEKSpinEditPopup::Repeat(void* owner, bool up) {
     // This timer has fired: it is no longer pending.
     composite->repeatTimerID_ = 0;
     composite->RepeatStep(up);
-    if (IsAlive(composite, handle)) composite->ScheduleRepeat(kRepeatIntervalMs, up);
+    if (IsAlive(composite, handle)) composite->ScheduleRepeat(composite->NextRepeatDelay(), up);
   } catch (...) {
     // A step that fails ends the repeat.
   }

@@ -101,10 +101,11 @@ void ZEKTracker::TrackAction() {
   ZEKBase* edge = ItemOrDialogOf(*object);
   if (edge == nullptr) return;
   const uint32_t mask = ActionToMask(action_);
+  const uint32_t tracking = trackings_;
   if (edge->IsEnabled() && Accepts(*edge, mask)) {
     const bool changed = object->Track(this);
     // A track may end the tracking or destroy the object: only a tracking still going counts.
-    if (object_ != object) return;
+    if (object_ != object || trackings_ != tracking) return;
     changed_ = changed_ || changed;
     if (changed) object->SendNotify(kIntermediateChangedNotifier);
     return;
@@ -113,7 +114,7 @@ void ZEKTracker::TrackAction() {
   if (dialog == nullptr || !Accepts(*dialog, mask)) return;
   PointRestorer restorer(*this, LocalizePoint(*dialog));
   const bool changed = dialog->Track(this);
-  if (object_ == nullptr || object_->GetDialog() != dialog) return;
+  if (object_ == nullptr || object_->GetDialog() != dialog || trackings_ != tracking) return;
   changed_ = changed_ || changed;
   if (changed) dialog->SendNotify(kIntermediateChangedNotifier);
 }
@@ -164,6 +165,7 @@ void ZEKTracker::Abort() {
 }
 
 void ZEKTracker::Reset() {
+  ++trackings_;
   object_ = nullptr;
   action_ = TrackerAction::kNone;
   modifiers_ = 0;

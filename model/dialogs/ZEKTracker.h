@@ -140,6 +140,9 @@ class ZEKTracker : public ZEKSpace::TrackerHandle {
   uint32_t time_ = 0;
   bool aborted_ = false;
   bool changed_ = false;
+  // Counts the resets, so that a track during which its tracking ended (a nested event loop
+  // ran the release and then tracked the object afresh) does not count for the new one.
+  uint32_t trackings_ = 0;
   bool mouseDownStep_ = false;
   bool inside_ = true;
   bool entryInside_ = false;

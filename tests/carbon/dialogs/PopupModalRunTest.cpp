@@ -148,6 +148,18 @@ TEST_F(PopupModalRunTest, ApplicationDeactivationEndsAndHides) {
   EXPECT_EQ(ZEKDialog::GetActiveDialog(), opener);
 }
 
+// Keys reach the popup while it runs, not the dialog that opened it, which is active again after.
+TEST_F(PopupModalRunTest, ThePopupIsTheActiveDialogWhileItRuns) {
+  ZEKDialog* activeInRun = nullptr;
+  sim::Input().Call([&] {
+    activeInRun = ZEKDialog::GetActiveDialog();
+    popup->EndModal(7, false);
+  });
+  EXPECT_EQ(popup->RunEventLoop(0, 0), 1);
+  EXPECT_EQ(activeInRun, popup);
+  EXPECT_EQ(ZEKDialog::GetActiveDialog(), opener);
+}
+
 // Inside the run the host hears of a modal loop and edge items refuse focus; the idle timer is
 // paused without its count changing.
 TEST_F(PopupModalRunTest, RunHoldsTheLoopFlagsAndPausesTheIdleTimer) {

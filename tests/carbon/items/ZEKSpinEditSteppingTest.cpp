@@ -113,6 +113,19 @@ TEST_F(ZEKSpinEditSteppingTest, AHeldArrowRepeatsSmallStepsThenLargeOnes) {
   }
 }
 
+// Steps that come every 150 ms serve most repeats late: each next one stays due 200 ms after
+// the one before was due, so the hold still reaches the large step at 2400 ms.
+TEST_F(ZEKSpinEditSteppingTest, LateStepsKeepTheRepeatCadence) {
+  ZEKSpinEditPopup& spin = AtFive();
+  std::vector<Step> steps{{Act::kPress, 1000, kInArrow}};
+  for (uint32_t t = 1150; t <= 3400; t += 150)
+    steps.push_back({Act::kDrag, t, kInArrow});
+  const std::vector<float> values = Play(*spin.GetChildItem(1), steps);
+  EXPECT_EQ(values,
+            (std::vector<float>{6, 6, 6, 6, 7, 7, 8, 9, 10, 10, 11, 12, 13, 13, 14, 15, 25}));
+  Play(*spin.GetChildItem(1), {{Act::kRelease, 3500, kInArrow}});
+}
+
 TEST_F(ZEKSpinEditSteppingTest, DraggingOutStopsTheRepeatAndDraggingBackInRestartsIt) {
   ZEKSpinEditPopup& spin = AtFive();
   const std::vector<float> values = Play(*spin.GetChildItem(1), {

@@ -57,6 +57,15 @@ class TrackerTest : public ModelFixture {
     if (t.GetAction() == TrackerAction::kDrag) t.SetEntryInside(true);
     return 0;
   }
+  // On a press: the release and a hover of the same item, as a nested loop plays them; changed.
+  static unsigned char NestedRunOnPress(ZEKItemRef, ZEKTrackerRef) {
+    TestTracker& t = current_->tracker();
+    if (t.GetAction() != TrackerAction::kMouseDown) return 0;
+    t.Release({5, 5}, current_->Advance(20));
+    t.EndTracking();
+    t.Hover(current_->item(), {5, 6}, current_->Advance(20));
+    return 1;
+  }
   static unsigned char CountFiring(void*, uint32_t) {
     ++firings_;
     return 1;
@@ -181,6 +190,19 @@ TEST_F(TrackerTest, ChangingTracksSendIntermediateThenUserChanged) {
   tracker().EndTracking();
   EXPECT_EQ(item().Count("SendNotify ZEK Intermediate Changed Notifier"), 2);
   EXPECT_EQ(item().Count("SendNotify ZEK User Changed Notifier"), 1);
+}
+
+// A press whose track runs a nested event loop: the loop releases the button and tracks the
+// same object afresh as the mouse hovers it. The press's true result belongs to the gesture that
+// ended, so neither it nor the hover that follows reports a change.
+TEST_F(TrackerTest, APressWhoseTrackingEndedInsideItsTrackReportsNoChange) {
+  item().SetTrackProc(&NestedRunOnPress);
+  tracker().Press(item(), {5, 5}, Advance(0));
+  EXPECT_EQ(tracker().GetObject(), &item());
+  EXPECT_FALSE(tracker().IsChanged());
+  tracker().EndTracking();
+  EXPECT_EQ(item().Count("SendNotify ZEK Intermediate Changed Notifier"), 0);
+  EXPECT_EQ(item().Count("SendNotify ZEK User Changed Notifier"), 0);
 }
 
 TEST_F(TrackerTest, DestroyingTheChangedObjectSendsItNothing) {
