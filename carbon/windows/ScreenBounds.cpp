@@ -39,6 +39,13 @@ GDHandle FindScreenDevice(Point point) {
   return nullptr;
 }
 
+// The part of a screen that windows may take: all of it but the menu bar and the dock.
+Rect AvailableBoundsOf(GDHandle device) {
+  Rect available{};
+  ThrowIfOSStatus(GetAvailableWindowPositioningBounds(device, &available));
+  return available;
+}
+
 }  // namespace
 
 bool GetScreenBoundsAtPoint(Point point, Rect& bounds) {
@@ -51,13 +58,7 @@ bool GetScreenBoundsAtPoint(Point point, Rect& bounds) {
 bool GetScreenAvailableBoundsAtPoint(Point point, Rect& bounds) {
   const GDHandle device = FindScreenDevice(point);
   if (device == nullptr) return false;
-  if (SystemVersion() < kCarbonSystem) {
-    bounds = (*device)->gdRect;
-    return true;
-  }
-  Rect available{};
-  ThrowIfOSStatus(GetAvailableWindowPositioningBounds(device, &available));
-  bounds = available;
+  bounds = SystemVersion() < kCarbonSystem ? (*device)->gdRect : AvailableBoundsOf(device);
   return true;
 }
 
@@ -69,9 +70,7 @@ bool GetMainScreenAvailableBounds(Rect& bounds) {
   }
   const GDHandle device = FindScreenDevice(kMainScreenPoint);
   if (device == nullptr) return false;
-  Rect available{};
-  ThrowIfOSStatus(GetAvailableWindowPositioningBounds(device, &available));
-  bounds = available;
+  bounds = AvailableBoundsOf(device);
   return true;
 }
 
