@@ -11,8 +11,8 @@
 #include "carbon/windows/PortSaver.h"
 #include "carbon/windows/RegionHolder.h"
 #include "frame/ErrorCodes.h"
-#include "frame/Geometry.h"
 #include "frame/KXErrException.h"
+#include "frame/Geometry.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKDialogList.h"
 

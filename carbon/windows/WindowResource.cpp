@@ -8,8 +8,8 @@
 #include "carbon/windows/BigEndianCursor.h"
 #include "carbon/windows/ScreenBounds.h"
 #include "carbon/windows/WindowLayer.h"
-#include "frame/Geometry.h"
 #include "frame/PluginResourceScope.h"
+#include "frame/Geometry.h"
 
 namespace {
 
