@@ -24,6 +24,7 @@ class DraggerTest : public DraggerFixture {
   void SetUp() override {
     DraggerFixture::SetUp();
     MakePalettes({kResizableTabbedPaletteStyle});
+    SizeWindow(Dragged(), 200, 150, false);
     MoveWindow(Dragged(), 300, 300, false);
     Palette(0)->SetVisible(true);
     const Rect bounds{100, 700, 300, 900};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include <mac/Drag.h>
@@ -32,6 +33,7 @@ class PaletteDropTest : public DraggerFixture {
     DraggerFixture::SetUp();
     MakePalettes({kResizableTabbedPaletteStyle, kResizableTabbedPaletteStyle});
     for (size_t i = 0; i < 2; ++i) {
+      SizeWindow(WindowOf(i), 200, 150, false);
       MoveWindow(WindowOf(i), static_cast<short>(100 + 400 * i), 200, false);
       Palette(i)->SetVisible(true);
     }
@@ -49,7 +51,7 @@ class PaletteDropTest : public DraggerFixture {
   }
   Point BottomBandOfA() const {
     const Rect structure = Structure(A());
-    return At((structure.left + structure.right) / 2, structure.bottom - 4);
+    return At((structure.left + structure.right) / 2, structure.bottom - 6);
   }
 };
 
@@ -151,6 +153,49 @@ TEST_F(PaletteDropTest, DragManagerFailuresLeaveTheGroups) {
   sim::SetAvailable(sim::Api::ChangeDragBehaviors, false);
   DropTab(B(), 0, {At(600, 300), MiddleOfA()});
   EXPECT_TRUE(SameTabGroup());
+}
+
+// A palette whose dialog destroys itself when it is told it docks onto the docking palette.
+class DyingDialog : public RecordingMacDialog {
+ public:
+  using RecordingMacDialog::RecordingMacDialog;
+  static ZEKDialog* Make(KXPluginRef plugin, int32_t id, int32_t style, InitProc init,
+                         uintptr_t userData, uint32_t options) {
+    return new DyingDialog(plugin, id, style, init, userData, options);
+  }
+  void DefaultNotify(ZEKNotifier* notifier) override {
+    RecordingMacDialog::DefaultNotify(notifier);
+    if (std::string_view(notifier->GetType()) == "ZEK Collapse Notifier") Destroy();
+  }
+};
+
+// A dialog that dies of the notifier of its drop on the docking palette ends the drop without its
+// window being touched again; the docking palette docks a tab dropped anywhere on it.
+TEST_F(PaletteDropTest, ATabDroppedOnTheDockingPaletteDocksAndMayDieThere) {
+  MakePalettes({kDockingPaletteStyle});
+  const WindowRef dock = WindowOf(2);
+  SizeWindow(dock, 200, 150, false);
+  MoveWindow(dock, 100, 500, false);
+  Palette(2)->SetVisible(true);
+  const Rect content = Content(dock);
+  const Point middle = At((content.left + content.right) / 2, (content.top + content.bottom) / 2);
+
+  ZEKDialog::SetFactory(&DyingDialog::Make);
+  MakePalettes({kResizableTabbedPaletteStyle});
+  RecordingMacDialog* dying = Palette(3);
+  SizeWindow(WindowOf(3), 200, 150, false);
+  MoveWindow(WindowOf(3), 900, 200, false);
+  dying->SetVisible(true);
+  const WindowRef window = WindowOf(3);
+  DropTab(window, 0, {At(900, 400), middle});
+  EXPECT_FALSE(IsValidWindowPtr(window));
+  Forget(dying);
+  EXPECT_FALSE(IsPaletteDragActive());
+
+  DropTab(A(), 0, {At(300, 400), middle});
+  EXPECT_EQ(GetDropSide(), DropSide::kDock);
+  EXPECT_EQ(RecordOf(0)->dockHead, RecordOf(2)->dockHead);
+  EXPECT_EQ(BrokenInvariant(), "");
 }
 
 }  // namespace
