@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 #include <mac/QuickDraw.h>
-#include <sim/Snapshot.h>
 #include <sim/QuickDraw.h>
+#include <sim/Snapshot.h>
 #include <sim/Windows.h>
 
 #include "carbon/windows/PaletteDefinitionData.h"
@@ -90,8 +90,8 @@ class PaletteFrameTest : public PaletteGroupFixture {
   // Three tabbed palettes in one tab group, their titles A, B and C, the one of the index in
   // front; the group's front window is answered.
   WindowRef ThreeTabs(size_t front) {
-    MakePalettes({kResizableTabbedPaletteStyle, kResizableTabbedPaletteStyle,
-                  kResizableTabbedPaletteStyle});
+    MakePalettes(
+        {kResizableTabbedPaletteStyle, kResizableTabbedPaletteStyle, kResizableTabbedPaletteStyle});
     const char* titles[] = {"A", "B", "C"};
     for (size_t i = 0; i < 3; ++i)
       Shown(i, kContent, titles[i]);
@@ -157,8 +157,8 @@ TEST_F(PaletteFrameTest, TheFrontTabLiesOverBothNeighbours) {
     // Drawing the front tab alone over the row changes nothing: nothing lay over it.
     Draw(window, kPaletteTabRowPart, static_cast<int32_t>(front));
     EXPECT_EQ(PixelsOf(window, row), drawn);
-    for (RecordingMacDialog* dialog : std::vector<RecordingMacDialog*>{Palette(0), Palette(1),
-                                                                      Palette(2)}) {
+    for (RecordingMacDialog* dialog :
+         std::vector<RecordingMacDialog*>{Palette(0), Palette(1), Palette(2)}) {
       Forget(dialog);
       delete dialog;
     }
