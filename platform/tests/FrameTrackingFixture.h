@@ -53,6 +53,9 @@ class CustomDefinition {
                                            {kEventClassWindow, kEventWindowDrawPart},
                                            {kEventClassWindow, kEventWindowGetClickActivation},
                                            {kEventClassWindow, kEventWindowClickDragRgn},
+                                           {kEventClassWindow, kEventWindowClickResizeRgn},
+                                           {kEventClassWindow, kEventWindowClose},
+                                           {kEventClassWindow, kEventWindowZoom},
                                            {kEventClassWindow, kEventWindowClickStructureRgn}};
     EXPECT_EQ(RegisterToolboxObjectClass(CFSTR("test.frames"), nullptr, std::size(kRequests),
                                          kRequests, upp_, this, &class_),

@@ -148,7 +148,7 @@ TEST_F(WindowCustomDefinitionTest, TheClassAnswersAfterInstanceHandlersAndShapes
   EXPECT_EQ(definition_.calls, (std::vector<std::string>{"class 1005"}));
 }
 
-// The definition's part codes map to FindWindow's.
+// The definition's part codes map to FindWindow's; its own parts (253 on) are structure.
 TEST_F(WindowCustomDefinitionTest, HitTestsMapToFindWindowParts) {
   const Rect content{100, 100, 150, 200};
   WindowRef window = Make(content);
@@ -158,7 +158,7 @@ TEST_F(WindowCustomDefinitionTest, HitTestsMapToFindWindowParts) {
     WindowPartCode part;
   } cases[] = {{1, inContent},   {2, inDrag},        {3, inGrow}, {4, inGoAway},
                {6, inZoomOut},   {9, inCollapseBox}, {11, 13},    {13, inStructure},
-               {7, inStructure}, {12, inStructure},  {253, 255},  {0, inDesk}};
+               {7, inStructure}, {12, inStructure},  {253, inStructure}, {508, inStructure}, {0, inDesk}};
   for (const auto& c : cases) {
     definition_.hitPart = c.hit;
     WindowRef found = nullptr;
