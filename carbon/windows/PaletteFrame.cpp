@@ -60,7 +60,8 @@ void DrawWholeFrame(uint16_t variation, WindowRef window) {
 
 }  // namespace
 
-void DrawPaletteFramePart(uint16_t variation, WindowRef window, int16_t part) {
+void DrawPaletteFrame(uint16_t variation, WindowRef window, int16_t part, int32_t, int32_t,
+                      uint16_t) {
   PortSaver port(GetWindowStructurePort(window));
   PenStateSaver pen;
   ColorPatternState colors;

@@ -4,21 +4,37 @@
 
 #include <mac/MacWindows.h>
 
-// The 17 entries through which the palette layer allocates its records and moves, shows, sizes and
-// repaints windows; one block from the host, filled by the platform start-up.
+#include "carbon/windows/PaletteWindowData.h"
+
+// The 17 entries through which the palette layer allocates its records, walks its lists and
+// moves, shows, sizes and repaints windows; one host block, filled by the platform start-up and
+// owned by the palette layer once registered.
 struct PalettePlatformCallbacks {
-  void* (*allocateClearedBlock)(uint32_t size);  // null when refused
-  void (*freeHostBlock)(void* block);
-  void (*disposePaletteRecordBlock)(void* record);
-  void (*paletteListHelpers[6])(void);  // the palette layer's own entries 3 to 8
-  void (*setDialogOfWindowVisible)(WindowRef window, bool visible);
-  void (*movePaletteContent)(WindowRef window, int16_t left, int16_t top);
-  void (*getWindowStructureOrigin)(WindowRef window, int16_t* left, int16_t* top);
-  void (*getWindowStructureBounds)(WindowRef window, Rect* bounds);
+  void* (*allocateClearedBlock)(uint32_t size);  // 0: zero-filled, null when refused
+  void (*freeHostBlock)(void* block);            // 1
+  // 2: releases the record's region and frees it, unlinked first.
+  void (*disposePaletteRecordBlock)(PaletteWindowData* record);
+  PaletteGroupLink* (*next)(PaletteGroupLink* link);                // 3
+  void (*setNext)(PaletteGroupLink* link, PaletteGroupLink* next);  // 4
+  PaletteGroupLink* (*find)(PaletteGroupLink* head, PaletteLinkPredicate predicate,
+                            void* context);                                     // 5
+  PaletteGroupLink* (*nth)(PaletteGroupLink* head, int32_t index);              // 6
+  PaletteGroupLink* (*remove)(PaletteGroupLink* head, PaletteGroupLink* link);  // 7
+  PaletteGroupLink* (*insert)(PaletteGroupLink* head, PaletteGroupLink* link,
+                              PaletteGroupLink* before);  // 8, before may be kInsertAtHead
+  void (*setDialogOfWindowVisible)(WindowRef window, bool visible);                 // 9
+  void (*movePaletteContent)(WindowRef window, int16_t left, int16_t top);          // 10
+  void (*getWindowStructureOrigin)(WindowRef window, int16_t* left, int16_t* top);  // 11
+  void (*getWindowStructureBounds)(WindowRef window, Rect* bounds);                 // 12
+  // 13: the palette drop of a dragged tab; stored by the draggers' DropPaletteAfterDrag.
   void (*dropPaletteAfterDrag)(WindowRef window, int16_t h, int16_t v, int32_t tabIndex);
-  void (*repaintWindowFrame)(WindowRef window);
-  void (*setPaletteTitleBar)(WindowRef window, bool shown);
-  void (*activateDialogOfWindow)(WindowRef window);
+  void (*repaintWindowFrame)(WindowRef window);              // 14
+  void (*setPaletteTitleBar)(WindowRef window, bool shown);  // 15
+  void (*activateDialogOfWindow)(WindowRef window);          // 16
 };
 static_assert(sizeof(PalettePlatformCallbacks) == 17 * sizeof(void (*)(void)),
               "the palette callback block holds 17 function pointers");
+
+// A block from the host with every entry filled, or null when the host refuses the allocation.
+PalettePlatformCallbacks* MakePaletteCallbacks();
+
