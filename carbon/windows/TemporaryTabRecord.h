@@ -4,6 +4,7 @@
 
 #include <mac/MacWindows.h>
 
+struct PaletteDefinitionData;
 struct PaletteWindowData;
 
 // A tabbed palette without palette record still shows a tab of its own. For the length of a
@@ -22,7 +23,7 @@ class TemporaryTabRecord {
   PaletteWindowData* Get() const { return record_; }
 
  private:
-  WindowRef window_;
+  PaletteDefinitionData* block_ = nullptr;
   PaletteWindowData* record_ = nullptr;
   std::unique_ptr<PaletteWindowData> temporary_;
 };
