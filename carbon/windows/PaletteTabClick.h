@@ -4,8 +4,6 @@
 
 #include <mac/MacWindows.h>
 
-class ZEKDialog;
-
 // Clicks in the tab row of tabbed palettes: a tab, and the palette menu button at the row's right.
 
 // FindWindow's part codes of the tab row: the menu button and the tabs (tab i is 256 + i).
@@ -26,7 +24,7 @@ inline constexpr int32_t kTabDragSquaredDistance = 32;
 // are left alone.
 void TrackTabClick(Point point, WindowRef window, WindowPartCode part);
 
-// The palette menu button of dialog, clicked at a global point: its item -5, when it has one, is
-// tracked by the current tracker (an event recorded on it unless it tracks it already, the menu
-// tracked, the tracking ended). Nothing without the item or a tracker.
-void TrackPaletteMenuButton(ZEKDialog& dialog, Point globalPoint);
+// The palette menu button of the window, clicked at a global point: its dialog's item -5, when it
+// has one, is tracked by the current tracker (an event recorded on it unless it tracks it
+// already, the menu tracked, the tracking ended). Nothing without the item or a tracker.
+void TrackPaletteMenuButton(WindowRef window, Point globalPoint);
