@@ -5,13 +5,9 @@
 
 #include <mac/QuickDraw.h>
 
+#include "carbon/windows/PaletteWindowData.h"
 #include "carbon/windows/RegionHolder.h"
 #include "frame/NoCopy.h"
-
-struct PaletteWindowData;
-
-// Where a tab lies against its group's front tab (the records' GetTabOrder).
-enum class TabOrder : int32_t { kFront = 0, kBeforeFront = 1, kAfterFront = 2 };
 
 // What a tab's outline depends on, in the tab row's coordinates.
 struct TabOutlineShape {
