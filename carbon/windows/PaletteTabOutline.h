@@ -38,6 +38,11 @@ class TabOutline : public Tessel::NoCopy {
   RegionHolder region_;
 };
 
+// The corners of record's tab outline against next, the following tab of its group (or null); a
+// tab passing the row's right end is cut to it in the record's tabRect.
+std::vector<Point> CutTabOutline(PaletteWindowData& record, const PaletteWindowData* next,
+                                 int16_t rowWidth);
+
 // The outline of a record's tab in tab row coordinates; a tab passing the row's right end is cut
 // to it, and the record's tabRect keeps the cut.
 void BuildTabOutline(PaletteWindowData& record, int16_t rowWidth, TabOutline& outline);

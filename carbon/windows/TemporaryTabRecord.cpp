@@ -2,54 +2,41 @@
 
 #include <algorithm>
 
-#include "carbon/windows/PaletteDefinitionData.h"
-#include "carbon/windows/PaletteTabLayout.h"
-#include "carbon/windows/PaletteWindowData.h"
-#include "carbon/windows/PaletteWindowGeometry.h"
+#include "carbon/windows/PaletteTabTitle.h"
 #include "frame/Geometry.h"
 
 namespace {
 
-constexpr int32_t kTemporaryTabTop = 2;
-constexpr int32_t kTemporaryTabLeft = 5;
-constexpr int32_t kTemporaryTabBottom = 17;
-constexpr int32_t kFirstTabStart = 5;
-
-// The own tab's right edge: from the title's width, but within the row.
-int16_t TemporaryTabRight(WindowRef window) {
-  Rect row{};
-  GetPaletteTabRowRect(GetWindowVariationCode(window), window, row);
-  const int32_t fromTitle = row.bottom - row.top - 2 + MeasurePaletteTabTitle(window) + 14;
-  const int32_t withinRow = row.right - row.left - 7;
-  return ZEKGeometry::ClampToShort(17 + std::min(fromTitle, withinRow));
-}
+// The lone tab: top 2, left 5, bottom 17, as wide as its title allows within the row.
+constexpr int16_t kTabTop = 2;
+constexpr int16_t kTabLeft = 5;
+constexpr int16_t kTabBottom = 17;
 
 }  // namespace
 
-TemporaryTabRecord::TemporaryTabRecord(WindowRef window) {
-  PaletteDefinitionData* block = GetPaletteDefinitionBlock(window);
-  if (block == nullptr) return;
-  if (block->record != nullptr) {
-    record_ = block->record;
-    return;
-  }
-  block_ = block;
-  temporary_ = std::make_unique<PaletteWindowData>();
-  PaletteWindowData& own = *temporary_;
-  own.tabLink = {nullptr, window};
-  own.dockLink = {nullptr, window};
-  own.tabHead = &own.tabLink;
-  own.dockHead = &own.dockLink;
-  own.tabRect = {kTemporaryTabTop, kTemporaryTabLeft, kTemporaryTabBottom,
-                 TemporaryTabRight(window)};
-  own.tabStart = kFirstTabStart;
-  own.isFrontTab = 1;
-  own.titleBarShown = 1;
-  own.previousTitleBarState = 1;
-  block->record = &own;
-  record_ = &own;
+TemporaryTabRecord::TemporaryTabRecord(WindowRef window, const Rect& row)
+    : window_(window), record_(GetPaletteData(window)) {
+  if (record_ != nullptr) return;
+  owned_ = true;
+  const int32_t rowHeight = int32_t{row.bottom} - row.top;
+  const int32_t rowWidth = int32_t{row.right} - row.left;
+  const int32_t title = PaletteTabTitle(window).Measure(true);
+  temporary_.tabLink = {nullptr, window};
+  temporary_.dockLink = {nullptr, window};
+  temporary_.tabHead = &temporary_.tabLink;
+  temporary_.dockHead = &temporary_.dockLink;
+  temporary_.tabRect = {
+      kTabTop, kTabLeft, kTabBottom,
+      ZEKGeometry::ClampToShort(kTabBottom + std::min(rowHeight - 2 + title + 14, rowWidth - 7))};
+  temporary_.tabStart = kTabLeft;
+  temporary_.isFrontTab = 1;
+  temporary_.titleBarShown = 1;
+  temporary_.previousTitleBarState = 1;
+  AttachPaletteRecord(window, &temporary_);
 }
 
 TemporaryTabRecord::~TemporaryTabRecord() {
-  if (block_ != nullptr && block_->record == temporary_.get()) block_->record = nullptr;
+  if (!owned_) return;
+  AttachPaletteRecord(window_, nullptr);
+  temporary_.tabRegion.reset();
 }
