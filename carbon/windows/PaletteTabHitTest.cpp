@@ -33,6 +33,12 @@ struct TabSearch {
   int32_t walked;
 };
 
+// The record of a tab link: the walk's own record for its own window (it may be a temporary one,
+// attached to no block), else the link window's.
+PaletteWindowData* TabRecordOf(PaletteWindowData& record, PaletteGroupLink* link) {
+  return link == &record.tabLink ? &record : GetPaletteData(link->window);
+}
+
 // Walks the tabs' regions until one matches and stores it (global) in its record; the tabs
 // before lose their regions.
 TabSearch FindTabRegion(PaletteWindowData& record, const Rect& row, const TabMatch& matches) {
@@ -43,7 +49,7 @@ TabSearch FindTabRegion(PaletteWindowData& record, const Rect& row, const TabMat
   int32_t index = 0;
   for (PaletteGroupLink* link = record.tabHead; link != nullptr && index < bound;
        link = NextTab(record, link), ++index) {
-    PaletteWindowData* tab = GetPaletteData(link->window);
+    PaletteWindowData* tab = TabRecordOf(record, link);
     if (tab == nullptr) continue;
     TabOutline outline;
     BuildTabOutline(*tab, rowWidth, outline);
@@ -76,11 +82,10 @@ int16_t HitTestPaletteTabRow(WindowRef window, const Rect& row, Point point) {
   }
   if (!hilited) return kPaletteDragPart;
 
-  const TemporaryTabRecord own(window);
-  if (own.Get() == nullptr) return kPaletteMenuButtonPart;
+  TemporaryTabRecord own(window, row);
   const Point inRow{ClampToShort(point.v - row.top), ClampToShort(point.h - row.left)};
   const TabSearch search = FindTabRegion(
-      *own.Get(), row, [&](int32_t, RgnHandle region) { return PtInRgn(inRow, region) != 0; });
+      own.Get(), row, [&](int32_t, RgnHandle region) { return PtInRgn(inRow, region) != 0; });
   return ClampToShort(search.found >= 0 ? kPaletteFirstTabPart + search.found
                                         : kPaletteMenuButtonPart + search.walked);
 }

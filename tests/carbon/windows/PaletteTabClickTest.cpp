@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sim/sim.h>
 
+#include "carbon/dialogs/EventDispatch.h"
 #include "carbon/windows/PaletteGroupOperations.h"
 #include "carbon/windows/PalettePlatformCallbacks.h"
 #include "carbon/windows/PaletteWindowData.h"
@@ -61,6 +62,7 @@ class PaletteTabClickTest : public PaletteGroupFixture {
   // dialog's options are given. The palette drop is recorded.
   void MakeTabGroup(uint32_t frontOptions = 0) {
     StartWith();
+    SendStarted();  // floating windows show only once the host started
     for (uint32_t options : {frontOptions, 0u, 0u}) {
       RecordingMacDialog* dialog = New(5, 0, options);
       const WindowRef window = dialog->GetWindowRef();
@@ -232,6 +234,17 @@ TEST_F(PaletteTabClickTest, AfterTheDropTheTabIsFoundAgain) {
     }
     Again();
   }
+}
+
+// A classic mouse-down on a tab reaches the same tracking through the frame click handling; the
+// button is up already, so the tab is selected at once.
+TEST_F(PaletteTabClickTest, AClassicMouseDownOnATabSelectsItAndSaysMoved) {
+  MakeTabGroup();
+  const EventRecord down{mouseDown, 0, TickCount(), TabPoint(2), 0};
+  Dialog(0).notifiers.clear();
+  EXPECT_TRUE(DispatchEventRecord(down));
+  EXPECT_EQ(Record(2).isFrontTab, 1);
+  EXPECT_EQ(Count(Dialog(0).notifiers, "ZEK Window Moved By Drag"), 1);
 }
 
 // The menu button tracks item -5: its menu pops up once.
