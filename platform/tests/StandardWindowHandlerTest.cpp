@@ -186,15 +186,20 @@ TEST_F(StandardWindowHandlerTest, CustomClassHandlerGetsTheClicksFirst) {
   std::vector<Seen> seen;
   definition.clicks.react = [&](EventRef event) {
     if (GetEventKind(event) == kEventWindowGetClickActivation) return OSStatus{eventNotHandledErr};
-    seen.push_back({GetEventKind(event), Parameter<Point>(event, kEventParamMouseLocation, typeQDPoint),
+    seen.push_back({GetEventKind(event),
+                    Parameter<Point>(event, kEventParamMouseLocation, typeQDPoint),
                     Parameter<UInt32>(event, kEventParamKeyModifiers, typeUInt32),
                     Parameter<UInt32>(event, kEventParamClickCount, typeUInt32)});
     return OSStatus{noErr};
   };
   WindowRef window = Show(definition.Create({100, 100, 200, 300}));
-  const UInt32 kinds[] = {kEventWindowClickDragRgn, kEventWindowClickResizeRgn, kEventWindowClose,
-                          kEventWindowZoom,         kEventWindowClickStructureRgn,
-                          kEventWindowClickStructureRgn, kEventWindowClickStructureRgn};
+  const UInt32 kinds[] = {kEventWindowClickDragRgn,
+                          kEventWindowClickResizeRgn,
+                          kEventWindowClose,
+                          kEventWindowZoom,
+                          kEventWindowClickStructureRgn,
+                          kEventWindowClickStructureRgn,
+                          kEventWindowClickStructureRgn};
   for (size_t column = 0; column < std::size(kParts); ++column) {
     SCOPED_TRACE(kParts[column]);
     seen.clear();

@@ -44,8 +44,12 @@ TEST_F(ThemeWindowRegionTest, RegionTable) {
       {kThemeDocumentWindow, nullptr, kWindowCollapseBoxRgn, 0, {80, 77, 97, 94}, true},
       {kThemeDocumentWindow, nullptr, kWindowZoomBoxRgn, 0, {80, 100, 97, 117}, true},
       {kThemeDocumentWindow, nullptr, kWindowDragRgn, 0, {78, 50, 100, 250}, false},
-      {kThemeDocumentWindow, nullptr, kWindowGrowRgn, kWindowResizableAttribute,
-       {285, 235, 300, 250}, true},
+      {kThemeDocumentWindow,
+       nullptr,
+       kWindowGrowRgn,
+       kWindowResizableAttribute,
+       {285, 235, 300, 250},
+       true},
       {kThemeDocumentWindow, nullptr, kWindowGrowRgn, 0, {0, 0, 0, 0}, true},
       {kThemeDocumentWindow, nullptr, kWindowStructureRgn, 0, {77, 49, 301, 251}, true},
       {kThemeDocumentWindow, nullptr, kWindowContentRgn, 0, {100, 50, 300, 250}, true},
@@ -139,8 +143,7 @@ TEST_F(ThemeWidgetTest, WidgetLookByState) {
                                       kThemeWidgetCloseBox),
               noErr);
     const raster_test::Rows art = Art();
-    EXPECT_EQ(art[16].substr(13, 13), std::string(".") + std::string(11, c.frame) + ".")
-        << c.state;
+    EXPECT_EQ(art[16].substr(13, 13), std::string(".") + std::string(11, c.frame) + ".") << c.state;
     EXPECT_EQ(art[20].substr(13, 13),
               std::string(".") + c.frame + std::string(9, c.inside) + c.frame + ".")
         << c.state;
@@ -175,10 +178,10 @@ TEST_F(ThemeWidgetTest, WindowFrameAtTheMetricsSize) {
     *static_cast<Title*>(data) = {*bounds, depth, color};
   };
   sim::SetOpLog(true);
-  ASSERT_EQ(DrawThemeWindowFrame(kThemeUtilityWindow, &content, kThemeStateActive, &metrics,
-                                 kThemeWindowHasCloseBox | kThemeWindowHasFullZoom, drawTitle,
-                                 &title),
-            noErr);
+  ASSERT_EQ(
+      DrawThemeWindowFrame(kThemeUtilityWindow, &content, kThemeStateActive, &metrics,
+                           kThemeWindowHasCloseBox | kThemeWindowHasFullZoom, drawTitle, &title),
+      noErr);
   const raster_test::Rows art = Art();
   EXPECT_EQ(art[7][20], 'g');
   EXPECT_EQ(art[36][20], 'g');

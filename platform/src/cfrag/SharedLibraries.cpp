@@ -35,8 +35,9 @@ std::string_view TextOf(const unsigned char* pascal) {
 }
 
 const SharedLibrary* LibraryNamed(std::string_view name) {
-  const auto found = std::find_if(kLibraries.begin(), kLibraries.end(),
-                                  [&](const SharedLibrary& library) { return library.name == name; });
+  const auto found =
+      std::find_if(kLibraries.begin(), kLibraries.end(),
+                   [&](const SharedLibrary& library) { return library.name == name; });
   return found == kLibraries.end() ? nullptr : &*found;
 }
 

@@ -1,6 +1,6 @@
-// Ports without a window: they cover the desktop and draw onto the screen (qd/ScreenPorts.h), into a
-// store of their own made at first use. Their visible region is whatever was set, the whole bounds
-// to begin with.
+// Ports without a window: they cover the desktop and draw onto the screen (qd/ScreenPorts.h), into
+// a store of their own made at first use. Their visible region is whatever was set, the whole
+// bounds to begin with.
 #include <array>
 #include <memory>
 

@@ -1,6 +1,7 @@
 // The raster core: rows of local pixels, clipped, mapped into the port's store and written with an
-// ink; a port on the screen writes the same pixels into the windows beneath as well. Solid rows and boxes become single fills of the store (PixelStore::FillBox); patterned rows
-// split into runs of equal bits.
+// ink; a port on the screen writes the same pixels into the windows beneath as well. Solid rows and
+// boxes become single fills of the store (PixelStore::FillBox); patterned rows split into runs of
+// equal bits.
 #include "qd/Raster.h"
 
 #include <algorithm>
@@ -211,17 +212,18 @@ void DrawRect(OpaqueGrafPtr& port, const Rect& r, const Ink& ink) {
   } else {
     DrawClippedRegion(target, ink, IntersectRect(DrawingClip(port), r));
   }
-  DrawInkOnScreen(port, [&] { return IntersectRect(DrawingClip(port), r); }, ink);
+  DrawInkOnScreen(
+      port, [&] { return IntersectRect(DrawingClip(port), r); }, ink);
 }
 
 void DrawRegion(OpaqueGrafPtr& port, const MacRegion& shape, const Ink& ink) {
   const Target target = TargetOf(port);
   if (target.store == nullptr) return;
   const std::optional<Rect> box = RectangularClip(port);
-  const MacRegion clipped =
-      box ? IntersectRect(shape, *box) : Intersect(shape, DrawingClip(port));
+  const MacRegion clipped = box ? IntersectRect(shape, *box) : Intersect(shape, DrawingClip(port));
   DrawClippedRegion(target, ink, clipped);
-  DrawInkOnScreen(port, [&] { return clipped; }, ink);
+  DrawInkOnScreen(
+      port, [&] { return clipped; }, ink);
 }
 
 namespace {
@@ -313,7 +315,8 @@ void FillRegionUnclipped(OpaqueGrafPtr& port, const MacRegion& shape, const RGBC
   const Ink ink = InkOf(SolidPenPixPat(), patCopy, color, color);
   const MacRegion clipped = Intersect(IntersectRect(shape, state.bounds), state.visible);
   DrawClippedRegion(target, ink, clipped);
-  DrawInkOnScreen(port, [&] { return clipped; }, ink);
+  DrawInkOnScreen(
+      port, [&] { return clipped; }, ink);
 }
 
 }  // namespace qd

@@ -106,8 +106,8 @@ class DefinitionDrawing {
         shown_(ShownStructure(window)) {
     if (limit != nullptr) shown_ = qd::Intersect(shown_, *limit);
     const Rect& bounds = port_.state->bounds;
-    port_.state->visible = Offset(shown_, bounds.left - window.structure.left,
-                                  bounds.top - window.structure.top);
+    port_.state->visible =
+        Offset(shown_, bounds.left - window.structure.left, bounds.top - window.structure.top);
   }
   ~DefinitionDrawing() {
     if (IsLive(&window_)) port_.state->visible = saved_;

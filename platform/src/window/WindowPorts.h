@@ -7,7 +7,8 @@
 namespace window {
 
 // The store of the structure's size; a custom definition's structure port has the structure's
-// global rectangle as bounds, so the definition draws in global coordinates. and the content and structure ports over it.
+// global rectangle as bounds, so the definition draws in global coordinates. and the content and
+// structure ports over it.
 void MakePorts(OpaqueWindowPtr& window);
 // After the geometry changed: the store follows the structure's size (keeping its pixels) and the
 // ports their places in it. Ports keep their origins.
