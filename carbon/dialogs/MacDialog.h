@@ -138,8 +138,10 @@ class MacDialog : public ZEKDialog {
   void ReleaseToolTipCapture();
   // The parts of a frame click.
   void DragFrame(const EventRecord& event);
-  void TrackPaletteMenu();
-  void ClickPaletteTab(const EventRecord& event);
+  void TrackPaletteMenu(const EventRecord& event);
+  void ClickPaletteTab(const EventRecord& event, WindowPartCode part);
+  // The palette's last position takes the top-left of its bounds.
+  void KeepPosition();
   void ErasePending();
   CGrafPtr WindowPort() const;
   // The dialog whose handle this was still lives: a procedure called meanwhile may have
