@@ -26,8 +26,9 @@ struct PalettePlatformCallbacks {
   void (*movePaletteContent)(WindowRef window, int16_t left, int16_t top);          // 10
   void (*getWindowStructureOrigin)(WindowRef window, int16_t* left, int16_t* top);  // 11
   void (*getWindowStructureBounds)(WindowRef window, Rect* bounds);                 // 12
-  // 13: the palette drop of a dragged tab; stored by the draggers' DropPaletteAfterDrag.
-  void (*dropPaletteAfterDrag)(WindowRef window, int16_t h, int16_t v, int32_t tabIndex);
+  // 13: the palette drop of a dragged tab at the mouse point (the draggers'
+  // DropPaletteAfterDragAt).
+  void (*dropPaletteAfterDrag)(WindowRef window, Point mouse, int32_t tabIndex);
   void (*repaintWindowFrame)(WindowRef window);              // 14
   void (*setPaletteTitleBar)(WindowRef window, bool shown);  // 15
   void (*activateDialogOfWindow)(WindowRef window);          // 16
@@ -37,4 +38,3 @@ static_assert(sizeof(PalettePlatformCallbacks) == 17 * sizeof(void (*)(void)),
 
 // A block from the host with every entry filled, or null when the host refuses the allocation.
 PalettePlatformCallbacks* MakePaletteCallbacks();
-

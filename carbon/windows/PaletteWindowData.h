@@ -120,7 +120,7 @@ struct PreviousLinkSearch {
 void FindPreviousLink(PaletteGroupLink* head, PreviousLinkSearch* search);
 
 // Where a record's tab sits against its group's front tab.
-enum class TabOrder : int32_t { Front = 0, BeforeFront = 1, AfterFront = 2 };
+enum class TabOrder : int32_t { kFront = 0, kBeforeFront = 1, kAfterFront = 2 };
 TabOrder GetTabOrder(const PaletteWindowData* record);
 
 // Process-wide state.
