@@ -4,9 +4,15 @@
 
 #include "carbon/dialogs/DialogContext.h"
 #include "carbon/dialogs/MacDialog.h"
+#include "carbon/dialogs/PaletteDock.h"
 #include "carbon/windows/MacTracker.h"
+#include "carbon/windows/PaletteDefinitionData.h"
+#include "carbon/windows/PaletteGroupDrag.h"
+#include "carbon/windows/PaletteGroupOperations.h"
+#include "carbon/windows/PaletteWindowData.h"
 #include "carbon/windows/PortSaver.h"
 #include "frame/ErrorCodes.h"
+#include "frame/Geometry.h"
 #include "frame/KXErrException.h"
 #include "model/dialogs/ZEKNotifier.h"
 
@@ -18,6 +24,7 @@ constexpr int32_t kPaletteMenuItemID = -5;
 constexpr WindowPartCode kPaletteMenuPart = 255;
 constexpr WindowPartCode kFirstPaletteTabPart = 256;
 constexpr WindowPartCode kLastPaletteTabPart = 510;
+constexpr uint32_t kSystem10_1 = 0x1010;
 
 }  // namespace
 
@@ -73,12 +80,36 @@ void MacDialog::DragFrame(const EventRecord& event) {
   }
   Rect limit{};
   GetRegionBounds(GetGrayRgn(), &limit);
-  DragWindow(window, event.where, &limit);
-  // Tab groups move together once palette records exist; the palette keeps where it went.
-  if (IsTabbedPaletteStyle(GetDialogStyle()) && !IsModal()) {
-    const ZEKRect bounds = GetBoundsRect();
-    SetSavedPosition({bounds.top, bounds.left});
+  if (!IsTabbedPaletteStyle(GetDialogStyle()) || IsModal()) {
+    DragWindow(window, event.where, &limit);
+    return;
   }
+  DragPalette(event.where, limit);
+  if (PaletteDefinitionData* block = GetPaletteDefinitionBlock(window)) block->dragRect = Rect{};
+  if (const PaletteWindowData* record = PaletteRecord(); record != nullptr && record->titleBarShown) {
+    RelayoutDock(record->dockHead);
+    ActivatePaletteGroup(window, true);
+  }
+  const ZEKRect bounds = GetBoundsRect();
+  SetSavedPosition({bounds.top, bounds.left});
+}
+
+void MacDialog::DragPalette(Point where, const Rect& limit) {
+  WindowRef window = GetWindowRef();
+  const PaletteWindowData* record = PaletteRecord();
+  if (record != nullptr && record->titleBarShown && !HasOtherGroupMember(record)) {
+    BringToFront(window);
+  }
+  // Before 10.1 a window without content height does not drag.
+  const ZEKRect local = GetLocalRect();
+  const bool heightless =
+      DialogContext::SystemVersion() < kSystem10_1 && ZEKGeometry::RectHeight(local) == 0;
+  const auto width = static_cast<int16_t>(ZEKGeometry::RectWidth(local));
+  DragWithPaletteDock(window, [&] {
+    if (heightless) SizeWindow(window, width, 1, false);
+    DragWindow(window, where, &limit);
+    if (heightless) SizeWindow(window, width, 0, false);
+  });
 }
 
 void MacDialog::TrackPaletteMenu() {

@@ -9,6 +9,7 @@
 #include "carbon/dialogs/DialogStyle.h"
 #include "carbon/dialogs/MacDialog.h"
 #include "carbon/windows/MacRect.h"
+#include "carbon/windows/PaletteGroupOperations.h"
 #include "carbon/windows/PortSaver.h"
 #include "carbon/windows/WindowLayer.h"
 #include "frame/ErrorCodes.h"
@@ -176,9 +177,11 @@ bool MacDialog::IsVisible() const {
 }
 
 void MacDialog::Show(bool show) {
-  if (GetWindowRef() == nullptr) return;
-  // Grouped palette windows show and hide with their group once palette records exist.
-  if (show != IsVisible() || show != ZEKDialog::IsVisible()) SetVisible(show);
+  WindowRef window = GetWindowRef();
+  if (window == nullptr) return;
+  if (show == IsVisible() && show == ZEKDialog::IsVisible()) return;
+  // A palette shows and hides with its whole dock.
+  if (!ShowHidePaletteGroup(window, show)) SetVisible(show);
 }
 
 void MacDialog::SetVisible(bool visible) {
@@ -233,8 +236,9 @@ int32_t MacDialog::Activate(bool activate) {
   const ZEKDialog* front = FindDialogByWindow(FrontWindow());
   if (front != nullptr && front != this && front->IsModal()) return 0;
   WindowRef window = GetWindowRef();
-  // Palette groups activate together once palette records exist.
-  if (activate && window != nullptr && GetWindowList() != window) {
+  // A palette comes to the front with its whole dock.
+  if (activate && window != nullptr && GetWindowList() != window &&
+      !ActivatePaletteGroup(window, true)) {
     return SelectAndActivate(activate);
   }
   return ZEKDialog::Activate(activate);

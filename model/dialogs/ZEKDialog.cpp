@@ -374,11 +374,14 @@ bool ZEKDialog::ContainsItem(ZEKItem* item) {
 
 bool ZEKDialog::IsGroupCollapsed() {
   if (!IsTabbedPaletteStyle(style_) && !IsDockablePaletteStyle(style_)) return IsCollapsed();
+  // From a tab behind its group's front the walk comes back to that front, never to this one.
+  ZEKDialog* previous = GetNextInGroup(false);
+  const ZEKDialog* ownFront = previous != nullptr ? previous->GetNextInGroup(true) : this;
   ZEKDialog* dialog = this;
   for (int32_t limit = GroupWalkLimit(); dialog != nullptr && limit > 0; --limit) {
     if (!dialog->IsCollapsed()) return false;
     dialog = dialog->GetNextInGroup(true);
-    if (dialog == this) break;
+    if (dialog == this || dialog == ownFront) break;
   }
   return true;
 }
