@@ -37,7 +37,7 @@ struct PaletteDefinitionData {
   PaletteTabGeometryProc tabGeometry;
   PaletteDropMarkProc dropMark;
   Rect dragRect;
-  uint8_t widgetPressed;  // the close or zoom box looks pressed: each widget request toggles it
+  uint8_t widgetPressed = 0;  // the close or zoom box looks pressed: each widget request toggles it
 };
 
 // Property access: a missing property, or a null window, reads 0; any other failure, reading or

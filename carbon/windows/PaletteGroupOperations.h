@@ -25,8 +25,8 @@ void BringOwnTabToFront(WindowRef window);
 // The user's choice of the tab at tabIndex in the window's tab group (collapse and cycle rules).
 void SelectTab(WindowRef window, int32_t tabIndex);
 
-// The window joins the target's tab group as its last tab; a target that is the docking palette
-// docks the window below it. quiet skips the size match, renewal and activation.
+// The window joins the target's tab group as its last tab (both tabbed palettes); a window that is
+// not alone leaves its groups first. quiet skips the size match, renewal and activation.
 void AddPaletteAsTab(WindowRef window, WindowRef target, bool makeFront, bool quiet);
 // The window joins the tab group of targetTab at its head (atHead) or just after targetTab; used
 // when groups are rebuilt from stored position codes.
@@ -50,6 +50,6 @@ bool ShowHidePaletteGroup(WindowRef window, bool show);
 // Brings every group of the window's dock to the front, then (includeOwnGroup) its own tab group;
 // false for a window without a palette record.
 bool ActivatePaletteGroup(WindowRef window, bool includeOwnGroup);
-// Takes a closing window out of its groups without showing, repainting or retitling it; false
-// for a window without a palette record.
+// Takes a closing window out of its groups without showing, repainting or retitling it; true
+// when it was in a group with others, false when alone or without a palette record.
 bool PaletteWindowClosing(WindowRef window);
