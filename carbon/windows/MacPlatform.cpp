@@ -58,15 +58,6 @@ void FreeHostBlock(void* block) {
   if (const KXBasicSuite* basic = ZEKPlugin::OwnBasicSuite()) basic->FreeBlock(block);
 }
 
-PalettePlatformCallbacks* MakePaletteCallbacks() {
-  auto* callbacks = static_cast<PalettePlatformCallbacks*>(
-      AllocateClearedBlock(sizeof(PalettePlatformCallbacks)));
-  if (callbacks == nullptr) return nullptr;
-  callbacks->allocateClearedBlock = &AllocateClearedBlock;
-  callbacks->freeHostBlock = &FreeHostBlock;
-  return callbacks;
-}
-
 AEEventHandlerUPP InstallAppearanceHandler(AEEventID id, AEEventHandlerProcPtr handler) {
   AEEventHandlerUPP proc = NewAEEventHandlerUPP(handler);
   AEInstallEventHandler(kAppearanceClass, id, proc, 0, false);
@@ -122,6 +113,15 @@ class MacPlatformListener final : public ZEKContextListener {
 MacPlatformListener gMacPlatformListener;
 
 }  // namespace
+
+PalettePlatformCallbacks* MakePaletteCallbacks() {
+  auto* callbacks = static_cast<PalettePlatformCallbacks*>(
+      AllocateClearedBlock(sizeof(PalettePlatformCallbacks)));
+  if (callbacks == nullptr) return nullptr;
+  callbacks->allocateClearedBlock = &AllocateClearedBlock;
+  callbacks->freeHostBlock = &FreeHostBlock;
+  return callbacks;
+}
 
 MacPlatformState& MacPlatformState::Current() {
   static MacPlatformState state;

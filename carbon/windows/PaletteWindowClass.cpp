@@ -87,7 +87,7 @@ OSStatus Initialize(EventRef event, WindowRef window, uint16_t variation) {
   if (const Handle data = NewHandleClear(sizeof(PaletteDefinitionData));
       data != nullptr && *data != nullptr) {
     new (*data)
-        PaletteDefinitionData{kPaletteDefinitionMagic, nullptr, nullptr, nullptr, nullptr, Rect{}};
+        PaletteDefinitionData{kPaletteDefinitionMagic, nullptr, nullptr, nullptr, nullptr, Rect{}, 0};
     try {
       SetPaletteDefinitionHandle(window, data);
     } catch (...) {
