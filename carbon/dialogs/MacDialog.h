@@ -150,6 +150,8 @@ class MacDialog : public ZEKDialog {
   void FreePaletteRecordOfWindow();
   // The record of the dialog's window, or null.
   PaletteWindowData* PaletteRecord() const;
+  // A tabbed palette whose record hides its title bar (docked below another group).
+  bool HidesPaletteTitleBar() const;
   CGrafPtr WindowPort() const;
   // The dialog whose handle this was still lives: a procedure called meanwhile may have
   // destroyed it. Reads nothing of the dialog.
