@@ -141,8 +141,10 @@ class MacDialog : public ZEKDialog {
   void DragFrame(const EventRecord& event);
   // A tabbed palette's drag by its title bar, its dock moving with it.
   void DragPalette(Point where, const Rect& limit);
-  void TrackPaletteMenu();
-  void ClickPaletteTab(const EventRecord& event);
+  void TrackPaletteMenu(const EventRecord& event);
+  void ClickPaletteTab(const EventRecord& event, WindowPartCode part);
+  // The palette's last position takes the top-left of its bounds.
+  void KeepPosition();
   void ErasePending();
   // The palette record of a tabbed or docking palette, made with the window and freed before it
   // goes; the dialog layer's side of the palette groups.

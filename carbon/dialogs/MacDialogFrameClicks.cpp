@@ -9,30 +9,36 @@
 #include "carbon/windows/PaletteDefinitionData.h"
 #include "carbon/windows/PaletteGroupDrag.h"
 #include "carbon/windows/PaletteGroupOperations.h"
+#include "carbon/windows/PaletteTabClick.h"
 #include "carbon/windows/PaletteWindowData.h"
+#include "carbon/windows/PaletteWindowGeometry.h"
 #include "carbon/windows/PortSaver.h"
-#include "frame/ErrorCodes.h"
 #include "frame/Geometry.h"
-#include "frame/KXErrException.h"
 #include "model/dialogs/ZEKNotifier.h"
 
 namespace {
 
 constexpr const char* kMovedByDragNotifier = "ZEK Window Moved By Drag";
-constexpr int32_t kPaletteMenuItemID = -5;
-// FindWindow's codes for the palette definition's menu button and tabs.
-constexpr WindowPartCode kPaletteMenuPart = 255;
-constexpr WindowPartCode kFirstPaletteTabPart = 256;
-constexpr WindowPartCode kLastPaletteTabPart = 510;
 constexpr uint32_t kSystem10_1 = 0x1010;
+// FindWindow reports the palette definition's codes this much higher.
+constexpr WindowPartCode kFindWindowPartOffset = 2;
+
+// FindWindow's part; the structure of a palette-definition window is told apart by the
+// definition, so that its menu button and tabs are seen.
+WindowPartCode FrameClickPart(WindowRef window, Point where) {
+  const WindowPartCode part = FindWindow(where, nullptr);
+  if (part != inStructure || GetPaletteDefinitionHandle(window) == nullptr) return part;
+  return static_cast<WindowPartCode>(
+      HitTestPaletteWindow(GetWindowVariationCode(window), window, where) + kFindWindowPartOffset);
+}
 
 }  // namespace
 
 bool MacDialog::HandleWindowFrameClick(const EventRecord& event) {
   const PortSaver port;
   WindowRef window = GetWindowRef();
-  const WindowPartCode part = FindWindow(event.where, nullptr);
   if (window == nullptr) return false;
+  const WindowPartCode part = FrameClickPart(window, event.where);
   if (part != inGoAway && part != inDrag) {
     // The activation's notifier may end the dialog.
     const ZEKSpace::CallbackTarget* handle = GetRef();
@@ -53,12 +59,12 @@ bool MacDialog::HandleWindowFrameClick(const EventRecord& event) {
     SendNotify(kMovedByDragNotifier);
     return true;
   }
-  if (part == kPaletteMenuPart) {
-    TrackPaletteMenu();
+  if (part == kPaletteMenuButtonWindowPart) {
+    TrackPaletteMenu(event);
     return true;
   }
-  if (part >= kFirstPaletteTabPart && part <= kLastPaletteTabPart) {
-    if (IsEnabled()) ClickPaletteTab(event);
+  if (part >= kFirstPaletteTabWindowPart && part <= kLastPaletteTabWindowPart) {
+    if (IsEnabled()) ClickPaletteTab(event, part);
     return true;
   }
   return false;
@@ -90,8 +96,7 @@ void MacDialog::DragFrame(const EventRecord& event) {
     RelayoutDock(record->dockHead);
     ActivatePaletteGroup(window, true);
   }
-  const ZEKRect bounds = GetBoundsRect();
-  SetSavedPosition({bounds.top, bounds.left});
+  KeepPosition();
 }
 
 void MacDialog::DragPalette(Point where, const Rect& limit) {
@@ -112,12 +117,16 @@ void MacDialog::DragPalette(Point where, const Rect& limit) {
   });
 }
 
-void MacDialog::TrackPaletteMenu() {
-  // The menu button is tracked as a popup menu item, which comes with the popup menus.
-  if (GetItem(kPaletteMenuItemID) != nullptr) throw Tessel::KXErrException(kErrUnimplemented);
+void MacDialog::KeepPosition() {
+  const ZEKRect bounds = GetBoundsRect();
+  SetSavedPosition({bounds.top, bounds.left});
 }
 
-void MacDialog::ClickPaletteTab(const EventRecord& event) {
+void MacDialog::TrackPaletteMenu(const EventRecord& event) {
+  TrackPaletteMenuButton(GetWindowRef(), event.where);
+}
+
+void MacDialog::ClickPaletteTab(const EventRecord& event, WindowPartCode part) {
   MacTracker* tracker = GetCurrentMacTracker();
   if (tracker != nullptr &&
       IsDoubleClick(*tracker, TicksToMilliseconds(event.when), event.where, this)) {
@@ -125,6 +134,10 @@ void MacDialog::ClickPaletteTab(const EventRecord& event) {
     ResetDoubleClickState(*tracker);
     return;
   }
-  // Tracking a tab is the palette layer's, which comes with palette records.
-  throw Tessel::KXErrException(kErrUnimplemented);
+  // The tab's tracking runs notifiers that may end the dialog.
+  const ZEKSpace::CallbackTarget* handle = GetRef();
+  TrackTabClick(event.where, GetWindowRef(), part);
+  if (!IsAlive(handle)) return;
+  KeepPosition();
+  SendNotify(kMovedByDragNotifier);
 }

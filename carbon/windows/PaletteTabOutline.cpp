@@ -16,7 +16,8 @@ Point At(int32_t h, int32_t v) {
 
 std::vector<Point> TabOutlinePoints(TabOutlineShape& shape, int16_t rowWidth) {
   Rect& tab = shape.tab;
-  if (tab.right > rowWidth - 1) tab.right = ClampToShort(rowWidth - 1);
+  // Cut to the row, but never inverted: a row too narrow leaves a tab without width.
+  if (tab.right > rowWidth - 1) tab.right = ClampToShort(std::max<int32_t>(tab.left, rowWidth - 1));
   const int32_t t = tab.top;
   const int32_t l = tab.left;
   const int32_t b = tab.bottom;
@@ -73,4 +74,24 @@ void TabOutline::Build(const std::vector<Point>& corners) {
   OpenRgn();
   FramePoly(polygon_);
   CloseRgn(region_.Get());
+}
+
+std::vector<Point> CutTabOutline(PaletteWindowData& record, const PaletteWindowData* next,
+                                 int16_t rowWidth) {
+  // A record without callbacks is a window's lone temporary tab.
+  const TabOrder order = record.callbacks != nullptr ? GetTabOrder(&record) : TabOrder::kFront;
+  TabOutlineShape shape{record.tabRect, record.tabStart, order, next != nullptr,
+                        next != nullptr ? next->tabRect.left : int16_t{0}};
+  std::vector<Point> corners = TabOutlinePoints(shape, rowWidth);
+  record.tabRect = shape.tab;
+  return corners;
+}
+
+void BuildTabOutline(PaletteWindowData& record, int16_t rowWidth, TabOutline& outline) {
+  const PaletteWindowData* next = nullptr;
+  if (record.callbacks != nullptr) {
+    if (PaletteGroupLink* link = PaletteGroupNext(&record.tabLink))
+      next = GetPaletteData(link->window);
+  }
+  outline.Build(CutTabOutline(record, next, rowWidth));
 }

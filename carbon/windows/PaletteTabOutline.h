@@ -5,13 +5,9 @@
 
 #include <mac/QuickDraw.h>
 
+#include "carbon/windows/PaletteWindowData.h"
 #include "carbon/windows/RegionHolder.h"
 #include "frame/NoCopy.h"
-
-struct PaletteWindowData;
-
-// Where a tab lies against its group's front tab (the records' GetTabOrder).
-enum class TabOrder : int32_t { kFront = 0, kBeforeFront = 1, kAfterFront = 2 };
 
 // What a tab's outline depends on, in the tab row's coordinates.
 struct TabOutlineShape {
@@ -41,6 +37,11 @@ class TabOutline : public Tessel::NoCopy {
   PolyHandle polygon_ = nullptr;
   RegionHolder region_;
 };
+
+// The corners of record's tab outline against next, the following tab of its group (or null); a
+// tab passing the row's right end is cut to it in the record's tabRect.
+std::vector<Point> CutTabOutline(PaletteWindowData& record, const PaletteWindowData* next,
+                                 int16_t rowWidth);
 
 // The outline of a record's tab in tab row coordinates; a tab passing the row's right end is cut
 // to it, and the record's tabRect keeps the cut.

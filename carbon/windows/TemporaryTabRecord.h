@@ -1,29 +1,24 @@
 #pragma once
 
-#include <memory>
-
 #include <mac/MacWindows.h>
 
-struct PaletteDefinitionData;
-struct PaletteWindowData;
+#include "carbon/windows/PaletteWindowData.h"
+#include "frame/NoCopy.h"
 
-// A tabbed palette without palette record still shows a tab of its own. For the length of a
-// drawing or a hit test this scope attaches a temporary one-tab record without callbacks to the
-// window's definition block (own tab: top 2, left 5, bottom 17, right from the title's width,
-// limited by the row), and detaches it, releasing its region, when it ends. A window that has a
-// record, or no definition block, is left as it is.
-class TemporaryTabRecord {
+// The record that the tab row of a window is drawn and hit-tested with: the window's own, or for a
+// window without one a lone one-tab record without callbacks, attached to the window's definition
+// block for the length of the block and detached (its region released) at its end.
+class TemporaryTabRecord : public Tessel::NoCopy {
  public:
-  explicit TemporaryTabRecord(WindowRef window);
+  // row: the window's tab row, in global coordinates.
+  TemporaryTabRecord(WindowRef window, const Rect& row);
   ~TemporaryTabRecord();
-  TemporaryTabRecord(const TemporaryTabRecord&) = delete;
-  TemporaryTabRecord& operator=(const TemporaryTabRecord&) = delete;
 
-  // The window's own record, else the temporary one; null without a definition block.
-  PaletteWindowData* Get() const { return record_; }
+  PaletteWindowData& Get() { return owned_ ? temporary_ : *record_; }
 
  private:
-  PaletteDefinitionData* block_ = nullptr;
-  PaletteWindowData* record_ = nullptr;
-  std::unique_ptr<PaletteWindowData> temporary_;
+  WindowRef window_;
+  PaletteWindowData* record_;
+  bool owned_ = false;
+  PaletteWindowData temporary_{};
 };
