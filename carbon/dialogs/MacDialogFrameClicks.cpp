@@ -92,7 +92,8 @@ void MacDialog::DragFrame(const EventRecord& event) {
   }
   DragPalette(event.where, limit);
   if (PaletteDefinitionData* block = GetPaletteDefinitionBlock(window)) block->dragRect = Rect{};
-  if (const PaletteWindowData* record = PaletteRecord(); record != nullptr && record->titleBarShown) {
+  if (const PaletteWindowData* record = PaletteRecord();
+      record != nullptr && record->titleBarShown) {
     RelayoutDock(record->dockHead);
     ActivatePaletteGroup(window, true);
   }

@@ -15,8 +15,8 @@
 #include "carbon/windows/PortSaver.h"
 #include "carbon/windows/WindowLayer.h"
 #include "frame/ErrorCodes.h"
-#include "frame/KXErrException.h"
 #include "frame/Geometry.h"
+#include "frame/KXErrException.h"
 #include "model/dialogs/ToolTipOwner.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/dialogs/ZEKNotifier.h"
@@ -145,10 +145,9 @@ bool MacDialog::ResizeContent(int32_t width, int32_t height) {
   const ZEKRect local = GetLocalRect();
   if (w == RectWidth(local) && h == RectHeight(local)) return false;
   // Before the start a palette docked below another still counts its hidden title bar.
-  const int16_t shown =
-      !DialogContext::IsStarted() && HidesPaletteTitleBar()
-          ? ClampToShort(NonNegative(int32_t{h} - kPaletteTitleBarHeight))
-          : h;
+  const int16_t shown = !DialogContext::IsStarted() && HidesPaletteTitleBar()
+                            ? ClampToShort(NonNegative(int32_t{h} - kPaletteTitleBarHeight))
+                            : h;
   SizeWindow(GetWindowRef(), w, shown, true);
   if (IsTabbedPaletteStyle(GetDialogStyle())) ReshapeCustomWindow(GetWindowRef());
   return true;

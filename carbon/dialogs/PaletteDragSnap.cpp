@@ -68,8 +68,8 @@ std::optional<Point> ComputeWindowSnap(WindowRef window, const Rect& structure) 
   SnapOffset offset{};
   ResetSnap(distance, offset);
   for (WindowRef other = GetWindowList(); other != nullptr; other = GetNextWindow(other)) {
-    if (!IsWindowVisible(other) || std::find(extent.excluded.begin(), extent.excluded.end(),
-                                             other) != extent.excluded.end()) {
+    if (!IsWindowVisible(other) ||
+        std::find(extent.excluded.begin(), extent.excluded.end(), other) != extent.excluded.end()) {
       continue;
     }
     Rect bounds{};

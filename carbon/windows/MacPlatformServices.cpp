@@ -61,7 +61,9 @@ class MacPlatformServices final : public ZEKPlatformServices {
   void HiliteFloatingWindows(bool hilite) override {
     if (ZEKContext* context = ZEKContext::Get()) ::HiliteFloatingWindows(*context, hilite);
   }
-  bool ShowPalettesHiddenByHost(bool variant) override { return ::ShowPalettesHiddenByHost(variant); }
+  bool ShowPalettesHiddenByHost(bool variant) override {
+    return ::ShowPalettesHiddenByHost(variant);
+  }
   void HidePalettesByHost(bool variant) override { ::HidePalettesByHost(variant); }
   void HidePalettesForSuspension() override { ::HidePalettesForSuspension(); }
 };

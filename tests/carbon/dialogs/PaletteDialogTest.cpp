@@ -11,6 +11,7 @@
 #include "carbon/windows/MacPlatform.h"
 #include "carbon/windows/MacRect.h"
 #include "carbon/windows/PaletteGroupOperations.h"
+#include "carbon/windows/ScreenBounds.h"
 #include "tests/carbon/windows/PaletteGroupFixture.h"
 
 namespace {
@@ -44,8 +45,8 @@ class PaletteDialogTest : public PaletteGroupFixture {
     return palettes;
   }
   ZEKItem* AddTextEdit(RecordingMacDialog* dialog, int32_t id, int16_t top) {
-    ZEKItem* item = dialog->CreateItem(id, "ZEK Text Edit Type", {top, 10, int16_t(top + 20), 90},
-                                       {}, 0, 0);
+    ZEKItem* item =
+        dialog->CreateItem(id, "ZEK Text Edit Type", {top, 10, int16_t(top + 20), 90}, {}, 0, 0);
     item->SetMask(item->GetMask() | kTakesKeyboardFocus);
     item->Show(true);
     return item;
@@ -247,7 +248,8 @@ TEST_F(PaletteDialogTest, ADraggedPaletteSnapsToTheScreenEdge) {
 TEST_F(PaletteDialogTest, CollapseKeepsAPaletteOnTheScreenBottom) {
   StartWith();
   SendStarted();
-  const Rect screen = AvailableScreen();
+  Rect screen{};
+  ASSERT_TRUE(GetMainScreenAvailableBounds(screen));
   for (const int16_t offset : {0, 1, 4, 8, 9}) {
     RecordingMacDialog* palette = Shown({kTabbedPaletteStyle}).back();
     const Rect bounds = StructureOf(palette->GetWindowRef());
