@@ -83,11 +83,32 @@ TEST_F(PaletteDialogTest, DestroyWhileLockedUnlinksTheRecord) {
   AddPaletteAsTab(WindowOf(1), WindowOf(0), false, false);
   ASSERT_EQ(RecordOf(0)->tabLink.next, &RecordOf(1)->tabLink);
   EXPECT_EQ(host().ZEKEnding(plugin()), 0);
+  EXPECT_TRUE(IsPaletteEnding());
   RecordingMacDialog* tab = Palette(1);
   Forget(tab);
   tab->Destroy();
   EXPECT_EQ(BrokenInvariant(), "");
   EXPECT_EQ(RecordOf(0)->tabLink.next, nullptr);
+}
+
+// Docked before the start, a group moves under its dock's head only once the host has started.
+TEST_F(PaletteDialogTest, StartedStacksTheDocksMadeBeforeIt) {
+  StartWith();
+  MakePalettes({kTabbedPaletteStyle, kTabbedPaletteStyle});
+  Palette(0)->Show(true);
+  Palette(1)->Show(true);
+  Palette(1)->Move(300, 400);
+  DockPaletteBelow(WindowOf(1), WindowOf(0), false, false);
+  const Rect unmoved = StructureOf(WindowOf(1));
+  EXPECT_EQ(RecordOf(1)->dockHead, RecordOf(0)->dockHead);
+  EXPECT_FALSE(IsPaletteStarted());
+  SendStarted();
+  EXPECT_TRUE(IsPaletteStarted());
+  const Rect head = StructureOf(WindowOf(0));
+  const Rect stacked = StructureOf(WindowOf(1));
+  EXPECT_NE(stacked.top, unmoved.top);
+  EXPECT_EQ(stacked.left, head.left);
+  EXPECT_EQ(stacked.top, head.bottom - 1);
 }
 
 // The dialog list's end at shutdown deletes without Destroy: each record goes out of its groups
