@@ -2,7 +2,6 @@
 #include "carbon/windows/MacPlatform.h"
 
 #include <array>
-#include <cstring>
 
 #include "carbon/dialogs/DialogFocusCycle.h"
 #include "carbon/dialogs/HostPaletteWalks.h"
@@ -25,7 +24,6 @@
 #include "frame/ZEKContext.h"
 #include "frame/ZEKContextListener.h"
 #include "frame/ZEKHostInitEntry.h"
-#include "frame/ZEKPlugin.h"
 
 namespace {
 
@@ -43,20 +41,6 @@ constexpr EventTypeSpec kMouseMoved = {kx::FourCC("mous"), 5};
 // Kept for the process: made at start-up, disposed at shutdown.
 EventHandlerUPP gMouseMovedProc = nullptr;
 EventHandlerRef gMouseMovedHandler = nullptr;
-
-void* AllocateClearedBlock(uint32_t size) {
-  const KXBasicSuite* basic = ZEKPlugin::OwnBasicSuite();
-  void* block = nullptr;
-  if (basic == nullptr || basic->AllocateBlock(size, &block) != kErrNone || block == nullptr) {
-    return nullptr;
-  }
-  std::memset(block, 0, size);
-  return block;
-}
-
-void FreeHostBlock(void* block) {
-  if (const KXBasicSuite* basic = ZEKPlugin::OwnBasicSuite()) basic->FreeBlock(block);
-}
 
 AEEventHandlerUPP InstallAppearanceHandler(AEEventID id, AEEventHandlerProcPtr handler) {
   AEEventHandlerUPP proc = NewAEEventHandlerUPP(handler);
@@ -114,15 +98,6 @@ MacPlatformListener gMacPlatformListener;
 
 }  // namespace
 
-PalettePlatformCallbacks* MakePaletteCallbacks() {
-  auto* callbacks = static_cast<PalettePlatformCallbacks*>(
-      AllocateClearedBlock(sizeof(PalettePlatformCallbacks)));
-  if (callbacks == nullptr) return nullptr;
-  callbacks->allocateClearedBlock = &AllocateClearedBlock;
-  callbacks->freeHostBlock = &FreeHostBlock;
-  return callbacks;
-}
-
 MacPlatformState& MacPlatformState::Current() {
   static MacPlatformState state;
   return state;
@@ -142,8 +117,8 @@ KXErr InitializeMacPlatform(ZEKContext& context) {
   if ((context.GetOptions() & MacTextEdit::kContextMLTEOption) != 0) MacTextEdit::InitMLTE();
   ReadHostWindowProcs(context);
   context.SetKeyTranslationTable(ReadKeyTranslationTable());
-  state.paletteCallbacks = MakePaletteCallbacks();
-  const KXErr result = state.paletteCallbacks != nullptr ? kErrNone : kErrListOutOfMemory;
+  SetPalettePlatformCallbacks(MakePaletteCallbacks());
+  const KXErr result = GetPalettePlatformCallbacks() != nullptr ? kErrNone : kErrListOutOfMemory;
   if (modern) {
     const PluginResourceScope patternResources(context.GetPluginRef());
     state.dialogPattern = GetPixPat(kDialogPatternID);
@@ -164,8 +139,7 @@ void TerminateMacPlatform() {
   // The class handler lives in this module, which may be unloaded next.
   UnregisterPaletteWindowClass();
   DisposeRegionPool();
-  FreeHostBlock(state.paletteCallbacks);
-  state.paletteCallbacks = nullptr;
+  ShutdownPaletteLayer();
   ShutDownTextItems();
   ForgetShortcutKeys();
   ForgetCycledFocusItems();

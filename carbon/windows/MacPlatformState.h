@@ -7,8 +7,6 @@
 #include <mac/MacWindows.h>
 #include <mac/QuickDraw.h>
 
-struct PalettePlatformCallbacks;
-
 typedef CGrafPtr (*GetWindowStructurePortProc)(WindowRef window);
 
 // What the platform start-up keeps for the platform's handlers while the context lives; every
@@ -28,8 +26,6 @@ struct MacPlatformState {
   // A classic event the host's event filter deferred.
   bool hasPendingEvent = false;
   EventRecord pendingEvent{};
-  // Handed to the palette layer; freed here until that layer owns it.
-  PalettePlatformCallbacks* paletteCallbacks = nullptr;
 
   // The one state, made anew when the context starts.
   static MacPlatformState& Current();

@@ -8,11 +8,13 @@ template <typename Value>
 Value ReadProperty(WindowRef window, PropertyTag tag) {
   Value value{};
   if (window == nullptr) return value;
+  UInt32 size = 0;
   const OSStatus status =
-      GetWindowProperty(window, kPaletteCreator, tag, sizeof(value), nullptr, &value);
+      GetWindowProperty(window, kPaletteCreator, tag, sizeof(value), &size, &value);
   if (status == errWindowPropertyNotFound) return Value{};
   ThrowIfOSStatus(status);
-  return value;
+  // A property of another size is not this layer's.
+  return size == sizeof(value) ? value : Value{};
 }
 
 template <typename Value>

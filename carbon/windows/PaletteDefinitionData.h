@@ -40,8 +40,8 @@ struct PaletteDefinitionData {
   uint8_t widgetPressed = 0;  // the close or zoom box looks pressed: each widget request toggles it
 };
 
-// Property access: a missing property, or a null window, reads 0; any other failure, reading or
-// writing, throws OSStatusException.
+// Property access: a missing property, one of another size ('vCod' 2 bytes, 'wtdh' a Handle), or
+// a null window reads 0; any other failure, reading or writing, throws OSStatusException.
 void SetWindowVariationCode(WindowRef window, uint16_t variation);
 uint16_t GetWindowVariationCode(WindowRef window);
 void SetPaletteDefinitionHandle(WindowRef window, Handle data);

@@ -22,16 +22,24 @@ struct PalettePlatformCallbacks {
   PaletteGroupLink* (*remove)(PaletteGroupLink* head, PaletteGroupLink* link);  // 7
   PaletteGroupLink* (*insert)(PaletteGroupLink* head, PaletteGroupLink* link,
                               PaletteGroupLink* before);  // 8, before may be kInsertAtHead
-  void (*setDialogOfWindowVisible)(WindowRef window, bool visible);                 // 9
-  void (*movePaletteContent)(WindowRef window, int16_t left, int16_t top);          // 10
-  void (*getWindowStructureOrigin)(WindowRef window, int16_t* left, int16_t* top);  // 11
-  void (*getWindowStructureBounds)(WindowRef window, Rect* bounds);                 // 12
-  // 13: the palette drop of a dragged tab at the mouse point (the draggers'
+  // 9: shows or hides the window's dialog.
+  void (*setDialogOfWindowVisible)(WindowRef window, bool visible);
+  // 10: moves the window so that its structure's top-left is (left, top).
+  void (*movePaletteContent)(WindowRef window, int16_t left, int16_t top);
+  // 11: the top-left of the structure bounds.
+  void (*getWindowStructureOrigin)(WindowRef window, int16_t* left, int16_t* top);
+  // 12: the structure bounds.
+  void (*getWindowStructureBounds)(WindowRef window, Rect* bounds);
+  // 13: the palette drop of a dragged tab at the mouse point (PaletteDrop.h's
   // DropPaletteAfterDragAt).
   void (*dropPaletteAfterDrag)(WindowRef window, Point mouse, int32_t tabIndex);
-  void (*repaintWindowFrame)(WindowRef window);              // 14
-  void (*setPaletteTitleBar)(WindowRef window, bool shown);  // 15
-  void (*activateDialogOfWindow)(WindowRef window);          // 16
+  // 14: repaints the window's frame.
+  void (*repaintWindowFrame)(WindowRef window);
+  // 15: stores titleBarShown and, when it changes, resizes the window by the 12-pixel bar; the
+  // caller leaves the flag to it.
+  void (*setPaletteTitleBar)(WindowRef window, bool shown);
+  // 16: brings the window's dialog to the front and activates it.
+  void (*activateDialogOfWindow)(WindowRef window);
 };
 static_assert(sizeof(PalettePlatformCallbacks) == 17 * sizeof(void (*)(void)),
               "the palette callback block holds 17 function pointers");

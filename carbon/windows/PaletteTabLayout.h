@@ -10,6 +10,8 @@
 struct TabSpan {
   int32_t left;
   int32_t right;
+
+  bool operator==(const TabSpan&) const = default;
 };
 
 // The row's tab edges for natural widths, the front tab's index, the row width (the tab row less

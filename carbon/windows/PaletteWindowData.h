@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <optional>
 
@@ -100,6 +101,27 @@ PaletteGroupLink* ForEachDockOfWindow(WindowRef window, PaletteLinkPredicate pre
 // The number of live records: the bound of every list walk.
 int32_t CountLivePaletteRecords();
 
+// Visits the links from head through step (link) until visit (link) answers true, never more
+// than the live records (plus a temporary one): a longer list is broken, asserted in debug
+// builds. The link the visit stopped at, or null.
+template <typename Step, typename Visit>
+PaletteGroupLink* WalkPaletteLinks(PaletteGroupLink* head, Step step, Visit&& visit) {
+  int32_t budget = CountLivePaletteRecords() + 1;
+  for (PaletteGroupLink* link = head; link != nullptr; link = step(link)) {
+    if (budget-- == 0) {
+      assert(!"a palette list is longer than the live records");
+      return nullptr;
+    }
+    if (visit(link)) return link;
+  }
+  return nullptr;
+}
+// WalkPaletteLinks through PaletteGroupNext.
+template <typename Visit>
+PaletteGroupLink* WalkPaletteList(PaletteGroupLink* head, Visit&& visit) {
+  return WalkPaletteLinks(head, &PaletteGroupNext, visit);
+}
+
 // Queries.
 
 // Predicate: the link's record is its tab group's front tab.
@@ -133,6 +155,7 @@ bool IsPaletteEnding();
 void SetPaletteEnding(bool ending);
 // The dialog whose size a tab switch copies when no other source exists, or null.
 ZEKDialog* GetLastSizedDialog();
+void SetLastSizedDialog(ZEKDialog* dialog);
 // Clears the last sized dialog when it is dialog (its destruction).
 void ForgetSizedDialog(const ZEKDialog* dialog);
 

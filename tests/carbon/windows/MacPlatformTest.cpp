@@ -82,7 +82,7 @@ TEST_F(MacPlatformTest, ARefusedCallbackBlockFailsStartupAfterTheRemainingSteps)
   host().ClearInjections();
   ZEKContext* context = ZEKContext::Get();
   ASSERT_NE(context, nullptr);
-  EXPECT_EQ(MacPlatformState::Current().paletteCallbacks, nullptr);
+  EXPECT_EQ(GetPalettePlatformCallbacks(), nullptr);
   EXPECT_NE(MacPlatformState::Current().dialogPattern, nullptr);
   EXPECT_EQ(Now().eventHandlers, before.eventHandlers + 1);
   EXPECT_EQ(Now().appleEventHandlers, before.appleEventHandlers + 2);
@@ -93,7 +93,7 @@ TEST_F(MacPlatformTest, ARefusedCallbackBlockFailsStartupAfterTheRemainingSteps)
 
 TEST_F(MacPlatformTest, TheCallbackBlockAllocatesAndFreesThroughTheHost) {
   Start();
-  PalettePlatformCallbacks* callbacks = MacPlatformState::Current().paletteCallbacks;
+  PalettePlatformCallbacks* callbacks = GetPalettePlatformCallbacks();
   ASSERT_NE(callbacks, nullptr);
   const size_t blocks = host().Allocations().size();
   auto* record = static_cast<uint8_t*>(callbacks->allocateClearedBlock(24));

@@ -19,10 +19,12 @@ inline constexpr int32_t kResizableTabbedPaletteStyle15 = 15;
 class PaletteGroupFixture : public DialogFixture {
  protected:
   // One palette dialog per style, in order, each alone in its groups with a record where the
-  // style has one (call StartWith first). Answers every palette made so far.
-  std::vector<RecordingMacDialog*> MakePalettes(const std::vector<int32_t>& styles) {
+  // style has one (call StartWith first), each with the dialog options. Answers every palette
+  // made so far.
+  std::vector<RecordingMacDialog*> MakePalettes(const std::vector<int32_t>& styles,
+                                                uint32_t options = 0) {
     for (int32_t style : styles) {
-      RecordingMacDialog* dialog = New(style);
+      RecordingMacDialog* dialog = New(style, 0, options);
       const WindowRef window = dialog->GetWindowRef();
       if (GetPaletteData(window) == nullptr) {
         if (PaletteWindowData* record = CreatePaletteRecord(window)) {
@@ -46,6 +48,44 @@ class PaletteGroupFixture : public DialogFixture {
   }
   // The first broken group invariant over the palettes made, or "".
   std::string BrokenInvariant() const { return CheckPaletteInvariants(Windows()); }
+
+  // Links lone palettes into one tab group in this order, the first its head and front tab;
+  // the group takes the first's dock and title bar. For tests of what reads the links.
+  void LinkTabGroup(const std::vector<size_t>& members) {
+    PaletteWindowData* head = RecordOf(members.at(0));
+    for (size_t i = 0; i < members.size(); ++i) {
+      PaletteWindowData* member = RecordOf(members[i]);
+      member->tabHead = &head->tabLink;
+      member->tabLink.next = i + 1 < members.size() ? &RecordOf(members[i + 1])->tabLink : nullptr;
+      member->isFrontTab = i == 0;
+      member->dockHead = head->dockHead;
+      member->titleBarShown = head->titleBarShown;
+      if (member != head) member->dockLink.next = head->dockLink.next;
+    }
+  }
+  // Stacks the lone tab groups headed by these palettes into one dock, top to bottom; only the
+  // top group shows its title bar.
+  void LinkDock(const std::vector<size_t>& heads) {
+    PaletteGroupLink* dockHead = &RecordOf(heads.at(0))->dockLink;
+    for (size_t i = 0; i < heads.size(); ++i) {
+      PaletteWindowData* head = RecordOf(heads[i]);
+      head->dockLink.next = i + 1 < heads.size() ? &RecordOf(heads[i + 1])->dockLink : nullptr;
+      for (PaletteGroupLink* link = head->tabHead; link != nullptr; link = link->next) {
+        PaletteWindowData* member = GetPaletteData(link->window);
+        member->dockHead = dockHead;
+        member->dockLink.next = head->dockLink.next;
+        member->titleBarShown = i == 0 ? head->titleBarShown : 0;
+      }
+    }
+  }
+
+  // The records go back to the host before the dialogs do.
+  void BeforeFinish() override {
+    for (RecordingMacDialog* dialog : palettes_)
+      FreePaletteRecord(dialog->GetWindowRef());
+    palettes_.clear();
+    DialogFixture::BeforeFinish();
+  }
 
   // A palette destroyed by the test leaves the fixture's list.
   void Forget(RecordingMacDialog* dialog) { std::erase(palettes_, dialog); }
