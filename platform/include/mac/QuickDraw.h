@@ -238,8 +238,7 @@ RgnHandle GetGrayRgn();
 // Ports without a window cover the desktop (the bounds of every screen) and draw onto the screen:
 // into a store of their own and, where visible windows lie, into the structure store of the
 // front-most one at each pixel, so what is drawn over windows shows in their snapshots. The
-// visible region starts as the whole bounds; SetPortVisibleRegion(GetGrayRgn()) keeps it off the
-// menu bar.
+// visible region starts as the whole bounds. Drawing through CopyBits lands in the own store only.
 CGrafPtr CreateNewPort();
 void DisposePort(CGrafPtr port);
 RgnHandle GetPortVisibleRegion(CGrafPtr port, RgnHandle visRgn);
