@@ -37,13 +37,9 @@ void MacDialog::CreatePaletteRecordOfWindow() {
 }
 
 void MacDialog::FreePaletteRecordOfWindow() {
-  WindowRef window = GetWindowRef();
-  PaletteWindowData* record = window != nullptr ? GetPaletteData(window) : nullptr;
-  if (record == nullptr) return;
-  // A dialog that did not leave its groups (destroyed while the layout is locked, or at
-  // shutdown) must not stay linked from the records of the others.
-  UnlinkPaletteRecordSilently(record);
-  FreePaletteRecord(window);
+  // The record goes out of its groups silently: a dialog destroyed while the layout is locked,
+  // or deleted at shutdown, did not leave them, and no other record may keep pointing at it.
+  if (WindowRef window = GetWindowRef()) FreePaletteRecord(window);
 }
 
 bool MacDialog::IsGroupedNonLeadingPalette() const {
