@@ -1,9 +1,13 @@
 #include "carbon/dialogs/DialogWindowDrag.h"
 
+#include <memory>
+
 #include <mac/CarbonEvents.h>
 
 #include "carbon/dialogs/DialogWindowHandlers.h"
 #include "frame/NoCopy.h"
+#include "model/dialogs/ZEKDialog.h"
+#include "model/dialogs/ZEKDialogList.h"
 
 namespace {
 
@@ -28,8 +32,14 @@ class SnappingScope : public Tessel::NoCopy {
 
 }  // namespace
 
-DragResult DragDialogWindow(WindowRef window, const EventRecord& event, const Rect& limit) {
-  const SnappingScope snapping(window);
-  DragWindow(window, event.where, &limit);
-  return window;
+DragOutcome DragDialogWindow(WindowRef window, const EventRecord& event, const Rect& dragBounds,
+                             Point& newTopLeft, int16_t tabIndex) {
+  const ZEKDialog* dialog = FindDialogOfWindow(window);
+  if (dialog == nullptr || !dialog->GetStyleGroupFlag2()) {
+    const SnappingScope snapping(window);
+    DragWindow(window, event.where, &dragBounds);
+    return DragDroppedOn{window};
+  }
+  const std::unique_ptr<Dragger> dragger = CreateDragger(window, tabIndex);
+  return dragger->Track(event, newTopLeft);
 }

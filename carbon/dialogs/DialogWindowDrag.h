@@ -1,16 +1,17 @@
-// Dragging a window by its frame with the palette snapping active.
+// Dragging a dialog's window by its frame: by the platform with the palette snapping active, or,
+// for a floating palette, through a dragger.
 #pragma once
 
-#include <variant>
+#include <cstdint>
 
 #include <mac/Events.h>
 #include <mac/MacWindows.h>
 
-// What a drag reports: the window it ends with (the dragged one, or null when it was dropped on
-// no window) or that it did not move.
-struct DragNotMoved {};
-using DragResult = std::variant<WindowRef, DragNotMoved>;
+#include "carbon/windows/Dragger.h"
 
-// Drags the window from the event's point within the limit with the snapping handler installed
-// on it for the drag; answers the window.
-DragResult DragDialogWindow(WindowRef window, const EventRecord& event, const Rect& limit);
+// A window of no dialog, or of a dialog outside the floating group, is dragged by the platform
+// within dragBounds with the snapping handler installed on it for the drag: DroppedOn(window).
+// Otherwise a dragger for the window (a negative tab index) or its tab tracks the drag and
+// newTopLeft gets where the window goes: the outcome of Dragger::Track.
+DragOutcome DragDialogWindow(WindowRef window, const EventRecord& event, const Rect& dragBounds,
+                             Point& newTopLeft, int16_t tabIndex);

@@ -37,6 +37,7 @@ struct PaletteDefinitionData {
   PaletteTabGeometryProc tabGeometry;
   PaletteDropMarkProc dropMark;
   Rect dragRect;
+  uint8_t widgetPressed = 0;  // the close or zoom box looks pressed: each widget request toggles it
 };
 
 // Property access: a missing property, one of another size ('vCod' 2 bytes, 'wtdh' a Handle), or

@@ -142,13 +142,16 @@ OSStatus HandleWindowEvent(EventHandlerCallRef call, EventRef event) {
   const uint16_t variation = GetWindowVariationCode(window);
   switch (GetEventKind(event)) {
     case kEventWindowDrawFrame:
-      if (IsWindowVisible(window)) DrawPaletteFramePart(variation, window, kPaletteNoPart);
+      if (IsWindowVisible(window)) {
+        DrawPaletteFrame(variation, window, kPaletteNoPart, kAllTabs, 0, 0);
+      }
       return noErr;
     case kEventWindowDrawPart:
       if (IsWindowVisible(window)) {
-        DrawPaletteFramePart(variation, window,
-                             GetCheckedEventParameter<int16_t>(event, kEventParamWindowDefPart,
-                                                               typeWindowDefPartCode));
+        DrawPaletteFrame(variation, window,
+                         GetCheckedEventParameter<int16_t>(event, kEventParamWindowDefPart,
+                                                           typeWindowDefPartCode),
+                         kAllTabs, 0, 0);
       }
       return noErr;
     case kEventWindowGetRegion:

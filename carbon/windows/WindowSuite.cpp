@@ -70,9 +70,11 @@ WindowRef CreateWindow(ZEKWindowKind kind, const ZEKRect& bounds, const uint8_t*
   return window;
 }
 
-// What the drag reports, as the suite answers it: -1 for a window that stayed put.
-WindowRef DragAnswer(const DragResult& result) {
-  if (const WindowRef* window = std::get_if<WindowRef>(&result)) return *window;
+// What the drag reports, as the suite answers it: the window it ends on, null for a tab dropped
+// on no palette, -1 when the window stayed put or the dragger moved it.
+WindowRef DragAnswer(const DragOutcome& outcome) {
+  if (const DragDroppedOn* dropped = std::get_if<DragDroppedOn>(&outcome)) return dropped->window;
+  if (std::holds_alternative<DragNowhere>(outcome)) return nullptr;
   return reinterpret_cast<WindowRef>(intptr_t{-1});
 }
 
@@ -80,7 +82,8 @@ WindowRef DragWindow(WindowRef window, ZEKPoint start, const ZEKRect& limit) {
   EventRecord event{};
   event.what = mouseDown;
   event.where = ToMacPoint(start);
-  return DragAnswer(DragDialogWindow(window, event, ToMacRect(limit)));
+  Point newTopLeft{};
+  return DragAnswer(DragDialogWindow(window, event, ToMacRect(limit), newTopLeft, -1));
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ struct EventSpy {
 };
 
 // A custom definition: the structure is the content and a frame of kFrame px, the hit part comes
-// from partAt, the parts drawn pressed (1001) are recorded and the click requests go to clicks.
+// from partAt, the parts drawn pressed (1001) are recorded, both drawing requests (1000, 1001) go
+// to draw, and the click requests go to clicks.
 class CustomDefinition {
  public:
   static constexpr int kFrame = 10;
@@ -49,10 +50,14 @@ class CustomDefinition {
   CustomDefinition() {
     upp_ = NewEventHandlerUPP(&Handle);
     constexpr EventTypeSpec kRequests[] = {{kEventClassWindow, kEventWindowGetRegion},
+                                           {kEventClassWindow, kEventWindowDrawFrame},
                                            {kEventClassWindow, kEventWindowHitTest},
                                            {kEventClassWindow, kEventWindowDrawPart},
                                            {kEventClassWindow, kEventWindowGetClickActivation},
                                            {kEventClassWindow, kEventWindowClickDragRgn},
+                                           {kEventClassWindow, kEventWindowClickResizeRgn},
+                                           {kEventClassWindow, kEventWindowClose},
+                                           {kEventClassWindow, kEventWindowZoom},
                                            {kEventClassWindow, kEventWindowClickStructureRgn}};
     EXPECT_EQ(RegisterToolboxObjectClass(CFSTR("test.frames"), nullptr, std::size(kRequests),
                                          kRequests, upp_, this, &class_),
@@ -76,6 +81,7 @@ class CustomDefinition {
 
   std::function<SInt16(Point)> partAt = [](Point) { return SInt16{1}; };
   std::vector<SInt16> drawnParts;
+  std::function<void(EventRef)> draw = [](EventRef) {};
   EventSpy clicks;
 
  private:
@@ -104,6 +110,10 @@ class CustomDefinition {
       case kEventWindowDrawPart:
         self.drawnParts.push_back(
             Parameter<SInt16>(event, kEventParamWindowDefPart, typeWindowDefPartCode, -1));
+        self.draw(event);
+        return noErr;
+      case kEventWindowDrawFrame:
+        self.draw(event);
         return noErr;
       default:
         return self.clicks.Take(event);

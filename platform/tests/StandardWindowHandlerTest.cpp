@@ -1,3 +1,4 @@
+#include <iterator>
 #include <vector>
 
 #include "FrameTrackingFixture.h"
@@ -164,24 +165,56 @@ TEST_F(StandardWindowHandlerTest, GrowClickKeepsToTheResizeLimits) {
   EXPECT_EQ(minimum.width, 150);
 }
 
-// A custom window's class handler gets the click requests before the standard handler: taking 32
-// keeps the window where it is; the definition's own parts (253 on) are structure clicks.
+// A custom window's class handler gets the click requests before the standard handler, each with
+// the click's point, modifiers and count: taking 32 keeps the window where it is; close and zoom
+// come after the box was tracked; the definition's own parts (253 on) are structure clicks.
 TEST_F(StandardWindowHandlerTest, CustomClassHandlerGetsTheClicksFirst) {
   CustomDefinition& definition = Definition();
-  constexpr SInt16 kDragPart = 2;
   constexpr SInt16 kOwnPart = 253;
-  definition.partAt = [](Point where) { return where.h < 150 ? kDragPart : kOwnPart; };
-  definition.clicks.react = [](EventRef event) {
-    return GetEventKind(event) == kEventWindowClickDragRgn ? OSStatus{noErr} : eventNotHandledErr;
+  // Columns of the structure's top band, 20 px each from h = 100, and their definition parts.
+  constexpr SInt16 kParts[] = {2, 3, 4, 5, kOwnPart, 254, 508};
+  definition.partAt = [&](Point where) {
+    const int column = (where.h - 100) / 20;
+    return column >= 0 && column < SInt16(std::size(kParts)) ? kParts[column] : SInt16{1};
+  };
+  struct Seen {
+    UInt32 kind;
+    Point where;
+    UInt32 modifiers;
+    UInt32 count;
+  };
+  std::vector<Seen> seen;
+  definition.clicks.react = [&](EventRef event) {
+    if (GetEventKind(event) == kEventWindowGetClickActivation) return OSStatus{eventNotHandledErr};
+    seen.push_back({GetEventKind(event),
+                    Parameter<Point>(event, kEventParamMouseLocation, typeQDPoint),
+                    Parameter<UInt32>(event, kEventParamKeyModifiers, typeUInt32),
+                    Parameter<UInt32>(event, kEventParamClickCount, typeUInt32)});
+    return OSStatus{noErr};
   };
   WindowRef window = Show(definition.Create({100, 100, 200, 300}));
-  const Point drag{95, 120};
-  sim::Input().MouseDown(drag).MouseMove(Moved(drag, 30, 30)).MouseUp(Moved(drag, 30, 30));
-  sim::Input().Click({95, 250});
-  sim::PumpUntilIdle();
-
-  EXPECT_EQ(definition.clicks.kinds,
-            (std::vector<UInt32>{kEventWindowClickDragRgn, kEventWindowClickStructureRgn}));
+  const UInt32 kinds[] = {kEventWindowClickDragRgn,
+                          kEventWindowClickResizeRgn,
+                          kEventWindowClose,
+                          kEventWindowZoom,
+                          kEventWindowClickStructureRgn,
+                          kEventWindowClickStructureRgn,
+                          kEventWindowClickStructureRgn};
+  for (size_t column = 0; column < std::size(kParts); ++column) {
+    SCOPED_TRACE(kParts[column]);
+    seen.clear();
+    const Point where{95, static_cast<SInt16>(110 + 20 * column)};
+    sim::Input().Wait(1000).Click(where, shiftKey).Click(where, shiftKey);
+    sim::PumpUntilIdle();
+    ASSERT_EQ(seen.size(), 2u);
+    for (UInt32 click = 0; click < 2; ++click) {
+      EXPECT_EQ(seen[click].kind, kinds[column]);
+      EXPECT_EQ(seen[click].where.h, where.h);
+      EXPECT_EQ(seen[click].where.v, where.v);
+      EXPECT_EQ(seen[click].modifiers & shiftKey, UInt32{shiftKey});
+      EXPECT_EQ(seen[click].count, click + 1);
+    }
+  }
   const Rect content = Bounds(window, kWindowContentRgn);
   EXPECT_EQ(content.top, 100);
   EXPECT_EQ(content.left, 100);

@@ -114,7 +114,7 @@ class WindowCustomDefinitionTest : public sim::SimTest {
 };
 
 // Instance handlers first, then the class; the structure comes from the definition, asked once
-// until the window moves.
+// until the window moves or is reshaped.
 TEST_F(WindowCustomDefinitionTest, TheClassAnswersAfterInstanceHandlersAndShapesTheWindow) {
   const Rect content{100, 100, 150, 200};
   WindowRef window = Make(content);
@@ -143,12 +143,16 @@ TEST_F(WindowCustomDefinitionTest, TheClassAnswersAfterInstanceHandlersAndShapes
   ShowWindow(window);
   EXPECT_EQ(definition_.calls, (std::vector<std::string>{"instance 1000", "class 1000"}));
   definition_.calls.clear();
+  EXPECT_EQ(ReshapeCustomWindow(window), noErr);
+  EXPECT_EQ(definition_.calls, (std::vector<std::string>{"instance 1002", "class 1002",
+                                                         "instance 1000", "class 1000"}));
+  definition_.calls.clear();
   RemoveEventHandler(instance);
   DisposeWindow(window);
   EXPECT_EQ(definition_.calls, (std::vector<std::string>{"class 1005"}));
 }
 
-// The definition's part codes map to FindWindow's.
+// The definition's part codes map to FindWindow's; its own parts (253 on) are structure.
 TEST_F(WindowCustomDefinitionTest, HitTestsMapToFindWindowParts) {
   const Rect content{100, 100, 150, 200};
   WindowRef window = Make(content);
@@ -156,9 +160,10 @@ TEST_F(WindowCustomDefinitionTest, HitTestsMapToFindWindowParts) {
   const struct {
     SInt16 hit;
     WindowPartCode part;
-  } cases[] = {{1, inContent},   {2, inDrag},        {3, inGrow}, {4, inGoAway},
-               {6, inZoomOut},   {9, inCollapseBox}, {11, 13},    {13, inStructure},
-               {7, inStructure}, {12, inStructure},  {253, 255},  {0, inDesk}};
+  } cases[] = {{1, inContent},   {2, inDrag},        {3, inGrow},        {4, inGoAway},
+               {6, inZoomOut},   {9, inCollapseBox}, {11, 13},           {13, inStructure},
+               {7, inStructure}, {12, inStructure},  {253, inStructure}, {508, inStructure},
+               {0, inDesk}};
   for (const auto& c : cases) {
     definition_.hitPart = c.hit;
     WindowRef found = nullptr;

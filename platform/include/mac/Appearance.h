@@ -83,6 +83,7 @@ inline constexpr SInt16 teFlushRight = -1;
 inline constexpr SInt16 teFlushLeft = -2;
 
 inline constexpr ThemeWindowType kThemeDocumentWindow = 0;
+inline constexpr ThemeWindowType kThemeMovableDialogWindow = 2;
 inline constexpr ThemeWindowType kThemeUtilityWindow = 8;
 inline constexpr ThemeWindowType kThemeUtilitySideWindow = 9;
 
@@ -126,13 +127,34 @@ extern OSStatus (*TruncateThemeText)(CFMutableStringRef inString, ThemeFontID in
                                      ThemeDrawState inState, SInt16 inPixelWidthLimit,
                                      TruncCode inTruncWhere, Boolean* outTruncated);
 
-// Window regions of the theme's frames, in the coordinates of the content rectangle given.
+inline constexpr ThemeWindowAttributes kThemeWindowHasFullZoom = 24;
+inline constexpr ThemeWindowAttributes kThemeWindowHasCloseBox = 32;
+inline constexpr ThemeWindowAttributes kThemeWindowHasCollapseBox = 64;
+
+// Draws a theme frame's title text: the title bar's bounds, the screen's depth, whether it is in
+// colour, and the caller's data.
+typedef void (*WindowTitleDrawingProcPtr)(const Rect* bounds, SInt16 depth, Boolean colorDevice,
+                                          SRefCon userData);
+typedef WindowTitleDrawingProcPtr WindowTitleDrawingUPP;
+
+// The theme's frames around a content rectangle, in its coordinates, at the metrics' size s (the
+// type's title height, 22 for types 0-7 and 16 for 8 and 9, without metrics or for size 0): a
+// title bar s high above the content (left of it for type 9, the utility side window), a 1-px
+// frame line outside both, and the widgets in fixed slots (close, collapse, zoom) as squares of
+// side s - 5, centred across the bar, the first 4 px in from the content's edge, 6 px apart.
+// Types other than 0-9 give paramErr.
 OSStatus GetThemeWindowRegion(ThemeWindowType flavor, const Rect* contRect, ThemeDrawState state,
                               const ThemeWindowMetrics* metrics, ThemeWindowAttributes attributes,
                               WindowRegionCode winRegion, RgnHandle rgn);
 OSStatus DrawThemeTitleBarWidget(ThemeWindowType flavor, const Rect* contRect, ThemeDrawState state,
                                  const ThemeWindowMetrics* metrics,
                                  ThemeWindowAttributes attributes, ThemeTitleBarWidget widget);
+// The frame of those regions in the current port, logged with its arguments: the frame line, the
+// title bar filled (lighter when inactive) and the widgets the attributes ask for (close 32, zoom
+// 8 or 16, collapse 64) in the state given; the title procedure, when given, draws the title.
+OSStatus DrawThemeWindowFrame(ThemeWindowType flavor, const Rect* contRect, ThemeDrawState state,
+                              const ThemeWindowMetrics* metrics, ThemeWindowAttributes attributes,
+                              WindowTitleDrawingUPP titleProc, SRefCon titleData);
 OSStatus GetThemeMetric(ThemeMetric inMetric, SInt32* outMetric);
 
 typedef UInt16 ThemeButtonKind;

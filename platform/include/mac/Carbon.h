@@ -5,6 +5,7 @@
 #include "mac/Appearance.h"
 #include "mac/AppleEvents.h"
 #include "mac/CarbonEvents.h"
+#include "mac/CodeFragments.h"
 #include "mac/Collections.h"
 #include "mac/ColorPicker.h"
 #include "mac/Controls.h"

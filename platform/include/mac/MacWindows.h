@@ -157,6 +157,8 @@ OSStatus ReshapeCustomWindow(WindowRef window);
 
 // Ports: the content port and, over the same pixel store, the structure port.
 CGrafPtr GetWindowPort(WindowRef window);
+// A custom definition's structure port is in global coordinates (its bounds are the structure's
+// global rectangle); a standard window's starts at (0, 0).
 CGrafPtr GetWindowStructurePort(WindowRef inWindow);
 void SetPortWindowPort(WindowRef window);
 WindowRef GetWindowFromPort(CGrafPtr port);

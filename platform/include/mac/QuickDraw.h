@@ -110,6 +110,11 @@ Boolean IsValidPort(CGrafPtr port);
 Rect* GetPortBounds(CGrafPtr port, Rect* rect);
 PixMapHandle GetPortPixMap(CGrafPtr port);
 short GetPixDepth(PixMapHandle pixMap);
+// The port's dirty region (local): what waits to be flushed. QDFlushPortBuffer flushes the region
+// given, or the whole dirty region for null, and takes it out of the dirty region; each flush is
+// counted and, like each QDSetDirtyRegion, written to the operation log with the bounds.
+OSStatus QDGetDirtyRegion(CGrafPtr port, RgnHandle rgn);
+OSStatus QDSetDirtyRegion(CGrafPtr port, RgnHandle rgn);
 void QDFlushPortBuffer(CGrafPtr port, RgnHandle region);
 
 // The pen of the current port.
@@ -230,7 +235,10 @@ void SetOrigin(short h, short v);
 // The union of the screens; a new region the stand-in owns for the world's life.
 RgnHandle GetGrayRgn();
 
-// Ports without a window draw into a store of the main screen's size.
+// Ports without a window cover the desktop (the bounds of every screen) and draw onto the screen:
+// into a store of their own and, where visible windows lie, into the structure store of the
+// front-most one at each pixel, so what is drawn over windows shows in their snapshots. The
+// visible region starts as the whole bounds. Drawing through CopyBits lands in the own store only.
 CGrafPtr CreateNewPort();
 void DisposePort(CGrafPtr port);
 RgnHandle GetPortVisibleRegion(CGrafPtr port, RgnHandle visRgn);

@@ -11,6 +11,7 @@
 #include "sim/Controls.h"
 #include "sim/CoreFoundation.h"
 #include "sim/CoreGraphics.h"
+#include "sim/Drags.h"
 #include "sim/Events.h"
 #include "sim/Faults.h"
 #include "sim/Files.h"

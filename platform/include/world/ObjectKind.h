@@ -46,9 +46,10 @@
   KIND(IconSuite)              \
   KIND(Scrap) KIND(TERecord) KIND(TEClickLoopUPP) KIND(CGDataProvider) KIND(CGImage) KIND(CGContext)
 
-// The standard alerts and their filter procedures; Navigation's procedures.
-#define SIM_DIALOG_KINDS(KIND) \
-  KIND(Dialog) KIND(ModalFilterUPP) KIND(NavEventUPP) KIND(NavObjectFilterUPP)
+// The standard alerts and their filter procedures; Navigation's procedures; drags and theirs.
+#define SIM_DIALOG_KINDS(KIND)                                               \
+  KIND(Dialog) KIND(ModalFilterUPP) KIND(NavEventUPP) KIND(NavObjectFilterUPP) \
+  KIND(Drag) KIND(DragInputUPP) KIND(DragTrackingHandlerUPP)
 
 namespace sim {
 

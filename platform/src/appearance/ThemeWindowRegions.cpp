@@ -52,7 +52,7 @@ std::optional<MacRegion> ShapeOf(const appearance::ThemeWindowGeometry& frame, c
 }  // namespace
 
 OSStatus GetThemeWindowRegion(ThemeWindowType flavor, const Rect* contRect,
-                              ThemeDrawState /*state*/, const ThemeWindowMetrics* /*metrics*/,
+                              ThemeDrawState /*state*/, const ThemeWindowMetrics* metrics,
                               ThemeWindowAttributes attributes, WindowRegionCode winRegion,
                               RgnHandle rgn) {
   constexpr const char* kApi = "GetThemeWindowRegion";
@@ -60,7 +60,7 @@ OSStatus GetThemeWindowRegion(ThemeWindowType flavor, const Rect* contRect,
   qd::RegionRecord* region = qd::VerifyRegion(rgn, kApi);
   if (region == nullptr) return paramErr;
   const std::optional<appearance::ThemeWindowGeometry> frame =
-      appearance::ThemeWindowGeometry::Of(flavor, *contRect);
+      appearance::ThemeWindowGeometry::Of(flavor, *contRect, metrics);
   if (!frame) return paramErr;
   std::optional<MacRegion> shape = ShapeOf(*frame, *contRect, attributes, winRegion);
   if (!shape) return errWindowRegionCodeInvalid;

@@ -2,9 +2,11 @@
 
 #include "mac/Appearance.h"
 #include "mac/Controls.h"
+#include "mac/Drag.h"
 
 // Every presence switch, named after its call (and its sim::Api).
 #define CORE_PRESENCE_SWITCHES(SWITCH) \
+  SWITCH(ChangeDragBehaviors)          \
   SWITCH(DrawThemeTextBox)             \
   SWITCH(GetControlRegion)             \
   SWITCH(GetThemeDrawingState)         \

@@ -13,6 +13,7 @@
 #include "core/Registry.h"
 #include "dialogs/AlertState.h"
 #include "dialogs/ColorPickerState.h"
+#include "drag/DragState.h"
 #include "events/EventState.h"
 #include "files/FileState.h"
 #include "font/FontState.h"
@@ -69,6 +70,7 @@ class World {
   dialogs::AlertState alerts;
   dialogs::ColorPickerState colorPicker;
   nav::NavState nav;
+  drag::DragState drags;
 
  private:
   sim::WorldConfig config_;

@@ -1,5 +1,6 @@
-// Ports without a window: they cover the main screen and draw into a store of their own, made at
-// first use. Their visible region is whatever was set, the whole bounds to begin with.
+// Ports without a window: they cover the desktop and draw onto the screen (qd/ScreenPorts.h), into
+// a store of their own made at first use. Their visible region is whatever was set, the whole
+// bounds to begin with.
 #include <array>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "qd/Device.h"
 #include "qd/Ports.h"
 #include "qd/QDState.h"
+#include "qd/ScreenPorts.h"
 
 namespace {
 
@@ -32,9 +34,8 @@ Point* CopyOut(CGrafPtr port, Point* out, Point qd::PortState::*field, const cha
 
 namespace qd {
 
-OpaqueGrafPtr* NewPortOverScreen(sim::ObjectKind kind) {
+OpaqueGrafPtr* NewPortOver(sim::ObjectKind kind, const Rect& bounds) {
   const QDState& qd = State();
-  const Rect bounds = qd.mainDevice == nullptr ? Rect{} : (*qd.mainDevice)->gdRect;
   const SInt16 depth = MainDepth(qd.mainDevice);
   PixMapRecord* pixMap = core::AddRecord(std::make_unique<PixMapRecord>(bounds, depth));
   return core::AddRecord(std::make_unique<OpaqueGrafPtr>(
@@ -44,7 +45,7 @@ OpaqueGrafPtr* NewPortOverScreen(sim::ObjectKind kind) {
 }  // namespace qd
 
 CGrafPtr CreateNewPort() {
-  return qd::NewPortOverScreen(sim::ObjectKind::Port);
+  return qd::NewScreenPort();
 }
 
 // Disposing the current port makes the world's own port and the main device current.

@@ -34,6 +34,7 @@ struct PortState {
   SInt16 textMode = srcOr;
   MacRegion clip = RegionOfRect(kWideOpen);
   MacRegion visible;  // local; the whole bounds for ports without a window
+  MacRegion dirty;  // local: drawn, not yet flushed
   int flushes = 0;
 };
 
@@ -47,9 +48,10 @@ struct OpaqueGrafPtr final : core::Object {
   OpaqueGrafPtr(sim::ObjectKind kind, const Rect& bounds, qd::PixMapRecord& pixMap, GDHandle device,
                 qd::PixelStore& sharedStore, Point storeOffset, Point globalOrigin);
 
-  // The world's own port and windows' ports belong to the stand-in.
+  // The world's own ports and windows' ports belong to the stand-in.
   bool CountsAsLeak() const override {
-    return header.kind == sim::ObjectKind::GWorld || header.kind == sim::ObjectKind::Port;
+    return (header.kind == sim::ObjectKind::GWorld || header.kind == sim::ObjectKind::Port) &&
+           !ownedByWorld;
   }
   void DropPayload() override {
     state.reset();
@@ -68,4 +70,6 @@ struct OpaqueGrafPtr final : core::Object {
   Point storeOffset{0, 0};   // store pixel of bounds.topLeft
   Point globalOrigin{0, 0};  // global point of bounds.topLeft
   OpaqueWindowPtr* window = nullptr;
+  bool onScreen = false;  // draws into the windows beneath too (qd/ScreenPorts.h)
+  bool ownedByWorld = false;
 };

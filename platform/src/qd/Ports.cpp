@@ -1,4 +1,4 @@
-// Ports: the current port, bounds, pixel maps and flushing.
+// Ports: the current port, bounds and pixel maps.
 #include "qd/Ports.h"
 
 #include <algorithm>
@@ -153,13 +153,4 @@ Ptr GetPixBaseAddr(PixMapHandle pm) {
   const long offset =
       port->storeOffset.v * store->RowBytes() + long{port->storeOffset.h} * store->Depth() / 8;
   return reinterpret_cast<Ptr>(store->Bytes() + offset);
-}
-
-void QDFlushPortBuffer(CGrafPtr port, RgnHandle region) {
-  OpaqueGrafPtr* record = qd::VerifyPort(port, "QDFlushPortBuffer");
-  if (record == nullptr) return;
-  if (region != nullptr && qd::VerifyRegion(region, "QDFlushPortBuffer") == nullptr) {
-    return;
-  }
-  ++record->state->flushes;
 }

@@ -22,8 +22,8 @@ OpaqueGrafPtr& CurrentPort();
 // misuse. Answers whether the port became current.
 bool MakeCurrent(CGrafPtr port, const char* api);
 
-// A port of the kind over the main screen's bounds, at its depth, with a store made at first use.
-OpaqueGrafPtr* NewPortOverScreen(sim::ObjectKind kind);
+// A port of the kind over the bounds, at the main screen's depth, with a store made at first use.
+OpaqueGrafPtr* NewPortOver(sim::ObjectKind kind, const Rect& bounds);
 
 // The port's pixels, or null for a port without a store. Ports without a window get their store
 // at first use, so the world's own port and free ports cost nothing until drawn into.

@@ -23,7 +23,8 @@ void Start(QDState& qd, const sim::WorldConfig& config) {
   }
   // The world's own port is the window manager's port: it belongs to the stand-in, covers the
   // main screen and allocates its pixels only when drawn into.
-  qd.worldPort = NewPortOverScreen(sim::ObjectKind::WindowPort);
+  const Rect main = qd.mainDevice == nullptr ? Rect{} : (*qd.mainDevice)->gdRect;
+  qd.worldPort = NewPortOver(sim::ObjectKind::WindowPort, main);
   qd.currentPort = qd.worldPort;
   qd.currentDevice = qd.mainDevice;
 }

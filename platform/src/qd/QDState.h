@@ -30,6 +30,7 @@ struct QDState {
   int ignoredPortSwitches = 0;
   Recorder recorder;
   RegionRecord* grayRegion = nullptr;  // made at the first GetGrayRgn
+  OpaqueGrafPtr* desktopPort = nullptr;  // InterfaceLib's GetCWMgrPort, made at first use
 };
 
 // The world's QuickDraw, its own records made.

@@ -1,6 +1,7 @@
 // The raster core: rows of local pixels, clipped, mapped into the port's store and written with an
-// ink. Solid rows and boxes become single fills of the store (PixelStore::FillBox); patterned rows
-// split into runs of equal bits.
+// ink; a port on the screen writes the same pixels into the windows beneath as well. Solid rows and
+// boxes become single fills of the store (PixelStore::FillBox); patterned rows split into runs of
+// equal bits.
 #include "qd/Raster.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "qd/Ink.h"
 #include "qd/Ports.h"
 #include "qd/RectMath.h"
+#include "qd/ScreenPorts.h"
 
 namespace qd {
 
@@ -30,6 +32,39 @@ struct Target {
 Target TargetOf(OpaqueGrafPtr& port) {
   const Rect& bounds = port.state->bounds;
   return {PixelsOf(port), port.storeOffset.h - bounds.left, port.storeOffset.v - bounds.top};
+}
+
+// A window's structure store beneath a port on the screen, and the local part of it that shows.
+struct ScreenTarget {
+  Target target;
+  MacRegion shows;
+};
+
+std::vector<ScreenTarget> ScreenTargetsOf(const OpaqueGrafPtr& port) {
+  std::vector<ScreenTarget> targets;
+  if (!port.onScreen) return targets;
+  const Rect& bounds = port.state->bounds;
+  const int toGlobalH = port.globalOrigin.h - bounds.left;
+  const int toGlobalV = port.globalOrigin.v - bounds.top;
+  for (ScreenLayer& layer : ScreenLayers()) {
+    MacRegion shows = std::move(layer.shows);
+    OffsetRegion(shows, -toGlobalH, -toGlobalV);
+    targets.push_back(
+        {{layer.store, toGlobalH - layer.origin.h, toGlobalV - layer.origin.v}, std::move(shows)});
+  }
+  return targets;
+}
+
+// The clipped local region drawn again in each window beneath a port on the screen; clipped is
+// asked only for such a port.
+template <class Clipped, class Draw>
+void DrawOnScreen(const OpaqueGrafPtr& port, Clipped&& clipped, Draw&& draw) {
+  if (!port.onScreen) return;
+  const MacRegion area = clipped();
+  for (const ScreenTarget& screen : ScreenTargetsOf(port)) {
+    const MacRegion part = Intersect(area, screen.shows);
+    if (!IsEmptyRegion(part)) draw(screen.target, part);
+  }
 }
 
 void WriteRun(const Target& target, Action action, uint32_t color, int y, int left, int right) {
@@ -96,6 +131,13 @@ std::optional<Rect> RectangularClip(const OpaqueGrafPtr& port) {
 void DrawClippedRegion(const Target& target, const Ink& ink, const MacRegion& clipped) {
   for (const Rect& r : clipped.rects)
     DrawBox(target, ink, r);
+}
+
+template <class Clipped>
+void DrawInkOnScreen(const OpaqueGrafPtr& port, Clipped&& clipped, const Ink& ink) {
+  DrawOnScreen(port, clipped, [&](const Target& beneath, const MacRegion& part) {
+    DrawClippedRegion(beneath, ink, part);
+  });
 }
 
 }  // namespace
@@ -170,23 +212,24 @@ void DrawRect(OpaqueGrafPtr& port, const Rect& r, const Ink& ink) {
   } else {
     DrawClippedRegion(target, ink, IntersectRect(DrawingClip(port), r));
   }
+  DrawInkOnScreen(
+      port, [&] { return IntersectRect(DrawingClip(port), r); }, ink);
 }
 
 void DrawRegion(OpaqueGrafPtr& port, const MacRegion& shape, const Ink& ink) {
   const Target target = TargetOf(port);
   if (target.store == nullptr) return;
-  if (const std::optional<Rect> box = RectangularClip(port)) {
-    DrawClippedRegion(target, ink, IntersectRect(shape, *box));
-  } else {
-    DrawClippedRegion(target, ink, Intersect(shape, DrawingClip(port)));
-  }
+  const std::optional<Rect> box = RectangularClip(port);
+  const MacRegion clipped = box ? IntersectRect(shape, *box) : Intersect(shape, DrawingClip(port));
+  DrawClippedRegion(target, ink, clipped);
+  DrawInkOnScreen(
+      port, [&] { return clipped; }, ink);
 }
 
-void DrawSpans(OpaqueGrafPtr& port, std::span<const Span> spans, const Ink& ink) {
-  const Target target = TargetOf(port);
-  if (target.store == nullptr || spans.empty()) return;
-  const std::optional<Rect> box = RectangularClip(port);
-  const MacRegion clip = box ? RegionOfRect(*box) : DrawingClip(port);
+namespace {
+
+void DrawSpansWithin(const Target& target, std::span<const Span> spans, const Ink& ink,
+                     const MacRegion& clip) {
   for (const Span& span : spans) {
     for (const Rect& r : clip.rects) {
       if (span.y < r.top || span.y >= r.bottom) continue;
@@ -195,6 +238,34 @@ void DrawSpans(OpaqueGrafPtr& port, std::span<const Span> spans, const Ink& ink)
       if (left < right) DrawRow(target, ink, span.y, left, right);
     }
   }
+}
+
+void PaintPixelsWithin(const Target& target, const MacRegion& clipped,
+                       const std::function<uint32_t(int x, int y, uint32_t old)>& paint) {
+  for (const Rect& r : clipped.rects) {
+    for (int y = r.top; y < r.bottom; ++y) {
+      for (int x = r.left; x < r.right; ++x) {
+        const int storeX = x + target.dx;
+        const int storeY = y + target.dy;
+        target.store->Set(storeX, storeY, paint(x, y, target.store->Get(storeX, storeY)));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void DrawSpans(OpaqueGrafPtr& port, std::span<const Span> spans, const Ink& ink) {
+  const Target target = TargetOf(port);
+  if (target.store == nullptr || spans.empty()) return;
+  const std::optional<Rect> box = RectangularClip(port);
+  const MacRegion clip = box ? RegionOfRect(*box) : DrawingClip(port);
+  DrawSpansWithin(target, spans, ink, clip);
+  DrawOnScreen(
+      port, [&] { return clip; },
+      [&](const Target& beneath, const MacRegion& part) {
+        DrawSpansWithin(beneath, spans, ink, part);
+      });
 }
 
 void FrameLocalRect(OpaqueGrafPtr& port, const Rect& r, const RGBColor& color) {
@@ -217,15 +288,12 @@ void PaintPixels(OpaqueGrafPtr& port, const Rect& box,
   const std::optional<Rect> clipBox = RectangularClip(port);
   const MacRegion clipped =
       clipBox ? RegionOfRect(SectionOf(box, *clipBox)) : IntersectRect(DrawingClip(port), box);
-  for (const Rect& r : clipped.rects) {
-    for (int y = r.top; y < r.bottom; ++y) {
-      for (int x = r.left; x < r.right; ++x) {
-        const int storeX = x + target.dx;
-        const int storeY = y + target.dy;
-        target.store->Set(storeX, storeY, paint(x, y, target.store->Get(storeX, storeY)));
-      }
-    }
-  }
+  PaintPixelsWithin(target, clipped, paint);
+  DrawOnScreen(
+      port, [&] { return clipped; },
+      [&](const Target& beneath, const MacRegion& part) {
+        PaintPixelsWithin(beneath, part, paint);
+      });
 }
 
 void FillShape(OpaqueGrafPtr& port, const MacRegion& shape, Fill how) {
@@ -245,7 +313,10 @@ void FillRegionUnclipped(OpaqueGrafPtr& port, const MacRegion& shape, const RGBC
   if (target.store == nullptr) return;
   const PortState& state = *port.state;
   const Ink ink = InkOf(SolidPenPixPat(), patCopy, color, color);
-  DrawClippedRegion(target, ink, Intersect(IntersectRect(shape, state.bounds), state.visible));
+  const MacRegion clipped = Intersect(IntersectRect(shape, state.bounds), state.visible);
+  DrawClippedRegion(target, ink, clipped);
+  DrawInkOnScreen(
+      port, [&] { return clipped; }, ink);
 }
 
 }  // namespace qd

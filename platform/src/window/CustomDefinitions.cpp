@@ -5,7 +5,9 @@
 #include "core/Records.h"
 #include "mac/MacErrors.h"
 #include "window/PortScope.h"
+#include "window/WindowCoordinates.h"
 #include "window/WindowEvents.h"
+#include "window/WindowPorts.h"
 
 namespace window {
 
@@ -91,9 +93,54 @@ std::optional<SInt16> CustomHitTest(OpaqueWindowPtr& window, Point global) {
   return part;
 }
 
-void DrawCustomFrame(OpaqueWindowPtr& window) {
-  PortScope scope(*window.structurePort);
+namespace {
+
+// The structure port current, seeing only the part of the structure that shows, within a limit.
+class DefinitionDrawing {
+ public:
+  DefinitionDrawing(OpaqueWindowPtr& window, const MacRegion* limit)
+      : window_(window),
+        port_(*window.structurePort),
+        scope_(port_),
+        saved_(port_.state->visible),
+        shown_(ShownStructure(window)) {
+    if (limit != nullptr) shown_ = qd::Intersect(shown_, *limit);
+    const Rect& bounds = port_.state->bounds;
+    port_.state->visible =
+        Offset(shown_, bounds.left - window.structure.left, bounds.top - window.structure.top);
+  }
+  ~DefinitionDrawing() {
+    if (IsLive(&window_)) port_.state->visible = saved_;
+  }
+  DefinitionDrawing(const DefinitionDrawing&) = delete;
+  DefinitionDrawing& operator=(const DefinitionDrawing&) = delete;
+
+  const MacRegion& Shown() const { return shown_; }
+
+ private:
+  OpaqueWindowPtr& window_;
+  OpaqueGrafPtr& port_;
+  PortScope scope_;
+  MacRegion saved_;
+  MacRegion shown_;  // global
+};
+
+}  // namespace
+
+void DrawCustomFrame(OpaqueWindowPtr& window, const MacRegion* limit) {
+  DefinitionDrawing drawing(window, limit);
+  const MacRegion drawn = FromGlobal(window, drawing.Shown());
   SendWindowEvent(window, kEventWindowDrawFrame);
+  if (IsLive(&window)) {
+    window.framed = limit == nullptr ? drawn : qd::Union(window.framed, drawn);
+  }
+}
+
+void DrawCustomPart(OpaqueWindowPtr& window, SInt16 part) {
+  DefinitionDrawing drawing(window, nullptr);
+  WindowEvent event(window, kEventWindowDrawPart);
+  event.Set(kEventParamWindowDefPart, typeWindowDefPartCode, part);
+  event.Send();
 }
 
 }  // namespace window

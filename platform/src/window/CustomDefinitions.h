@@ -17,7 +17,10 @@ void DisposeDefinition(OpaqueWindowPtr& window);
 std::optional<MacRegion> CustomRegion(OpaqueWindowPtr& window, WindowRegionCode code);
 // 1003: the definition's part ('wdpc') at a global point ('mloc'), or nothing unanswered.
 std::optional<SInt16> CustomHitTest(OpaqueWindowPtr& window, Point global);
-// 1000, with the structure port current.
-void DrawCustomFrame(OpaqueWindowPtr& window);
+// 1000 and 1001 (the part given): with the structure port current, in global coordinates, its
+// visible region the part of the structure that shows (and, for 1000, within the limit, global);
+// what 1000 was drawn in is kept as the window's framed part.
+void DrawCustomFrame(OpaqueWindowPtr& window, const MacRegion* limit = nullptr);
+void DrawCustomPart(OpaqueWindowPtr& window, SInt16 part);
 
 }  // namespace window

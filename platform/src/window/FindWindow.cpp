@@ -13,7 +13,6 @@ namespace window {
 namespace {
 
 constexpr SInt16 wNoHit = 0;
-constexpr SInt16 kFirstOpenPart = 253;  // codes from here on map like the named ones
 
 bool InMenuBar(Point pt) {
   const GDHandle main = qd::State().mainDevice;
@@ -39,10 +38,11 @@ WindowPartCode StandardPart(OpaqueWindowPtr& window, Point pt) {
   return inStructure;
 }
 
-// The definition's part as FindWindow answers it; 0 means the point misses this window.
+// The definition's part as FindWindow answers it; 0 means the point misses this window. A
+// definition's own parts come back as the structure, whose click the definition hit-tests again.
 WindowPartCode MappedPart(SInt16 part) {
   if (part == wNoHit) return inDesk;
-  if ((part >= 1 && part <= 6) || (part >= 9 && part <= 11) || part >= kFirstOpenPart) {
+  if ((part >= 1 && part <= 6) || (part >= 9 && part <= 11)) {
     return static_cast<WindowPartCode>(part + 2);
   }
   return inStructure;

@@ -10,7 +10,7 @@
 #include "mac/Events.h"
 #include "qd/Raster.h"
 #include "qd/RectMath.h"
-#include "window/PortScope.h"
+#include "window/CustomDefinitions.h"
 #include "window/ResizeLimits.h"
 #include "window/WindowCoordinates.h"
 #include "window/WindowEvents.h"
@@ -65,12 +65,7 @@ class PressFeedback {
   }
 
  private:
-  void DrawPart(SInt16 definitionPart) {
-    PortScope scope(*window_.structurePort);
-    WindowEvent event(window_, kEventWindowDrawPart);
-    event.Set(kEventParamWindowDefPart, typeWindowDefPartCode, definitionPart);
-    event.Send();
-  }
+  void DrawPart(SInt16 definitionPart) { DrawCustomPart(window_, definitionPart); }
   // Inverting twice restores the frame.
   void InvertBox() {
     const WindowRegionCode code = part_ == inGoAway ? kWindowCloseBoxRgn : kWindowZoomBoxRgn;

@@ -109,24 +109,10 @@ void DrawStandardFrame(OpaqueWindowPtr& window, const MacRegion* limit) {
   }
 }
 
-// The definition draws through the structure port's clip, cut down to the limit meanwhile.
-void DrawCustomFrameWithin(OpaqueWindowPtr& window, const MacRegion* limit) {
-  if (limit == nullptr) {
-    DrawCustomFrame(window);
-    return;
-  }
-  OpaqueGrafPtr* port = window.structurePort;
-  const MacRegion saved = port->state->clip;
-  port->state->clip = qd::Intersect(saved, StructureLocal(window, *limit));
-  DrawCustomFrame(window);
-  // The definition may have disposed of the window meanwhile.
-  if (IsLive(&window)) port->state->clip = saved;
-}
-
-void DrawFrameWithin(OpaqueWindowPtr& window, const MacRegion* limit) {
+void DrawFrameLimitedTo(OpaqueWindowPtr& window, const MacRegion* limit) {
   if (!window.visible) return;
   if (window.definition != nullptr) {
-    DrawCustomFrameWithin(window, limit);
+    DrawCustomFrame(window, limit);
   } else {
     DrawStandardFrame(window, limit);
   }
@@ -145,7 +131,11 @@ void PaintLocalRing(OpaqueGrafPtr& port, const Rect& r, const RGBColor& color) {
 }  // namespace
 
 void DrawFrame(OpaqueWindowPtr& window) {
-  DrawFrameWithin(window, nullptr);
+  DrawFrameLimitedTo(window, nullptr);
+}
+
+void DrawFrameWithin(OpaqueWindowPtr& window, const MacRegion& limit) {
+  DrawFrameLimitedTo(window, &limit);
 }
 
 }  // namespace window
@@ -162,7 +152,7 @@ void PaintOne(WindowRef inWindow, RgnHandle clobberedRgn) {
   });
   if (!window->visible) return;
   const MacRegion area = clobbered->shape;
-  window::DrawFrameWithin(*window, &area);
+  window::DrawFrameWithin(*window, area);
   if (!window::IsLive(window)) return;
   const MacRegion exposed = qd::Intersect(
       window::FromGlobal(*window, qd::IntersectRect(area, window->content)), window->uncovered);

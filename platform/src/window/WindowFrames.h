@@ -8,5 +8,7 @@ namespace window {
 
 // Frames are drawn while the window is visible; showing draws the frame.
 void DrawFrame(OpaqueWindowPtr& window);
+// The frame again, only within the global region.
+void DrawFrameWithin(OpaqueWindowPtr& window, const MacRegion& limit);
 
 }  // namespace window

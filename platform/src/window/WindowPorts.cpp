@@ -78,8 +78,9 @@ void PlacePorts(OpaqueWindowPtr& window) {
     window.store->Resize(Width(s), Height(s));
   }
   PlacePort(*window.contentPort, window.content, s);
-  PlacePort(*window.structurePort, s, s);
   OpaqueGrafPtr& structure = *window.structurePort;
+  if (window.definition != nullptr) structure.state->bounds = s;
+  PlacePort(structure, s, s);
   structure.state->visible = qd::RegionOfRect(structure.state->bounds);
   ApplyVisibleRegion(window);
 }
@@ -98,28 +99,52 @@ void ApplyVisibleRegion(OpaqueWindowPtr& window) {
       ToLocal(window, window.serving ? qd::Intersect(uncovered, *window.serving) : uncovered);
 }
 
+MacRegion ShownStructure(OpaqueWindowPtr& window) {
+  if (!window.visible) return {};
+  MacRegion covered;
+  for (OpaqueWindowPtr* front : State().order) {
+    if (front == &window) break;
+    if (front->visible) covered = qd::Union(covered, StructureRegion(*front));
+  }
+  return qd::Difference(StructureRegion(window), covered);
+}
+
 void UpdateVisibility(const OpaqueWindowPtr* quiet) {
   struct Exposure {
     OpaqueWindowPtr* window;
-    MacRegion area;  // content-relative
+    MacRegion area;   // content-relative
+    MacRegion frame;  // global: the custom frame that came to show
   };
   std::vector<Exposure> exposures;
   MacRegion covered;  // global: the structures of the visible windows in front
   for (OpaqueWindowPtr* window : State().order) {
     MacRegion uncovered;
+    MacRegion framed;
     if (window->visible) {
       const MacRegion content = qd::RegionOfRect(window->content);
+      const MacRegion structure = StructureRegion(*window);
       uncovered = FromGlobal(*window, qd::Difference(content, covered));
-      covered = qd::Union(covered, StructureRegion(*window));
+      if (window->definition != nullptr) {
+        framed = FromGlobal(*window, qd::Difference(structure, covered));
+      }
+      covered = qd::Union(covered, structure);
     }
     MacRegion exposed = qd::Difference(uncovered, window->uncovered);
+    MacRegion frame = ToGlobal(*window, qd::Difference(framed, window->framed));
     window->uncovered = std::move(uncovered);
+    window->framed = std::move(framed);
     ApplyVisibleRegion(*window);
-    if (window != quiet && !qd::IsEmptyRegion(exposed)) exposures.push_back({window, exposed});
+    const bool contentExposed = window != quiet && !qd::IsEmptyRegion(exposed);
+    if (contentExposed || !qd::IsEmptyRegion(frame)) {
+      exposures.push_back({window, contentExposed ? std::move(exposed) : MacRegion{}, frame});
+    }
   }
   // Front-most first, once every port sees its new visible region.
   for (const Exposure& exposure : exposures) {
     OpaqueWindowPtr& window = *exposure.window;
+    if (!IsLive(&window)) continue;
+    if (!qd::IsEmptyRegion(exposure.frame)) DrawFrameWithin(window, exposure.frame);
+    if (!IsLive(&window) || qd::IsEmptyRegion(exposure.area)) continue;
     Invalidate(window, exposure.area);
     qd::FillRegionUnclipped(*window.contentPort, ToLocal(window, exposure.area), window.background);
     if ((window.attributes & kWindowResizableAttribute) != 0) DrawFrame(window);

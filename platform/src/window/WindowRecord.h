@@ -65,6 +65,9 @@ struct OpaqueWindowPtr final : core::Object {
   UInt32 features = 0;
   std::map<WindowRegionCode, std::optional<MacRegion>> regionCache;
   std::set<WindowRegionCode> regionsAsked;  // requests running, so a nested one cannot loop
+  // The part of the structure a custom definition's frame was drawn in (content-relative): the
+  // definition draws only where the window shows, so what a window in front uncovers is drawn.
+  MacRegion framed;
 };
 
 namespace window {

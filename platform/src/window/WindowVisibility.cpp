@@ -17,7 +17,8 @@ bool HidesWhileInactive(const OpaqueWindowPtr& window) {
 }
 
 // Shows or hides; answers whether the visibility changed. While the application is inactive a
-// floating window that is shown only becomes latent.
+// floating window that is shown only becomes latent. The caller draws the frame of a window shown,
+// once it is in its place.
 bool ChangeVisibility(OpaqueWindowPtr& window, bool show) {
   if (!show) window.latent = 0;
   if (show && State().applicationInactive && HidesWhileInactive(window)) {
@@ -26,7 +27,6 @@ bool ChangeVisibility(OpaqueWindowPtr& window, bool show) {
   }
   if (window.visible == show) return false;
   window.visible = show;
-  DrawFrame(window);
   return true;
 }
 
@@ -56,7 +56,8 @@ void ShowWindow(WindowRef inWindow) {
   OpaqueWindowPtr* window = window::VerifyWindow(inWindow, "ShowWindow");
   if (window == nullptr || !window::ChangeVisibility(*window, true)) return;
   window::MoveToFrontOfRank(*window);
-  window::Restack();
+  window::DrawFrame(*window);
+  if (window::IsLive(window)) window::Restack();
 }
 
 void HideWindow(WindowRef inWindow) {
@@ -68,7 +69,8 @@ void HideWindow(WindowRef inWindow) {
 void ShowHide(WindowRef inWindow, Boolean showFlag) {
   OpaqueWindowPtr* window = window::VerifyWindow(inWindow, "ShowHide");
   if (window == nullptr || !window::ChangeVisibility(*window, showFlag != 0)) return;
-  window::UpdateVisibility();
+  window::DrawFrame(*window);
+  if (window::IsLive(window)) window::UpdateVisibility();
 }
 
 Boolean IsWindowVisible(WindowRef inWindow) {
