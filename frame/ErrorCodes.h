@@ -13,6 +13,7 @@ inline constexpr KXErr kErrListOutOfMemory = kx::FourCCErr("!MEM");
 inline constexpr KXErr kErrResourceNotFound = kx::FourCCErr("r!fd");
 inline constexpr KXErr kErrResourceStreamSuiteMissing = kx::FourCCErr("noSe");
 inline constexpr KXErr kErrNotFound = kx::FourCCErr("!Fnd");
+inline constexpr KXErr kErrTabGroupNotFound = kx::FourCCErr("T!FD");
 inline constexpr KXErr kErrMenuNotFound = kx::FourCCErr("!MID");
 inline constexpr KXErr kErrResourceMessageFailed = kx::FourCCErr("rErr");
 inline constexpr KXErr kErrToolkitParameter = kx::FourCCErr("PARM");

@@ -76,6 +76,14 @@ class RadioGroupRefTarget;
   X(Own, void, DestroyRadioGroup, (RadioGroupRefTarget & group), (group))                     \
   X(Same, void, SetOptions, (uint32_t options), (options))                                    \
   X(Same, uint32_t, GetOptions, (), ())                                                       \
+  X(Same, void, SetSavedGroupName, (const char* name), (name))                                \
+  X(Same, const char*, GetSavedGroupName, (), ())                                             \
+  X(Same, void, SetGroupName, (const char* name), (name))                                     \
+  X(Same, const char*, GetGroupName, (), ())                                                  \
+  X(Same, int32_t, GetGroupPositionCode, (), ())                                              \
+  X(Same, KXErr, GetDialogGroupInfo, (const char*& name, int32_t& code), (name, code))        \
+  X(Same, KXErr, SetDialogGroupInfo, (const char* name, int32_t code), (name, code))          \
+  X(Same, KXErr, DockWithDialog, (const char* name, bool makeFront), (name, makeFront))       \
   X(Own, int32_t, PopupMenuList, (ListRefTarget & list, ZEKPoint where), (list, where))
 
 // The dialog handle interface behind which both back ends sit.

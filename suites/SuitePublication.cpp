@@ -8,6 +8,7 @@
 // late_suites/.
 #include "frame/SuiteProviderCore.h"
 #include "suites/BasicSuite.h"
+#include "suites/DialogGroupSuite.h"
 #include "suites/DialogSuiteEntries.h"
 #include "suites/DrawerSuite.h"
 #include "suites/EntrySuiteEntries.h"
@@ -29,6 +30,9 @@
   X(ZEKBasicSuite6, "ZEK Basic Suite", 6)                  \
   X(ZEKBasicSuite7, "ZEK Basic Suite", 7)                  \
   X(ZEKBasicSuite8, "ZEK Basic Suite", 8)                  \
+  X(ZEKDialogGroupSuite1, "ZEK Dialog Group Suite", 1)     \
+  X(ZEKDialogGroupSuite2, "ZEK Dialog Group Suite", 2)     \
+  X(ZEKDialogGroupSuite3, "ZEK Dialog Group Suite", 3)     \
   X(ZEKDialogSuite2, "ZEK Dialog Suite", 2)                \
   X(ZEKDialogSuite3, "ZEK Dialog Suite", 3)                \
   X(ZEKDialogSuite4, "ZEK Dialog Suite", 4)                \

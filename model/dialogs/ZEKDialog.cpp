@@ -374,13 +374,20 @@ bool ZEKDialog::ContainsItem(ZEKItem* item) {
 
 bool ZEKDialog::IsGroupCollapsed() {
   if (!IsTabbedPaletteStyle(style_) && !IsDockablePaletteStyle(style_)) return IsCollapsed();
+  // From a tab behind the front the ring closes at the front of its own tab group, not at it.
+  ZEKDialog* const ownFront = OwnTabGroupFront();
   ZEKDialog* dialog = this;
   for (int32_t limit = GroupWalkLimit(); dialog != nullptr && limit > 0; --limit) {
     if (!dialog->IsCollapsed()) return false;
     dialog = dialog->GetNextInGroup(true);
-    if (dialog == this) break;
+    if (dialog == this || dialog == ownFront) break;
   }
   return true;
+}
+
+ZEKDialog* ZEKDialog::OwnTabGroupFront() {
+  ZEKDialog* previous = GetNextInGroup(false);
+  return previous != nullptr ? previous->GetNextInGroup(true) : this;
 }
 
 bool ZEKDialog::EndModal(int32_t itemID, bool force) {
@@ -617,6 +624,10 @@ bool ZEKDialog::Send(const char* type) {
   return static_cast<bool>(alive);
 }
 
+bool ZEKDialog::SendDuringGroupZoom(const char* type) {
+  return WithCycleState(kZoomingGroup, [this, type] { SendNotify(type); });
+}
+
 bool ZEKDialog::NotifySizeBox() {
   ZEKItem* box = GetItem(kSizeBoxID);
   if (box == nullptr) return true;
@@ -652,25 +663,21 @@ void ZEKDialog::Cycle() {
 
 void ZEKDialog::ZoomGroup() {
   const Liveness alive(*this);
-  auto deliver = [](ZEKDialog& receiver, const char* type) {
-    return receiver.WithCycleState(kZoomingGroup, [&receiver, type] { receiver.SendNotify(type); });
-  };
   int32_t limit = GroupWalkLimit();
   if (IsGroupCollapsed()) {
     if (!alive) return;
-    ZEKDialog* previous = GetNextInGroup(false);
-    ZEKDialog* ownFront = previous != nullptr ? previous->GetNextInGroup(true) : this;
+    ZEKDialog* const ownFront = OwnTabGroupFront();
     ZEKDialog* next = GetNextInGroup(true);
-    if (!deliver(*this, kExpandNotifier)) return;
+    if (!SendDuringGroupZoom(kExpandNotifier)) return;
     while (next != nullptr && next != this && next != ownFront && --limit > 0) {
-      if (!deliver(*next, kExpandNotifier) || !alive) return;
+      if (!next->SendDuringGroupZoom(kExpandNotifier) || !alive) return;
       next = next->GetNextInGroup(true);
     }
     return;
   }
   ZEKDialog* const first = GetNextInGroup(false);
   for (ZEKDialog* receiver = first; receiver != nullptr && limit-- > 0;) {
-    if (!deliver(*receiver, kCollapseNotifier) || !alive) return;
+    if (!receiver->SendDuringGroupZoom(kCollapseNotifier) || !alive) return;
     receiver = receiver->GetNextInGroup(false);
     if (receiver == first) return;
   }

@@ -180,6 +180,25 @@ class ZEKDialog : public ZEKBase {
   // other dialogs.
   bool IsGroupCollapsed();
 
+  // Palette groups: only dialogs of the tabbed and the docking styles take part.
+  bool IsPaletteGroupStyle() const;
+  // The first such dialog of the dialog list whose dialog name is the name; with useSavedNames,
+  // before the context has started, the one whose saved group name is. Null when none is.
+  static ZEKDialog* FindGroupDialogByName(const char* name, bool useSavedNames);
+  // Makes this dialog a tab of the tab group that holds the named dialog, its front tab with
+  // makeFront. Throws 'T!FD', changing nothing, when no palette has that name.
+  void JoinTabGroup(const char* name, bool makeFront);
+  // Restores a saved group name and position code: the dialog takes its place in the group the
+  // name leads, at the code's position.
+  void SetGroupInfo(const char* name, int32_t code);
+  // The handle's group operations. GetDialogGroupInfo first sets null and -1, then answers 'Parm'
+  // for a dialog outside the palette group styles, else the group name and the code with the
+  // collapsed bit as the dialog is now. SetDialogGroupInfo does nothing for such a dialog (and
+  // answers 0 all the same); DockWithDialog answers 'PARM' for it.
+  KXErr GetDialogGroupInfo(const char*& name, int32_t& code) const;
+  KXErr SetDialogGroupInfo(const char* name, int32_t code);
+  KXErr DockWithDialog(const char* name, bool makeFront);
+
   // Ends a modal run with the item id. Without force a focus item that refuses to give up the
   // focus keeps the run going (false); with force the focus is dropped.
   bool EndModal(int32_t itemID, bool force);
@@ -298,6 +317,14 @@ class ZEKDialog : public ZEKBase {
   // answers false when that destroyed the dialog.
   bool Send(const char* type);
   bool NotifySizeBox();
+  // The front dialog of this dialog's own tab group (itself when it is in none).
+  ZEKDialog* OwnTabGroupFront();
+  // Sends the notifier with the cycle state of a group zoom in force.
+  bool SendDuringGroupZoom(const char* type);
+  // Places this dialog in the target's dock group at the position the code gives.
+  void PlaceInGroup(int32_t code, const char* name, ZEKDialog& target);
+  // Stores the names and the code as given, the dialog staying where it is.
+  void StoreGroupInfo(const char* name, int32_t code);
   // The default and cancel buttons end the modal run; the size box resizes the dialog.
   void DefaultNotifyItem(ZEKItem& item);
   void Cycle();

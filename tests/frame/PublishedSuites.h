@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// How many of the rows this build publishes: the dialog manager's 66 and the toolkit's 13.
-inline constexpr std::size_t kPublishedNow = 79;
+// How many of the rows this build publishes: the dialog manager's 69 and the toolkit's 13.
+inline constexpr std::size_t kPublishedNow = 82;
 
 struct PublishedSuiteRow {
   const char* name;

@@ -1,7 +1,8 @@
-// The table types of the basic, window, hierarchy list, list entry, icon, image and radio group
-// suites, made from their master lists, against the golden slot layouts: every slot's name and
-// offset, every table's size, every entry used.
+// The table types of the basic, dialog group, window, hierarchy list, list entry, icon, image and
+// radio group suites, made from their master lists, against the golden slot layouts: every slot's
+// name and offset, every table's size, every entry used.
 #include <zek/ZEKBasicSuite.h>
+#include <zek/ZEKDialogGroupSuite.h>
 #include <zek/ZEKHierarchyListSuite.h>
 #include <zek/ZEKIconSuite.h>
 #include <zek/ZEKImageSuite.h>
@@ -43,6 +44,8 @@ using GeneratedLayout = std::map<int32_t, GeneratedTable>;
      return GeneratedTable{{LIST##_V##version(ZEK_TEST_SLOT)}, sizeof(Table), count}; \
    }()},
 #define ZEK_TEST_BASIC(version, count) ZEK_TEST_TABLE(Basic, ZEK_BASIC, version, count)
+#define ZEK_TEST_DIALOG_GROUP(version, count) \
+  ZEK_TEST_TABLE(DialogGroup, ZEK_DIALOG_GROUP, version, count)
 #define ZEK_TEST_WINDOW(version, count) ZEK_TEST_TABLE(Window, ZEK_WINDOW, version, count)
 #define ZEK_TEST_HIERARCHY(version, count) \
   ZEK_TEST_TABLE(HierarchyList, ZEK_HIERARCHY_LIST, version, count)
@@ -53,6 +56,7 @@ using GeneratedLayout = std::map<int32_t, GeneratedTable>;
 #define ZEK_TEST_RADIO_GROUP(version, count) \
   ZEK_TEST_TABLE(RadioGroup, ZEK_RADIO_GROUP, version, count)
 const GeneratedLayout kBasicTables = {ZEK_BASIC_VERSIONS(ZEK_TEST_BASIC)};
+const GeneratedLayout kDialogGroupTables = {ZEK_DIALOG_GROUP_VERSIONS(ZEK_TEST_DIALOG_GROUP)};
 const GeneratedLayout kWindowTables = {ZEK_WINDOW_VERSIONS(ZEK_TEST_WINDOW)};
 const GeneratedLayout kHierarchyTables = {ZEK_HIERARCHY_LIST_VERSIONS(ZEK_TEST_HIERARCHY)};
 const GeneratedLayout kListEntryTables = {ZEK_LIST_ENTRY_VERSIONS(ZEK_TEST_LIST_ENTRY)};
@@ -65,12 +69,14 @@ const GeneratedLayout kRadioGroupTables = {ZEK_RADIO_GROUP_VERSIONS(ZEK_TEST_RAD
 #undef ZEK_TEST_LIST_ENTRY
 #undef ZEK_TEST_HIERARCHY
 #undef ZEK_TEST_WINDOW
+#undef ZEK_TEST_DIALOG_GROUP
 #undef ZEK_TEST_BASIC
 #undef ZEK_TEST_TABLE
 #undef ZEK_TEST_SLOT
 
 #define ZEK_TEST_NAME(Name, Result, Params, neutral) #Name,
 const std::vector<std::string> kBasicEntries = {ZEK_BASIC_ALL_ENTRIES(ZEK_TEST_NAME)};
+const std::vector<std::string> kDialogGroupEntries = {ZEK_DIALOG_GROUP_ALL_ENTRIES(ZEK_TEST_NAME)};
 const std::vector<std::string> kWindowEntries = {ZEK_WINDOW_ALL_ENTRIES(ZEK_TEST_NAME)};
 const std::vector<std::string> kHierarchyEntries = {ZEK_HIERARCHY_LIST_ALL_ENTRIES(ZEK_TEST_NAME)};
 const std::vector<std::string> kListEntryEntries = {ZEK_LIST_ENTRY_ALL_ENTRIES(ZEK_TEST_NAME)};
@@ -116,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
     MasterLists, SuiteTableLayoutTest,
     testing::Values(
         SuiteCase{"basic_suite_layout.txt", &kBasicTables, &kBasicEntries},
+        SuiteCase{"dialog_group_suite_layout.txt", &kDialogGroupTables, &kDialogGroupEntries},
         SuiteCase{"window_suite_layout.txt", &kWindowTables, &kWindowEntries},
         SuiteCase{"hierarchy_list_suite_layout.txt", &kHierarchyTables, &kHierarchyEntries},
         SuiteCase{"list_entry_suite_layout.txt", &kListEntryTables, &kListEntryEntries},

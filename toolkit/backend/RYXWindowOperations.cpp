@@ -466,6 +466,37 @@ void RYXWindowAdapter::DestroyRadioGroup(RadioGroupRefTarget&) {
   throw Tessel::KXErrException(kErrUnimplemented);
 }
 
+// Toolkit windows take no part in palette groups: no names, no code.
+void RYXWindowAdapter::SetSavedGroupName(const char*) {}
+
+const char* RYXWindowAdapter::GetSavedGroupName() {
+  return nullptr;
+}
+
+void RYXWindowAdapter::SetGroupName(const char*) {}
+
+const char* RYXWindowAdapter::GetGroupName() {
+  return nullptr;
+}
+
+int32_t RYXWindowAdapter::GetGroupPositionCode() {
+  return -1;
+}
+
+KXErr RYXWindowAdapter::GetDialogGroupInfo(const char*& name, int32_t& code) {
+  name = nullptr;
+  code = -1;
+  return kErrUnimplemented;
+}
+
+KXErr RYXWindowAdapter::SetDialogGroupInfo(const char*, int32_t) {
+  return kErrUnimplemented;
+}
+
+KXErr RYXWindowAdapter::DockWithDialog(const char*, bool) {
+  return kErrUnimplemented;
+}
+
 int32_t RYXWindowAdapter::PopupMenuList(ListRefTarget&, ZEKPoint) {
   return kErrUnimplemented;
 }
