@@ -47,7 +47,10 @@ void MakeFrontTab(PaletteGroupLink* newFront, PaletteGroupLink* oldFront) {
   if (newFront == nullptr || oldFront == nullptr) return;
   PaletteWindowData* to = TabRecord(newFront->window);
   PaletteWindowData* from = TabRecord(oldFront->window);
-  if (to == nullptr || from == nullptr || to == from || to->tabHead != from->tabHead) return;
+  if (to == nullptr || from == nullptr || to == from || to->tabHead != from->tabHead ||
+      from->isFrontTab == 0) {
+    return;
+  }
   const WindowRef shown = newFront->window;
   const WindowRef hidden = oldFront->window;
   from->isFrontTab = 0;
