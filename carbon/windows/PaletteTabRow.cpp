@@ -210,6 +210,12 @@ void DrawTab(const PaletteFrameContext& context, const PaletteWindowData& record
   ErasePoly(outline.Polygon());
   SetOutlinePen(context);
   FramePoly(outline.Polygon());
+  // What lies inside the tab stays inside its outline, off the neighbours' edges.
+  const ClipSaver clip;
+  RegionHolder inside;
+  GetClip(inside.Get());
+  SectRgn(inside.Get(), outline.Region(), inside.Get());
+  SetClip(inside.Get());
   DrawBevel(tab, context);
   if (look.collapseArrows) DrawCollapseArrows(tab);
   DrawTitle(record.tabLink.window, tab, context, look);
@@ -218,6 +224,21 @@ void DrawTab(const PaletteFrameContext& context, const PaletteWindowData& record
 bool HasCollapseArrows(WindowRef window) {
   const ZEKDialog* dialog = FindDialogOfWindow(window);
   return dialog != nullptr && (dialog->GetOptions() & kCollapseArrowsOption) != 0;
+}
+
+// Takes the tab's region and the outline's pen, which hangs right of and below its edges, out
+// of the clip.
+void RemoveDrawnTab(RgnHandle tab, RgnHandle clip) {
+  RegionHolder covered;
+  RegionHolder shifted;
+  CopyRgn(tab, covered.Get());
+  const Point shifts[] = {{0, 1}, {1, 0}, {1, 1}};
+  for (const Point& shift : shifts) {
+    CopyRgn(tab, shifted.Get());
+    OffsetRgn(shifted.Get(), shift.h, shift.v);
+    UnionRgn(covered.Get(), shifted.Get(), covered.Get());
+  }
+  DiffRgn(clip, covered.Get(), clip);
 }
 
 }  // namespace
@@ -274,8 +295,8 @@ void DrawPaletteTabRow(const PaletteFrameContext& context) {
     look.collapseArrows = front && HasCollapseArrows(record.tabLink.window);
     DrawTab(context, record, outline, look);
     if (pastFront) {
-      // Tabs after the front lie under the tabs before them.
-      DiffRgn(rowClip.Get(), outline.Region(), rowClip.Get());
+      // Tabs after the front lie under the tabs before them, their outlines included.
+      RemoveDrawnTab(outline.Region(), rowClip.Get());
       SetClip(rowClip.Get());
     }
   }

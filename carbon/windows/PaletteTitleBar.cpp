@@ -219,6 +219,8 @@ void DrawPaletteBoxFeedback(const PaletteFrameContext& context, PaletteBox box) 
   } else if (context.widgetPressed) {
     DrawPressedBox(context, box);
   } else {
+    // The title bar under the box first, so that nothing of the pressed look stays.
+    DrawPaletteTitleBar(context);
     DrawNormalBox(context, box);
   }
 }

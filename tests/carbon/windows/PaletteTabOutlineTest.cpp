@@ -58,6 +58,9 @@ TEST_F(PaletteTabOutlineTest, TheRegionIsWhatTheOutlineFrames) {
   World world;
   PortSaver port(reinterpret_cast<GrafPtr>(world.get()));
   TabOutlineShape shape{{2, 5, 18, 60}, 5, TabOrder::kBeforeFront, true, 50};
+  struct PoolRelease {
+    ~PoolRelease() { DisposeRegionPool(); }
+  } pool;
   TabOutline outline;
   outline.Build(TabOutlinePoints(shape, kRowWidth));
   EXPECT_TRUE(PtInRgn(P(20, 10), outline.Region()));
