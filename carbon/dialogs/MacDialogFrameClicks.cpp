@@ -4,16 +4,22 @@
 
 #include "carbon/dialogs/DialogContext.h"
 #include "carbon/dialogs/MacDialog.h"
+#include "carbon/dialogs/PaletteDock.h"
 #include "carbon/windows/MacTracker.h"
 #include "carbon/windows/PaletteDefinitionData.h"
+#include "carbon/windows/PaletteGroupDrag.h"
+#include "carbon/windows/PaletteGroupOperations.h"
 #include "carbon/windows/PaletteTabClick.h"
+#include "carbon/windows/PaletteWindowData.h"
 #include "carbon/windows/PaletteWindowGeometry.h"
 #include "carbon/windows/PortSaver.h"
+#include "frame/Geometry.h"
 #include "model/dialogs/ZEKNotifier.h"
 
 namespace {
 
 constexpr const char* kMovedByDragNotifier = "ZEK Window Moved By Drag";
+constexpr uint32_t kSystem10_1 = 0x1010;
 // FindWindow reports the palette definition's codes this much higher.
 constexpr WindowPartCode kFindWindowPartOffset = 2;
 
@@ -80,9 +86,36 @@ void MacDialog::DragFrame(const EventRecord& event) {
   }
   Rect limit{};
   GetRegionBounds(GetGrayRgn(), &limit);
-  DragWindow(window, event.where, &limit);
-  // Tab groups move together once palette records exist; the palette keeps where it went.
-  if (IsTabbedPaletteStyle(GetDialogStyle()) && !IsModal()) KeepPosition();
+  if (!IsTabbedPaletteStyle(GetDialogStyle()) || IsModal()) {
+    DragWindow(window, event.where, &limit);
+    return;
+  }
+  DragPalette(event.where, limit);
+  if (PaletteDefinitionData* block = GetPaletteDefinitionBlock(window)) block->dragRect = Rect{};
+  if (const PaletteWindowData* record = PaletteRecord();
+      record != nullptr && record->titleBarShown) {
+    RelayoutDock(record->dockHead);
+    ActivatePaletteGroup(window, true);
+  }
+  KeepPosition();
+}
+
+void MacDialog::DragPalette(Point where, const Rect& limit) {
+  WindowRef window = GetWindowRef();
+  const PaletteWindowData* record = PaletteRecord();
+  if (record != nullptr && record->titleBarShown && !HasOtherGroupMember(record)) {
+    BringToFront(window);
+  }
+  // Before 10.1 a window without content height does not drag.
+  const ZEKRect local = GetLocalRect();
+  const bool heightless =
+      DialogContext::SystemVersion() < kSystem10_1 && ZEKGeometry::RectHeight(local) == 0;
+  const auto width = static_cast<int16_t>(ZEKGeometry::RectWidth(local));
+  DragWithPaletteDock(window, [&] {
+    if (heightless) SizeWindow(window, width, 1, false);
+    DragWindow(window, where, &limit);
+    if (heightless) SizeWindow(window, width, 0, false);
+  });
 }
 
 void MacDialog::KeepPosition() {
