@@ -24,6 +24,7 @@ class PaletteMenuButtonTest : public PaletteGroupFixture {
   void SetUp() override {
     PaletteGroupFixture::SetUp();
     StartWith();
+    SendStarted();
     MakePalettes({kTabbedPaletteStyle});
     Palette(0)->Show(true);
     HiliteWindow(WindowOf(0), true);
@@ -32,15 +33,20 @@ class PaletteMenuButtonTest : public PaletteGroupFixture {
     button_->Show(true);
     button_->Enable(true);
     button_->GetList()->InsertEntry(-1)->SetText(ZEKString("Close Tab Group"));
+    current = button_;
+    looks.clear();
   }
-  // The flyout pictures the button drew, in order.
-  static std::vector<std::string> FlyoutPictures() {
-    std::vector<std::string> pictures;
-    for (const std::string& op : sim::OpLog()) {
-      if (op.find("FlyoutBtn_D") != std::string::npos) pictures.push_back("pressed");
-      if (op.find("FlyoutBtn_N") != std::string::npos) pictures.push_back("normal");
-    }
-    return pictures;
+  // Each drawing of the button records whether it looked pressed.
+  static void RecordLook(ZEKItemRef, ZEKDrawerRef) { looks.push_back(current->IsMenuShown()); }
+
+  static inline std::vector<bool> looks;
+  static inline MacPopupMenu* current = nullptr;
+
+  // A press point inside the button, local to it.
+  ZEKPoint Inside() const {
+    const ZEKRect local = button_->GetLocalRect();
+    return {static_cast<int16_t>((local.top + local.bottom) / 2),
+            static_cast<int16_t>((local.left + local.right) / 2)};
   }
 
   MacPopupMenu* button_ = nullptr;
@@ -59,14 +65,15 @@ TEST_F(PaletteMenuButtonTest, TheButtonSitsAtTheTabRowsRightEnd) {
 
 TEST_F(PaletteMenuButtonTest, TrackingOpensItemMinus5sMenuPressedThenReleased) {
   TestTracker tracker;
-  tracker.RecordEvent(button_, TrackerAction::kNone, {2, 2}, 0, 0);
+  tracker.RecordEvent(button_, TrackerAction::kNone, Inside(), 0, 0);
   sim::AnswerPopUp(ZEKMenuList::kMenuID, 1);
   const size_t before = sim::PopUps().size();
-  sim::SetOpLog(true);
+  button_->SetDrawProc(&RecordLook);
   TrackWindowMenuItem(WindowOf(0), &tracker);
   ASSERT_EQ(sim::PopUps().size(), before + 1);
-  EXPECT_EQ(FlyoutPictures().front(), "pressed");
-  EXPECT_EQ(FlyoutPictures().back(), "normal");
+  ASSERT_GE(looks.size(), 2u);
+  EXPECT_TRUE(looks.front()) << "drawn pressed";
+  EXPECT_FALSE(looks.back()) << "then released";
   EXPECT_FALSE(button_->IsMenuShown());
   tracker.EndTracking();
 }
@@ -74,9 +81,11 @@ TEST_F(PaletteMenuButtonTest, TrackingOpensItemMinus5sMenuPressedThenReleased) {
 TEST_F(PaletteMenuButtonTest, OnlyTheFrontWindowsButtonTracks) {
   MakePalettes({kTabbedPaletteStyle});
   Palette(1)->Show(true);
-  ASSERT_NE(GetFrontWindowOfClass(kFloatingWindowClass, true), WindowOf(0));
+  WindowClass windowClass = 0;
+  GetWindowClass(WindowOf(0), &windowClass);
+  ASSERT_NE(GetFrontWindowOfClass(windowClass, true), WindowOf(0));
   TestTracker tracker;
-  tracker.RecordEvent(button_, TrackerAction::kNone, {2, 2}, 0, 0);
+  tracker.RecordEvent(button_, TrackerAction::kNone, Inside(), 0, 0);
   const size_t before = sim::PopUps().size();
   TrackWindowMenuItem(WindowOf(0), &tracker);
   EXPECT_EQ(sim::PopUps().size(), before);
