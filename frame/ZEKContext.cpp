@@ -150,6 +150,8 @@ void ZEKContext::Terminate() {
 KXErr ZEKContext::OnEnding() {
   paletteLayoutLocked_ = true;
   ZEKContextListener::ForEach(
+      [this](ZEKContextListener& listener) { listener.OnPalettesEnding(*this); });
+  ZEKContextListener::ForEach(
       [this](ZEKContextListener& listener) { listener.OnHostEnding(*this); });
   return kErrNone;
 }
@@ -160,6 +162,8 @@ KXErr ZEKContext::OnStarted() {
       [this](ZEKContextListener& listener) { listener.OnHostStarting(*this); });
   ++startedCount_;
   SuspendFloatingWindows(true);
+  ZEKContextListener::ForEach(
+      [this](ZEKContextListener& listener) { listener.OnPalettesStarted(*this); });
   ZEKContextListener::ForEach(
       [this](ZEKContextListener& listener) { listener.OnHostStarted(*this); });
   return kErrNone;

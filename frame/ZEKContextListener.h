@@ -14,9 +14,11 @@ class ZEKString;
 // in rank order: the object model's, the toolkit back end's timers, the platform's, the
 // toolkit's, then the toolkit back end's dialogs, at each of these points:
 // - start-up: at the end of the context's initialisation, after the host values are read;
-// - "ZEK Started": once before the started count rises (dialogs are placed on screen), and once
-//   after it and the floating windows' activation (dialogs come back);
-// - "ZEK Ending": after the palette layout is locked;
+// - "ZEK Started": once before the started count rises (dialogs are placed on screen), then after
+//   it and the floating windows' activation once for the palette layer (docks are arranged) and
+//   once more (dialogs come back);
+// - "ZEK Ending": after the palette layout is locked, once for the palette layer and once more
+//   (dialogs leave the screen);
 // - termination: after the host's access reference is given back and the unit names are freed;
 // - a change of the default units of a kind, after the new units are stored;
 // - a new interface language code, after it is stored;
@@ -31,7 +33,9 @@ class ZEKContextListener : public Tessel::NoCopy {
   // A failure is answered once every listener has started.
   virtual KXErr OnContextStart(ZEKContext&) { return 0; }
   virtual void OnHostStarting(ZEKContext&) {}
+  virtual void OnPalettesStarted(ZEKContext&) {}
   virtual void OnHostStarted(ZEKContext&) {}
+  virtual void OnPalettesEnding(ZEKContext&) {}
   virtual void OnHostEnding(ZEKContext&) {}
   virtual void OnContextTerminate(ZEKContext&) {}
   // The default units of a kind (101 to 110) became other units.

@@ -5,9 +5,14 @@
 #include "frame/ZEKContext.h"
 #include "frame/ZEKPlatformServices.h"
 
-void ZEKContext::TogglePalettes(bool) {
+void ZEKContext::TogglePalettes(bool variant) {
   // Before the host has started there are no palettes on screen: only the wish is remembered.
-  if (!IsStarted()) palettesShown_ = !palettesShown_;
+  if (!IsStarted()) {
+    palettesShown_ = !palettesShown_;
+    return;
+  }
+  ZEKPlatformServices& services = ZEKPlatformServices::Get();
+  if (!services.ShowPalettesHiddenByHost(variant)) services.HidePalettesByHost(variant);
 }
 
 void ZEKContext::TogglePalettesFromKey() {
@@ -15,6 +20,8 @@ void ZEKContext::TogglePalettesFromKey() {
 }
 
 void ZEKContext::HidePalettesForSuspend() {
+  // Nested suspensions hide once.
+  if (paletteSuspension_ == 0) ZEKPlatformServices::Get().HidePalettesForSuspension();
   if (paletteSuspension_ < std::numeric_limits<int32_t>::max()) ++paletteSuspension_;
 }
 

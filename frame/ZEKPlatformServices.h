@@ -50,6 +50,13 @@ class ZEKPlatformServices : public Tessel::InstalledService<ZEKPlatformServices>
   // as the host's suspension of the floating windows ends or begins. May throw on a platform
   // failure.
   virtual void HiliteFloatingWindows(bool hilite) = 0;
+  // The host's walks over the palettes (modal dialogs and the host's window never take part;
+  // with the variant, styles 7 and 12 neither): the palettes it hid shown again and unmarked,
+  // answering whether one was shown; every visible palette marked hidden by the host and hidden;
+  // every visible palette but the popups marked hidden for a suspension and hidden.
+  virtual bool ShowPalettesHiddenByHost(bool variant) = 0;
+  virtual void HidePalettesByHost(bool variant) = 0;
+  virtual void HidePalettesForSuspension() = 0;
 };
 
 // A plug-in procedure may draw elsewhere: the drawing state before it is current again after.

@@ -28,6 +28,7 @@
 #include <world/WorldConfig.h>
 #include <zek/ZEKBasicSuite.h>
 #include <zek/ZEKCustomResourceSuite.h>
+#include <zek/ZEKDialogGroupSuite.h>
 #include <zek/ZEKDialogSuite.h>
 #include <zek/ZEKDrawerSuite.h>
 #include <zek/ZEKEntrySuite.h>
@@ -119,6 +120,10 @@
 #define ZEK_SUITE_NAME RadioGroup
 #define SEQUENCE_SUITE_TITLE ZEK_RADIO_GROUP_SUITE
 #include "sequence/SuiteVersions.h"
+#define ZEK_SUITE_LIST ZEK_DIALOG_GROUP
+#define ZEK_SUITE_NAME DialogGroup
+#define SEQUENCE_SUITE_TITLE ZEK_DIALOG_GROUP_SUITE
+#include "sequence/SuiteVersions.h"
 #define ZEK_SUITE_PREFIX RYX
 #define ZEK_SUITE_LIST RYX_VISUAL_OBJECT
 #define ZEK_SUITE_NAME VisualObject
@@ -173,16 +178,17 @@
 namespace {
 
 // The op of a call names its suite by its place here.
-const std::array<const SequenceSuite*, 27> kSuites = {
-    &kSequenceZEKDialogSuite,   &kSequenceZEKItemSuite,          &kSequenceZEKNotifierSuite,
-    &kSequenceZEKTrackerSuite,  &kSequenceZEKDrawerSuite,        &kSequenceZEKHostSuite,
-    &kSequenceZEKMacHostSuite,  &kSequenceRYXVisualObjectSuite,  &kSequenceRYXItemSuite,
-    &kSequenceRYXWindowSuite,   &kSequenceRYXPaneSuite,          &kSequenceRYXPushButtonSuite,
-    &kSequenceRYXCheckBoxSuite, &kSequenceRYXEnvironSuite,       &kSequenceRYXIDSuite,
-    &kSequenceRYXImageSuite,    &kSequenceRYXVersionSuite,       &kSequenceZEKCustomResourceSuite,
-    &kSequenceZEKBasicSuite,    &kSequenceZEKWindowSuite,        &kSequenceZEKListSuite,
-    &kSequenceZEKEntrySuite,    &kSequenceZEKHierarchyListSuite, &kSequenceZEKListEntrySuite,
-    &kSequenceZEKIconSuite,     &kSequenceZEKImageSuite,         &kSequenceZEKRadioGroupSuite};
+const std::array<const SequenceSuite*, 28> kSuites = {
+    &kSequenceZEKDialogSuite,     &kSequenceZEKItemSuite,          &kSequenceZEKNotifierSuite,
+    &kSequenceZEKTrackerSuite,    &kSequenceZEKDrawerSuite,        &kSequenceZEKHostSuite,
+    &kSequenceZEKMacHostSuite,    &kSequenceRYXVisualObjectSuite,  &kSequenceRYXItemSuite,
+    &kSequenceRYXWindowSuite,     &kSequenceRYXPaneSuite,          &kSequenceRYXPushButtonSuite,
+    &kSequenceRYXCheckBoxSuite,   &kSequenceRYXEnvironSuite,       &kSequenceRYXIDSuite,
+    &kSequenceRYXImageSuite,      &kSequenceRYXVersionSuite,       &kSequenceZEKCustomResourceSuite,
+    &kSequenceZEKBasicSuite,      &kSequenceZEKWindowSuite,        &kSequenceZEKListSuite,
+    &kSequenceZEKEntrySuite,      &kSequenceZEKHierarchyListSuite, &kSequenceZEKListEntrySuite,
+    &kSequenceZEKIconSuite,       &kSequenceZEKImageSuite,         &kSequenceZEKRadioGroupSuite,
+    &kSequenceZEKDialogGroupSuite};
 
 // The dialog manager and the client started in a fresh world for one input.
 class SequenceSession {

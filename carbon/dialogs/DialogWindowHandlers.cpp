@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,10 +17,12 @@
 #include "carbon/dialogs/DialogStyle.h"
 #include "carbon/dialogs/EventDispatch.h"
 #include "carbon/dialogs/MacDialog.h"
+#include "carbon/dialogs/PaletteDragSnap.h"
 #include "carbon/items/TextItemProcessState.h"
 #include "carbon/windows/MacPlatform.h"
 #include "carbon/windows/MacPlatformState.h"
 #include "carbon/windows/OSStatusException.h"
+#include "carbon/windows/PaletteWindowData.h"
 #include "carbon/windows/PortSaver.h"
 #include "carbon/windows/RegionHolder.h"
 #include "model/dialogs/ZEKNotifier.h"
@@ -206,12 +209,6 @@ OSStatus HandleMouseEvent(const MacDialog& dialog, EventHandlerCallRef call, Eve
 // Attribute bit of a bounds change the user makes by dragging.
 constexpr UInt32 kUserDragBoundsChange = 1;
 
-// How far the dragged structure bounds move to meet the nearest window or screen edge. Snapping
-// comes with the palette layer: until then nothing snaps.
-Point SnapOffset(WindowRef, const Rect&) {
-  return {0, 0};
-}
-
 void HandleBoundsChanging(WindowRef window, EventRef event) {
   UInt32 attributes = 0;
   ThrowIfOSStatus(GetEventParameter(event, kEventParamAttributes, typeUInt32, nullptr,
@@ -229,8 +226,9 @@ void HandleBoundsChanging(WindowRef window, EventRef event) {
                       static_cast<int16_t>(bounds.left + structure.left - port.left),
                       static_cast<int16_t>(bounds.bottom + structure.bottom - port.bottom),
                       static_cast<int16_t>(bounds.right + structure.right - port.right)};
-  const Point offset = SnapOffset(window, proposed);
-  OffsetRect(&bounds, offset.h, offset.v);
+  const std::optional<Point> offset = ComputeWindowSnap(window, proposed);
+  if (!offset) return;
+  OffsetRect(&bounds, offset->h, offset->v);
   ThrowIfOSStatus(
       SetEventParameter(event, kEventParamCurrentBounds, typeQDRectangle, sizeof bounds, &bounds));
 }
@@ -264,6 +262,11 @@ void DrawRolloverWidgets(const ZEKDialog& dialog, WindowRef window, WindowAttrib
 }
 
 void HandleRollover(WindowRef window, EventRef event) {
+  // A palette whose title bar is hidden has no widgets to light.
+  if (const PaletteWindowData* record = GetPaletteData(window);
+      record != nullptr && record->titleBarShown == 0) {
+    return;
+  }
   const ZEKDialog* dialog = FindDialogByWindow(window);
   if (dialog == nullptr || !dialog->IsVisible() || ZEKContext::Get() == nullptr) return;
   WindowRef& hot = HotWindow();

@@ -49,6 +49,7 @@
 #include "carbon/windows/MacRect.h"
 #include "carbon/windows/OSStatusException.h"
 #include "carbon/windows/PaletteDefinitionData.h"
+#include "carbon/windows/PaletteWindowData.h"
 #include "carbon/windows/PortSaver.h"
 #include "carbon/windows/WindowLayer.h"
 #include "frame/ErrorCodes.h"
@@ -227,6 +228,8 @@ MacDialog::~MacDialog() {
     // A plug-in's failure while it is told must not stop the destruction.
   }
   BeginDestroy();
+  // Also when the dialog goes without Destroy (the dialog list's end at shutdown).
+  ForgetSizedDialog(this);
   ZEKItemList& items = GetItemList();
   while (items.Count() > 0)
     delete items.RemoveFirst();
@@ -240,6 +243,7 @@ MacDialog::~MacDialog() {
       WindowRef& hot = MacPlatformState::Current().rolloverWindow;
       if (hot == window) hot = nullptr;
     }
+    FreePaletteRecordOfWindow();
     DisposePlatformWindow(window);
     SetWindowRef(nullptr);
   }
@@ -309,6 +313,7 @@ KXErr MacDialog::CreateWindowAndItems(WindowCreation window, ResourceUse resourc
     if (!IsModal()) {
       UseZEKFontDefaultScript(GetFont(), IsRomanInputForced());
       BringToFront(GetWindowRef());
+      CreatePaletteRecordOfWindow();
     }
     SetThemeWindowBackground(GetWindowRef(), kDialogBackgroundBrush, false);
     InstallDialogWindowHandlers(*this);
@@ -457,43 +462,6 @@ void MacDialog::GetWindowTitle(ZEKString& title) {
   }
   const CFStringHolder string(copied);
   ZEKStringCF::Assign(title, string.Get());
-}
-
-// Until palette records exist no dialog is in a palette group.
-ZEKRect MacDialog::GetGroupBoundsRect() const {
-  return GetBoundsRect();
-}
-
-ZEKDialog* MacDialog::GetNextInGroup(bool) {
-  return this;
-}
-
-void MacDialog::RetitleTab() {
-  // Tab rows of palette groups come with the palette frames.
-  if (GetWindowRef() != nullptr && IsPaletteGrouped(GetWindowRef())) {
-    throw Tessel::KXErrException(kErrUnimplemented);
-  }
-}
-
-// The collapse's measure: only the vertical edges count (its horizontal distance starts at 0).
-int32_t MacDialog::MeasureEdgeSnap(const ZEKRect& groupBounds, const ZEKRect& screen) {
-  constexpr int32_t kSnapDistance = 12;
-  constexpr int32_t kStartDistance = 32700;
-  const int32_t inset =
-      std::clamp((ZEKGeometry::RectWidth(screen) - ZEKGeometry::RectWidth(groupBounds)) / 2, 0, 2);
-  if (groupBounds.left >= screen.right || groupBounds.right <= screen.left) return 0;
-  int32_t distance = kStartDistance;
-  int32_t offset = 0;
-  for (const auto& [edge, target] :
-       {std::pair<int32_t, int32_t>{groupBounds.top, screen.top + inset},
-        {groupBounds.bottom, screen.bottom - inset}}) {
-    const int32_t measured = std::abs(edge - target);
-    if (measured < kSnapDistance && measured < distance) {
-      distance = measured;
-      offset = edge - target;
-    }
-  }
-  return offset;
 }
 
 std::function<void()> MacDialog::RefresherOfWindowBehind() {

@@ -12,6 +12,7 @@
 #include "model/dialogs/ZEKDialog.h"
 
 class ZEKDrawer;
+struct PaletteWindowData;
 
 // The platform dialog: every object-model dialog is one. It owns one platform window, made in the
 // class, definition and layer its style asks for, with the style's system items (the palette
@@ -119,9 +120,9 @@ class MacDialog : public ZEKDialog {
 
  protected:
   ZEKItem* NewItem(const ZEKItemFactory::Arguments& arguments) override;
-  bool IsGroupedNonLeadingPalette() const override { return false; }
-  void LeavePaletteGroup() override {}
-  void ForgetResizingPalette() override {}
+  bool IsGroupedNonLeadingPalette() const override;
+  void LeavePaletteGroup() override;
+  void ForgetResizingPalette() override;
   void RetitleTab() override;
   int32_t MeasureEdgeSnap(const ZEKRect& groupBounds, const ZEKRect& screen) override;
   std::function<void()> RefresherOfWindowBehind() override;
@@ -138,9 +139,21 @@ class MacDialog : public ZEKDialog {
   void ReleaseToolTipCapture();
   // The parts of a frame click.
   void DragFrame(const EventRecord& event);
-  void TrackPaletteMenu();
-  void ClickPaletteTab(const EventRecord& event);
+  // A tabbed palette's drag by its title bar, its dock moving with it.
+  void DragPalette(Point where, const Rect& limit);
+  void TrackPaletteMenu(const EventRecord& event);
+  void ClickPaletteTab(const EventRecord& event, WindowPartCode part);
+  // The palette's last position takes the top-left of its bounds.
+  void KeepPosition();
   void ErasePending();
+  // The palette record of a tabbed or docking palette, made with the window and freed before it
+  // goes; the dialog layer's side of the palette groups.
+  void CreatePaletteRecordOfWindow();
+  void FreePaletteRecordOfWindow();
+  // The record of the dialog's window, or null.
+  PaletteWindowData* PaletteRecord() const;
+  // A tabbed palette whose record hides its title bar (docked below another group).
+  bool HidesPaletteTitleBar() const;
   CGrafPtr WindowPort() const;
   // The dialog whose handle this was still lives: a procedure called meanwhile may have
   // destroyed it. Reads nothing of the dialog.

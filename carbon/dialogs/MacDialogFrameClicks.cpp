@@ -4,28 +4,41 @@
 
 #include "carbon/dialogs/DialogContext.h"
 #include "carbon/dialogs/MacDialog.h"
+#include "carbon/dialogs/PaletteDock.h"
 #include "carbon/windows/MacTracker.h"
+#include "carbon/windows/PaletteDefinitionData.h"
+#include "carbon/windows/PaletteGroupDrag.h"
+#include "carbon/windows/PaletteGroupOperations.h"
+#include "carbon/windows/PaletteTabClick.h"
+#include "carbon/windows/PaletteWindowData.h"
+#include "carbon/windows/PaletteWindowGeometry.h"
 #include "carbon/windows/PortSaver.h"
-#include "frame/ErrorCodes.h"
-#include "frame/KXErrException.h"
+#include "frame/Geometry.h"
 #include "model/dialogs/ZEKNotifier.h"
 
 namespace {
 
 constexpr const char* kMovedByDragNotifier = "ZEK Window Moved By Drag";
-constexpr int32_t kPaletteMenuItemID = -5;
-// FindWindow's codes for the palette definition's menu button and tabs.
-constexpr WindowPartCode kPaletteMenuPart = 255;
-constexpr WindowPartCode kFirstPaletteTabPart = 256;
-constexpr WindowPartCode kLastPaletteTabPart = 510;
+constexpr uint32_t kSystem10_1 = 0x1010;
+// FindWindow reports the palette definition's codes this much higher.
+constexpr WindowPartCode kFindWindowPartOffset = 2;
+
+// FindWindow's part; the structure of a palette-definition window is told apart by the
+// definition, so that its menu button and tabs are seen.
+WindowPartCode FrameClickPart(WindowRef window, Point where) {
+  const WindowPartCode part = FindWindow(where, nullptr);
+  if (part != inStructure || GetPaletteDefinitionHandle(window) == nullptr) return part;
+  return static_cast<WindowPartCode>(
+      HitTestPaletteWindow(GetWindowVariationCode(window), window, where) + kFindWindowPartOffset);
+}
 
 }  // namespace
 
 bool MacDialog::HandleWindowFrameClick(const EventRecord& event) {
   const PortSaver port;
   WindowRef window = GetWindowRef();
-  const WindowPartCode part = FindWindow(event.where, nullptr);
   if (window == nullptr) return false;
+  const WindowPartCode part = FrameClickPart(window, event.where);
   if (part != inGoAway && part != inDrag) {
     // The activation's notifier may end the dialog.
     const ZEKSpace::CallbackTarget* handle = GetRef();
@@ -46,12 +59,12 @@ bool MacDialog::HandleWindowFrameClick(const EventRecord& event) {
     SendNotify(kMovedByDragNotifier);
     return true;
   }
-  if (part == kPaletteMenuPart) {
-    TrackPaletteMenu();
+  if (part == kPaletteMenuButtonWindowPart) {
+    TrackPaletteMenu(event);
     return true;
   }
-  if (part >= kFirstPaletteTabPart && part <= kLastPaletteTabPart) {
-    if (IsEnabled()) ClickPaletteTab(event);
+  if (part >= kFirstPaletteTabWindowPart && part <= kLastPaletteTabWindowPart) {
+    if (IsEnabled()) ClickPaletteTab(event, part);
     return true;
   }
   return false;
@@ -73,20 +86,48 @@ void MacDialog::DragFrame(const EventRecord& event) {
   }
   Rect limit{};
   GetRegionBounds(GetGrayRgn(), &limit);
-  DragWindow(window, event.where, &limit);
-  // Tab groups move together once palette records exist; the palette keeps where it went.
-  if (IsTabbedPaletteStyle(GetDialogStyle()) && !IsModal()) {
-    const ZEKRect bounds = GetBoundsRect();
-    SetSavedPosition({bounds.top, bounds.left});
+  if (!IsTabbedPaletteStyle(GetDialogStyle()) || IsModal()) {
+    DragWindow(window, event.where, &limit);
+    return;
   }
+  DragPalette(event.where, limit);
+  if (PaletteDefinitionData* block = GetPaletteDefinitionBlock(window)) block->dragRect = Rect{};
+  if (const PaletteWindowData* record = PaletteRecord();
+      record != nullptr && record->titleBarShown) {
+    RelayoutDock(record->dockHead);
+    ActivatePaletteGroup(window, true);
+  }
+  KeepPosition();
 }
 
-void MacDialog::TrackPaletteMenu() {
-  // The menu button is tracked as a popup menu item, which comes with the popup menus.
-  if (GetItem(kPaletteMenuItemID) != nullptr) throw Tessel::KXErrException(kErrUnimplemented);
+void MacDialog::DragPalette(Point where, const Rect& limit) {
+  WindowRef window = GetWindowRef();
+  const PaletteWindowData* record = PaletteRecord();
+  if (record != nullptr && record->titleBarShown && !HasOtherGroupMember(record)) {
+    BringToFront(window);
+  }
+  // Before 10.1 a window without content height does not drag.
+  const ZEKRect local = GetLocalRect();
+  const bool heightless =
+      DialogContext::SystemVersion() < kSystem10_1 && ZEKGeometry::RectHeight(local) == 0;
+  const auto width = static_cast<int16_t>(ZEKGeometry::RectWidth(local));
+  DragWithPaletteDock(window, [&] {
+    if (heightless) SizeWindow(window, width, 1, false);
+    DragWindow(window, where, &limit);
+    if (heightless) SizeWindow(window, width, 0, false);
+  });
 }
 
-void MacDialog::ClickPaletteTab(const EventRecord& event) {
+void MacDialog::KeepPosition() {
+  const ZEKRect bounds = GetBoundsRect();
+  SetSavedPosition({bounds.top, bounds.left});
+}
+
+void MacDialog::TrackPaletteMenu(const EventRecord& event) {
+  TrackPaletteMenuButton(GetWindowRef(), event.where);
+}
+
+void MacDialog::ClickPaletteTab(const EventRecord& event, WindowPartCode part) {
   MacTracker* tracker = GetCurrentMacTracker();
   if (tracker != nullptr &&
       IsDoubleClick(*tracker, TicksToMilliseconds(event.when), event.where, this)) {
@@ -94,6 +135,10 @@ void MacDialog::ClickPaletteTab(const EventRecord& event) {
     ResetDoubleClickState(*tracker);
     return;
   }
-  // Tracking a tab is the palette layer's, which comes with palette records.
-  throw Tessel::KXErrException(kErrUnimplemented);
+  // The tab's tracking runs notifiers that may end the dialog.
+  const ZEKSpace::CallbackTarget* handle = GetRef();
+  TrackTabClick(event.where, GetWindowRef(), part);
+  if (!IsAlive(handle)) return;
+  KeepPosition();
+  SendNotify(kMovedByDragNotifier);
 }

@@ -9,11 +9,14 @@
 #include "carbon/dialogs/DialogStyle.h"
 #include "carbon/dialogs/MacDialog.h"
 #include "carbon/windows/MacRect.h"
+#include "carbon/windows/PaletteDefinitionData.h"
+#include "carbon/windows/PaletteGroupOperations.h"
+#include "carbon/windows/PaletteWindowData.h"
 #include "carbon/windows/PortSaver.h"
 #include "carbon/windows/WindowLayer.h"
 #include "frame/ErrorCodes.h"
-#include "frame/KXErrException.h"
 #include "frame/Geometry.h"
+#include "frame/KXErrException.h"
 #include "model/dialogs/ToolTipOwner.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/dialogs/ZEKNotifier.h"
@@ -27,6 +30,10 @@ namespace {
 
 constexpr const char* kShowWindowNotifier = "ZEK Show Window Notifier";
 constexpr const char* kHideWindowNotifier = "ZEK Hide Window Notifier";
+// A tabbed palette's frame above and around its content: the tab row and lines, and the title
+// bar when it shows.
+constexpr int32_t kPaletteTabFrameHeight = 19;
+constexpr int32_t kPaletteTitleBarHeight = 12;
 
 // A screen's rectangle; the main screen's starts below the menu bar.
 ZEKRect ScreenRect(GDHandle device) {
@@ -64,6 +71,11 @@ ZEKRect MacDialog::GetBoundsRect() const {
   if (window == nullptr) return ZEKDialog::GetBoundsRect();
   Rect bounds;
   GetWindowStructureBounds(window, bounds);
+  // Docked below another group, a palette keeps the place of its hidden title bar while the
+  // layout is locked.
+  if (DialogContext::IsPaletteLayoutLocked() && HidesPaletteTitleBar()) {
+    bounds.bottom = ClampToShort(int32_t{bounds.bottom} + kPaletteTitleBarHeight);
+  }
   return ToZEKRect(bounds);
 }
 
@@ -117,8 +129,14 @@ void MacDialog::SetLocalRect(const ZEKRect& rect) {
   const ZEKRect frame = GetBoundsRect();
   const int64_t left = int64_t{frame.left} + rect.left - local.left;
   const int64_t top = int64_t{frame.top} + rect.top - local.top;
-  SetBoundsRect(ZEKGeometry::MakeRect(left, top, left + RectWidth(frame) + widthChange,
-                                      top + RectHeight(frame) + heightChange));
+  int64_t height = RectHeight(frame) + heightChange;
+  if (IsTabbedPaletteStyle(GetDialogStyle())) {
+    const PaletteWindowData* record = PaletteRecord();
+    height = RectHeight(rect) + kPaletteTabFrameHeight +
+             (record != nullptr && record->titleBarShown ? kPaletteTitleBarHeight : 0);
+  }
+  SetBoundsRect(
+      ZEKGeometry::MakeRect(left, top, left + RectWidth(frame) + widthChange, top + height));
 }
 
 bool MacDialog::ResizeContent(int32_t width, int32_t height) {
@@ -126,13 +144,29 @@ bool MacDialog::ResizeContent(int32_t width, int32_t height) {
   const int16_t h = ClampToShort(NonNegative(height));
   const ZEKRect local = GetLocalRect();
   if (w == RectWidth(local) && h == RectHeight(local)) return false;
-  SizeWindow(GetWindowRef(), w, h, true);
+  // Before the start a palette docked below another still counts its hidden title bar.
+  const int16_t shown = !DialogContext::IsStarted() && HidesPaletteTitleBar()
+                            ? ClampToShort(NonNegative(int32_t{h} - kPaletteTitleBarHeight))
+                            : h;
+  SizeWindow(GetWindowRef(), w, shown, true);
+  if (IsTabbedPaletteStyle(GetDialogStyle())) ReshapeCustomWindow(GetWindowRef());
   return true;
+}
+
+bool MacDialog::HidesPaletteTitleBar() const {
+  const PaletteWindowData* record = PaletteRecord();
+  return IsTabbedPaletteStyle(GetDialogStyle()) && record != nullptr && record->titleBarShown == 0;
 }
 
 void MacDialog::BoundsChanged() {
   const ZEKSpace::CallbackTarget* handle = GetRef();
   Refresh();
+  WindowRef window = GetWindowRef();
+  if (const PaletteWindowData* record = PaletteRecord();
+      record != nullptr && IsPaletteGrouped(window)) {
+    LayoutTabs(window);
+    RelayoutDock(record->dockHead);
+  }
   SendNotify(kBoundsChangedNotifier);
   if (!IsAlive(handle)) return;
   if (ZEKItem* resize = GetItem(kSizeBoxID)) resize->SendNotify(kUserChangedNotifier);
@@ -176,9 +210,11 @@ bool MacDialog::IsVisible() const {
 }
 
 void MacDialog::Show(bool show) {
-  if (GetWindowRef() == nullptr) return;
-  // Grouped palette windows show and hide with their group once palette records exist.
-  if (show != IsVisible() || show != ZEKDialog::IsVisible()) SetVisible(show);
+  WindowRef window = GetWindowRef();
+  if (window == nullptr) return;
+  if (show == IsVisible() && show == ZEKDialog::IsVisible()) return;
+  // A palette shows and hides with its whole dock.
+  if (!ShowHidePaletteGroup(window, show)) SetVisible(show);
 }
 
 void MacDialog::SetVisible(bool visible) {
@@ -233,8 +269,9 @@ int32_t MacDialog::Activate(bool activate) {
   const ZEKDialog* front = FindDialogByWindow(FrontWindow());
   if (front != nullptr && front != this && front->IsModal()) return 0;
   WindowRef window = GetWindowRef();
-  // Palette groups activate together once palette records exist.
-  if (activate && window != nullptr && GetWindowList() != window) {
+  // A palette comes to the front with its whole dock.
+  if (activate && window != nullptr && GetWindowList() != window &&
+      !ActivatePaletteGroup(window, true)) {
     return SelectAndActivate(activate);
   }
   return ZEKDialog::Activate(activate);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "carbon/dialogs/MacDialog.h"
+#include "carbon/windows/PaletteWindowData.h"
 #include "model/dialogs/ItemTypeNames.h"
 #include "model/dialogs/ZEKItem.h"
 
@@ -39,9 +40,10 @@ bool Qualifies(const ZEKItem& item) {
 ZEKItem* Step(ZEKItem& item, bool forward) {
   ZEKDialog* dialog = item.GetParentDialog();
   ZEKItem* next = forward ? dialog->GetItemAfter(&item) : dialog->GetItemBefore(&item);
-  while (next == nullptr) {
+  // The walk from a hidden tab never meets its own dialog again: it ends after every group.
+  for (int32_t groups = CountLivePaletteRecords() + 1; next == nullptr; --groups) {
     dialog = dialog->GetNextInGroup(forward);
-    if (dialog == nullptr) return nullptr;
+    if (dialog == nullptr || groups <= 0) return nullptr;
     next = forward ? dialog->GetItemAfter(nullptr) : dialog->GetItemBefore(nullptr);
     if (dialog == item.GetParentDialog() && next == nullptr) return nullptr;
   }

@@ -1,6 +1,8 @@
 #include "carbon/dialogs/PaletteGroupNumbering.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "carbon/dialogs/DialogContext.h"
 #include "carbon/dialogs/MacDialog.h"
@@ -13,21 +15,13 @@ namespace Code = ZEKGroupPositionCode;
 
 namespace {
 
-// The dialogs by window, read once per renumbering so that a dock of M members costs one pass
-// over the dialog list rather than one per member.
-class DialogsByWindow {
- public:
-  DialogsByWindow() {
-    ZEKDialogList::Global().ForEach(
-        [this](ZEKDialog& dialog) { dialogs_.try_emplace(dialog.GetWindowRef(), &dialog); });
-  }
-  ZEKDialog* Find(WindowRef window) const {
-    const auto found = dialogs_.find(window);
-    return found != dialogs_.end() ? found->second : nullptr;
-  }
-
- private:
-  std::unordered_map<const OpaqueWindowPtr*, ZEKDialog*> dialogs_;
+// A member of a dock and its place in it.
+struct Place {
+  WindowRef window;
+  const PaletteWindowData* record;
+  int32_t dockIndex;
+  int32_t tabIndex;
+  bool shown;
 };
 
 PaletteGroupLink* TabHeadOf(const PaletteGroupLink* dockLink) {
@@ -41,30 +35,44 @@ bool IsTabGroupShown(PaletteGroupLink* tabHead) {
   return front != nullptr && IsWindowVisible(front->window);
 }
 
-int32_t CodeOf(const ZEKDialog& dialog, const PaletteWindowData& record, int32_t dockIndex,
-               int32_t tabIndex, bool shown) {
-  return Code::Make(dockIndex, tabIndex, record.isFrontTab != 0, dialog.IsCollapsed(), shown);
-}
-
-// The walks stop at the number of live records, whatever the links say.
-template <typename Visit>
-void ForEachMember(PaletteGroupLink* dockList, Visit visit) {
-  const int32_t limit = CountLivePaletteRecords();
+// Every member of the dock in order, the walk bounded by the number of live records whatever the
+// links say.
+std::vector<Place> PlacesOf(PaletteGroupLink* dockList) {
+  std::vector<Place> places;
+  int32_t steps = CountLivePaletteRecords();
   int32_t dockIndex = 0;
-  int32_t visited = 0;
-  for (PaletteGroupLink* group = dockList; group != nullptr && visited < limit;
-       group = group->next) {
+  for (PaletteGroupLink* group = dockList; group != nullptr && steps > 0; group = group->next) {
     ++dockIndex;
     PaletteGroupLink* tabHead = TabHeadOf(group);
     const bool shown = IsTabGroupShown(tabHead);
     int32_t tabIndex = 0;
-    for (PaletteGroupLink* tab = tabHead; tab != nullptr && visited < limit; tab = tab->next) {
-      ++visited;
+    for (PaletteGroupLink* tab = tabHead; tab != nullptr && steps > 0; tab = tab->next, --steps) {
       if (const PaletteWindowData* record = GetPaletteData(tab->window)) {
-        visit(tab->window, *record, dockIndex, ++tabIndex, shown);
+        places.push_back({tab->window, record, dockIndex, ++tabIndex, shown});
       }
     }
   }
+  return places;
+}
+
+int32_t CodeOf(const ZEKDialog& dialog, const Place& place) {
+  return Code::Make(place.dockIndex, place.tabIndex, place.record->isFrontTab != 0,
+                    dialog.IsCollapsed(), place.shown);
+}
+
+// Each dialog of the dialog list whose window is one of the places, with its place: one pass
+// over the list for the whole dock rather than a lookup per member.
+template <typename Visit>
+void ForEachPlacedDialog(std::vector<Place> places, Visit visit) {
+  const auto byWindow = [](const Place& a, const Place& b) {
+    return std::less<>()(a.window, b.window);
+  };
+  std::sort(places.begin(), places.end(), byWindow);
+  ZEKDialogList::Global().ForEach([&](ZEKDialog& dialog) {
+    const Place key{dialog.GetWindowRef(), nullptr, 0, 0, false};
+    const auto found = std::lower_bound(places.begin(), places.end(), key, byWindow);
+    if (found != places.end() && found->window == key.window) visit(dialog, *found);
+  });
 }
 
 void SetCodeFlag(WindowRef window, uint32_t flag, bool set) {
@@ -78,13 +86,9 @@ void SetCodeFlag(WindowRef window, uint32_t flag, bool set) {
 
 void RenumberGroup(PaletteGroupLink* dockList, const char* groupName, bool store) {
   if (DialogContext::IsPaletteLayoutLocked()) return;
-  const DialogsByWindow dialogs;
-  ForEachMember(dockList, [&](WindowRef window, const PaletteWindowData& record, int32_t dockIndex,
-                              int32_t tabIndex, bool shown) {
-    ZEKDialog* dialog = dialogs.Find(window);
-    if (dialog == nullptr) return;
-    dialog->SetGroupName(groupName != nullptr ? groupName : dialog->GetName());
-    if (store) dialog->SetGroupPosition(CodeOf(*dialog, record, dockIndex, tabIndex, shown));
+  ForEachPlacedDialog(PlacesOf(dockList), [&](ZEKDialog& dialog, const Place& place) {
+    dialog.SetGroupName(groupName != nullptr ? groupName : dialog.GetName());
+    if (store) dialog.SetGroupPosition(CodeOf(dialog, place));
   });
 }
 
@@ -92,14 +96,11 @@ bool ComputeGroupPositionCode(const ZEKDialog& dialog, const char*& leaderName, 
   if (!dialog.IsPaletteGroupStyle()) return false;
   const PaletteWindowData* own = GetPaletteData(dialog.GetWindowRef());
   if (own == nullptr || own->dockHead == nullptr) return false;
-  bool found = false;
-  ForEachMember(own->dockHead, [&](WindowRef window, const PaletteWindowData& record,
-                                   int32_t dockIndex, int32_t tabIndex, bool shown) {
-    if (window != dialog.GetWindowRef()) return;
-    code = CodeOf(dialog, record, dockIndex, tabIndex, shown);
-    found = true;
-  });
-  if (!found) return false;
+  const std::vector<Place> places = PlacesOf(own->dockHead);
+  const auto place =
+      std::find_if(places.begin(), places.end(), [own](const Place& p) { return p.record == own; });
+  if (place == places.end()) return false;
+  code = CodeOf(dialog, *place);
   const ZEKDialog* leader = FindDialogByWindow(own->dockHead->window);
   leaderName = leader != nullptr ? leader->GetName() : dialog.GetName();
   return true;

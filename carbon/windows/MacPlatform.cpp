@@ -4,7 +4,9 @@
 #include <array>
 
 #include "carbon/dialogs/DialogFocusCycle.h"
+#include "carbon/dialogs/HostPaletteWalks.h"
 #include "carbon/dialogs/MacDialog.h"
+#include "carbon/dialogs/PaletteDock.h"
 #include "carbon/items/MacTextEdit.h"
 #include "carbon/items/TextItemProcessState.h"
 #include "carbon/windows/IdleTimer.h"
@@ -13,6 +15,7 @@
 #include "carbon/windows/MacThemeVariant.h"
 #include "carbon/windows/PalettePlatformCallbacks.h"
 #include "carbon/windows/PaletteWindowClass.h"
+#include "carbon/windows/PaletteWindowData.h"
 #include "carbon/windows/RegionHolder.h"
 #include "carbon/windows/ShortcutKeys.h"
 #include "frame/ErrorCodes.h"
@@ -81,6 +84,12 @@ class MacPlatformListener final : public ZEKContextListener {
     MacPlatformState::Current() = MacPlatformState{};
     return InitializeMacPlatform(context);
   }
+  void OnPalettesStarted(ZEKContext& context) override {
+    SetPaletteStarted(true);
+    if (context.ArePalettesShown()) ArrangePaletteDocks();
+  }
+  // Tab rows are not redrawn from now on.
+  void OnPalettesEnding(ZEKContext&) override { SetPaletteEnding(true); }
   void OnHostEnding(ZEKContext&) override { StopIdleTimer(); }
   void OnContextTerminate(ZEKContext&) override { TerminateMacPlatform(); }
 };
@@ -152,4 +161,5 @@ void TerminateMacPlatform() {
 
 void RestoreHiddenPalettes(ZEKContext& context) {
   context.DecreasePaletteSuspension();
+  if (context.HasNoPaletteSuspension()) ShowPalettesHiddenByHost(false);
 }

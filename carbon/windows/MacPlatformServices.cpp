@@ -3,6 +3,7 @@
 #include <mac/Events.h>
 #include <mac/QuickDraw.h>
 
+#include "carbon/dialogs/HostPaletteWalks.h"
 #include "carbon/drawing/MacColors.h"
 #include "carbon/drawing/PictureOrIconSize.h"
 #include "carbon/windows/CursorUtilities.h"
@@ -60,6 +61,11 @@ class MacPlatformServices final : public ZEKPlatformServices {
   void HiliteFloatingWindows(bool hilite) override {
     if (ZEKContext* context = ZEKContext::Get()) ::HiliteFloatingWindows(*context, hilite);
   }
+  bool ShowPalettesHiddenByHost(bool variant) override {
+    return ::ShowPalettesHiddenByHost(variant);
+  }
+  void HidePalettesByHost(bool variant) override { ::HidePalettesByHost(variant); }
+  void HidePalettesForSuspension() override { ::HidePalettesForSuspension(); }
 };
 
 Tessel::InstalledForModule<MacPlatformServices> gMacPlatformServices;

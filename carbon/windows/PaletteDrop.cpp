@@ -89,7 +89,8 @@ void LandAlone(WindowRef moved, WindowRef window, Point newTopLeft) {
   if (IsCarbonSystem()) SetShown(moved, false);
   MoveWindow(moved, newTopLeft.h, newTopLeft.v, false);
   PaletteWindowData* record = GetPaletteData(moved);
-  if (record != nullptr && record->callbacks != nullptr) {
+  if (record != nullptr && record->callbacks != nullptr &&
+      record->callbacks->setPaletteTitleBar != nullptr) {
     record->callbacks->setPaletteTitleBar(moved, true);
   }
   if (!IsCarbonSystem()) return;

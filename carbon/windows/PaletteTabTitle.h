@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include <mac/CoreFoundation.h>
 #include <mac/MacWindows.h>
 
@@ -19,9 +17,6 @@ class PaletteTabTitle : public Tessel::NoCopy {
   static void UseFont(bool bold);
 
   CFStringRef Get() const { return title_; }
-  // The title's width in the tab font (the theme's port-font measure) plus 1; the port's text
-  // state is kept.
-  int32_t Measure(bool bold) const;
 
  private:
   CFStringRef title_ = nullptr;

@@ -12,15 +12,18 @@
 #include "carbon/windows/EventParameter.h"
 #include "carbon/windows/GDeviceSaver.h"
 #include "carbon/windows/IdleTimer.h"
+#include "carbon/windows/ItemClickTracking.h"
 #include "carbon/windows/MacRect.h"
-#include "carbon/windows/MacTracker.h"
 #include "carbon/windows/OSStatusException.h"
 #include "carbon/windows/PaletteDefinitionData.h"
 #include "carbon/windows/PaletteFrame.h"
+#include "carbon/windows/PaletteGroupDrag.h"
+#include "carbon/windows/PalettePlatformCallbacks.h"
+#include "carbon/windows/PaletteTabClick.h"
+#include "carbon/windows/PaletteWindowData.h"
 #include "carbon/windows/PaletteWindowGeometry.h"
 #include "carbon/windows/PortSaver.h"
 #include "handles/PlatformCallbackBoundary.h"
-#include "model/dialogs/TrackerActions.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKDialogList.h"
 #include "model/dialogs/ZEKItem.h"
@@ -53,6 +56,8 @@ constexpr EventTypeSpec kPaletteEvents[] = {
 constexpr int16_t kReportedContent = 1;
 constexpr int16_t kReportedStructure = 13;
 constexpr int16_t kLastTabPart = 508;
+// FindWindow reports the definition's codes this much higher.
+constexpr int16_t kFindWindowPartOffset = 2;
 // Click activation: activate the window and handle the click.
 constexpr UInt32 kActivateAndHandleClick = 3;
 
@@ -61,11 +66,6 @@ ToolboxObjectClassRef registeredClass = nullptr;
 template <typename Value>
 void SetParameter(EventRef event, EventParamName name, EventParamType type, const Value& value) {
   ThrowIfOSStatus(SetEventParameter(event, name, type, sizeof(value), &value));
-}
-
-// On the tick clock, as every time the tracker compares.
-uint32_t CurrentEventMilliseconds() {
-  return TicksToMilliseconds(EventTimeToTicks(GetCurrentEventTime()));
 }
 
 OSStatus NotifyDialog(WindowRef window, const char* type) {
@@ -86,8 +86,13 @@ OSStatus Initialize(EventRef event, WindowRef window, uint16_t variation) {
   // Without memory the window goes on without its data block.
   if (const Handle data = NewHandleClear(sizeof(PaletteDefinitionData));
       data != nullptr && *data != nullptr) {
-    new (*data)
-        PaletteDefinitionData{kPaletteDefinitionMagic, nullptr, nullptr, nullptr, nullptr, Rect{}};
+    new (*data) PaletteDefinitionData{kPaletteDefinitionMagic,
+                                      nullptr,
+                                      &RedrawTabsProc,
+                                      &GetTabGeometry,
+                                      &DrawTabDropMark,
+                                      Rect{},
+                                      0};
     try {
       SetPaletteDefinitionHandle(window, data);
     } catch (...) {
@@ -102,6 +107,12 @@ OSStatus Initialize(EventRef event, WindowRef window, uint16_t variation) {
 }
 
 OSStatus Dispose(WindowRef window) {
+  if (PaletteWindowData* record = GetPaletteData(window)) {
+    if (record->callbacks != nullptr && record->callbacks->disposePaletteRecordBlock != nullptr) {
+      record->callbacks->disposePaletteRecordBlock(record);
+      AttachPaletteRecord(window, nullptr);
+    }
+  }
   if (const Handle data = GetPaletteDefinitionHandle(window)) {
     DisposeHandle(data);
     SetPaletteDefinitionHandle(window, nullptr);
@@ -109,30 +120,59 @@ OSStatus Dispose(WindowRef window) {
   return noErr;
 }
 
+UInt32 ClickCount(EventRef event) {
+  return GetCheckedEventParameter<UInt32>(event, kEventParamClickCount, typeUInt32);
+}
+
+Point ClickPoint(EventRef event) {
+  return GetCheckedEventParameter<Point>(event, kEventParamMouseLocation, typeQDPoint);
+}
+
+bool IsDoubleClick(EventRef event) {
+  return ClickCount(event) % 2 == 0;
+}
+
+// The tab row's clicks: a tab, or the palette menu button; other parts go on.
+OSStatus ClickStructure(EventHandlerCallRef call, EventRef event, WindowRef window,
+                        uint16_t variation) {
+  const Point point = ClickPoint(event);
+  const auto part = static_cast<WindowPartCode>(HitTestPaletteWindow(variation, window, point) +
+                                                kFindWindowPartOffset);
+  if (part >= kFirstPaletteTabWindowPart && part <= kLastPaletteTabWindowPart) {
+    if (IsDoubleClick(event)) return NotifyDialog(window, kCycleNotifier);
+    TrackTabClick(point, window, part);
+    return noErr;
+  }
+  if (part == kPaletteMenuButtonWindowPart) {
+    TrackPaletteMenuButton(window, point);
+    return noErr;
+  }
+  return CallNextEventHandler(call, event);
+}
+
+// Floating palettes only; a tabbed palette takes its dock along.
 OSStatus ClickDrag(EventHandlerCallRef call, EventRef event, WindowRef window) {
   const ZEKDialog* dialog = FindDialogOfWindow(window);
   if (dialog == nullptr || !dialog->GetStyleGroupFlag2()) return CallNextEventHandler(call, event);
-  if (GetCheckedEventParameter<UInt32>(event, kEventParamClickCount, typeUInt32) % 2 == 0) {
-    return NotifyDialog(window, kZoomHitNotifier);
+  if (IsDoubleClick(event)) return NotifyDialog(window, kZoomHitNotifier);
+  if (!ZEKDialog::IsTabbedPaletteStyle(dialog->GetDialogStyle())) {
+    return CallNextEventHandler(call, event);
   }
-  return CallNextEventHandler(call, event);
+  OSStatus status = noErr;
+  DragWithPaletteDock(window, [&] { status = CallNextEventHandler(call, event); });
+  return status;
 }
 
 // The item under the grow box (the resize item) tracks the click.
 OSStatus ClickResize(EventHandlerCallRef call, EventRef event, WindowRef window) {
   ZEKDialog* dialog = FindDialogOfWindow(window);
   if (dialog == nullptr) return CallNextEventHandler(call, event);
-  const Point mouse = GetCheckedEventParameter<Point>(event, kEventParamMouseLocation, typeQDPoint);
+  const Point mouse = ClickPoint(event);
   ZEKPoint point = ToZEKPoint(mouse);
   dialog->ScreenToLocalPoint(point);
-  ZEKItem* item = dialog->FindItemAtPoint(point);
-  ZEKTracker* tracker = GetCurrentTracker();
-  if (item == nullptr || tracker == nullptr) return noErr;
-  tracker->RecordEvent(item, TrackerAction::kNone, point,
-                       tracker->TranslateModifiers(GetCurrentKeyModifiers()),
-                       CurrentEventMilliseconds());
-  item->Track(tracker);
-  tracker->EndTracking();
+  if (ZEKItem* item = dialog->FindItemAtPoint(point)) {
+    TrackItemClick(*item, mouse, [item](ZEKTracker& tracker) { item->Track(&tracker); });
+  }
   return noErr;
 }
 
@@ -179,8 +219,7 @@ OSStatus HandleWindowEvent(EventHandlerCallRef call, EventRef event) {
     case kEventWindowClickResizeRgn:
       return ClickResize(call, event, window);
     case kEventWindowClickStructureRgn:
-      // Tabs and the palette menu button are tracked with the palette records.
-      return CallNextEventHandler(call, event);
+      return ClickStructure(call, event, window, variation);
     default:
       return eventNotHandledErr;
   }

@@ -8,11 +8,14 @@
 #include "carbon/windows/LayerSettings.h"
 #include "carbon/windows/OSStatusException.h"
 #include "carbon/windows/PaletteDefinitionData.h"
+#include "carbon/windows/PaletteTabHitTest.h"
+#include "carbon/windows/PaletteTabLayout.h"
+#include "carbon/windows/PaletteWindowData.h"
 #include "carbon/windows/PortSaver.h"
 #include "carbon/windows/RegionHolder.h"
 #include "frame/ErrorCodes.h"
-#include "frame/KXErrException.h"
 #include "frame/Geometry.h"
+#include "frame/KXErrException.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKDialogList.h"
 
@@ -21,6 +24,11 @@ namespace {
 using ZEKGeometry::ClampToShort;
 
 enum class TitleBar { kNone, kTop, kSide };
+
+// What the definition block's tab geometry answers.
+constexpr int32_t kTabGeometryRow = 0;
+constexpr int32_t kTabGeometryOwnTab = 1;
+constexpr int32_t kTabGeometryMenuButton = 2;
 
 // Window definition features.
 constexpr UInt32 kCanGetRegionFeature = 16;
@@ -64,6 +72,23 @@ bool Contains(const Rect& r, Point point) {
 // The content inset by -1: the one-pixel frame line.
 Rect FrameOf(const Rect& content) {
   return MakeRect(content.top - 1, content.left - 1, content.bottom + 1, content.right + 1);
+}
+
+// A window without record shows its title bar.
+bool IsTitleBarShown(WindowRef window) {
+  const PaletteWindowData* record = GetPaletteData(window);
+  return record == nullptr || record->titleBarShown != 0;
+}
+
+// The height of a top title bar: a tabbed palette may hide it.
+int32_t TopTitleBarHeight(uint16_t variation, WindowRef window) {
+  return IsTabbed(variation) && !IsTitleBarShown(window) ? 0 : kPaletteTitleBarHeight;
+}
+
+// What the title-bar region and feature answer: a record's flag, else any title bar.
+bool ReportsTitleBar(uint16_t variation, WindowRef window) {
+  const PaletteWindowData* record = GetPaletteData(window);
+  return record != nullptr ? record->titleBarShown != 0 : TitleBarOf(variation) != TitleBar::kNone;
 }
 
 bool IsDialogCollapsed(WindowRef window) {
@@ -119,7 +144,8 @@ void GetPaletteStructureRect(uint16_t variation, WindowRef window, Rect& bounds)
   const int32_t bottom = IsDialogCollapsed(window) ? frame.bottom - 1 : frame.bottom;
   switch (TitleBarOf(variation)) {
     case TitleBar::kTop:
-      top -= kPaletteTitleBarHeight + (IsTabbed(variation) ? kPaletteTabRowHeight : 0);
+      top -=
+          TopTitleBarHeight(variation, window) + (IsTabbed(variation) ? kPaletteTabRowHeight : 0);
       break;
     case TitleBar::kSide:
       left -= kPaletteTitleBarHeight;
@@ -137,7 +163,8 @@ void GetPaletteTitleBarRect(uint16_t variation, WindowRef window, Rect& bounds) 
   switch (TitleBarOf(variation)) {
     case TitleBar::kTop: {
       const int32_t bottom = content.top - (IsTabbed(variation) ? kPaletteTabRowHeight : 0);
-      bounds = MakeRect(bottom - kPaletteTitleBarHeight - 1, frame.left, bottom, frame.right);
+      bounds = MakeRect(bottom - TopTitleBarHeight(variation, window) - 1, frame.left, bottom,
+                        frame.right);
       return;
     }
     case TitleBar::kSide:
@@ -227,6 +254,26 @@ void GetPaletteGrowBoxRect(uint16_t variation, WindowRef window, Rect& bounds) {
                     content.right - kPaletteGrowBoxSize + 1, content.bottom + 1, content.right + 1);
 }
 
+void GetTabGeometry(WindowRef window, int32_t which, Rect* bounds) {
+  Rect row{};
+  GetPaletteTabRowRect(GetWindowVariationCode(window), window, row);
+  const int32_t menuLeft = row.right - kPaletteMenuButtonWidth;
+  switch (which) {
+    case kTabGeometryRow:
+      *bounds = MakeRect(row.top, row.left, row.bottom, std::max<int32_t>(row.left, menuLeft));
+      return;
+    case kTabGeometryOwnTab:
+      *bounds = GetNaturalPaletteTab(window, std::max<int32_t>(0, menuLeft - row.left));
+      return;
+    case kTabGeometryMenuButton:
+      *bounds = MakeRect(row.top, std::max<int32_t>(row.left, menuLeft), row.bottom, row.right);
+      return;
+    default:
+      *bounds = Rect{};
+      return;
+  }
+}
+
 int16_t HitTestPaletteWindow(uint16_t variation, WindowRef window, Point point) {
   Rect structure{};
   GetPaletteStructureRect(variation, window, structure);
@@ -253,15 +300,13 @@ int16_t HitTestPaletteWindow(uint16_t variation, WindowRef window, Point point) 
     if (Contains(zoom, point) && HasAttribute(window, kWindowFullZoomAttribute)) {
       return IsWindowHilited(window) ? kPaletteZoomPart : kPaletteDragPart;
     }
-    return kPaletteDragPart;
+    // A hidden title bar leaves one line that belongs to the content.
+    return IsTitleBarShown(window) ? kPaletteDragPart : kPaletteContentPart;
   }
 
   Rect tabRow{};
   GetPaletteTabRowRect(variation, window, tabRow);
-  if (Contains(tabRow, point)) {
-    // Tabs are told apart with the palette records; the rest of the row is the menu button's.
-    return IsWindowHilited(window) ? kPaletteMenuButtonPart : kPaletteDragPart;
-  }
+  if (Contains(tabRow, point)) return HitTestPaletteTabRow(window, tabRow, point);
   return kPaletteNoPart;
 }
 
@@ -270,7 +315,7 @@ OSStatus GetPaletteWindowRegion(uint16_t variation, WindowRef window, RgnHandle 
   Rect bounds{};
   switch (code) {
     case kWindowTitleBarRgn:
-      GetPaletteTitleBarRect(variation, window, bounds);
+      if (ReportsTitleBar(variation, window)) GetPaletteTitleBarRect(variation, window, bounds);
       break;
     case kWindowTitleTextRgn:
     case kWindowCollapseBoxRgn:
@@ -315,11 +360,11 @@ OSStatus GetPaletteWindowRegion(uint16_t variation, WindowRef window, RgnHandle 
   return noErr;
 }
 
-bool GetPaletteWindowFeatures(uint16_t variation, WindowRef, UInt32& features) {
+bool GetPaletteWindowFeatures(uint16_t variation, WindowRef window, UInt32& features) {
   features = kCanGetRegionFeature;
   if ((variation & kGrowBoxVariation) != 0) features |= kCanGrowFeature;
   if ((variation & kZoomBoxVariation) != 0) features |= kCanZoomFeature;
-  if (TitleBarOf(variation) != TitleBar::kNone) features |= kHasTitleBarFeature;
+  if (ReportsTitleBar(variation, window)) features |= kHasTitleBarFeature;
   if (LayerSystemVersion() >= kSystem101) features |= kIsOpaqueFeature;
   return true;
 }

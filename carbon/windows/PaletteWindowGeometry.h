@@ -44,6 +44,11 @@ void GetPaletteZoomBoxRect(uint16_t variation, WindowRef window, Rect& bounds);
 // 16 by 16 over the content's bottom-right corner, only with the grow variation and a title bar.
 void GetPaletteGrowBoxRect(uint16_t variation, WindowRef window, Rect& bounds);
 
+// The definition block's tab geometry: which 0 the tab row less the menu button and 2 the menu
+// button (the row's rightmost 17 pixels), both global; which 1 the window's own natural tab in
+// the row's coordinates. Any other which gives an empty rectangle.
+void GetTabGeometry(WindowRef window, int32_t which, Rect* bounds);
+
 // The part under a global point: 0 outside the structure and on the frame line.
 int16_t HitTestPaletteWindow(uint16_t variation, WindowRef window, Point point);
 // The region of a window region code; errWindowRegionCodeInvalid for codes it does not know.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "carbon/windows/PaletteTabTitle.h"
+#include "carbon/windows/PaletteTabLayout.h"
 #include "frame/Geometry.h"
 
 namespace {
@@ -20,7 +20,7 @@ TemporaryTabRecord::TemporaryTabRecord(WindowRef window, const Rect& row)
   owned_ = true;
   const int32_t rowHeight = int32_t{row.bottom} - row.top;
   const int32_t rowWidth = int32_t{row.right} - row.left;
-  const int32_t title = PaletteTabTitle(window).Measure(true);
+  const int32_t title = MeasurePaletteTabTitle(window);
   temporary_.tabLink = {nullptr, window};
   temporary_.dockLink = {nullptr, window};
   temporary_.tabHead = &temporary_.tabLink;

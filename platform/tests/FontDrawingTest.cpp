@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string_view>
 
 #include <mac/QuickDraw.h>
@@ -134,6 +135,33 @@ TEST_F(FontDrawingTest, DrawingIsClippedAndLogged) {
   ASSERT_EQ(sim::OpLog().size(), 1u);
   EXPECT_NE(sim::OpLog()[0].find("DrawText"), std::string::npos);
   EXPECT_NE(sim::OpLog()[0].find("\"I\" at (10, 1)"), std::string::npos);
+}
+
+// In Sim Sans 12 capitals and the ellipsis are 6 px: whole characters are kept with the ellipsis at
+// the end, or at both ends around it.
+TEST_F(FontDrawingTest, TruncStringKeepsWholeCharactersThatFit) {
+  TextFont(3);
+  TextSize(12);
+  const struct {
+    short width;
+    std::string_view text;
+    TruncCode where;
+    short result;
+    std::string_view cut;
+  } cases[] = {{30, "ABCDE", truncEnd, smNotTruncated, "ABCDE"},
+               {29, "ABCDE", truncEnd, smTruncated, "ABC\xC9"},
+               {5, "ABCDE", truncEnd, smTruncated, "\xC9"},
+               {30, "ABCDEFGH", truncMiddle, smTruncated, "AB\xC9GH"},
+               {42, "ABCDEFGH", truncMiddle, smTruncated,
+                "ABC\xC9"
+                "FGH"}};
+  for (const auto& c : cases) {
+    Str255 text{static_cast<unsigned char>(c.text.size())};
+    std::copy(c.text.begin(), c.text.end(), text + 1);
+    EXPECT_EQ(TruncString(c.width, text, c.where), c.result) << c.text << " in " << c.width;
+    EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(text + 1), text[0]), c.cut)
+        << c.text << " in " << c.width;
+  }
 }
 
 }  // namespace

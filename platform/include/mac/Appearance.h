@@ -11,7 +11,6 @@
 typedef SInt16 ThemeBrush;
 typedef UInt32 ThemeCursor;
 typedef struct OpaqueThemeDrawingState* ThemeDrawingState;
-typedef SInt16 TruncCode;
 
 inline constexpr OSStatus appearanceProcessNotRegisteredErr = -30562;
 inline constexpr OSStatus appearanceBadCursorIndexErr = -30565;
@@ -71,10 +70,6 @@ inline constexpr ThemeDrawState kThemeStateInactive = 0;
 inline constexpr ThemeDrawState kThemeStateActive = 1;
 inline constexpr ThemeDrawState kThemeStatePressed = 2;
 inline constexpr ThemeDrawState kThemeStateRollover = 6;
-
-// Where TruncateThemeText cuts.
-inline constexpr TruncCode truncEnd = 0;
-inline constexpr TruncCode truncMiddle = 0x4000;
 
 // Justification of DrawThemeTextBox.
 inline constexpr SInt16 teFlushDefault = 0;

@@ -332,5 +332,16 @@ void DrawString(ConstStr255Param s);
 void DrawChar(short ch);
 short TextWidth(const void* textBuf, short firstByte, short byteCount);
 short StringWidth(ConstStr255Param s);
+// Where TruncString and TruncateThemeText cut.
+typedef SInt16 TruncCode;
+inline constexpr TruncCode truncEnd = 0;
+inline constexpr TruncCode truncMiddle = 0x4000;
+inline constexpr short smNotTruncated = 0;
+inline constexpr short smTruncated = 1;
+// Cuts a Pascal string wider than the width in the current port's font back to whole characters
+// that fit with the ellipsis (0xC9): at the end (truncEnd) or in the middle (truncMiddle, half the
+// room to each side). Answers smNotTruncated (0) for text that fits, smTruncated (1) when cut,
+// -1 for a null string.
+short TruncString(short width, Str255 theString, TruncCode truncWhere);
 short CharWidth(short ch);
 void GetFontInfo(FontInfo* info);

@@ -16,6 +16,7 @@ class DraggerFixture : public PaletteGroupFixture {
   void SetUp() override {
     PaletteGroupFixture::SetUp();
     StartWith();
+    SendStarted();
   }
 
   static Rect Structure(WindowRef window) {

@@ -2,6 +2,7 @@
 // widgets' press feedback, the tab row with its front tab, and the host's ending.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "carbon/windows/PaletteWindowData.h"
 #include "carbon/windows/PaletteWindowGeometry.h"
 #include "carbon/windows/PortSaver.h"
+#include "frame/ErrorCodes.h"
+#include "frame/KXErrException.h"
 #include "tests/carbon/windows/PaletteGroupFixture.h"
 
 namespace {
@@ -74,6 +77,19 @@ class PaletteFrameTest : public PaletteGroupFixture {
       for (int16_t h = r.left; h < r.right; ++h)
         pixels.push_back(PixelAt(window, Point{v, h}));
     return pixels;
+  }
+  // Where two pixel lists of a rectangle first differ, for failure messages.
+  static std::string FirstDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b,
+                                     const Rect& r) {
+    const int width = r.right - r.left;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+      if (a[i] == b[i]) continue;
+      char text[80];
+      snprintf(text, sizeof(text), "(%d, %d): %08X, then %08X", r.left + int(i) % width,
+               r.top + int(i) / width, a[i], b[i]);
+      return text;
+    }
+    return "";
   }
   static Rect Part(void (*get)(uint16_t, WindowRef, Rect&), WindowRef window) {
     Rect r{};
@@ -147,23 +163,20 @@ TEST_F(PaletteFrameTest, TwoCloseBoxRequestsShowItPressedThenNormal) {
   }
 }
 
-TEST_F(PaletteFrameTest, TheFrontTabLiesOverBothNeighbours) {
-  for (size_t front = 0; front < 3; ++front) {
-    SCOPED_TRACE(front);
-    const WindowRef window = ThreeTabs(front);
-    Draw(window, kPaletteNoPart);
-    const Rect row = Part(&GetPaletteTabRowRect, window);
-    const std::vector<uint32_t> drawn = PixelsOf(window, row);
-    // Drawing the front tab alone over the row changes nothing: nothing lay over it.
-    Draw(window, kPaletteTabRowPart, static_cast<int32_t>(front));
-    EXPECT_EQ(PixelsOf(window, row), drawn);
-    for (RecordingMacDialog* dialog :
-         std::vector<RecordingMacDialog*>{Palette(0), Palette(1), Palette(2)}) {
-      Forget(dialog);
-      delete dialog;
-    }
-  }
+// Whatever its place in the row: redrawing the front tab alone over the row changes nothing, as
+// nothing of its neighbours lay over it.
+class FrontTabTest : public PaletteFrameTest, public testing::WithParamInterface<size_t> {};
+
+TEST_P(FrontTabTest, TheFrontTabLiesOverBothNeighbours) {
+  const size_t front = GetParam();
+  const WindowRef window = ThreeTabs(front);
+  Draw(window, kPaletteNoPart);
+  const Rect row = Part(&GetPaletteTabRowRect, window);
+  const std::vector<uint32_t> drawn = PixelsOf(window, row);
+  Draw(window, kPaletteTabRowPart, static_cast<int32_t>(front));
+  EXPECT_EQ(FirstDifference(drawn, PixelsOf(window, row), row), "");
 }
+INSTANTIATE_TEST_SUITE_P(EachPlace, FrontTabTest, testing::Values(0, 1, 2));
 
 TEST_F(PaletteFrameTest, AHiddenTitleBarDrawsTheTabRowOnly) {
   MakePalettes({kTabbedPaletteStyle});
@@ -173,7 +186,7 @@ TEST_F(PaletteFrameTest, AHiddenTitleBarDrawsTheTabRowOnly) {
   Draw(window, kPaletteNoPart);
   EXPECT_EQ(CountOps("DrawThemeWindowFrame"), 0u);
   EXPECT_EQ(CountOps("DrawThemeTitleBarWidget"), 0u);
-  EXPECT_GT(CountOps("FramePoly"), 0u) << sim::OpLog().size();
+  EXPECT_EQ(CountOps("DrawThemeTextBox"), 1u) << "the tab's title";
 }
 
 TEST_F(PaletteFrameTest, NoTabRowAfterTheHostsEnding) {
@@ -187,8 +200,41 @@ TEST_F(PaletteFrameTest, NoTabRowAfterTheHostsEnding) {
   Draw(window, kPaletteTabRowPart);
   EXPECT_TRUE(sim::OpLog().empty());
   Draw(window, kPaletteNoPart);
-  EXPECT_EQ(CountOps("FramePoly"), 0u);
+  EXPECT_EQ(CountOps("DrawThemeTextBox"), 0u);
   EXPECT_EQ(PixelsOf(window, row), before);
+}
+
+TEST_F(PaletteFrameTest, ADeviceWithoutContentsRaisesParm) {
+  MakePalettes({kTabbedPaletteStyle});
+  const WindowRef window = Shown(0, kContent, "P");
+  sim::InjectEmptyDevice();
+  try {
+    Draw(window, kPaletteNoPart);
+    ADD_FAILURE() << "drawn over a device without contents";
+  } catch (const Tessel::KXErrException& e) {
+    EXPECT_EQ(e.Code(), kErrParameter);
+  }
+}
+
+// Tab groups beyond the layout's old limit of 40 draw every tab, the last ones without width
+// once the row is full, never inverted.
+TEST_F(PaletteFrameTest, FortyOneTabsAllDraw) {
+  std::vector<int32_t> styles(41, kResizableTabbedPaletteStyle);
+  MakePalettes(styles);
+  for (size_t i = 0; i < styles.size(); ++i) {
+    Shown(i, kContent, "Tab");
+    if (i > 0) AddPaletteAsTab(WindowOf(i), WindowOf(0), false, true);
+  }
+  const WindowRef window = WindowOf(0);
+  Palette(0)->Show(true);
+  HiliteWindow(window, true);
+  sim::SetOpLog(true);
+  Draw(window, kPaletteTabRowPart);
+  EXPECT_EQ(CountOps("DrawThemeTextBox"), styles.size());
+  for (size_t i = 0; i < styles.size(); ++i) {
+    const Rect& tab = RecordOf(i)->tabRect;
+    EXPECT_LE(tab.left, tab.right) << i;
+  }
 }
 
 TEST_F(PaletteFrameTest, AThreeTabGroupMatchesItsGoldenImage) {

@@ -47,17 +47,24 @@ TEST_F(PaletteTabOutlineTest, CornersByOrderAgainstTheFrontTab) {
   }
 }
 
-TEST_F(PaletteTabOutlineTest, ATabPastTheRowEndIsCutToIt) {
+TEST_F(PaletteTabOutlineTest, ATabPastTheRowEndIsCutToItNeverInverted) {
   TabOutlineShape shape{{2, 150, 18, 260}, 150, TabOrder::kFront, false, 0};
   const std::vector<Point> corners = TabOutlinePoints(shape, kRowWidth);
   EXPECT_EQ(shape.tab.right, kRowWidth - 1);
   EXPECT_EQ(corners.front(), P(kRowWidth - 2, 16));
+
+  TabOutlineShape narrow{{2, 5, 18, 60}, 5, TabOrder::kFront, false, 0};
+  TabOutlinePoints(narrow, 3);
+  EXPECT_EQ(narrow.tab.right, narrow.tab.left) << "a row narrower than the tab's start";
 }
 
 TEST_F(PaletteTabOutlineTest, TheRegionIsWhatTheOutlineFrames) {
   World world;
   PortSaver port(reinterpret_cast<GrafPtr>(world.get()));
   TabOutlineShape shape{{2, 5, 18, 60}, 5, TabOrder::kBeforeFront, true, 50};
+  struct PoolRelease {
+    ~PoolRelease() { DisposeRegionPool(); }
+  } pool;
   TabOutline outline;
   outline.Build(TabOutlinePoints(shape, kRowWidth));
   EXPECT_TRUE(PtInRgn(P(20, 10), outline.Region()));

@@ -291,8 +291,8 @@ TEST_F(PaletteWindowTest, AShownPaletteDrawsItsFrame) {
     GlobalToLocal(&global);
     return sim::PortPixel(port, global.h, global.v);
   };
-  EXPECT_EQ(pixel(Point{150, 99}), 0xFF000000u) << "frame line";
-  EXPECT_EQ(pixel(Point{87, 200}), 0xFF000000u) << "title bar's top";
+  EXPECT_EQ(pixel(Point{150, 99}), 0xFF7F7F7Fu) << "frame line";
+  EXPECT_EQ(pixel(Point{87, 200}), 0xFF7F7F7Fu) << "title bar's top";
   const uint32_t title = pixel(Point{92, 150});
   EXPECT_NE(title, 0xFF000000u);
   EXPECT_EQ(title & 0xFF, (title >> 8) & 0xFF) << "a grey";
