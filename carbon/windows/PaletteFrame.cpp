@@ -33,17 +33,6 @@ constexpr int32_t kGrowFaceShade = 5;
 constexpr int16_t kGrowLineOffset = 15;
 constexpr int16_t kOutlineGrowOffset = 16;
 constexpr uint8_t kDropMarkGray[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
-constexpr RGBColor kBlack{0, 0, 0};
-constexpr RGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
-
-void SetFore(const RGBColor& color) {
-  RGBForeColor(&color);
-}
-
-void Line(int32_t h1, int32_t v1, int32_t h2, int32_t v2) {
-  MoveTo(ClampToShort(h1), ClampToShort(v1));
-  LineTo(ClampToShort(h2), ClampToShort(v2));
-}
 
 Rect Square(int32_t top, int32_t left, int32_t side) {
   return {ClampToShort(top), ClampToShort(left), ClampToShort(top + side),
@@ -56,18 +45,18 @@ const ZEKDialog* DialogOf(WindowRef window) {
 
 // One pixel under and right of the frame, as if it floated above the desktop.
 void DrawDropShadow(const Rect& frame) {
-  SetFore(kBlack);
-  Line(frame.left + 2, frame.bottom, frame.right, frame.bottom);
-  Line(frame.right, frame.top + 2, frame.right, frame.bottom);
+  SetPaletteForeColor(kPaletteBlack);
+  DrawPaletteLine(frame.left + 2, frame.bottom, frame.right, frame.bottom);
+  DrawPaletteLine(frame.right, frame.top + 2, frame.right, frame.bottom);
 }
 
 void DrawFrameLine(const PaletteFrameContext& context) {
   if (!context.color) {
-    SetFore(kBlack);
+    SetPaletteForeColor(kPaletteBlack);
   } else if (!context.active) {
     SetShadeForeColor(kInactiveShade);
   } else {
-    SetFore(context.system10 ? kPaletteFrameGray : kBlack);
+    SetPaletteForeColor(context.system10 ? kPaletteFrameGray : kPaletteBlack);
   }
   const ZEKDialog* dialog = DialogOf(context.window);
   if (dialog == nullptr || !dialog->IsCollapsed()) FrameRect(&context.frame);
@@ -87,23 +76,23 @@ void DrawFrameLine(const PaletteFrameContext& context) {
 
 // A square framed in black with a light top-left and a dark bottom-right edge inside.
 void DrawBevelledSquare(const Rect& r) {
-  SetFore(kBlack);
+  SetPaletteForeColor(kPaletteBlack);
   FrameRect(&r);
-  SetFore(kWhite);
-  Line(r.left + 1, r.bottom - 2, r.left + 1, r.top + 1);
-  Line(r.left + 1, r.top + 1, r.right - 2, r.top + 1);
+  SetPaletteForeColor(kPaletteWhite);
+  DrawPaletteLine(r.left + 1, r.bottom - 2, r.left + 1, r.top + 1);
+  DrawPaletteLine(r.left + 1, r.top + 1, r.right - 2, r.top + 1);
   SetShadeForeColor(kInactiveShade);
-  Line(r.right - 2, r.top + 2, r.right - 2, r.bottom - 2);
-  Line(r.left + 2, r.bottom - 2, r.right - 2, r.bottom - 2);
+  DrawPaletteLine(r.right - 2, r.top + 2, r.right - 2, r.bottom - 2);
+  DrawPaletteLine(r.left + 2, r.bottom - 2, r.right - 2, r.bottom - 2);
 }
 
 void DrawGrowBox(const PaletteFrameContext& context) {
   const Rect& g = context.growBox;
   if (EmptyRect(&g)) return;
   const Rect& c = context.content;
-  SetFore(kBlack);
-  Line(c.left, c.bottom - kGrowLineOffset, c.right - 1, c.bottom - kGrowLineOffset);
-  Line(c.right - kGrowLineOffset, c.top, c.right - kGrowLineOffset, c.bottom - 1);
+  SetPaletteForeColor(kPaletteBlack);
+  DrawPaletteLine(c.left, c.bottom - kGrowLineOffset, c.right - 1, c.bottom - kGrowLineOffset);
+  DrawPaletteLine(c.right - kGrowLineOffset, c.top, c.right - kGrowLineOffset, c.bottom - 1);
   Rect inside = g;
   InsetRect(&inside, 1, 1);
   const Rect small = Square(g.top + 3, g.left + 3, 6);
@@ -230,21 +219,21 @@ void DrawTabPressed(WindowRef window, int32_t tabIndex, bool pressed, const Rect
 void DrawGrowOutline(const Rect& bounds, uint16_t variation, bool hasTitleBar) {
   Rect outline = bounds;
   InsetRect(&outline, -1, -1);
-  Line(outline.left, outline.bottom - kOutlineGrowOffset, outline.right - 1,
-       outline.bottom - kOutlineGrowOffset);
-  Line(outline.right - kOutlineGrowOffset, outline.top, outline.right - kOutlineGrowOffset,
-       outline.bottom - 1);
+  DrawPaletteLine(outline.left, outline.bottom - kOutlineGrowOffset, outline.right - 1,
+                  outline.bottom - kOutlineGrowOffset);
+  DrawPaletteLine(outline.right - kOutlineGrowOffset, outline.top,
+                  outline.right - kOutlineGrowOffset, outline.bottom - 1);
   Rect whole = outline;
   if ((variation & kTopTitleBarVariation) != 0) {
     const bool tabbed = (variation & kTabbedVariation) == kTabbedVariation;
     const int32_t titleEdge = outline.top - (tabbed ? kPaletteTabRowHeight : 0);
     whole.top = ClampToShort(titleEdge - (hasTitleBar ? kPaletteTitleBarHeight : 0));
     FrameRect(&whole);
-    Line(whole.left, titleEdge, whole.right - 1, titleEdge);
+    DrawPaletteLine(whole.left, titleEdge, whole.right - 1, titleEdge);
   } else if ((variation & kSideTitleBarVariation) != 0) {
     whole.left = ClampToShort(outline.left - (hasTitleBar ? kPaletteTitleBarHeight : 0));
     FrameRect(&whole);
-    Line(outline.left, whole.top, outline.left, whole.bottom - 1);
+    DrawPaletteLine(outline.left, whole.top, outline.left, whole.bottom - 1);
   } else {
     FrameRect(&whole);
     DrawDropShadow(whole);
@@ -268,10 +257,7 @@ void DrawTabDropMark(WindowRef window, int32_t tabIndex, const Rect* bounds) {
   std::vector<Point> corners =
       CutTabOutline(*records[index], index + 1 < records.size() ? records[index + 1] : nullptr,
                     ClampToShort(row.right - row.left));
-  for (Point& corner : corners) {
-    corner.h = ClampToShort(int32_t{corner.h} + bounds->left);
-    corner.v = ClampToShort(int32_t{corner.v} + bounds->top);
-  }
+  OffsetCorners(corners, bounds->left, bounds->top);
   TabOutline outline;
   outline.Build(corners);
   const PenStateSaver pen;

@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "carbon/dialogs/MacDialog.h"
+#include "carbon/windows/LayerSettings.h"
 #include "carbon/windows/OSStatusException.h"
+#include "carbon/windows/PaletteDrop.h"
 #include "carbon/windows/PaletteListEntries.h"
 #include "carbon/windows/RegionHolder.h"
 #include "carbon/windows/WindowLayer.h"
@@ -75,6 +77,52 @@ void RepaintWindowFrame(WindowRef window) {
   });
 }
 
+constexpr uint32_t kSystem10 = 0x1000;
+constexpr int32_t kTitleBarHeight = 12;
+constexpr int32_t kTabRowHeight = 17;
+
+// The bar's 12 pixels come off the content when it goes, except while a palette drop that
+// already hid it once is running; the first hiding outside a drop marks the drop side as a tab.
+int32_t TitleBarShrink(PaletteWindowData& record, bool shown) {
+  if (LayerSystemVersion() < kSystem10) return shown ? 0 : kTitleBarHeight;
+  int32_t shrink = 0;
+  if (!shown) {
+    const bool dropping = IsPaletteDragActive();
+    if (record.previousTitleBarState == 1 && GetDropSide() != DropSide::kNone && dropping) {
+      shrink = kTitleBarHeight;
+    } else if (record.previousTitleBarState != 0 && !dropping) {
+      shrink = kTitleBarHeight;
+      SetDropSide(DropSide::kTab);
+    }
+  }
+  record.previousTitleBarState = shown;
+  return shrink;
+}
+
+// Resizes only when the flag changes: a bar shown again must not grow the content.
+void SetPaletteTitleBar(WindowRef window, bool shown) {
+  RunPlatformCallback([&] {
+    PaletteWindowData* record = GetPaletteData(window);
+    if (record == nullptr) return;
+    Rect structure{};
+    GetWindowStructureBounds(window, structure);
+    const Rect r{static_cast<short>(structure.top + 1), static_cast<short>(structure.left + 1),
+                 static_cast<short>(structure.bottom - 1), static_cast<short>(structure.right - 1)};
+    const bool changed = (record->titleBarShown != 0) != shown;
+    record->titleBarShown = shown;
+    const int32_t shrink = TitleBarShrink(*record, shown);
+    if (!changed) return;
+    Rect port{};
+    GetPortBounds(GetWindowPort(window), &port);
+    const int32_t height =
+        (int32_t{r.bottom} - r.top) - kTabRowHeight - shrink + (port.bottom == port.top ? 1 : 0);
+    SizeWindow(window, ZEKGeometry::ClampToShort(int32_t{r.right} - r.left),
+               ZEKGeometry::ClampToShort(height), true);
+    if (LayerSystemVersion() >= kSystem10) ReshapeCustomWindow(window);
+    if (!shown) MovePaletteContent(window, r.left, r.top);
+  });
+}
+
 void ActivateDialogOfWindow(WindowRef window) {
   RunPlatformCallback([window] {
     if (auto* dialog = dynamic_cast<MacDialog*>(FindDialogByWindow(window))) {
@@ -103,9 +151,9 @@ PalettePlatformCallbacks* MakePaletteCallbacks() {
       .movePaletteContent = &MovePaletteContent,
       .getWindowStructureOrigin = &GetWindowStructureOrigin,
       .getWindowStructureBounds = &GetPaletteStructureBounds,
-      .dropPaletteAfterDrag = nullptr,
+      .dropPaletteAfterDrag = &DropPaletteAfterDragAt,
       .repaintWindowFrame = &RepaintWindowFrame,
-      .setPaletteTitleBar = nullptr,
+      .setPaletteTitleBar = &SetPaletteTitleBar,
       .activateDialogOfWindow = &ActivateDialogOfWindow,
   };
   return callbacks;

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstddef>
 
+#include "frame/Geometry.h"
+
 namespace {
 
-constexpr RGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
-constexpr RGBColor kBlack{0x0000, 0x0000, 0x0000};
+constexpr RGBColor kWhite = kPaletteWhite;
+constexpr RGBColor kBlack = kPaletteBlack;
 constexpr RGBColor kLightBlue{0xCCCC, 0xCCCC, 0xFFFF};
 constexpr RGBColor kDarkBlue{0x3333, 0x3333, 0x6666};
 
@@ -56,4 +58,13 @@ void SetShadeBackColor(int32_t shade) {
 void SetShadeColors(int32_t foreShade, int32_t backShade) {
   SetShadeForeColor(foreShade);
   SetShadeBackColor(backShade);
+}
+
+void SetPaletteForeColor(const RGBColor& color) {
+  RGBForeColor(&color);
+}
+
+void DrawPaletteLine(int32_t h1, int32_t v1, int32_t h2, int32_t v2) {
+  MoveTo(ZEKGeometry::ClampToShort(h1), ZEKGeometry::ClampToShort(v1));
+  LineTo(ZEKGeometry::ClampToShort(h2), ZEKGeometry::ClampToShort(v2));
 }

@@ -4,17 +4,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include <mac/Appearance.h>
-#include <mac/CoreFoundation.h>
-#include <mac/MacErrors.h>
-#include <mac/Script.h>
-
 #include "carbon/dialogs/MacDialog.h"
-#include "carbon/drawing/MacFonts.h"
+#include "carbon/windows/PaletteTabTitle.h"
 #include "carbon/windows/PaletteWindowData.h"
 #include "carbon/windows/PaletteWindowGeometry.h"
 #include "carbon/windows/PortSaver.h"
-#include "carbon/windows/TextStateSaver.h"
 #include "frame/Geometry.h"
 
 namespace {
@@ -28,8 +22,6 @@ constexpr int32_t kMinFrontTabWidth = 24;
 constexpr int32_t kTabTitlePadding = 22;
 constexpr int32_t kCollapseBoxWidth = 7;
 constexpr uint32_t kCollapseBoxOption = 0x1;
-constexpr ThemeFontID kCurrentPortFont = 200;
-constexpr ScriptCode kRomanScript = 0;
 
 int16_t Short(int64_t value) {
   return ZEKGeometry::ClampToShort(value);
@@ -112,23 +104,9 @@ std::vector<TabSpan> ComputeTabLayout(const std::vector<int32_t>& widths, size_t
 }
 
 int32_t MeasurePaletteTabTitle(WindowRef window) {
-  if (window == nullptr || GetThemeTextDimensions == nullptr) return 0;
-  CFStringRef title = nullptr;
-  if (CopyWindowTitleAsCFString(window, &title) != noErr || title == nullptr) return 0;
-  int16_t family = 0, size = 0;
-  GetSmallFontFamilyAndSize(family, size);
-  Point bounds{0, 0};
-  {
-    const PortSaver port(GetWindowPort(window));
-    const TextStateSaver text;
-    TextFont(family);
-    TextSize(size);
-    TextFace(FontToScript(family) == kRomanScript ? bold : normal);
-    SInt16 baseline = 0;
-    GetThemeTextDimensions(title, kCurrentPortFont, kThemeStateActive, false, &bounds, &baseline);
-  }
-  CFRelease(title);
-  return bounds.h + 1;
+  if (window == nullptr) return 0;
+  const PortSaver port(GetWindowPort(window));
+  return PaletteTabTitle(window).Measure(true);
 }
 
 Rect GetNaturalPaletteTab(WindowRef window, int32_t rowWidth) {

@@ -54,6 +54,11 @@ std::vector<Point> TabOutlinePoints(TabOutlineShape& shape, int16_t rowWidth) {
   return corners;
 }
 
+void OffsetCorners(std::vector<Point>& corners, int32_t dh, int32_t dv) {
+  for (Point& corner : corners)
+    corner = At(int32_t{corner.h} + dh, int32_t{corner.v} + dv);
+}
+
 TabOutline::~TabOutline() {
   if (polygon_ != nullptr) KillPoly(polygon_);
 }

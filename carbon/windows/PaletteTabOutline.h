@@ -22,6 +22,9 @@ struct TabOutlineShape {
 // passing the row's right end is first cut to rowWidth - 1.
 std::vector<Point> TabOutlinePoints(TabOutlineShape& shape, int16_t rowWidth);
 
+// The corners moved by (dh, dv), as from the tab row's coordinates to another origin's.
+void OffsetCorners(std::vector<Point>& corners, int32_t dh, int32_t dv);
+
 // A tab's outline as a polygon and the region it frames, both released with the object.
 class TabOutline : public Tessel::NoCopy {
  public:

@@ -34,13 +34,6 @@ constexpr uint32_t kCollapseArrowsOption = 1;
 constexpr int16_t kArrowSize = 5;
 constexpr int16_t kTitleInset = 6;
 
-constexpr RGBColor kBlack{0, 0, 0};
-constexpr RGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
-
-void SetFore(const RGBColor& color) {
-  RGBForeColor(&color);
-}
-
 void SetSolidBack(const RGBColor& color) {
   const Pattern solid{};
   BackPat(&solid);
@@ -51,11 +44,6 @@ void SetBackColorCode(uint32_t code) {
   RGBColor color{};
   GetZEKColorRGB(color, code);
   SetSolidBack(color);
-}
-
-void Line(int32_t h1, int32_t v1, int32_t h2, int32_t v2) {
-  MoveTo(ClampToShort(h1), ClampToShort(v1));
-  LineTo(ClampToShort(h2), ClampToShort(v2));
 }
 
 int16_t PortDepth() {
@@ -69,7 +57,7 @@ void DrawRowBackground(const PaletteFrameContext& context) {
   Rect row = context.tabRow;
   row.bottom = ClampToShort(row.bottom - 1);
   if (context.active) {
-    SetFore(kBlack);
+    SetPaletteForeColor(kPaletteBlack);
   } else {
     SetShadeForeColor(kInactiveShade);
   }
@@ -80,9 +68,9 @@ void DrawRowBackground(const PaletteFrameContext& context) {
     EraseRect(&row);
     return;
   }
-  SetFore(kPaletteFrameGray);
-  Line(row.left, row.top, row.right - 1, row.top);
-  Line(row.left, row.bottom - 1, row.right - 1, row.bottom - 1);
+  SetPaletteForeColor(kPaletteFrameGray);
+  DrawPaletteLine(row.left, row.top, row.right - 1, row.top);
+  DrawPaletteLine(row.left, row.bottom - 1, row.right - 1, row.bottom - 1);
   const Rect inside{ClampToShort(row.top + 1), row.left, ClampToShort(row.bottom - 1), row.right};
   EraseRect(&inside);
 }
@@ -95,12 +83,12 @@ struct TabLook {
 
 void SetTabBackground(const PaletteFrameContext& context, const TabLook& look) {
   if (!context.color) {
-    SetSolidBack(kWhite);
+    SetSolidBack(kPaletteWhite);
   } else if (look.pressed) {
     if (context.system10) {
       SetThemeBackground(kTabBrush, PortDepth(), true);
     } else {
-      SetSolidBack(kBlack);
+      SetSolidBack(kPaletteBlack);
     }
   } else if (look.front) {
     if (context.system10) {
@@ -118,9 +106,9 @@ void SetTabBackground(const PaletteFrameContext& context, const TabLook& look) {
 
 void SetOutlinePen(const PaletteFrameContext& context) {
   if (context.system10 && context.color) {
-    SetFore(kPaletteFrameGray);
+    SetPaletteForeColor(kPaletteFrameGray);
   } else if (context.active || !context.color) {
-    SetFore(kBlack);
+    SetPaletteForeColor(kPaletteBlack);
   } else {
     SetShadeForeColor(kInactiveShade);
   }
@@ -128,7 +116,7 @@ void SetOutlinePen(const PaletteFrameContext& context) {
 
 void SetTitleLook(const PaletteFrameContext& context, const TabLook& look) {
   if (!context.color) {
-    SetFore(kBlack);
+    SetPaletteForeColor(kPaletteBlack);
     if (look.pressed) {
       TextMode(context.system10 ? grayishTextOr : srcXor);
     } else {
@@ -137,10 +125,10 @@ void SetTitleLook(const PaletteFrameContext& context, const TabLook& look) {
     return;
   }
   if (look.pressed) {
-    SetFore(context.system10 ? kBlack : kWhite);
+    SetPaletteForeColor(context.system10 ? kPaletteBlack : kPaletteWhite);
     TextMode(context.system10 ? grayishTextOr : srcOr);
   } else if (context.active) {
-    SetFore(kBlack);
+    SetPaletteForeColor(kPaletteBlack);
   } else {
     SetShadeForeColor(kInactiveShade);
   }
@@ -150,9 +138,9 @@ void SetTitleLook(const PaletteFrameContext& context, const TabLook& look) {
 void DrawBevel(const Rect& tab, const PaletteFrameContext& context) {
   if (!context.color || !context.active) return;
   const int32_t d = tab.bottom - tab.top - 1;
-  SetFore(kWhite);
-  Line(tab.left + 1, tab.bottom - 3, tab.left + 1, tab.top + 1);
-  Line(tab.left + 1, tab.top + 1, tab.right - d, tab.top + 1);
+  SetPaletteForeColor(kPaletteWhite);
+  DrawPaletteLine(tab.left + 1, tab.bottom - 3, tab.left + 1, tab.top + 1);
+  DrawPaletteLine(tab.left + 1, tab.top + 1, tab.right - d, tab.top + 1);
 }
 
 void DrawCollapseArrows(const Rect& tab) {
@@ -187,15 +175,6 @@ void DrawTitle(WindowRef window, const Rect& tab, const PaletteFrameContext& con
                    nullptr);
   CFRelease(shown);
   TextMode(mode);
-}
-
-// The tab's corners moved from the row's coordinates to global ones.
-std::vector<Point> GlobalCorners(std::vector<Point> corners, const Rect& row) {
-  for (Point& corner : corners) {
-    corner.h = ClampToShort(int32_t{corner.h} + row.left);
-    corner.v = ClampToShort(int32_t{corner.v} + row.top);
-  }
-  return corners;
 }
 
 Rect GlobalTab(const Rect& tab, const Rect& row) {
@@ -288,7 +267,9 @@ void DrawPaletteTabRow(const PaletteFrameContext& context) {
     if (!drawn) continue;
     const PaletteWindowData* next = i + 1 < records.size() ? records[i + 1] : nullptr;
     TabOutline outline;
-    outline.Build(GlobalCorners(CutTabOutline(record, next, rowWidth), context.tabRow));
+    std::vector<Point> corners = CutTabOutline(record, next, rowWidth);
+    OffsetCorners(corners, context.tabRow.left, context.tabRow.top);
+    outline.Build(corners);
     TabLook look;
     look.front = front;
     look.pressed = !wholeRow && context.tabPressed;

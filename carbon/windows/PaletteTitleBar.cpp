@@ -28,16 +28,6 @@ constexpr ThemeWindowAttributes kZoomWidgetAttributes = 24;
 constexpr ThemeWindowAttributes kZoomPositionAttributes = 64;
 constexpr uint16_t kWidgetMetricSize = 12;
 
-void SetBlack() {
-  const RGBColor black{0, 0, 0};
-  RGBForeColor(&black);
-}
-
-void Line(int32_t h1, int32_t v1, int32_t h2, int32_t v2) {
-  MoveTo(static_cast<short>(h1), static_cast<short>(v1));
-  LineTo(static_cast<short>(h2), static_cast<short>(v2));
-}
-
 Rect Inset(const Rect& r, int16_t by) {
   Rect inset = r;
   InsetRect(&inset, by, by);
@@ -81,25 +71,25 @@ void DrawClassicTitleBar(const PaletteFrameContext& context) {
       BackColor(whiteColor);
     }
     FillRect(&t, &stripes);
-    SetBlack();
+    SetPaletteForeColor(kPaletteBlack);
   } else {
     SetShadeBackColor(kTitleShade);
     EraseRect(&t);
     if (context.color) {
       SetShadeForeColor(kInactiveShade);
     } else {
-      SetBlack();
+      SetPaletteForeColor(kPaletteBlack);
     }
   }
   FrameRect(&t);
   if (!context.active || !context.color) return;
   const Rect inside = Inset(t, 1);
   SetShadeForeColor(kBevelLightShade);
-  Line(inside.left, inside.top, inside.right - 1, inside.top);
-  Line(inside.left, inside.top, inside.left, inside.bottom - 1);
+  DrawPaletteLine(inside.left, inside.top, inside.right - 1, inside.top);
+  DrawPaletteLine(inside.left, inside.top, inside.left, inside.bottom - 1);
   SetShadeForeColor(kBevelDarkShade);
-  Line(inside.left, inside.bottom - 1, inside.right - 1, inside.bottom - 1);
-  Line(inside.right - 1, inside.top, inside.right - 1, inside.bottom - 1);
+  DrawPaletteLine(inside.left, inside.bottom - 1, inside.right - 1, inside.bottom - 1);
+  DrawPaletteLine(inside.right - 1, inside.top, inside.right - 1, inside.bottom - 1);
 }
 
 ThemeWindowMetrics WidgetMetrics() {
@@ -162,7 +152,7 @@ void DrawClassicBox(const PaletteFrameContext& context, PaletteBox box) {
   if (context.active && context.color) {
     DrawBevelBox(r, kTitleShade);
   } else {
-    SetBlack();
+    SetPaletteForeColor(kPaletteBlack);
     FrameRect(&r);
   }
 }
@@ -188,7 +178,7 @@ void DrawPressedBox(const PaletteFrameContext& context, PaletteBox box) {
     return;
   }
   Rect r = BoxRect(context, box);
-  SetBlack();
+  SetPaletteForeColor(kPaletteBlack);
   FrameRect(&r);
   InsetRect(&r, 1, 1);
   SetShadeForeColor(kBoxOuterShade);

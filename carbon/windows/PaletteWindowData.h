@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <optional>
@@ -106,7 +107,7 @@ int32_t CountLivePaletteRecords();
 // builds. The link the visit stopped at, or null.
 template <typename Step, typename Visit>
 PaletteGroupLink* WalkPaletteLinks(PaletteGroupLink* head, Step step, Visit&& visit) {
-  int32_t budget = CountLivePaletteRecords() + 1;
+  int32_t budget = std::max(CountLivePaletteRecords(), 0) + 1;
   for (PaletteGroupLink* link = head; link != nullptr; link = step(link)) {
     if (budget-- == 0) {
       assert(!"a palette list is longer than the live records");

@@ -41,13 +41,23 @@ class DefinitionDrawingTest : public FrameFixture {
     };
   }
 
+  // One request came since the last check, seeing these parts, which now show these colours.
+  void ExpectOneDrawing(WindowRef window, bool seesOwn, bool seesUnderFront, const RGBColor& own,
+                        const RGBColor& underFront) {
+    ASSERT_EQ(drawings_.size(), 1u);
+    EXPECT_EQ(drawings_[0].seesOwn, seesOwn);
+    EXPECT_EQ(drawings_[0].seesUnderFront, seesUnderFront);
+    EXPECT_EQ(PixelAt(window, kOwn), Argb(own));
+    EXPECT_EQ(PixelAt(window, kUnderFront), Argb(underFront));
+    drawings_.clear();
+  }
+  static uint32_t Argb(const RGBColor& c) {
+    return 0xFF000000u | uint32_t(c.red >> 8) << 16 | uint32_t(c.green >> 8) << 8 | (c.blue >> 8);
+  }
+
   std::vector<Drawing> drawings_;
   RGBColor color_ = kRed;
 };
-
-uint32_t Argb(const RGBColor& c) {
-  return 0xFF000000u | uint32_t(c.red >> 8) << 16 | uint32_t(c.green >> 8) << 8 | (c.blue >> 8);
-}
 
 TEST_F(DefinitionDrawingTest, FramesDrawInGlobalCoordinatesWhereTheWindowShows) {
   RecordDrawings();
@@ -69,18 +79,14 @@ TEST_F(DefinitionDrawingTest, FramesDrawInGlobalCoordinatesWhereTheWindowShows) 
   EXPECT_TRUE(drawings_.empty()) << "a window shown in front draws nothing behind it";
   color_ = kGreen;
   HiliteWindow(window, false);
-  ASSERT_EQ(drawings_.size(), 1u);
-  EXPECT_TRUE(drawings_[0].seesOwn);
-  EXPECT_FALSE(drawings_[0].seesUnderFront);
-  EXPECT_EQ(PixelAt(window, kOwn), Argb(kGreen));
-  EXPECT_EQ(PixelAt(window, kUnderFront), Argb(kRed)) << "covered: not drawn";
+  ExpectOneDrawing(window, true, false, kGreen, kRed);  // covered: not drawn
 
   // The press feedback of a part sees the same.
   sim::Input().MouseDown(Center(zoom)).Call([&] { TrackBox(window, Center(zoom), inZoomIn); });
   sim::Input().MouseUp(Center(zoom));
   sim::PumpUntilIdle();
-  ASSERT_EQ(drawings_.size(), 3u);
-  for (const Drawing& pressed : {drawings_[1], drawings_[2]}) {
+  ASSERT_EQ(drawings_.size(), 2u);
+  for (const Drawing& pressed : drawings_) {
     EXPECT_EQ(pressed.kind, kEventWindowDrawPart);
     EXPECT_TRUE(EqualRect(&pressed.bounds, &structure));
     EXPECT_FALSE(pressed.seesUnderFront);
@@ -90,24 +96,15 @@ TEST_F(DefinitionDrawingTest, FramesDrawInGlobalCoordinatesWhereTheWindowShows) 
   drawings_.clear();
   color_ = kBlue;
   HideWindow(front);
-  ASSERT_EQ(drawings_.size(), 1u);
-  EXPECT_FALSE(drawings_[0].seesOwn);
-  EXPECT_TRUE(drawings_[0].seesUnderFront);
-  EXPECT_EQ(PixelAt(window, kOwn), Argb(kGreen));
-  EXPECT_EQ(PixelAt(window, kUnderFront), Argb(kBlue));
+  ExpectOneDrawing(window, false, true, kGreen, kBlue);
 
   // PaintOne draws within the region given; the frame follows a move in global coordinates.
-  drawings_.clear();
   color_ = kRed;
   RgnHandle corner = NewRgn();
   SetRectRgn(corner, 90, 90, 150, 150);
   PaintOne(window, corner);
   DisposeRgn(corner);
-  ASSERT_EQ(drawings_.size(), 1u);
-  EXPECT_TRUE(drawings_[0].seesOwn);
-  EXPECT_FALSE(drawings_[0].seesUnderFront);
-  EXPECT_EQ(PixelAt(window, kOwn), Argb(kRed));
-  EXPECT_EQ(PixelAt(window, kUnderFront), Argb(kBlue));
+  ExpectOneDrawing(window, true, false, kRed, kBlue);
   MoveWindow(window, 200, 300, false);
   Rect moved{};
   GetPortBounds(GetWindowStructurePort(window), &moved);

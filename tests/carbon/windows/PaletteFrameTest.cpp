@@ -19,6 +19,8 @@
 #include "carbon/windows/PaletteWindowData.h"
 #include "carbon/windows/PaletteWindowGeometry.h"
 #include "carbon/windows/PortSaver.h"
+#include "frame/ErrorCodes.h"
+#include "frame/KXErrException.h"
 #include "tests/carbon/windows/PaletteGroupFixture.h"
 
 namespace {
@@ -200,6 +202,39 @@ TEST_F(PaletteFrameTest, NoTabRowAfterTheHostsEnding) {
   Draw(window, kPaletteNoPart);
   EXPECT_EQ(CountOps("DrawThemeTextBox"), 0u);
   EXPECT_EQ(PixelsOf(window, row), before);
+}
+
+TEST_F(PaletteFrameTest, ADeviceWithoutContentsRaisesParm) {
+  MakePalettes({kTabbedPaletteStyle});
+  const WindowRef window = Shown(0, kContent, "P");
+  sim::InjectEmptyDevice();
+  try {
+    Draw(window, kPaletteNoPart);
+    ADD_FAILURE() << "drawn over a device without contents";
+  } catch (const Tessel::KXErrException& e) {
+    EXPECT_EQ(e.Code(), kErrParameter);
+  }
+}
+
+// Tab groups beyond the layout's old limit of 40 draw every tab, the last ones without width
+// once the row is full, never inverted.
+TEST_F(PaletteFrameTest, FortyOneTabsAllDraw) {
+  std::vector<int32_t> styles(41, kResizableTabbedPaletteStyle);
+  MakePalettes(styles);
+  for (size_t i = 0; i < styles.size(); ++i) {
+    Shown(i, kContent, "Tab");
+    if (i > 0) AddPaletteAsTab(WindowOf(i), WindowOf(0), false, true);
+  }
+  const WindowRef window = WindowOf(0);
+  Palette(0)->Show(true);
+  HiliteWindow(window, true);
+  sim::SetOpLog(true);
+  Draw(window, kPaletteTabRowPart);
+  EXPECT_EQ(CountOps("DrawThemeTextBox"), styles.size());
+  for (size_t i = 0; i < styles.size(); ++i) {
+    const Rect& tab = RecordOf(i)->tabRect;
+    EXPECT_LE(tab.left, tab.right) << i;
+  }
 }
 
 TEST_F(PaletteFrameTest, AThreeTabGroupMatchesItsGoldenImage) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <mac/MacWindows.h>
 
+#include "carbon/windows/PaletteDrop.h"
 #include "carbon/windows/PalettePlatformCallbacks.h"
 #include "carbon/windows/PaletteWindowData.h"
 #include "tests/carbon/windows/PaletteGroupFixture.h"
@@ -13,10 +14,15 @@ namespace {
 class PalettePlatformCallbacksTest : public PaletteGroupFixture {
  protected:
   const PalettePlatformCallbacks& Block() { return *GetPalettePlatformCallbacks(); }
-  Rect Structure(size_t i) {
+  Rect Structure(size_t i) { return Bounds(i, kWindowStructureRgn); }
+  Rect Bounds(size_t i, WindowRegionCode code) {
     Rect r{};
-    GetWindowBounds(WindowOf(i), kWindowStructureRgn, &r);
+    GetWindowBounds(WindowOf(i), code, &r);
     return r;
+  }
+  int ContentHeight(size_t i) {
+    const Rect content = Bounds(i, kWindowContentRgn);
+    return content.bottom - content.top;
   }
 };
 
@@ -36,7 +42,9 @@ TEST_F(PalettePlatformCallbacksTest, TheBlockHoldsTheListEntriesAndTheWindowOper
   EXPECT_NE(block.movePaletteContent, nullptr);
   EXPECT_NE(block.getWindowStructureOrigin, nullptr);
   EXPECT_NE(block.getWindowStructureBounds, nullptr);
+  EXPECT_NE(block.dropPaletteAfterDrag, nullptr);
   EXPECT_NE(block.repaintWindowFrame, nullptr);
+  EXPECT_NE(block.setPaletteTitleBar, nullptr);
   EXPECT_NE(block.activateDialogOfWindow, nullptr);
 }
 
@@ -45,6 +53,7 @@ TEST_F(PalettePlatformCallbacksTest, MovesPutTheStructuresTopLeftOnThePoint) {
   StartWith();
   MakePalettes({kResizableTabbedPaletteStyle, kDockingPaletteStyle, kTabbedPaletteStyle});
   RecordOf(2)->titleBarShown = 0;
+  ReshapeCustomWindow(WindowOf(2));
   for (size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     Block().movePaletteContent(WindowOf(i), 200, 150);
@@ -83,6 +92,39 @@ TEST_F(PalettePlatformCallbacksTest, VisibilityAndActivationGoThroughTheWindowsD
   Block().setDialogOfWindowVisible(nullptr, false);
   Block().activateDialogOfWindow(nullptr);
   EXPECT_TRUE(Palette(1)->IsActive());
+}
+
+// The bar comes and goes above the same content, and only a change of the flag resizes.
+TEST_F(PalettePlatformCallbacksTest, TheTitleBarResizesOnlyWhenItsFlagChanges) {
+  StartWith();
+  MakePalettes({kResizableTabbedPaletteStyle});
+  SetDropSide(DropSide::kNone);
+  const int height = ContentHeight(0);
+  const Rect shown = Structure(0);
+  Block().setPaletteTitleBar(WindowOf(0), false);
+  EXPECT_EQ(RecordOf(0)->titleBarShown, 0);
+  EXPECT_EQ(RecordOf(0)->previousTitleBarState, 0);
+  EXPECT_EQ(GetDropSide(), DropSide::kTab);
+  EXPECT_EQ(ContentHeight(0), height);
+  const Rect hidden = Structure(0);
+  EXPECT_EQ(hidden.bottom - hidden.top, shown.bottom - shown.top - 12);
+  EXPECT_EQ(hidden.top, shown.top + 1);
+  EXPECT_EQ(hidden.left, shown.left + 1);
+  Block().setPaletteTitleBar(WindowOf(0), false);
+  EXPECT_EQ(ContentHeight(0), height);
+  Block().setPaletteTitleBar(WindowOf(0), true);
+  EXPECT_EQ(RecordOf(0)->titleBarShown, 1);
+  EXPECT_EQ(RecordOf(0)->previousTitleBarState, 1);
+  EXPECT_EQ(ContentHeight(0), height);
+  Block().setPaletteTitleBar(WindowOf(0), true);
+  EXPECT_EQ(ContentHeight(0), height);
+  SetDropSide(DropSide::kNone);
+  // A window without a record is left alone.
+  FreePaletteRecord(WindowOf(0));
+  const Rect before = Structure(0);
+  Block().setPaletteTitleBar(WindowOf(0), false);
+  const Rect after = Structure(0);
+  EXPECT_TRUE(EqualRect(&before, &after));
 }
 
 }  // namespace

@@ -47,9 +47,10 @@ class PaletteRecordTest : public PaletteGroupFixture {
 TEST_F(PaletteRecordTest, ANewRecordIsAloneFrontAndShowsItsTitleBarUntilFreed) {
   StartWith();
   const size_t before = RecordBlocks();
+  const int32_t live = CountLivePaletteRecords();
   MakePalettes({kResizableTabbedPaletteStyle, kDockingPaletteStyle});
   EXPECT_EQ(RecordBlocks(), before + 2);
-  EXPECT_EQ(CountLivePaletteRecords(), 2);
+  EXPECT_EQ(CountLivePaletteRecords(), live + 2);
   const PaletteWindowData* record = RecordOf(0);
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->tabHead, &record->tabLink);
@@ -70,7 +71,7 @@ TEST_F(PaletteRecordTest, ANewRecordIsAloneFrontAndShowsItsTitleBarUntilFreed) {
   EXPECT_EQ(RecordOf(0), nullptr);
   EXPECT_EQ(RecordOf(1), nullptr);
   EXPECT_EQ(RecordBlocks(), before);
-  EXPECT_EQ(CountLivePaletteRecords(), 0);
+  EXPECT_EQ(CountLivePaletteRecords(), live);
 }
 
 TEST_F(PaletteRecordTest, WithoutABlockOrMemoryNoRecordIsMade) {
@@ -91,10 +92,11 @@ TEST_F(PaletteRecordTest, ARefusedAllocationLeavesTheWindowWithoutRecord) {
   StartWith();
   MakePalettes({kResizableTabbedPaletteStyle});
   FreePaletteRecord(WindowOf(0));
+  const int32_t live = CountLivePaletteRecords();
   host().Inject({kxhost::HostCall::kAllocateBlock, kxhost::Trigger::Nth(1)});
   EXPECT_EQ(CreatePaletteRecord(WindowOf(0)), nullptr);
   host().ClearInjections();
-  EXPECT_EQ(CountLivePaletteRecords(), 0);
+  EXPECT_EQ(CountLivePaletteRecords(), live);
   EXPECT_FALSE(IsFrontTab(WindowOf(0)));
   LayoutTabs(WindowOf(0));
 }

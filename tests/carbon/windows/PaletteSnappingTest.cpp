@@ -110,22 +110,20 @@ TEST(PaletteSnappingTest, AcceptedEdgesLandOnTheirTargets) {
         screen
             ? std::clamp(((target.right - target.left) - (dragged.right - dragged.left)) / 2, 0, 2)
             : 0;
-    const int left = dragged.left - pass.offset.h, right = dragged.right - pass.offset.h;
-    const int top = dragged.top - pass.offset.v, bottom = dragged.bottom - pass.offset.v;
-    if (pass.distance.h != kNoSnapDistance) {
-      ASSERT_LT(pass.distance.h, threshold) << run;
-      const bool lands = screen ? left == target.left + m || right == target.right - m
-                                : left == target.right + 1 || right == target.left - 1 ||
-                                      left == target.left || right == target.right;
-      ASSERT_TRUE(lands) << run;
-    }
-    if (pass.distance.v != kNoSnapDistance) {
-      ASSERT_LT(pass.distance.v, threshold) << run;
-      const bool lands = screen ? top == target.top + m || bottom == target.bottom - m
-                                : top == target.bottom + 1 || bottom == target.top - 1 ||
-                                      top == target.top || bottom == target.bottom;
-      ASSERT_TRUE(lands) << run;
-    }
+    // One axis after the move: its near and far edges, the target's near and far edges.
+    const auto lands = [&](int distance, int nearEdge, int farEdge, int targetNear, int targetFar) {
+      if (distance == kNoSnapDistance) return true;
+      if (distance >= threshold) return false;
+      return screen ? nearEdge == targetNear + m || farEdge == targetFar - m
+                    : nearEdge == targetFar + 1 || farEdge == targetNear - 1 ||
+                          nearEdge == targetNear || farEdge == targetFar;
+    };
+    ASSERT_TRUE(lands(pass.distance.h, dragged.left - pass.offset.h, dragged.right - pass.offset.h,
+                      target.left, target.right))
+        << run;
+    ASSERT_TRUE(lands(pass.distance.v, dragged.top - pass.offset.v, dragged.bottom - pass.offset.v,
+                      target.top, target.bottom))
+        << run;
   }
 }
 

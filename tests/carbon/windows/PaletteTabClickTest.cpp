@@ -12,6 +12,7 @@
 #include "carbon/dialogs/EventDispatch.h"
 #include "carbon/windows/PaletteGroupOperations.h"
 #include "carbon/windows/PalettePlatformCallbacks.h"
+#include "carbon/windows/PaletteTabClick.h"
 #include "carbon/windows/PaletteWindowData.h"
 #include "carbon/windows/PaletteWindowGeometry.h"
 #include "carbon/windows/WindowLayer.h"
@@ -69,6 +70,8 @@ class PaletteTabClickTest : public PaletteGroupFixture {
       if (GetPaletteData(window) == nullptr)
         AttachPaletteRecord(window, CreatePaletteRecord(window));
       ASSERT_NE(GetPaletteData(window), nullptr);
+      // Clear of the menu bar.
+      MoveWindow(window, 100, 150, false);
       dialogs_.push_back(dialog);
     }
     AddPaletteAsTab(Window(1), Window(0), false, true);
@@ -245,6 +248,16 @@ TEST_F(PaletteTabClickTest, AClassicMouseDownOnATabSelectsItAndSaysMoved) {
   EXPECT_TRUE(DispatchEventRecord(down));
   EXPECT_EQ(Record(2).isFrontTab, 1);
   EXPECT_EQ(Count(Dialog(0).notifiers, "ZEK Window Moved By Drag"), 1);
+}
+
+// A click the definition did not hit-test first finds the tab's region all the same.
+TEST_F(PaletteTabClickTest, AClickWithoutHitTestRebuildsTheTabRegion) {
+  MakeTabGroup();
+  Record(1).tabRegion.reset();
+  TrackTabClick(TabPoint(1), Window(0), kFirstPaletteTabWindowPart + 1);
+  ASSERT_TRUE(Record(1).tabRegion.has_value());
+  EXPECT_TRUE(PtInRgn(TabPoint(1), Record(1).tabRegion->Get()));
+  EXPECT_EQ(Record(1).isFrontTab, 1) << "the button is up: selected at once";
 }
 
 // The menu button tracks item -5: its menu pops up once.

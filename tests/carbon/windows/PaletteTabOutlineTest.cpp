@@ -47,11 +47,15 @@ TEST_F(PaletteTabOutlineTest, CornersByOrderAgainstTheFrontTab) {
   }
 }
 
-TEST_F(PaletteTabOutlineTest, ATabPastTheRowEndIsCutToIt) {
+TEST_F(PaletteTabOutlineTest, ATabPastTheRowEndIsCutToItNeverInverted) {
   TabOutlineShape shape{{2, 150, 18, 260}, 150, TabOrder::kFront, false, 0};
   const std::vector<Point> corners = TabOutlinePoints(shape, kRowWidth);
   EXPECT_EQ(shape.tab.right, kRowWidth - 1);
   EXPECT_EQ(corners.front(), P(kRowWidth - 2, 16));
+
+  TabOutlineShape narrow{{2, 5, 18, 60}, 5, TabOrder::kFront, false, 0};
+  TabOutlinePoints(narrow, 3);
+  EXPECT_EQ(narrow.tab.right, narrow.tab.left) << "a row narrower than the tab's start";
 }
 
 TEST_F(PaletteTabOutlineTest, TheRegionIsWhatTheOutlineFrames) {

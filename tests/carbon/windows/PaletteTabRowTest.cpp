@@ -186,10 +186,12 @@ TEST_F(PaletteTabRowTest, AHiddenTitleBarLeavesOneLineOfContent) {
               kPaletteContentPart);
     GetPaletteWindowFeatures(kTabbedFrame, window, features);
     EXPECT_EQ(features, 16u | 1 | 2 | opaque) << "no title-bar feature";
-    RegionHolder region;
-    ASSERT_EQ(GetPaletteWindowRegion(kTabbedFrame, window, region.Get(), kWindowTitleBarRgn),
-              noErr);
-    EXPECT_TRUE(EmptyRgn(region.Get()));
+    {
+      RegionHolder region;
+      ASSERT_EQ(GetPaletteWindowRegion(kTabbedFrame, window, region.Get(), kWindowTitleBarRgn),
+                noErr);
+      EXPECT_TRUE(EmptyRgn(region.Get()));
+    }
     Restart();
   }
 }
