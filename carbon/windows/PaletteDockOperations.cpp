@@ -8,6 +8,7 @@
 #include "carbon/windows/MacPlatform.h"
 #include "carbon/windows/PaletteGroupOperations.h"
 #include "carbon/windows/PaletteGroupSteps.h"
+#include "carbon/windows/RegionHolder.h"
 #include "model/dialogs/ZEKDialog.h"
 #include "model/dialogs/ZEKDialogList.h"
 
@@ -102,7 +103,11 @@ void LeaveTabGroup(WindowRef window, PaletteWindowData& record, Leaving leaving)
   LayoutTabs(remaining);
   if (DialogContext::SystemVersion() >= kSystem101 && DialogOfWindow(remaining) == nullptr) {
     ReshapeCustomWindow(remaining);
-    if (CGrafPtr port = GetWindowStructurePortCompat(remaining)) QDFlushPortBuffer(port, nullptr);
+    if (CGrafPtr port = GetWindowStructurePortCompat(remaining)) {
+      const RegionHolder dirty;
+      QDGetDirtyRegion(port, dirty.Get());
+      QDFlushPortBuffer(port, dirty.Get());
+    }
     SetShown(remaining, true);
   } else if (IsVisibleDialogWindow(window)) {
     SetShown(remaining, true);

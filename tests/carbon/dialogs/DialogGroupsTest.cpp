@@ -29,6 +29,13 @@ struct Saved {
 
 class DialogGroupsTest : public PaletteGroupFixture {
  protected:
+  // Every frame drawn polls the mouse; the restores in every order draw a great many frames
+  // with no input scripted, which the default grace would count as a starved loop.
+  sim::WorldConfig InitialWorld() const override {
+    sim::WorldConfig config;
+    config.starvationGrace *= 100;
+    return config;
+  }
   void SetUp() override {
     PaletteGroupFixture::SetUp();
     StartWith();

@@ -44,6 +44,18 @@ class PaletteDialogTest : public PaletteGroupFixture {
       palette->Show(true);
     return palettes;
   }
+  // The button goes down at from, as after the click that starts a drag; the script then moves
+  // the mouse to to in steps and lets go.
+  static void ScriptDrag(Point from, Point to) {
+    sim::Input().After(0).MouseDown(from);
+    EventRecord click{};
+    ASSERT_TRUE(GetNextEvent(mDownMask, &click));
+    for (int step = 1; step <= 4; ++step) {
+      sim::Input().MouseMove(Point{int16_t(from.v + (to.v - from.v) * step / 4),
+                                   int16_t(from.h + (to.h - from.h) * step / 4)});
+    }
+    sim::Input().MouseUp(to);
+  }
   ZEKItem* AddTextEdit(RecordingMacDialog* dialog, int32_t id, int16_t top) {
     ZEKItem* item =
         dialog->CreateItem(id, "ZEK Text Edit Type", {top, 10, int16_t(top + 20), 90}, {}, 0, 0);
@@ -65,7 +77,9 @@ TEST_F(PaletteDialogTest, TabbedAndDockingPalettesGetARecordWithTheirWindow) {
     RecordingMacDialog* dialog = New(c.style);
     const PaletteWindowData* record = GetPaletteData(dialog->GetWindowRef());
     ASSERT_EQ(record != nullptr, c.record) << c.style;
-    if (record != nullptr) EXPECT_EQ(record->titleBarShown, c.titleBar) << c.style;
+    if (record != nullptr) {
+      EXPECT_EQ(record->titleBarShown, c.titleBar) << c.style;
+    }
   }
 }
 
@@ -121,6 +135,8 @@ TEST_F(PaletteDialogTest, DeletingEveryDialogFreesGroupedRecordsCleanly) {
   AddPaletteAsTab(WindowOf(1), WindowOf(0), false, false);
   DockPaletteBelow(WindowOf(2), WindowOf(0), false, false);
   ASSERT_EQ(BrokenInvariant(), "");
+  for (RecordingMacDialog* dialog : MakePalettes({}))
+    Forget(dialog);
   ZEKDialogList::Global().DeleteAll();
   EXPECT_EQ(CountLivePaletteRecords(), 0);
 }
@@ -258,7 +274,7 @@ TEST_F(PaletteDialogTest, ADraggedPaletteSnapsToTheScreenEdge) {
   const Rect before = StructureOf(palette->GetWindowRef());
   const Point grab{int16_t(before.top + 5), int16_t(before.left + 40)};
   const int16_t towardEdge = int16_t(screen.left + 5 - before.left);
-  sim::Input().Drag(grab, Point{grab.v, int16_t(grab.h + towardEdge)}, 4);
+  ScriptDrag(grab, Point{grab.v, int16_t(grab.h + towardEdge)});
   DragWindow(palette->GetWindowRef(), grab, nullptr);
   EXPECT_EQ(StructureOf(palette->GetWindowRef()).left, screen.left + 2);
   EXPECT_EQ(StructureOf(palette->GetWindowRef()).top, before.top);
@@ -306,7 +322,7 @@ TEST_F(PaletteDialogTest, TitleBarDragMovesTheDock) {
   const Rect top = StructureOf(WindowOf(0));
   const Rect below = StructureOf(WindowOf(1));
   const Point grab{int16_t(top.top + 5), int16_t(top.left + 40)};
-  sim::Input().Drag(grab, Point{int16_t(grab.v + 100), int16_t(grab.h + 150)}, 4);
+  ScriptDrag(grab, Point{int16_t(grab.v + 100), int16_t(grab.h + 150)});
   const EventRecord down{mouseDown, 0, TickCount(), grab, 0};
   ASSERT_EQ(FindWindow(grab, nullptr), inDrag);
   EXPECT_TRUE(Palette(0)->HandleWindowFrameClick(down));
