@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <mac/Appearance.h>
+
 #include "carbon/dialogs/MacDialog.h"
 #include "carbon/windows/PaletteTabTitle.h"
 #include "carbon/windows/PaletteWindowData.h"
 #include "carbon/windows/PaletteWindowGeometry.h"
 #include "carbon/windows/PortSaver.h"
+#include "carbon/windows/TextStateSaver.h"
 #include "frame/Geometry.h"
 
 namespace {
@@ -105,8 +108,17 @@ std::vector<TabSpan> ComputeTabLayout(const std::vector<int32_t>& widths, size_t
 
 int32_t MeasurePaletteTabTitle(WindowRef window) {
   if (window == nullptr) return 0;
-  const PortSaver port(GetWindowPort(window));
-  return PaletteTabTitle(window).Measure(true);
+  const PaletteTabTitle title(window);
+  Point size{0, 0};
+  if (title.Get() != nullptr && GetThemeTextDimensions != nullptr) {
+    const PortSaver port(GetWindowPort(window));
+    const TextStateSaver text;
+    PaletteTabTitle::UseFont(true);
+    SInt16 baseline = 0;
+    GetThemeTextDimensions(title.Get(), kThemeCurrentPortFont, kThemeStateActive, false, &size,
+                           &baseline);
+  }
+  return size.h + 1;
 }
 
 Rect GetNaturalPaletteTab(WindowRef window, int32_t rowWidth) {

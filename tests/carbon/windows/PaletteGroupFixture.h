@@ -18,22 +18,12 @@ inline constexpr int32_t kResizableTabbedPaletteStyle15 = 15;
 
 class PaletteGroupFixture : public DialogFixture {
  protected:
-  // One palette dialog per style, in order, each alone in its groups with a record where the
-  // style has one (call StartWith first), each with the dialog options. Answers every palette
-  // made so far.
+  // One palette dialog per style, in order, each alone in its groups with the record its style
+  // has (call StartWith first), each with the dialog options. Answers every palette made so far.
   std::vector<RecordingMacDialog*> MakePalettes(const std::vector<int32_t>& styles,
                                                 uint32_t options = 0) {
-    for (int32_t style : styles) {
-      RecordingMacDialog* dialog = New(style, 0, options);
-      const WindowRef window = dialog->GetWindowRef();
-      if (GetPaletteData(window) == nullptr) {
-        if (PaletteWindowData* record = CreatePaletteRecord(window)) {
-          if (style == kDockingPaletteStyle) record->titleBarShown = 0;
-          AttachPaletteRecord(window, record);
-        }
-      }
-      palettes_.push_back(dialog);
-    }
+    for (int32_t style : styles)
+      palettes_.push_back(New(style, 0, options));
     return palettes_;
   }
 
@@ -77,14 +67,6 @@ class PaletteGroupFixture : public DialogFixture {
         member->titleBarShown = i == 0 ? head->titleBarShown : 0;
       }
     }
-  }
-
-  // The records go back to the host before the dialogs do.
-  void BeforeFinish() override {
-    for (RecordingMacDialog* dialog : palettes_)
-      FreePaletteRecord(dialog->GetWindowRef());
-    palettes_.clear();
-    DialogFixture::BeforeFinish();
   }
 
   // A palette destroyed by the test leaves the fixture's list.
