@@ -69,6 +69,12 @@ class PaletteGroupFixture : public DialogFixture {
     }
   }
 
+  // The dialogs go with the world; a restarted world starts without palettes.
+  void BeforeFinish() override {
+    palettes_.clear();
+    DialogFixture::BeforeFinish();
+  }
+
   // A palette destroyed by the test leaves the fixture's list.
   void Forget(RecordingMacDialog* dialog) { std::erase(palettes_, dialog); }
 

@@ -148,6 +148,7 @@ TEST_F(PaletteTabLayoutTest, LayoutTabsPlacesEveryMemberAndChainsTheirStarts) {
   LinkTabGroup({0, 1, 2});
   RecordOf(0)->isFrontTab = 0;
   RecordOf(2)->isFrontTab = 1;
+  const Rect alone = RecordOf(3)->tabRect;
   const int32_t row = RowWidth(0);
   std::vector<int32_t> widths;
   for (size_t i : {0, 1, 2})
@@ -163,7 +164,7 @@ TEST_F(PaletteTabLayoutTest, LayoutTabsPlacesEveryMemberAndChainsTheirStarts) {
     EXPECT_EQ(RecordOf(i)->tabStart, i == 0 ? 5 : spans[i - 1].right);
   }
   // A palette outside the group is left as it was; so is a window that is no tabbed frame.
-  EXPECT_EQ(RecordOf(3)->tabRect.right, 0);
+  EXPECT_TRUE(EqualRect(&RecordOf(3)->tabRect, &alone));
   LayoutTabs(nullptr);
   EXPECT_EQ(BrokenInvariant(), "");
 }
