@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sim/Events.h>
 
 #include "carbon/windows/PaletteGroupOperations.h"
 #include "tests/carbon/windows/PaletteGroupFixture.h"
@@ -328,6 +329,11 @@ TEST_F(PaletteGroupOperationsTest, RandomOperationsKeepTheInvariants) {
   auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
   auto coin = [&] { return pick(2) == 1; };
   for (int step = 0; step < 2000; ++step) {
+    // Frames poll the mouse as they draw; fresh input keeps the world from counting the run idle.
+    if (step % 50 == 0) {
+      sim::Input().MouseMove({1, 1});
+      sim::PumpUntilIdle();
+    }
     const size_t n = Windows().size();
     const size_t a = pick(n), b = pick(n);
     const WindowRef w = WindowOf(a), t = WindowOf(b);
@@ -348,9 +354,17 @@ TEST_F(PaletteGroupOperationsTest, RandomOperationsKeepTheInvariants) {
       case 4:
         UndockPalette(w);
         break;
-      case 5:
-        SelectTab(w, static_cast<int32_t>(pick(4)));
+      case 5: {
+        // A collapsed palette under the docking palette shows in a loop the run has no input for.
+        const auto index = static_cast<int32_t>(pick(4));
+        const PaletteGroupLink* tab = PaletteGroupCall6(RecordOf(a)->tabHead, index);
+        const ZEKDialog* target = FindDialogByWindow(RecordOf(a)->attachTarget);
+        const bool temporaryShow = tab != nullptr && target != nullptr &&
+                                   target->GetDialogStyle() == kDockingPaletteStyle &&
+                                   FindDialogByWindow(tab->window)->IsCollapsed();
+        if (!temporaryShow) SelectTab(w, index);
         break;
+      }
       case 6:
         ShowHidePaletteGroup(w, coin());
         break;
