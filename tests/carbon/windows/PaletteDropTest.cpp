@@ -98,6 +98,11 @@ TEST_F(PaletteDropTest, NoMoveOrAMenuBarDropLeavesThePalette) {
 
 // The mark drawn over a target goes when the drag leaves it: its pixels are as before.
 TEST_F(PaletteDropTest, MarksLeaveTheTargetAsItWas) {
+  // The content drawn, as an update would have drawn it.
+  SetPortWindowPort(A());
+  Rect port{};
+  GetPortBounds(GetWindowPort(A()), &port);
+  EraseRect(&port);
   sim::Image before;
   sim::Image inside;
   sim::Image docking;
