@@ -98,13 +98,19 @@ TEST_F(PaletteDropTest, NoMoveOrAMenuBarDropLeavesThePalette) {
 
 // The mark drawn over a target goes when the drag leaves it: its pixels are as before.
 TEST_F(PaletteDropTest, MarksLeaveTheTargetAsItWas) {
-  const sim::Image before = sim::SnapshotWindow(A());
+  // The content drawn, as an update would have drawn it.
+  SetPortWindowPort(A());
+  Rect port{};
+  GetPortBounds(GetWindowPort(A()), &port);
+  EraseRect(&port);
+  sim::Image before;
   sim::Image inside;
   sim::Image docking;
   sim::Image after;
   const EventRecord event = TakePress(GripOf(B()));
   sim::Input()
       .MouseMove(At(600, 300))
+      .Call([&] { before = sim::SnapshotWindow(A()); })
       .MouseMove(MiddleOfA())
       .Call([&] { inside = sim::SnapshotWindow(A()); })
       .MouseMove(BottomBandOfA())
