@@ -162,6 +162,9 @@ void TrackWindowMenuItem(WindowRef window, ZEKTracker* tracker) {
   item->ScreenToLocalPoint(local);
   tracker->SetPoint(local);
   tracker->PutBackAction(TrackerAction::kMouseUp);
+  if (MacTracker* platformTracker = GetCurrentMacTracker(); platformTracker == tracker) {
+    TakeCurrentModifiers(*platformTracker);
+  }
   item->Track(tracker);
   if (!ZEKItem::IsAlive(item, handle)) return;
   HiliteWindowMenuButton(window, frame, false);

@@ -42,6 +42,7 @@ class MacTracker final : public ZEKTracker {
   friend bool RecordClick(MacTracker& tracker, uint32_t time, Point point,
                           const ZEKVirtualBase* object);
   friend void ResetDoubleClickState(MacTracker& tracker);
+  friend void TakeCurrentModifiers(MacTracker& tracker);
   friend class KeyEventScope;
 
   // Takes the idle timer's use when an object is tracked and gives it back when none is; only
@@ -78,6 +79,8 @@ bool TrackKeyEvent(MacTracker& tracker, ZEKDialog* dialog, ZEKItem* focus,
 bool IsDoubleClick(MacTracker& tracker, uint32_t time, Point point, const ZEKVirtualBase* object);
 bool RecordClick(MacTracker& tracker, uint32_t time, Point point, const ZEKVirtualBase* object);
 void ResetDoubleClickState(MacTracker& tracker);
+// The record's modifiers become the keys held now.
+void TakeCurrentModifiers(MacTracker& tracker);
 
 // The tracker's key code of a virtual key: fixed codes for the editing, function and keypad
 // keys, else the character the keyboard layout gives it, letters in upper case; 0 beyond 127.

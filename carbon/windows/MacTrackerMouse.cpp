@@ -257,3 +257,7 @@ void ResetDoubleClickState(MacTracker& tracker) {
   tracker.lastClickPoint_ = kNoClickPoint;
   tracker.lastClickTime_ = 0;
 }
+
+void TakeCurrentModifiers(MacTracker& tracker) {
+  tracker.SetModifiers(GetCurrentModifiers());
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sim/Events.h>
 #include <sim/Menus.h>
 #include <sim/Snapshot.h>
 #include <sim/System.h>
@@ -12,6 +13,7 @@
 #include "carbon/items/MacPopupMenu.h"
 #include "carbon/items/PaletteMenuButton.h"
 #include "carbon/windows/MacRect.h"
+#include "carbon/windows/MacTracker.h"
 #include "carbon/windows/PaletteWindowGeometry.h"
 #include "model/lists/ZEKList.h"
 #include "model/lists/ZEKMenuList.h"
@@ -20,6 +22,9 @@
 namespace {
 
 constexpr int32_t kMenuButtonItem = -5;
+// The tracker's Shift bit.
+constexpr uint32_t kShiftModifier = 32;
+constexpr UInt16 kShiftVirtualKey = 56;
 
 class PaletteMenuButtonTest : public PaletteGroupFixture {
  protected:
@@ -83,6 +88,18 @@ TEST_F(PaletteMenuButtonTest, TrackingOpensItemMinus5sMenuPressedThenReleased) {
   EXPECT_FALSE(looks.back()) << "then released";
   EXPECT_FALSE(button_->IsMenuShown());
   tracker.EndTracking();
+}
+
+// The release reaches the item with the keys held then, not those of the press.
+TEST_F(PaletteMenuButtonTest, TheReleaseCarriesTheModifiersHeldThen) {
+  MacTracker* tracker = GetCurrentMacTracker();
+  ASSERT_NE(tracker, nullptr);
+  tracker->RecordEvent(button_, TrackerAction::kNone, Inside(), 0, 0);
+  sim::AnswerPopUp(ZEKMenuList::kMenuID, 1);
+  sim::PressKey(kShiftVirtualKey);
+  TrackWindowMenuItem(WindowOf(0), tracker);
+  EXPECT_TRUE(tracker->TestModifiers(kShiftModifier));
+  tracker->EndTracking();
 }
 
 // The frame port by system: the Window Manager port before 10.0 (looked up by name), none on 10.0,
