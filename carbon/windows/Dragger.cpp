@@ -6,7 +6,6 @@
 #include <mac/MacWindows.h>
 
 #include "carbon/windows/DraggerScreens.h"
-#include "carbon/windows/DraggerSnapping.h"
 #include "carbon/windows/OSStatusException.h"
 #include "carbon/windows/PaletteDefinitionData.h"
 #include "carbon/windows/PaletteDrop.h"
@@ -85,6 +84,7 @@ DragOutcome Dragger::Track(const EventRecord& event, Point& newTopLeft) {
   DragOutcome outcome = DragNotMoved{};
   if (WaitMouseMoved(event.where)) {
     startMouse_ = event.where;
+    snapTargets_.reset();
     const DragHolder drag;
     ThrowIfOSErr(AddDragItemFlavor(drag.Get(), ItemOf(window_), kDragFlavor, nullptr, 0,
                                    flavorSenderOnly | flavorNotSaved));
@@ -123,6 +123,11 @@ Point Dragger::NewTopLeft() const {
   }
   const Rect content = BoundsOf(window_, kWindowContentRgn);
   return {Saturated(content.top + dv), Saturated(content.left + dh)};
+}
+
+const DragSnapTargets& Dragger::SnapTargets() {
+  if (!snapTargets_) snapTargets_ = CollectDragSnapTargets(window_);
+  return *snapTargets_;
 }
 
 void WindowDragger::GetDragRegion(RgnHandle region) {

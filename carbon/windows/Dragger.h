@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <variant>
 
 #include <mac/Drag.h>
@@ -12,6 +13,7 @@
 #include <mac/MacWindows.h>
 #include <mac/QuickDraw.h>
 
+#include "carbon/windows/DraggerSnapping.h"
 #include "frame/NoCopy.h"
 
 // What a drag ends with.
@@ -39,6 +41,8 @@ class Dragger : public Tessel::NoCopy {
   Point DropMouse() const { return dropMouse_; }
   // The outline's bounds at the start of the drag, global.
   const Rect& DragBounds() const { return dragBounds_; }
+  // What the outline snaps to, read at the first call of a drag and kept for the rest of it.
+  const DragSnapTargets& SnapTargets();
 
  protected:
   // The outline the Drag Manager shows, in global coordinates.
@@ -53,6 +57,7 @@ class Dragger : public Tessel::NoCopy {
   Point dropMouse_{};
   Point startMouse_{};
   Rect dragBounds_{};
+  std::optional<DragSnapTargets> snapTargets_;
 };
 
 // A whole window, or its palette group, moved where it is dropped.

@@ -44,11 +44,11 @@ Point ComputeDragSnap(const Rect& dragged, const DragSnapTargets& targets) {
 
 OSErr SnapDragInput(Point* mouse, SInt16*, void* dragger, DragRef) {
   return RunPlatformCallback<OSErr>(noErr, [&] {
-    const Dragger& self = *static_cast<const Dragger*>(dragger);
+    Dragger& self = *static_cast<Dragger*>(dragger);
     Rect dragged = self.DragBounds();
     OffsetRect(&dragged, static_cast<short>(mouse->h - self.StartMouse().h),
                static_cast<short>(mouse->v - self.StartMouse().v));
-    const Point adjustment = ComputeDragSnap(dragged, CollectDragSnapTargets(self.Window()));
+    const Point adjustment = ComputeDragSnap(dragged, self.SnapTargets());
     mouse->h = static_cast<SInt16>(mouse->h + adjustment.h);
     mouse->v = static_cast<SInt16>(mouse->v + adjustment.v);
     return OSErr{noErr};

@@ -2,7 +2,6 @@
 // the mouse.
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include <mac/Drag.h>
@@ -24,6 +23,6 @@ DragSnapTargets CollectDragSnapTargets(WindowRef dragged);
 Point ComputeDragSnap(const Rect& dragged, const DragSnapTargets& targets);
 
 // The Drag Manager's input procedure, with the Dragger as reference: the outline is DragBounds
-// moved by (mouse - StartMouse), and the mouse moves by the snap adjustment. A throwing
-// computation leaves the point as it was. Answers noErr.
+// moved by (mouse - StartMouse), and the mouse moves by the snap adjustment against the dragger's
+// SnapTargets. A throwing computation leaves the point as it was. Answers noErr.
 OSErr SnapDragInput(Point* mouse, SInt16* modifiers, void* dragger, DragRef drag);

@@ -9,6 +9,7 @@
 #include "carbon/windows/Dragger.h"
 #include "carbon/windows/DraggerSnapping.h"
 #include "carbon/windows/OSStatusException.h"
+#include "carbon/windows/TabDragger.h"
 #include "carbon/windows/WindowSuite.h"
 #include "frame/ErrorCodes.h"
 #include "frame/KXErrException.h"
@@ -89,6 +90,16 @@ TEST_F(DraggerTest, PointsOnScreensAndANullDevice) {
   } catch (const Tessel::KXErrException& e) {
     EXPECT_EQ(e.Code(), kErrParameter);
   }
+}
+
+// The bottom band is measured in the target's port whatever port is current.
+TEST_F(DraggerTest, TheBottomBandIsTheTargetsOwn) {
+  const Rect content = Content(Dragged());
+  Rect port{};
+  GetPortBounds(GetWindowPort(Dragged()), &port);
+  SetPortWindowPort(other_);
+  EXPECT_TRUE(IsPointInBottomBand(Dragged(), At(content.left + 5, content.bottom - 5), port));
+  EXPECT_FALSE(IsPointInBottomBand(Dragged(), At(content.left + 5, content.bottom - 15), port));
 }
 
 // A press without a move is no drag and moves nothing.
