@@ -1,9 +1,11 @@
 #include "carbon/windows/PaletteFrameContext.h"
 
+#include <mac/Events.h>
 #include <mac/MacErrors.h>
 #include <mac/QuickDraw.h>
 
 #include "carbon/windows/LayerSettings.h"
+#include "carbon/windows/MacPlatformState.h"
 #include "carbon/windows/PaletteDefinitionData.h"
 #include "carbon/windows/PaletteWindowData.h"
 #include "carbon/windows/PaletteWindowGeometry.h"
@@ -46,6 +48,11 @@ PaletteFrameContext MakePaletteFrameContext(uint16_t variation, WindowRef window
   context.system10 = LayerSystemVersion() >= kSystem100;
   context.hasCloseBox = HasCloseBoxAttribute(window);
   const PaletteWindowData* record = GetPaletteData(window);
+  // Only the window the rollover handler names asks where the mouse is.
+  if (context.system10 && MacPlatformState::Current().rolloverWindow == window) {
+    context.mouseOverWidgets = true;
+    GetGlobalMouse(&context.mouse);
+  }
   context.titleBarShown =
       record != nullptr ? record->titleBarShown != 0 : (variation & kTabbedVariation) != 0;
   return context;

@@ -28,6 +28,9 @@ struct PaletteFrameContext {
   int32_t tabIndex = -1;       // -1 the whole tab row, else the one tab to draw
   bool tabPressed = false;     // that tab looks pressed
   bool color = false;          // the screen being drawn has 8 bits or more
+  // The window shows its widgets' rollover look, and where the mouse was then.
+  bool mouseOverWidgets = false;
+  Point mouse{0, 0};
 };
 
 // The window's geometry and flags; the look of the request is the caller's to set.

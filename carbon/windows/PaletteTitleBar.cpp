@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include <mac/Appearance.h>
-#include <mac/Events.h>
 #include <mac/QuickDraw.h>
 
 #include "carbon/windows/PaletteDefinitionData.h"
@@ -34,10 +33,8 @@ Rect Inset(const Rect& r, int16_t by) {
   return inset;
 }
 
-bool MouseIn(const Rect& r) {
-  Point mouse{0, 0};
-  GetGlobalMouse(&mouse);
-  return PtInRect(mouse, &r);
+bool MouseIn(const PaletteFrameContext& context, const Rect& r) {
+  return context.mouseOverWidgets && PtInRect(context.mouse, &r);
 }
 
 // The 8 by 8 stripes of dotted and empty rows, kept aligned to the screen wherever the frame
@@ -163,9 +160,9 @@ void DrawNormalBox(const PaletteFrameContext& context, PaletteBox box) {
     DrawClassicBox(context, box);
     return;
   }
-  bool rollover = MouseIn(BoxRect(context, box));
+  bool rollover = MouseIn(context, BoxRect(context, box));
   if (box == PaletteBox::kZoom)
-    rollover = rollover || (context.hasCloseBox && MouseIn(context.closeBox));
+    rollover = rollover || (context.hasCloseBox && MouseIn(context, context.closeBox));
   DrawThemeWidget(context, box, rollover ? kThemeStateRollover : kThemeStateActive);
   if (box == PaletteBox::kZoom && rollover && context.hasCloseBox) {
     DrawThemeWidget(context, PaletteBox::kClose, kThemeStateRollover);

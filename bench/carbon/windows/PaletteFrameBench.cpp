@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <mac/CoreFoundation.h>
 
-#include "bench/support/HostedClient.h"
+#include "bench/support/StartedDialogManager.h"
 #include "carbon/windows/PaletteDefinitionData.h"
 #include "carbon/windows/PaletteFrame.h"
 #include "carbon/windows/PaletteGroupOperations.h"
@@ -25,7 +25,8 @@ constexpr int16_t kScreenWidth = 400;
 
 // Screens side by side, the first the main one.
 sim::WorldConfig Screens(int64_t count) {
-  sim::WorldConfig config = bench_support::WithoutTombstones();
+  sim::WorldConfig config;
+  config.keepTombstones = false;
   config.screens.clear();
   for (int64_t i = 0; i < count; ++i) {
     const auto left = static_cast<int16_t>(i * kScreenWidth);
@@ -38,11 +39,12 @@ sim::WorldConfig Screens(int64_t count) {
 // A tab group of palettes across every screen; the first window is the shown front tab.
 class TabGroup {
  public:
-  TabGroup(int64_t tabs, int64_t screens) : world_({}, Screens(screens)) {
+  TabGroup(benchmark::State& state, int64_t tabs, int64_t screens)
+      : started_(state, Screens(screens)) {
     const Rect content{100, 50, 300, static_cast<int16_t>(screens * kScreenWidth - 50)};
     for (int64_t i = 0; i < tabs; ++i) {
       ZEKDialog* dialog =
-          ZEKDialog::Create(world_.Client(), "Bench", 0, kTabbedPaletteStyle, {}, 0, 0);
+          ZEKDialog::Create(started_.Plugin(), "Bench", 0, kTabbedPaletteStyle, {}, 0, 0);
       const WindowRef window = dialog->GetWindowRef();
       if (GetPaletteData(window) == nullptr)
         AttachPaletteRecord(window, CreatePaletteRecord(window));
@@ -64,12 +66,12 @@ class TabGroup {
   bool Grouped() const { return GetPaletteData(front()) != nullptr; }
 
  private:
-  bench_support::HostedClient world_;
+  bench_support::StartedDialogManager started_;
   std::vector<WindowRef> windows_;
 };
 
 void BM_DrawTabRow(benchmark::State& state) {
-  TabGroup group(state.range(0), 1);
+  TabGroup group(state, state.range(0), 1);
   if (!group.Grouped()) return state.SkipWithError("no palette record");
   const uint16_t variation = GetWindowVariationCode(group.front());
   for (auto _ : state)
@@ -79,7 +81,7 @@ void BM_DrawTabRow(benchmark::State& state) {
 BENCHMARK(BM_DrawTabRow)->ArgName("tabs")->Arg(1)->Arg(40);
 
 void BM_DrawWholeFrame(benchmark::State& state) {
-  TabGroup group(state.range(0), state.range(1));
+  TabGroup group(state, state.range(0), state.range(1));
   if (!group.Grouped()) return state.SkipWithError("no palette record");
   const uint16_t variation = GetWindowVariationCode(group.front());
   for (auto _ : state)

@@ -237,6 +237,18 @@ TEST_F(PaletteFrameTest, FortyOneTabsAllDraw) {
   }
 }
 
+TEST_F(PaletteFrameTest, ADropMarkDrawnTwiceLeavesNoTrace) {
+  const WindowRef window = ThreeTabs(1);
+  Draw(window, kPaletteNoPart);
+  const Rect row = Part(&GetPaletteTabRowRect, window);
+  const std::vector<uint32_t> before = PixelsOf(window, row);
+  const PortSaver structure(GetWindowStructurePort(window));
+  DrawTabDropMark(window, 2, &row);
+  EXPECT_NE(PixelsOf(window, row), before);
+  DrawTabDropMark(window, 2, &row);
+  EXPECT_EQ(FirstDifference(before, PixelsOf(window, row), row), "");
+}
+
 TEST_F(PaletteFrameTest, AThreeTabGroupMatchesItsGoldenImage) {
   const WindowRef window = ThreeTabs(1);
   Draw(window, kPaletteNoPart);

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 #include <sim/Menus.h>
 #include <sim/Snapshot.h>
+#include <sim/System.h>
 
 #include "TestTracker.h"
 #include "carbon/items/MacPopupMenu.h"
 #include "carbon/items/PaletteMenuButton.h"
+#include "carbon/windows/MacRect.h"
 #include "carbon/windows/PaletteWindowGeometry.h"
 #include "model/lists/ZEKList.h"
 #include "model/lists/ZEKMenuList.h"
@@ -23,6 +25,11 @@ class PaletteMenuButtonTest : public PaletteGroupFixture {
  protected:
   void SetUp() override {
     PaletteGroupFixture::SetUp();
+    StartOn(0x1010);
+  }
+  void StartOn(int32_t systemVersion) {
+    if (button_ != nullptr) Restart();
+    sim::SetSystemVersion(systemVersion);
     StartWith();
     SendStarted();
     MakePalettes({kTabbedPaletteStyle});
@@ -76,6 +83,24 @@ TEST_F(PaletteMenuButtonTest, TrackingOpensItemMinus5sMenuPressedThenReleased) {
   EXPECT_FALSE(looks.back()) << "then released";
   EXPECT_FALSE(button_->IsMenuShown());
   tracker.EndTracking();
+}
+
+// The frame port by system: the Window Manager port before 10.0 (looked up by name), none on 10.0,
+// the structure port from 10.1 on.
+TEST_F(PaletteMenuButtonTest, HilitingDrawsIntoTheFramePortOfTheSystem) {
+  const struct {
+    int32_t system;
+    bool drawn;
+  } cases[] = {{0x0920, true}, {0x1000, false}, {0x1010, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.system);
+    StartOn(c.system);
+    button_->SetDrawProc(&RecordLook);
+    ZEKRect screen = button_->GetLocalRect();
+    button_->LocalToScreenRect(screen);
+    HiliteWindowMenuButton(WindowOf(0), ToMacRect(screen), true);
+    EXPECT_EQ(looks, c.drawn ? std::vector<bool>{true} : std::vector<bool>{});
+  }
 }
 
 TEST_F(PaletteMenuButtonTest, OnlyTheFrontWindowsButtonTracks) {
