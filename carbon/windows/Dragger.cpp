@@ -5,6 +5,7 @@
 
 #include <mac/MacWindows.h>
 
+#include "carbon/windows/DraggerBounds.h"
 #include "carbon/windows/DraggerScreens.h"
 #include "carbon/windows/OSStatusException.h"
 #include "carbon/windows/PaletteDefinitionData.h"
@@ -55,12 +56,6 @@ class SnapInputScope : public Tessel::NoCopy {
  private:
   DragInputUPP input_;
 };
-
-Rect BoundsOf(WindowRef window, WindowRegionCode code) {
-  Rect bounds{};
-  ThrowIfOSStatus(GetWindowBounds(window, code, &bounds));
-  return bounds;
-}
 
 // The whole group is dragged when the window is a grouped palette with others in its tab group
 // or dock; a lone tab drags its own window.
@@ -118,10 +113,10 @@ Point Dragger::NewTopLeft() const {
   const int32_t dv = dropMouse_.v - startMouse_.v;
   const ZEKDialog* dialog = FindDialogOfWindow(window_);
   if (dialog != nullptr && dialog->IsCollapsed()) {
-    const Rect structure = BoundsOf(window_, kWindowStructureRgn);
+    const Rect structure = DraggedWindowBounds(window_, kWindowStructureRgn);
     return {Saturated(structure.bottom + dv), Saturated(structure.left + dh)};
   }
-  const Rect content = BoundsOf(window_, kWindowContentRgn);
+  const Rect content = DraggedWindowBounds(window_, kWindowContentRgn);
   return {Saturated(content.top + dv), Saturated(content.left + dh)};
 }
 

@@ -3,6 +3,7 @@
 #include <mac/MacWindows.h>
 #include <mac/QuickDraw.h>
 
+#include "carbon/windows/DraggerBounds.h"
 #include "carbon/windows/OSStatusException.h"
 #include "carbon/windows/PaletteDefinitionData.h"
 #include "carbon/windows/PaletteDrop.h"
@@ -51,8 +52,7 @@ DragOutcome TabDragger::Drop(Point) {
   WindowRef target = nullptr;
   FindWindow(DropMouse(), &target);
   if (!TakesTabs(target)) return DragNowhere{};
-  Rect structure{};
-  ThrowIfOSStatus(GetWindowBounds(target, kWindowStructureRgn, &structure));
+  const Rect structure = DraggedWindowBounds(target, kWindowStructureRgn);
   const bool dock = DocksOnly(target) || DropMouse().v >= structure.bottom - kBottomBand;
   SetDropSide(dock ? DropSide::kDock : DropSide::kTab);
   return DragDroppedOn{target};

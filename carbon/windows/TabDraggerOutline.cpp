@@ -2,6 +2,7 @@
 #include <mac/MacWindows.h>
 #include <mac/QuickDraw.h>
 
+#include "carbon/windows/DraggerBounds.h"
 #include "carbon/windows/OSStatusException.h"
 #include "carbon/windows/PaletteDefinitionData.h"
 #include "carbon/windows/PaletteWindowData.h"
@@ -18,12 +19,6 @@ short Short(int value) {
 
 bool HasHeight(const Rect& r) {
   return r.bottom != r.top;
-}
-
-Rect BoundsOf(WindowRef window, WindowRegionCode code) {
-  Rect bounds{};
-  ThrowIfOSStatus(GetWindowBounds(window, code, &bounds));
-  return bounds;
 }
 
 // The window of the tab, and its tab rectangle (empty when the window has no group member there).
@@ -79,13 +74,13 @@ void RecordTab(Rect t, Rect& content, const Rect& structure) {
 
 void BuildTabDragOutline(WindowRef window, int32_t tabIndex, RgnHandle region) {
   const DraggedTab dragged = FindDraggedTab(window, tabIndex);
-  Rect structure = BoundsOf(window, kWindowStructureRgn);
+  Rect structure = DraggedWindowBounds(window, kWindowStructureRgn);
   const ZEKDialog* dialog = FindDialogOfWindow(dragged.window);
   Rect content{};
   if (dialog != nullptr && dialog->IsCollapsed()) {
     content = {structure.bottom, structure.left, structure.bottom, structure.right};
   } else {
-    content = BoundsOf(dragged.window, kWindowContentRgn);
+    content = DraggedWindowBounds(dragged.window, kWindowContentRgn);
     structure.bottom = content.bottom;
   }
   if (HasHeight(content)) structure.bottom = Short(structure.bottom + 1);

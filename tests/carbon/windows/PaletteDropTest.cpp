@@ -98,13 +98,14 @@ TEST_F(PaletteDropTest, NoMoveOrAMenuBarDropLeavesThePalette) {
 
 // The mark drawn over a target goes when the drag leaves it: its pixels are as before.
 TEST_F(PaletteDropTest, MarksLeaveTheTargetAsItWas) {
-  const sim::Image before = sim::SnapshotWindow(A());
+  sim::Image before;
   sim::Image inside;
   sim::Image docking;
   sim::Image after;
   const EventRecord event = TakePress(GripOf(B()));
   sim::Input()
       .MouseMove(At(600, 300))
+      .Call([&] { before = sim::SnapshotWindow(A()); })
       .MouseMove(MiddleOfA())
       .Call([&] { inside = sim::SnapshotWindow(A()); })
       .MouseMove(BottomBandOfA())
