@@ -29,17 +29,19 @@ void ClickAt(WindowRef window, Point local, const char* what, UInt32 modifiers) 
 }
 
 void DragFrom(WindowRef window, Point from, Point to, const char* what) {
+  DragAcross(ContentPoint(window, from.v, from.h), ContentPoint(window, to.v, to.h), what);
+}
+
+void DragAcross(Point from, Point to, const char* what) {
   std::printf("  host: drags %s\n", what);
-  sim::Input().After(kUserPause).MouseDown(ContentPoint(window, from.v, from.h));
+  sim::Input().After(kUserPause).MouseDown(from);
   for (int step = 1; step <= kDragMoves; ++step) {
     const auto along = [step](short a, short b) {
       return static_cast<short>(a + (b - a) * step / kDragMoves);
     };
-    sim::Input()
-        .After(kDragStepPause)
-        .MouseMove(ContentPoint(window, along(from.v, to.v), along(from.h, to.h)));
+    sim::Input().After(kDragStepPause).MouseMove(Point{along(from.v, to.v), along(from.h, to.h)});
   }
-  sim::Input().After(kDragStepPause).Wait(kDragStepPause).MouseUp(ContentPoint(window, to.v, to.h));
+  sim::Input().After(kDragStepPause).Wait(kDragStepPause).MouseUp(to);
 }
 
 void ClickTitled(WindowRef window, const char* title) {
@@ -78,12 +80,17 @@ std::size_t PrintAlertsSince(std::size_t first) {
   return alerts.size();
 }
 
-bool TakePicture(WindowRef window, const char* name) {
+bool WritePicture(const sim::Image& image, const char* what, const char* name) {
   const std::filesystem::path out = "out";
   const std::filesystem::path path = out / name;
   std::error_code error;
   std::filesystem::create_directories(out, error);
-  const bool ok = !error && window != nullptr && WritePng(sim::SnapshotWindow(window), path) != 0;
-  std::printf("  host: window written to %s%s\n", path.c_str(), ok ? "" : " (failed)");
+  const bool ok = !error && image.width > 0 && WritePng(image, path) != 0;
+  std::printf("  host: %s written to %s%s\n", what, path.c_str(), ok ? "" : " (failed)");
   return ok;
+}
+
+bool TakePicture(WindowRef window, const char* name) {
+  return WritePicture(window != nullptr ? sim::SnapshotWindow(window) : sim::Image{}, "window",
+                      name);
 }

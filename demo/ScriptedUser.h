@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include <mac/MacWindows.h>
+#include <sim/Snapshot.h>
 
 // Key codes the scripted user presses.
 constexpr UInt16 kReturnKey = 0x24;
@@ -24,6 +25,8 @@ void ClickAt(WindowRef window, Point local, const char* what, UInt32 modifiers =
 // Appends a drag in the window's content from one point to another after a user's pause, in
 // steps that the dialog's idle tracking each sees, and says so.
 void DragFrom(WindowRef window, Point from, Point to, const char* what);
+// The same between two global points.
+void DragAcross(Point from, Point to, const char* what);
 
 // Appends a click on the window's control with that title, after a user's pause, and says so;
 // nothing when there is none.
@@ -41,6 +44,9 @@ void AnswerNextAlertWithOK();
 
 // Prints the texts of the alerts run from the given index of the log on; the log's new length.
 std::size_t PrintAlertsSince(std::size_t first);
+
+// Writes the image to out/<name> and says so, what naming it; false when it was not written.
+bool WritePicture(const sim::Image& image, const char* what, const char* name);
 
 // Writes the window's picture to out/<name> and says so; false when it was not written.
 bool TakePicture(WindowRef window, const char* name);

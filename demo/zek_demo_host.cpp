@@ -5,7 +5,8 @@
 // play a window of the system's own toolkit; last, loads each C client module beside the dialog
 // manager and plays its preferences dialog and its toolkit window from scripted input, and the
 // toolkit preferences dialog that the reader client's dialog resource fills, and the tree
-// client's tree dialog. Each part ends with its balance report.
+// client's tree dialog, and the palettes client's palettes grouped and restored. Each part ends
+// with its balance report.
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
@@ -20,6 +21,7 @@
 #include "DialogGallery.h"
 #include "FindSession.h"
 #include "FruitSession.h"
+#include "PalettesSession.h"
 #include "PicturesSession.h"
 #include "PopupsSession.h"
 #include "PrefsSession.h"
@@ -227,11 +229,12 @@ bool RunInProcess() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 9) {
-    std::fprintf(stderr,
-                 "usage: %s <plug-in module> <preferences client> <toolkit client> <reader "
-                 "client> <find client> <tree client> <pictures client> <popups client>\n",
-                 argv[0]);
+  if (argc < 10) {
+    std::fprintf(
+        stderr,
+        "usage: %s <plug-in module> <preferences client> <toolkit client> <reader "
+        "client> <find client> <tree client> <pictures client> <popups client> <palettes client>\n",
+        argv[0]);
     return 2;
   }
   try {
@@ -255,8 +258,10 @@ int main(int argc, char** argv) {
     const bool pictures = RunPicturesSessions(argv[1], argv[7]);
     std::printf("\n\n");
     const bool popups = RunPopupsSessions(argv[1], argv[8]);
+    std::printf("\n\n");
+    const bool palettes = RunPalettesSessions(argv[1], argv[9]);
     return module && inProcess && prefs && suites && ryxPrefs && find && services && fruit &&
-                   tree && pictures && popups
+                   tree && pictures && popups && palettes
                ? 0
                : 1;
   } catch (const std::exception& e) {
