@@ -3,6 +3,7 @@
 
 #include "carbon/dialogs/MacDialog.h"
 #include "carbon/windows/PaletteCallbackCalls.h"
+#include "carbon/windows/PaletteGroupSteps.h"
 #include "carbon/windows/PaletteWindowData.h"
 #include "frame/Geometry.h"
 
@@ -41,9 +42,7 @@ void RelayoutDock(PaletteGroupLink* dockHead) {
   if (!IsPaletteStarted() || dockHead == nullptr) return;
   Rect bounds{};
   if (!CallStructureBounds(FrontWindowOfGroup(dockHead), bounds)) return;
-  const ZEKDialog* first = FindDialogByWindow(dockHead->window);
-  const bool underDockingPalette =
-      first != nullptr && ZEKDialog::IsDockablePaletteStyle(first->GetDialogStyle());
+  const bool underDockingPalette = IsDockingPalette(dockHead->window);
   int32_t left = bounds.left;
   int32_t top = bounds.top;
   WalkPaletteList(dockHead, [&](PaletteGroupLink* group) {
