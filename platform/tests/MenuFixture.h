@@ -9,8 +9,11 @@
 namespace menus_test {
 
 inline std::vector<unsigned char> Pascal(const std::string& text) {
-  std::vector<unsigned char> bytes{static_cast<unsigned char>(text.size())};
-  bytes.insert(bytes.end(), text.begin(), text.end());
+  std::vector<unsigned char> bytes;
+  bytes.reserve(text.size() + 1);
+  bytes.push_back(static_cast<unsigned char>(text.size()));
+  for (const char c : text)
+    bytes.push_back(static_cast<unsigned char>(c));
   return bytes;
 }
 
