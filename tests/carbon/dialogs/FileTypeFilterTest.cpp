@@ -15,8 +15,11 @@
 namespace {
 
 std::vector<unsigned char> Pascal(const std::string& name) {
-  std::vector<unsigned char> bytes{static_cast<unsigned char>(name.size())};
-  bytes.insert(bytes.end(), name.begin(), name.end());
+  std::vector<unsigned char> bytes;
+  bytes.reserve(name.size() + 1);
+  bytes.push_back(static_cast<unsigned char>(name.size()));
+  for (const char c : name)
+    bytes.push_back(static_cast<unsigned char>(c));
   return bytes;
 }
 
