@@ -43,12 +43,13 @@ void SetDialogOfWindowVisible(WindowRef window, bool visible) {
 }
 
 // Puts the structure's top-left at (left, top) whatever the frame: the content moves by the
-// window's own structure-to-content offset.
+// window's own structure-to-content offset. The port's bounds keep the content's place in a
+// collapsed window, whose content region is empty.
 void MovePaletteContent(WindowRef window, int16_t left, int16_t top) {
   RunPlatformCallback([&] {
     Rect structure{}, content{};
     GetWindowStructureBounds(window, structure);
-    GetWindowContentBounds(window, content);
+    ThrowIfOSStatus(GetWindowBounds(window, kWindowGlobalPortRgn, &content));
     MoveWindow(window, ZEKGeometry::ClampToShort(int32_t{left} + content.left - structure.left),
                ZEKGeometry::ClampToShort(int32_t{top} + content.top - structure.top), false);
   });

@@ -162,14 +162,11 @@ static int LeadsItsGroup(int i) {
   return saved[i].hasName && strcmp(saved[i].name, kPalettes[i].name) == 0;
 }
 
-/* A palette restored collapsed into a group takes the group off the screen and out of its tab
-   row, so the layout comes back expanded until that is mended. */
 static KXErr RestorePalette(int i) {
-  const int32_t code = saved[i].code & ~ZEK_GROUP_CODE_COLLAPSED;
-  const KXErr error =
-      suites.groups->SetDialogGroupInfo(palettes[i], saved[i].hasName ? saved[i].name : NULL, code);
-  printf("  restored %s into \"%s\" with 0x%08X%s: %d\n", kPalettes[i].name, saved[i].name,
-         (unsigned)code, code != saved[i].code ? " (expanded)" : "", (int)error);
+  const KXErr error = suites.groups->SetDialogGroupInfo(
+      palettes[i], saved[i].hasName ? saved[i].name : NULL, saved[i].code);
+  printf("  restored %s into \"%s\" with 0x%08X: %d\n", kPalettes[i].name, saved[i].name,
+         (unsigned)saved[i].code, (int)error);
   return error;
 }
 

@@ -88,6 +88,12 @@ OSStatus GetWindowBounds(WindowRef window, WindowRegionCode regionCode, Rect* gl
   OpaqueWindowPtr* record = window::VerifyWindow(window, kApi);
   if (record == nullptr) return errInvalidWindowRef;
   if (!core::Given(globalBounds, kApi)) return paramErr;
+  // The content and port keep their place when empty (a collapsed window), which a region's
+  // bounds would lose.
+  if (regionCode == kWindowContentRgn || regionCode == kWindowGlobalPortRgn) {
+    *globalBounds = record->content;
+    return noErr;
+  }
   const std::optional<MacRegion> region = window::Region(*record, regionCode);
   if (!region) return errWindowRegionCodeInvalid;
   *globalBounds = region->bounds;

@@ -72,6 +72,23 @@ TEST_F(PalettePlatformCallbacksTest, MovesPutTheStructuresTopLeftOnThePoint) {
   Block().getWindowStructureBounds(WindowOf(0), nullptr);
 }
 
+// A collapsed palette's content region is empty; the move still keeps the frame's offset, so a
+// palette restored collapsed into a group stays on the screen.
+TEST_F(PalettePlatformCallbacksTest, ACollapsedPaletteMovesByItsFramesOffset) {
+  StartWith();
+  MakePalettes({kResizableTabbedPaletteStyle, kTabbedPaletteStyle});
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    ZEKRect collapsed = Palette(i)->GetLocalRect();
+    collapsed.bottom = collapsed.top;
+    Palette(i)->SetLocalRect(collapsed);
+    ASSERT_TRUE(Palette(i)->IsCollapsed());
+    Block().movePaletteContent(WindowOf(i), 200, 150);
+    EXPECT_EQ(Structure(i).left, 200);
+    EXPECT_EQ(Structure(i).top, 150);
+  }
+}
+
 TEST_F(PalettePlatformCallbacksTest, VisibilityAndActivationGoThroughTheWindowsDialog) {
   StartWith();
   MakePalettes({5, 5});
