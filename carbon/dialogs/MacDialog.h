@@ -35,6 +35,8 @@ class MacDialog : public ZEKDialog {
   void ScreenToLocalPoint(ZEKPoint& point) const override;
   void Invalidate() override;
   void InvalidateRect(const ZEKRect& rect) override;
+  // Not while hidden: showing the window invalidates it whole.
+  bool KeepsInvalidation() const override;
   void Update() override;
   void SetText(const ZEKString& text) override;
   void Enable(bool enable) override;

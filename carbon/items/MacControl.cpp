@@ -108,7 +108,7 @@ void MacControl::UseSmallSizeForSmallFont() {
 
 void MacControl::SetText(const ZEKString& text) {
   if (!(text != GetText())) return;
-  const ItemDrawingState state(*this);
+  const ShownItemDrawingState state(*this);
   ZEKEdgeItem::SetText(text);
   if (control_ == nullptr) return;
   ZEKString title;
