@@ -109,10 +109,15 @@ OSStatus HandleWindowEvent(MacDialog& dialog, EventRef event) {
     case kEventWindowZoom:
       dialog.SendNotify(kZoomHitNotifier);
       return noErr;
-    case kEventWindowDrawContent:
-      // The standard handler draws the controls after this.
-      target->Redraw();
-      return eventNotHandledErr;
+    case kEventWindowDrawContent: {
+      // The standard handler draws the controls after this, unless the items drew them.
+      auto* platformDialog = dynamic_cast<MacDialog*>(target);
+      if (platformDialog == nullptr) {
+        target->Redraw();
+        return eventNotHandledErr;
+      }
+      return Answer(platformDialog->DrawContent());
+    }
     case kEventWindowClickResizeRgn:
     case kEventWindowClickContentRgn:
       return DispatchClick(event);

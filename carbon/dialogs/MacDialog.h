@@ -90,6 +90,9 @@ class MacDialog : public ZEKDialog {
   void InvalidateWindowRect(const Rect& rect);
   void ValidateRect(const Rect& rect);
   bool IsUpdating() const { return inUpdate_; }
+  // Draws the content for the platform's update of the window; true when the default drawing
+  // drew the items, controls included, so the controls need no drawing of their own after it.
+  bool DrawContent();
   ZEKItem* GetResizeItem() const { return resizeItem_; }
 
   // Events the dispatcher hands over: a mouse-down in the frame (close, zoom, drag, the palette
@@ -165,6 +168,8 @@ class MacDialog : public ZEKDialog {
   bool inUpdate_ = false;
   // Set while the dialog draws, in an update of its own or of the platform.
   bool redrawing_ = false;
+  // Set when the default drawing visits the items.
+  bool itemsDrawn_ = false;
   bool buttonKeysEnabled_ = false;
   // App-modal loops running for the window now.
   int32_t appModalRuns_ = 0;

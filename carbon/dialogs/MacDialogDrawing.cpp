@@ -67,6 +67,13 @@ void MacDialog::Redraw() {
   Draw(&drawer);
 }
 
+bool MacDialog::DrawContent() {
+  const ZEKSpace::CallbackTarget* handle = GetRef();
+  itemsDrawn_ = false;
+  Redraw();
+  return IsAlive(handle) && itemsDrawn_;
+}
+
 void MacDialog::Invalidate() {
   if (IsUpdateEnabled() && GetWindowRef() != nullptr) InvalidateRect(GetLocalRect());
 }
@@ -139,6 +146,7 @@ void MacDialog::DefaultDraw(ZEKDrawer* drawer) {
   Rect visibleBounds;
   GetRegionBounds(visible.Get(), &visibleBounds);
   const ZEKSpace::CallbackTarget* handle = GetRef();
+  itemsDrawn_ = true;
   ZEKItemList& items = GetItemList();
   // Last to first, by index: the list's cursor stays where the caller left it.
   for (int32_t i = items.Count() - 1; i >= 0; --i) {
