@@ -109,15 +109,14 @@ OSStatus HandleWindowEvent(MacDialog& dialog, EventRef event) {
     case kEventWindowZoom:
       dialog.SendNotify(kZoomHitNotifier);
       return noErr;
-    case kEventWindowDrawContent: {
-      // The standard handler draws the controls after this, unless the items drew them.
-      auto* platformDialog = dynamic_cast<MacDialog*>(target);
-      if (platformDialog == nullptr) {
+    case kEventWindowDrawContent:
+      // The standard handler draws the controls after this.
+      if (auto* platformDialog = dynamic_cast<MacDialog*>(target)) {
+        platformDialog->DrawContent();
+      } else {
         target->Redraw();
-        return eventNotHandledErr;
       }
-      return Answer(platformDialog->DrawContent());
-    }
+      return eventNotHandledErr;
     case kEventWindowClickResizeRgn:
     case kEventWindowClickContentRgn:
       return DispatchClick(event);

@@ -15,9 +15,9 @@
 #include "carbon/windows/PortSaver.h"
 #include "carbon/windows/RegionHolder.h"
 #include "carbon/windows/UpdateScope.h"
+#include "frame/Geometry.h"
 #include "handles/LiveHandles.h"
 #include "handles/Verify.h"
-#include "frame/Geometry.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/drawing/ZEKDrawer.h"
 
@@ -67,11 +67,9 @@ void MacDialog::Redraw() {
   Draw(&drawer);
 }
 
-bool MacDialog::DrawContent() {
-  const ZEKSpace::CallbackTarget* handle = GetRef();
-  itemsDrawn_ = false;
+void MacDialog::DrawContent() {
+  const UpdatingFlag drawing(*this, drawingContent_);
   Redraw();
-  return IsAlive(handle) && itemsDrawn_;
 }
 
 void MacDialog::Invalidate() {
@@ -146,7 +144,6 @@ void MacDialog::DefaultDraw(ZEKDrawer* drawer) {
   Rect visibleBounds;
   GetRegionBounds(visible.Get(), &visibleBounds);
   const ZEKSpace::CallbackTarget* handle = GetRef();
-  itemsDrawn_ = true;
   ZEKItemList& items = GetItemList();
   // Last to first, by index: the list's cursor stays where the caller left it.
   for (int32_t i = items.Count() - 1; i >= 0; --i) {
