@@ -141,10 +141,15 @@ uint32_t Decode(const uint8_t* p, int x, int depth) {
 // are a byte swap the compiler vectorises.
 void DecodeRun(const uint8_t* row, int from, int to, int depth, uint32_t* out) {
   switch (depth) {
-    case 32:
-      for (const uint8_t* p = row + long{from} * 4; from < to; ++from, p += 4)
-        *out++ = uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    case 32: {
+      const uint8_t* p = row + long{from} * 4;
+      const int count = to - from;
+      for (int i = 0; i < count; ++i) {
+        out[i] = uint32_t(p[4 * i]) << 24 | uint32_t(p[4 * i + 1]) << 16 |
+                 uint32_t(p[4 * i + 2]) << 8 | p[4 * i + 3];
+      }
       return;
+    }
     case 16:
       for (const uint8_t* p = row + long{from} * 2; from < to; ++from, p += 2)
         *out++ = Unpack555(static_cast<uint16_t>(p[0] << 8 | p[1]));
