@@ -49,6 +49,8 @@ class GridHost : public Tessel::NoCopy {
       state.SkipWithError(("no dialog: " + std::to_string(e.Code())).c_str());
       return nullptr;
     }
+    // A dialog shows itself once made; the grid is built while it is hidden.
+    dialog->Show(false);
     const auto rows = static_cast<int16_t>((count + kColumns - 1) / kColumns);
     dialog->Size(kColumns * kButtonWidth, static_cast<int16_t>(rows * kButtonHeight));
     for (int32_t i = 0; i < count; ++i) {
