@@ -67,6 +67,11 @@ void MacDialog::Redraw() {
   Draw(&drawer);
 }
 
+void MacDialog::DrawContent() {
+  const UpdatingFlag drawing(*this, drawingContent_);
+  Redraw();
+}
+
 void MacDialog::Invalidate() {
   if (IsUpdateEnabled() && GetWindowRef() != nullptr) InvalidateRect(GetLocalRect());
 }

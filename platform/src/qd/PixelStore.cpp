@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -137,6 +138,79 @@ uint32_t Decode(const uint8_t* p, int x, int depth) {
   }
 }
 
+// Where the processor has them, 32-byte vectors read out eight pixels at once.
+#if defined(__x86_64__)
+#define ZEK_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define ZEK_WIDE_VECTORS
+#endif
+
+// Runs of count 32-bit pixels in rows of the given strides, their bytes A, R, G, B turned into
+// 0xAARRGGBB words: where words are little-endian, each word's bytes reversed, 32 bytes at a time.
+ZEK_WIDE_VECTORS void SwapWords(const uint8_t* from, long fromStride, int count, int rows,
+                                uint32_t* to, std::ptrdiff_t toStride) {
+  for (; rows > 0; --rows, from += fromStride, to += toStride) {
+    int i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      using Bytes = uint8_t __attribute__((vector_size(32)));
+      constexpr int kWords = sizeof(Bytes) / 4;
+      for (; i + kWords <= count; i += kWords) {
+        Bytes bytes;
+        std::memcpy(&bytes, from + 4 * i, sizeof bytes);
+        bytes = __builtin_shufflevector(bytes, bytes, 3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14,
+                                        13, 12, 19, 18, 17, 16, 23, 22, 21, 20, 27, 26, 25, 24, 31,
+                                        30, 29, 28);
+        std::memcpy(to + i, &bytes, sizeof bytes);
+      }
+    }
+    for (; i < count; ++i) {
+      const uint8_t* p = from + 4 * i;
+      to[i] = uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    }
+  }
+}
+
+// Columns [from, to) of a tile's row below 32 bits a pixel, as Decode reads each one.
+void DecodeRun(const uint8_t* row, int from, int to, int depth, uint32_t* out) {
+  switch (depth) {
+    case 16:
+      for (const uint8_t* p = row + long{from} * 2; from < to; ++from, p += 2)
+        *out++ = Unpack555(static_cast<uint16_t>(p[0] << 8 | p[1]));
+      return;
+    case 8: {
+      static const std::array<uint32_t, 256> colors = [] {
+        std::array<uint32_t, 256> table{};
+        for (std::size_t i = 0; i < table.size(); ++i)
+          table[i] = PaletteColor(static_cast<uint8_t>(i));
+        return table;
+      }();
+      for (; from < to; ++from)
+        *out++ = colors[row[from]];
+      return;
+    }
+    default:
+      for (; from < to; ++from)
+        *out++ = Decode(row + from / 8, from, depth);
+      return;
+  }
+}
+
+// Columns [from, to) of untouched tiles of one unit: it holds 32 / depth pixels from each tile's
+// first column on, so each pixel past the first of them repeats the one that many before.
+ZEK_WIDE_VECTORS void RepeatUnit(const std::array<uint8_t, 4>& unit, int from, int to, int depth,
+                                 uint32_t* out) {
+  const int period = 32 / depth;
+  const int first = std::min(to, from + period);
+  for (int x = from; x < first; ++x)
+    *out++ = Decode(unit.data() + long{x} * depth / 8 % 4, x, depth);
+  if (period == 1) {
+    std::fill_n(out, to - first, out[-1]);
+    return;
+  }
+  for (int x = first; x < to; ++x, ++out)
+    *out = out[-period];
+}
+
 // The four bytes that a run of pixels in one colour repeats.
 std::array<uint8_t, 4> Encode(uint32_t argb, int depth) {
   switch (depth) {
@@ -267,6 +341,55 @@ void PixelStore::Set(int x, int y, uint32_t argb) {
   const Unit unit = Encode(argb, depth_);
   if (tile.bytes == nullptr && tile.unit == unit) return;
   FillRows(Writable(tile), x, x + 1, y, y + 1, unit);
+}
+
+// A band of rows in one row of tiles at a time, tile after tile down the band, so each tile's
+// bytes are read in order.
+void PixelStore::ReadBox(int left, int top, int right, int bottom, uint32_t* out) const {
+  const int width = std::max(right - left, 0);
+  const int inLeft = std::clamp(left, 0, width_);
+  const int inRight = std::clamp(right, inLeft, width_);
+  const auto rowAt = [&](int y) { return out + static_cast<std::ptrdiff_t>(y - top) * width; };
+  for (int y = top; y < bottom;) {
+    if (y < 0 || y >= height_ || inLeft >= inRight) {
+      std::fill_n(rowAt(y), width, 0u);
+      ++y;
+      continue;
+    }
+    const int bandBottom = std::min({bottom, height_, NextTileEdge(y)});
+    const Tile* tiles = tiles_.data() + static_cast<std::size_t>(y >> kTileShift) * tilesAcross_;
+    for (int x = inLeft; x < inRight;) {
+      const Tile& tile = tiles[x >> kTileShift];
+      int end = std::min(inRight, NextTileEdge(x));
+      if (tile.bytes != nullptr) {
+        const int from = x & kTileMask;
+        const uint8_t* first = tile.bytes + (y & kTileMask) * stride_;
+        if (depth_ == 32) {
+          SwapWords(first + long{from} * 4, stride_, end - x, bandBottom - y, rowAt(y) + (x - left),
+                    width);
+        } else {
+          for (int row = y; row < bandBottom; ++row) {
+            DecodeRun(first + (row - y) * stride_, from, from + (end - x), depth_,
+                      rowAt(row) + (x - left));
+          }
+        }
+      } else {
+        // Untouched neighbours of the same unit go on with its pixels.
+        while (end < inRight && tiles[end >> kTileShift].bytes == nullptr &&
+               tiles[end >> kTileShift].unit == tile.unit) {
+          end = std::min(inRight, NextTileEdge(end));
+        }
+        for (int row = y; row < bandBottom; ++row)
+          RepeatUnit(tile.unit, x, end, depth_, rowAt(row) + (x - left));
+      }
+      x = end;
+    }
+    for (int row = y; row < bandBottom; ++row) {
+      std::fill_n(rowAt(row), inLeft - left, 0u);
+      std::fill_n(rowAt(row) + (inRight - left), right - inRight, 0u);
+    }
+    y = bandBottom;
+  }
 }
 
 void PixelStore::FillSpan(int y, int left, int right, uint32_t argb) {
