@@ -1,0 +1,162 @@
+#include "OurSide.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <DialogStyles.h>
+#include <sim/Events.h>
+#include <sim/Windows.h>
+#include <zek/ZEKDialogSuite.h>
+#include <zek/ZEKItemSuite.h>
+#include <zek/ZEKNotifierSuite.h>
+
+#include "GridLayout.h"
+#include "bench/support/HostedClient.h"
+
+namespace peers {
+namespace {
+
+constexpr int32_t kDialogVersion = 9;
+constexpr int32_t kItemVersion = 10;
+constexpr int32_t kNotifierVersion = 2;
+constexpr int32_t kButtonID = 1;
+constexpr const char* kUserChanged = "ZEK User Changed Notifier";
+
+const char* TypeName(ItemKind kind) {
+  return kind == ItemKind::kPushButton ? "ZEK Text Push Button Type" : "ZEK Text Check Box Type";
+}
+
+// What the clicked button's notify procedure counts with; a procedure of a C table gets no
+// context of its own.
+struct ClickTally {
+  const ZEKNotifierSuite2* notifiers = nullptr;
+  int64_t handled = 0;
+};
+ClickTally* activeTally = nullptr;
+
+void CountClick(ZEKItemRef, ZEKNotifierRef notifier) {
+  if (activeTally->notifiers->IsNotifierType(notifier, kUserChanged)) ++activeTally->handled;
+}
+
+sim::WorldConfig QuietWorld() {
+  sim::WorldConfig config;
+  config.keepTombstones = false;  // memory stays flat over many dialogs
+  return config;
+}
+
+class OurSide : public PeerSide {
+ public:
+  OurSide() : hosted_({}, QuietWorld()) {
+    dialogs_ = hosted_.Acquire<ZEKDialogSuite9>(ZEK_DIALOG_SUITE, kDialogVersion);
+    items_ = hosted_.Acquire<ZEKItemSuite10>(ZEK_ITEM_SUITE, kItemVersion);
+    notifiers_ = hosted_.Acquire<ZEKNotifierSuite2>(ZEK_NOTIFIER_SUITE, kNotifierVersion);
+    if (dialogs_ == nullptr || items_ == nullptr || notifiers_ == nullptr)
+      throw std::runtime_error("the host refused a suite");
+  }
+  ~OurSide() override {
+    hosted_.Release(ZEK_NOTIFIER_SUITE, kNotifierVersion);
+    hosted_.Release(ZEK_ITEM_SUITE, kItemVersion);
+    hosted_.Release(ZEK_DIALOG_SUITE, kDialogVersion);
+  }
+
+  Nanos BuildAndDestroy(ItemKind kind, int count) override {
+    const auto start = std::chrono::steady_clock::now();
+    dialogs_->Destroy(BuildGrid(kind, count));
+    return std::chrono::steady_clock::now() - start;
+  }
+
+  Nanos ShowDrawRead(ItemKind kind, int count) override {
+    const ZEKDialogRef dialog = BuildGrid(kind, count);
+    const auto start = std::chrono::steady_clock::now();
+    dialogs_->Show(dialog, 1);
+    sim::PumpUntilIdle();
+    const sim::Image image = sim::SnapshotWindow(dialogs_->GetWindowRef(dialog));
+    ReadOut(image.argb.data(), image.argb.size());
+    const auto time = std::chrono::steady_clock::now() - start;
+    dialogs_->Destroy(dialog);
+    sim::PumpUntilIdle();
+    return time;
+  }
+
+ private:
+  // A hidden document dialog sized to the grid, with its items titled.
+  ZEKDialogRef BuildGrid(ItemKind kind, int count) {
+    const GridLayout grid(count);
+    const ZEKDialogRef dialog =
+        dialogs_->Create(hosted_.Client(), "Peers", 0, kDocumentStyle, nullptr, 0, 0);
+    dialogs_->SetText(dialog, "Peers");
+    dialogs_->Size(dialog, grid.Width(), grid.Height());
+    for (int i = 0; i < count; ++i) {
+      const CellRect cell = grid.Cell(i);
+      const ZEKRect bounds{static_cast<int16_t>(cell.top), static_cast<int16_t>(cell.left),
+                           static_cast<int16_t>(cell.top + cell.height),
+                           static_cast<int16_t>(cell.left + cell.width)};
+      const ZEKItemRef item =
+          dialogs_->CreateItem(dialog, i + 1, TypeName(kind), &bounds, nullptr, 0, 0);
+      items_->SetText(item, GridLayout::Title(kind, i).c_str());
+    }
+    return dialog;
+  }
+
+  // A small dialog with one push button, clicked by the script; a modal run ends once the script
+  // has played every click.
+  ClickRun Click(const ClickPlan& plan) override {
+    const bool modal = plan.modal;
+    const ZEKDialogRef dialog = dialogs_->Create(
+        hosted_.Client(), "Clicks", 0, modal ? kModalStyle : kDocumentStyle, nullptr, 0, 0);
+    dialogs_->Size(dialog, 200, 100);
+    const ZEKRect bounds{40, 60, 60, 140};
+    const ZEKItemRef button = dialogs_->CreateItem(
+        dialog, kButtonID, TypeName(ItemKind::kPushButton), &bounds, nullptr, 0, 0);
+    items_->SetText(button, "Click");
+    ClickTally tally{notifiers_};
+    activeTally = &tally;
+    items_->SetNotifyProc(button, &CountClick);
+    ClickRun run;
+    if (modal) {
+      const auto start = std::chrono::steady_clock::now();
+      sim::Input().Call([&] {
+        ScriptClicks(button, plan);
+        sim::Input().Call([&] { dialogs_->EndModal(dialog, kButtonID, 1); });
+      });
+      dialogs_->RunModal(dialog);
+      run.time = std::chrono::steady_clock::now() - start;
+    } else {
+      dialogs_->Show(dialog, 1);
+      sim::PumpUntilIdle();
+      const auto start = std::chrono::steady_clock::now();
+      ScriptClicks(button, plan);
+      sim::PumpUntilIdle();
+      run.time = std::chrono::steady_clock::now() - start;
+    }
+    run.handled = tally.handled;
+    activeTally = nullptr;
+    dialogs_->Destroy(dialog);
+    sim::PumpUntilIdle();
+    return run;
+  }
+
+  // Clicks at the item's centre, the release a tick after the press.
+  void ScriptClicks(ZEKItemRef item, const ClickPlan& plan) {
+    ZEKRect r{};
+    items_->GetBoundsRect(item, &r);
+    ZEKPoint point{static_cast<int16_t>((r.top + r.bottom) / 2),
+                   static_cast<int16_t>((r.left + r.right) / 2)};
+    dialogs_->LocalToScreenPoint(items_->GetDialog(item), &point);
+    for (int i = 0; i < plan.clicks; ++i)
+      sim::Input().After(plan.pauseMs).Click({point.v, point.h});
+  }
+
+  bench_support::HostedClient hosted_;
+  const ZEKDialogSuite9* dialogs_ = nullptr;
+  const ZEKItemSuite10* items_ = nullptr;
+  const ZEKNotifierSuite2* notifiers_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<PeerSide> MakeOurSide() {
+  return std::make_unique<OurSide>();
+}
+
+}  // namespace peers
