@@ -61,7 +61,9 @@ class OurSide : public PeerSide {
 
   Nanos BuildAndDestroy(ItemKind kind, int count) override {
     const auto start = std::chrono::steady_clock::now();
-    dialogs_->Destroy(BuildGrid(kind, count));
+    const ZEKDialogRef dialog = BuildGrid(kind, count);
+    sim::PumpUntilIdle();
+    dialogs_->Destroy(dialog);
     return std::chrono::steady_clock::now() - start;
   }
 

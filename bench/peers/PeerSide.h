@@ -30,7 +30,9 @@ struct ClickRun {
 class PeerSide {
  public:
   virtual ~PeerSide() = default;
-  // Builds a dialog of count titled items in a grid, then destroys it: all timed.
+  // Builds a hidden dialog of count titled items in a grid, lets the event loop handle what that
+  // queued, then destroys it: all timed. (Without the loop Qt's destruction of children with
+  // posted events left grows with the square of their number, which no application sees.)
   virtual Nanos BuildAndDestroy(ItemKind kind, int count) = 0;
   // Shows a built dialog, draws it once into pixels and reads them out: only that is timed.
   virtual Nanos ShowDrawRead(ItemKind kind, int count) = 0;

@@ -26,7 +26,9 @@ class QtSide : public PeerSide {
 
   Nanos BuildAndDestroy(ItemKind kind, int count) override {
     const auto start = std::chrono::steady_clock::now();
-    delete BuildGrid(kind, count);
+    QDialog* dialog = BuildGrid(kind, count);
+    QApplication::processEvents();
+    delete dialog;
     return std::chrono::steady_clock::now() - start;
   }
 
