@@ -1,5 +1,6 @@
 #include "OurSide.h"
 
+#include <iostream>
 #include <stdexcept>
 #include <string>
 
@@ -53,10 +54,13 @@ class OurSide : public PeerSide {
     if (dialogs_ == nullptr || items_ == nullptr || notifiers_ == nullptr)
       throw std::runtime_error("the host refused a suite");
   }
+  // A misuse of the platform or an unbalanced host would make the times meaningless: it is told.
   ~OurSide() override {
     hosted_.Release(ZEK_NOTIFIER_SUITE, kNotifierVersion);
     hosted_.Release(ZEK_ITEM_SUITE, kItemVersion);
     hosted_.Release(ZEK_DIALOG_SUITE, kDialogVersion);
+    if (const std::string failure = hosted_.ShutDown(); !failure.empty())
+      std::cerr << "our side: " << failure << "\n";
   }
 
   Nanos BuildAndDestroy(ItemKind kind, int count) override {
@@ -138,15 +142,18 @@ class OurSide : public PeerSide {
     return run;
   }
 
-  // Clicks at the item's centre, the release a tick after the press.
+  // Clicks at the item's centre, the release a tick after the press and the next press after the
+  // plan's pause (a tick when it has none).
   void ScriptClicks(ZEKItemRef item, const ClickPlan& plan) {
     ZEKRect r{};
     items_->GetBoundsRect(item, &r);
     ZEKPoint point{static_cast<int16_t>((r.top + r.bottom) / 2),
                    static_cast<int16_t>((r.left + r.right) / 2)};
     dialogs_->LocalToScreenPoint(items_->GetDialog(item), &point);
-    for (int i = 0; i < plan.clicks; ++i)
-      sim::Input().After(plan.pauseMs).Click({point.v, point.h});
+    for (int i = 0; i < plan.clicks; ++i) {
+      if (plan.pauseMs > 0) sim::Input().After(plan.pauseMs);
+      sim::Input().Click({point.v, point.h});
+    }
   }
 
   bench_support::HostedClient hosted_;

@@ -14,7 +14,7 @@ enum class ItemKind { kPushButton, kCheckBox };
 
 // Clicks on one push button of a shown dialog, modeless or inside a modal run of the dialog that
 // ends after the last click. The script of the system's side pauses between a release and the
-// next press (Qt's events are sent back to back: it has no clock to follow).
+// next press, a tick when pauseMs is 0 (Qt's events are sent back to back: it has no clock).
 struct ClickPlan {
   int clicks = 0;
   bool modal = false;
