@@ -1,4 +1,5 @@
-// The grid both sides place their items in: square, cells of one button's size, titles numbered.
+// Where both sides place their items: a square grid of cells of one button's size with numbered
+// titles, and the one button of the click rows.
 #pragma once
 
 #include <cmath>
@@ -11,6 +12,11 @@ namespace peers {
 struct CellRect {
   int left, top, width, height;
 };
+
+// The dialog of the click rows and its one push button.
+inline constexpr int kClickDialogWidth = 200;
+inline constexpr int kClickDialogHeight = 100;
+inline constexpr CellRect kClickButton{60, 40, 80, 20};
 
 class GridLayout {
  public:

@@ -39,6 +39,12 @@ void CountClick(ZEKItemRef, ZEKNotifierRef notifier) {
   if (activeTally->notifiers->IsNotifierType(notifier, kUserChanged)) ++activeTally->handled;
 }
 
+ZEKRect BoundsOf(const CellRect& cell) {
+  return {static_cast<int16_t>(cell.top), static_cast<int16_t>(cell.left),
+          static_cast<int16_t>(cell.top + cell.height),
+          static_cast<int16_t>(cell.left + cell.width)};
+}
+
 sim::WorldConfig QuietWorld() {
   sim::WorldConfig config;
   config.keepTombstones = false;  // memory stays flat over many dialogs
@@ -93,10 +99,7 @@ class OurSide : public PeerSide {
     dialogs_->SetText(dialog, "Peers");
     dialogs_->Size(dialog, grid.Width(), grid.Height());
     for (int i = 0; i < count; ++i) {
-      const CellRect cell = grid.Cell(i);
-      const ZEKRect bounds{static_cast<int16_t>(cell.top), static_cast<int16_t>(cell.left),
-                           static_cast<int16_t>(cell.top + cell.height),
-                           static_cast<int16_t>(cell.left + cell.width)};
+      const ZEKRect bounds = BoundsOf(grid.Cell(i));
       const ZEKItemRef item =
           dialogs_->CreateItem(dialog, i + 1, TypeName(kind), &bounds, nullptr, 0, 0);
       items_->SetText(item, GridLayout::Title(kind, i).c_str());
@@ -110,8 +113,8 @@ class OurSide : public PeerSide {
     const bool modal = plan.modal;
     const ZEKDialogRef dialog = dialogs_->Create(
         hosted_.Client(), "Clicks", 0, modal ? kModalStyle : kDocumentStyle, nullptr, 0, 0);
-    dialogs_->Size(dialog, 200, 100);
-    const ZEKRect bounds{40, 60, 60, 140};
+    dialogs_->Size(dialog, kClickDialogWidth, kClickDialogHeight);
+    const ZEKRect bounds = BoundsOf(kClickButton);
     const ZEKItemRef button = dialogs_->CreateItem(
         dialog, kButtonID, TypeName(ItemKind::kPushButton), &bounds, nullptr, 0, 0);
     items_->SetText(button, "Click");

@@ -21,7 +21,7 @@ constexpr int kMemoryCount = 10000;
 
 // Fewer repetitions where one takes long; odd, so the median is one repetition's time.
 int Repetitions(int count) {
-  return count >= 10000 ? 7 : count >= 1000 ? 21 : 41;
+  return count >= 10000 ? 9 : count >= 1000 ? 21 : 41;
 }
 
 const char* KindName(ItemKind kind) {

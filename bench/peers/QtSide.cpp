@@ -91,9 +91,10 @@ class QtSide : public PeerSide {
   }
 
   static QPushButton* ClickTarget(QDialog& dialog) {
-    dialog.resize(200, 100);
+    dialog.resize(kClickDialogWidth, kClickDialogHeight);
     auto* button = new QPushButton(QStringLiteral("Click"), &dialog);
-    button->setGeometry(60, 40, 80, 20);
+    button->setGeometry(kClickButton.left, kClickButton.top, kClickButton.width,
+                        kClickButton.height);
     return button;
   }
 
