@@ -111,7 +111,11 @@ OSStatus HandleWindowEvent(MacDialog& dialog, EventRef event) {
       return noErr;
     case kEventWindowDrawContent:
       // The standard handler draws the controls after this.
-      target->Redraw();
+      if (auto* platformDialog = dynamic_cast<MacDialog*>(target)) {
+        platformDialog->DrawContent();
+      } else {
+        target->Redraw();
+      }
       return eventNotHandledErr;
     case kEventWindowClickResizeRgn:
     case kEventWindowClickContentRgn:

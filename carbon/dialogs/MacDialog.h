@@ -35,6 +35,8 @@ class MacDialog : public ZEKDialog {
   void ScreenToLocalPoint(ZEKPoint& point) const override;
   void Invalidate() override;
   void InvalidateRect(const ZEKRect& rect) override;
+  // Not while hidden: showing the window invalidates it whole.
+  bool KeepsInvalidation() const override;
   void Update() override;
   void SetText(const ZEKString& text) override;
   void Enable(bool enable) override;
@@ -90,6 +92,10 @@ class MacDialog : public ZEKDialog {
   void InvalidateWindowRect(const Rect& rect);
   void ValidateRect(const Rect& rect);
   bool IsUpdating() const { return inUpdate_; }
+  // Draws the content for the platform's update of the window, which draws the controls after
+  // it; meanwhile the items leave their controls to that.
+  void DrawContent();
+  bool IsDrawingContent() const { return drawingContent_; }
   ZEKItem* GetResizeItem() const { return resizeItem_; }
 
   // Events the dispatcher hands over: a mouse-down in the frame (close, zoom, drag, the palette
@@ -165,6 +171,7 @@ class MacDialog : public ZEKDialog {
   bool inUpdate_ = false;
   // Set while the dialog draws, in an update of its own or of the platform.
   bool redrawing_ = false;
+  bool drawingContent_ = false;
   bool buttonKeysEnabled_ = false;
   // App-modal loops running for the window now.
   int32_t appModalRuns_ = 0;

@@ -15,9 +15,9 @@
 #include "carbon/windows/PortSaver.h"
 #include "carbon/windows/RegionHolder.h"
 #include "carbon/windows/UpdateScope.h"
+#include "frame/Geometry.h"
 #include "handles/LiveHandles.h"
 #include "handles/Verify.h"
-#include "frame/Geometry.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/drawing/ZEKDrawer.h"
 
@@ -67,12 +67,21 @@ void MacDialog::Redraw() {
   Draw(&drawer);
 }
 
+void MacDialog::DrawContent() {
+  const UpdatingFlag drawing(*this, drawingContent_);
+  Redraw();
+}
+
 void MacDialog::Invalidate() {
   if (IsUpdateEnabled() && GetWindowRef() != nullptr) InvalidateRect(GetLocalRect());
 }
 
+bool MacDialog::KeepsInvalidation() const {
+  return IsUpdateEnabled() && IsVisible();
+}
+
 void MacDialog::InvalidateRect(const ZEKRect& rect) {
-  if (!IsUpdateEnabled() || !IsVisible()) return;
+  if (!KeepsInvalidation()) return;
   const Rect bounds = ToMacRect(rect);
   InvalWindowRect(GetWindowRef(), &bounds);
 }

@@ -7,6 +7,7 @@
 #include <mac/MacErrors.h>
 #include <mac/MacWindows.h>
 
+#include "carbon/dialogs/MacDialog.h"
 #include "carbon/drawing/MacColors.h"
 #include "carbon/drawing/MacDrawer.h"
 #include "carbon/drawing/MacFonts.h"
@@ -34,6 +35,12 @@ namespace {
 constexpr KXErr kNoControl = kx::FourCCErr("!MEM");
 constexpr uint32_t kMouseDownMask = 1u << TrackerAction::kMouseDown;
 constexpr uint32_t kDialogBackground = ItemBackground::kThemeDialogBackground;
+
+// The platform's update of the dialog's window draws every control after the items.
+bool PlatformDrawsControls(const ZEKItem& item) {
+  const auto* dialog = dynamic_cast<const MacDialog*>(item.GetParentDialog());
+  return dialog != nullptr && dialog->IsDrawingContent();
+}
 
 // Controls hold 16 bits; larger values wrap as the platform's 16-bit calls do.
 SInt16 To16Bits(int32_t value) {
@@ -108,7 +115,7 @@ void MacControl::UseSmallSizeForSmallFont() {
 
 void MacControl::SetText(const ZEKString& text) {
   if (!(text != GetText())) return;
-  const ItemDrawingState state(*this);
+  const ShownItemDrawingState state(*this);
   ZEKEdgeItem::SetText(text);
   if (control_ == nullptr) return;
   ZEKString title;
@@ -244,6 +251,7 @@ void MacControl::DefaultDraw(ZEKDrawer* target) {
   }
   target->SetColor(kDialogBackground);
   if (control_ == nullptr) return;
+  if (PlatformDrawsControls(*this)) return;
   const ItemDrawingState state(*this);
   const ItemBackground background(kDialogBackground);
   Draw1Control(control_);

@@ -55,11 +55,12 @@ void ZEKEdgeItem::Invalidate() {
 void ZEKEdgeItem::InvalidateRect(const ZEKRect& rect) {
   ZEKDialog* dialog = InvalidatingDialog();
   if (dialog == nullptr) return;
+  needsUpdate_ = true;
+  if (!dialog->KeepsInvalidation()) return;
   ZEKRect inDialog = rect;
   LocalToScreenRect(inDialog);
   dialog->ScreenToLocalRect(inDialog);
   dialog->InvalidateRect(inDialog);
-  needsUpdate_ = true;
 }
 
 void ZEKEdgeItem::Update() {

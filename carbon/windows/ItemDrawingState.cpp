@@ -22,6 +22,12 @@ ItemDrawingState::ItemDrawingState(const ZEKItem& item) {
   UseZEKFont(item.GetFont(), item.IsRomanInputForced(), item.GetText());
 }
 
+ShownItemDrawingState::ShownItemDrawingState(const ZEKItem& item) {
+  WindowRef window = item.GetWindowRef();
+  const bool hidden = window != nullptr && IsValidWindowPtr(window) && !IsWindowVisible(window);
+  if (!hidden || CurrentPort() == nullptr) state_.emplace(item);
+}
+
 ItemDrawingState::~ItemDrawingState() {
   if (windowPort_ != nullptr) SetPort(windowPort_);
   // Without any port there is nothing to put back.

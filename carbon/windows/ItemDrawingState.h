@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <mac/QuickDraw.h>
 
@@ -26,6 +27,18 @@ class ItemDrawingState : public Tessel::NoCopy {
   int16_t font_ = 0;
   uint8_t face_ = 0;
   int16_t size_ = 0;
+};
+
+// The state for an operation whose use of the port is only to draw: nothing is drawn into a hidden
+// window, so for an item there none is set up or put back. With no port current, or a window that
+// is not live, the full state is kept all the same (it leaves the window's port current, or reports
+// the window).
+class ShownItemDrawingState : public Tessel::NoCopy {
+ public:
+  explicit ShownItemDrawingState(const ZEKItem& item);
+
+ private:
+  std::optional<ItemDrawingState> state_;
 };
 
 // The same state for the text items.

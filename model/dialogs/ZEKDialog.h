@@ -109,6 +109,8 @@ class ZEKDialog : public ZEKBase {
   bool IsRomanInputForced() const override;
   ZEKSpace::CallbackTarget* GetRef() const override;
   bool IsModal() const override { return modalKind_; }
+  // Whether InvalidateRect keeps the area; a dialog that drops it spares its items computing it.
+  virtual bool KeepsInvalidation() const { return true; }
 
   // Destroys the dialog; a modal dialog hands the activation on to the dialog (or dialog
   // window) next to it, when that is still there.

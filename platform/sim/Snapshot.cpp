@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/OpLogState.h"
+#include "qd/PixelStore.h"
 #include "qd/Ports.h"
 
 namespace sim {
@@ -43,15 +44,16 @@ void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& by
 
 Image SnapshotPort(CGrafPtr port) {
   OpaqueGrafPtr* record = qd::VerifyPort(port, "sim::SnapshotPort");
-  if (record == nullptr || qd::PixelsOf(*record) == nullptr) return {};
+  const qd::PixelStore* store = record == nullptr ? nullptr : qd::PixelsOf(*record);
+  if (store == nullptr) return {};
   const Rect bounds = record->state->bounds;
   Image image{bounds.right - bounds.left, bounds.bottom - bounds.top, {}};
-  image.argb.reserve(static_cast<std::size_t>(image.width) * image.height);
-  for (int v = bounds.top; v < bounds.bottom; ++v) {
-    for (int h = bounds.left; h < bounds.right; ++h) {
-      image.argb.push_back(qd::LocalPixel(*record, h, v));
-    }
-  }
+  if (image.width <= 0 || image.height <= 0) return image;
+  image.argb.resize(static_cast<std::size_t>(image.width) * image.height);
+  // The bounds' top left is the store's pixel at the port's offset.
+  const Point origin = record->storeOffset;
+  store->ReadBox(origin.h, origin.v, origin.h + image.width, origin.v + image.height,
+                 image.argb.data());
   return image;
 }
 

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ControlFixture.h"
 
@@ -290,6 +291,65 @@ TEST_F(ControlManagerTest, EmbeddingAndDisposal) {
   window_ = nullptr;
   EXPECT_EQ(sim::LiveControls(), 0u);
   EXPECT_FALSE(sim::Control(other));
+}
+
+// What an embedder lists after children leave it from anywhere, one at a time or many in a row,
+// by disposal or by moving to another embedder: the rest in their order, new ones at the end.
+TEST_F(ControlManagerTest, ChildOrderSurvivesRemovalsFromAnywhere) {
+  struct Case {
+    const char* name;
+    std::vector<int> disposed;  // indexes of the children made, in the order they go
+  };
+  const Case cases[] = {
+      {"middle", {3}},
+      {"first", {0}},
+      {"last", {7}},
+      {"front run", {0, 1, 2, 3, 4}},
+      {"back run", {7, 6, 5, 4, 3}},
+      {"every other", {1, 3, 5, 7}},
+      {"all but one", {0, 1, 2, 4, 5, 6, 7}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ControlRef group = nullptr;
+    const Rect groupBounds{5, 5, 150, 250};
+    ASSERT_EQ(CreateGroupBoxControl(window_, &groupBounds, CFSTR("G"), true, &group), noErr);
+    ControlRef other = nullptr;
+    ASSERT_EQ(CreateGroupBoxControl(window_, &groupBounds, CFSTR("H"), true, &other), noErr);
+    std::vector<ControlRef> made;
+    for (int i = 0; i < 8; ++i) {
+      made.push_back(PushButton(kBounds));
+      ASSERT_EQ(EmbedControl(made.back(), group), noErr);
+    }
+    std::vector<ControlRef> expected = made;
+    for (std::size_t step = 0; step < c.disposed.size(); ++step) {
+      ControlRef leaving = made[static_cast<std::size_t>(c.disposed[step])];
+      // Every other one moves to the other embedder instead of being disposed.
+      if (step % 2 == 0) {
+        DisposeControl(leaving);
+      } else {
+        ASSERT_EQ(EmbedControl(leaving, other), noErr);
+      }
+      std::erase(expected, leaving);
+    }
+    expected.push_back(PushButton(kBounds));
+    ASSERT_EQ(EmbedControl(expected.back(), group), noErr);
+    UInt16 count = 0;
+    EXPECT_EQ(CountSubControls(group, &count), noErr);
+    ASSERT_EQ(count, expected.size());
+    EXPECT_EQ(sim::Control(group)->children, expected.size());
+    for (UInt16 i = 0; i < count; ++i) {
+      ControlRef child = nullptr;
+      EXPECT_EQ(GetIndexedSubControl(group, static_cast<UInt16>(i + 1), &child), noErr);
+      EXPECT_EQ(child, expected[i]) << "child " << i + 1;
+    }
+    // Whatever is still embedded goes with its embedder.
+    DisposeControl(group);
+    for (ControlRef child : expected)
+      EXPECT_FALSE(sim::Control(child));
+    DisposeControl(other);
+    EXPECT_EQ(sim::LiveControls(), 0u);
+  }
 }
 
 // Idle time goes to user panes that ask for it, however deep they are embedded.

@@ -183,4 +183,41 @@ TEST(PixelStoreTest, ShrinkingThenGrowingKeepsWhatStayedInsideAndRenewsTheRest) 
   }
 }
 
+// The box read agrees with Get over untouched tiles, tiles of one colour, drawn tiles, the partial
+// edge tiles and pixels outside the store, in either form.
+TEST(PixelStoreTest, BoxReadsAgreeWithGetAtEveryDepth) {
+  const Box boxes[] = {
+      {0, 0, 200, 150},      // the whole store
+      {-7, -3, 210, 155},    // past every edge
+      {70, 65, 75, 70},      // inside one tile
+      {130, 100, 199, 149},  // offset inside the partial edge tiles
+      {-20, 10, -5, 20},     // left of the store
+      {10, 150, 20, 160},    // below it
+  };
+  for (const int depth : {1, 8, 16, 32}) {
+    for (const Form form : {Form::kTiles, Form::kOneBlock}) {
+      qd::PixelStore store(200, 150, depth);
+      store.FillBox(64, 0, 128, 64, kBlack);
+      store.FillBox(10, 70, 150, 120, kWhite);
+      for (int i = 0; i < 200; ++i)
+        store.Set(i, i * 3 % 150, 0xFF000000u | static_cast<uint32_t>(i) * 0x10305u);
+      Gather(store, form);
+      for (const Box& b : boxes) {
+        const int width = b.right - b.left;
+        std::vector<uint32_t> read(static_cast<std::size_t>(width) * (b.bottom - b.top), 1u);
+        store.ReadBox(b.left, b.top, b.right, b.bottom, read.data());
+        int differences = 0;
+        for (int y = b.top; y < b.bottom; ++y) {
+          for (int x = b.left; x < b.right; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y - b.top) * width + (x - b.left);
+            differences += read[at] != store.Get(x, y) ? 1 : 0;
+          }
+        }
+        EXPECT_EQ(differences, 0) << "depth " << depth << " box at " << b.left << ", " << b.top
+                                  << (form == Form::kOneBlock ? " in one block" : "");
+      }
+    }
+  }
+}
+
 }  // namespace

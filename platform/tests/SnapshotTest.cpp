@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include <mac/MacWindows.h>
 #include <mac/QDOffscreen.h>
 #include <mac/QuickDraw.h>
 #include <sim/Files.h>
@@ -45,6 +46,34 @@ TEST_F(SnapshotTest, SnapshotsHoldThePortsPixelsUnderItsBounds) {
   EXPECT_EQ(image.At(4, 1), raster_test::kWhite);
   EXPECT_EQ(image.At(3, 2), sim::PortPixel(world_, 8, 7));
   SetOrigin(0, 0);
+}
+
+// A window's content port reads the window's pixels from below its title bar.
+TEST_F(SnapshotTest, AContentPortReadsItsPartOfTheWindowsPixels) {
+  const Rect content{40, 30, 140, 230};
+  WindowRef window = nullptr;
+  ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, 0, &content, &window), noErr);
+  ShowWindow(window);
+  CGrafPtr port = GetWindowPort(window);
+  SetPort(port);
+  const Rect r = MakeRect(70, 10, 150, 90);
+  PaintRect(&r);
+  SetOrigin(-3, 4);
+  const sim::Image image = sim::SnapshotPort(port);
+  ASSERT_EQ(image.width, 200);
+  ASSERT_EQ(image.height, 100);
+  int differences = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const auto h = static_cast<short>(x - 3);
+      const auto v = static_cast<short>(y + 4);
+      differences += image.At(x, y) != sim::PortPixel(port, h, v) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(differences, 0);
+  EXPECT_EQ(image.At(75, 10), raster_test::kBlack);
+  SetPort(world_);
+  DisposeWindow(window);
 }
 
 TEST(PNGTest, RoundTripsEveryByteDeterministically) {

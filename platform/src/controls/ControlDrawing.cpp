@@ -335,7 +335,7 @@ void DrawIfShown(OpaqueControlRef& control) {
     SendControlEvent(control, kEventControlDraw);
     if (!IsLive(&control)) return;
   }
-  const std::vector<OpaqueControlRef*> embedded = control.children;
+  const std::vector<OpaqueControlRef*> embedded = control.children.Copy();
   for (OpaqueControlRef* child : embedded) {
     if (IsLive(child)) DrawIfShown(*child);
   }

@@ -1,6 +1,5 @@
 // Embedding, disposal and the hierarchy's readers. A control's event target sits inside its
 // embedder's, so events a control leaves alone go up the embedding to the window.
-#include <algorithm>
 #include <vector>
 
 #include "controls/ControlDrawing.h"
@@ -29,7 +28,7 @@ bool IsWithin(const OpaqueControlRef* control, const OpaqueControlRef& ancestor)
 }
 
 void Detach(OpaqueControlRef& control) {
-  if (control.super != nullptr) std::erase(control.super->children, &control);
+  if (control.super != nullptr) control.super->children.Remove(control);
   control.super = nullptr;
 }
 
@@ -75,7 +74,7 @@ OSStatus EmbedControl(ControlRef inControl, ControlRef inContainer) {
   }
   controls::Detach(*control);
   control->super = container;
-  container->children.push_back(control);
+  container->children.Add(*control);
   control->target->container = container->target;
   controls::DrawIfShown(*control);
   return noErr;

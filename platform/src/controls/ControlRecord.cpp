@@ -7,7 +7,7 @@
 
 void OpaqueControlRef::DropPayload() {
   // Moved out first: the children's own disposal must not see a list being walked.
-  const std::vector<OpaqueControlRef*> embedded = std::move(children);
+  const std::vector<OpaqueControlRef*> embedded = children.Take();
   if (ownsPopupMenu && menus::IsLive(popupMenu)) DisposeMenu(popupMenu);
   popupMenu = nullptr;
   for (OpaqueControlRef* child : embedded)

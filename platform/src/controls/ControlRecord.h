@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/ControlChildren.h"
 #include "core/Object.h"
 #include "core/Upp.h"
 #include "events/CarbonEvent.h"
@@ -35,7 +36,9 @@ struct OpaqueControlRef final : core::Object {
   OSType kind;
   Rect bounds;
   OpaqueControlRef* super = nullptr;
-  std::vector<OpaqueControlRef*> children;  // in embedding order; the last is front-most
+  controls::ControlChildren children;
+  // Where the embedder's list holds this control.
+  std::size_t slotInSuper = 0;
   OpaqueEventTargetRef* target = nullptr;
   std::vector<UniChar> title;
   SInt32 value = 0;

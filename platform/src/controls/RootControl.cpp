@@ -44,7 +44,7 @@ OpaqueControlRef& MakeControl(OpaqueWindowPtr& window, OSType kind, const Rect& 
   OpaqueControlRef& root = RootOf(window);
   OpaqueControlRef& control = Make(window, kind, bounds, root.target);
   control.super = &root;
-  root.children.push_back(&control);
+  root.children.Add(control);
   return control;
 }
 

@@ -14,7 +14,7 @@ Object* Verify(const void* reference, std::span<const sim::ObjectKind> accepted,
     return nullptr;
   }
   // Looked up by address alone: an unknown address is never read.
-  Object* object = TheWorld().Find(reference);
+  Object* object = TheWorld().Find(reference, accepted);
   if (object == nullptr) {
     Report({api, kUnknownReference, {}, 0, {}});
     return nullptr;

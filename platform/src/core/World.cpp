@@ -35,6 +35,13 @@ Object* World::Find(const void* address) const {
   return immortal == Immortals().end() ? nullptr : immortal->second;
 }
 
+Object* World::Find(const void* address, std::span<const sim::ObjectKind> likely) const {
+  for (const sim::ObjectKind kind : likely) {
+    if (Object* object = registries_[static_cast<std::size_t>(kind)].Find(address)) return object;
+  }
+  return Find(address);
+}
+
 void World::Checkpoint() {
   for (std::size_t kind = 0; kind < registries_.size(); ++kind) {
     checkpointSerials_[kind] = registries_[kind].LastSerial();

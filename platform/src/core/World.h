@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "appearance/AppearanceState.h"
@@ -43,6 +44,9 @@ class World {
   Registry& Objects(sim::ObjectKind kind) { return registries_[static_cast<std::size_t>(kind)]; }
   // The record at an address, of any kind and state, immortals included; null when unknown.
   Object* Find(const void* address) const;
+  // The same, asking the registries of the likely kinds first: an address is in one registry at
+  // most, so only the search is shorter.
+  Object* Find(const void* address, std::span<const sim::ObjectKind> likely) const;
 
   MisuseLog& Misuses() { return misuses_; }
   FaultList& Faults() { return faults_; }

@@ -137,6 +137,41 @@ uint32_t Decode(const uint8_t* p, int x, int depth) {
   }
 }
 
+// Runs of a tile row from its column from to column to, as Decode reads each pixel; 32-bit runs
+// are a byte swap the compiler vectorises.
+void DecodeRun(const uint8_t* row, int from, int to, int depth, uint32_t* out) {
+  switch (depth) {
+    case 32: {
+      const uint8_t* p = row + long{from} * 4;
+      const int count = to - from;
+      for (int i = 0; i < count; ++i) {
+        out[i] = uint32_t(p[4 * i]) << 24 | uint32_t(p[4 * i + 1]) << 16 |
+                 uint32_t(p[4 * i + 2]) << 8 | p[4 * i + 3];
+      }
+      return;
+    }
+    case 16:
+      for (const uint8_t* p = row + long{from} * 2; from < to; ++from, p += 2)
+        *out++ = Unpack555(static_cast<uint16_t>(p[0] << 8 | p[1]));
+      return;
+    case 8: {
+      static const std::array<uint32_t, 256> colors = [] {
+        std::array<uint32_t, 256> table{};
+        for (std::size_t i = 0; i < table.size(); ++i)
+          table[i] = PaletteColor(static_cast<uint8_t>(i));
+        return table;
+      }();
+      for (; from < to; ++from)
+        *out++ = colors[row[from]];
+      return;
+    }
+    default:
+      for (; from < to; ++from)
+        *out++ = Decode(row + from / 8, from, depth);
+      return;
+  }
+}
+
 // The four bytes that a run of pixels in one colour repeats.
 std::array<uint8_t, 4> Encode(uint32_t argb, int depth) {
   switch (depth) {
@@ -267,6 +302,46 @@ void PixelStore::Set(int x, int y, uint32_t argb) {
   const Unit unit = Encode(argb, depth_);
   if (tile.bytes == nullptr && tile.unit == unit) return;
   FillRows(Writable(tile), x, x + 1, y, y + 1, unit);
+}
+
+void PixelStore::ReadBox(int left, int top, int right, int bottom, uint32_t* out) const {
+  const int width = std::max(right - left, 0);
+  const int inLeft = std::clamp(left, 0, width_);
+  const int inRight = std::clamp(right, inLeft, width_);
+  for (int y = top; y < bottom; ++y, out += width) {
+    if (y < 0 || y >= height_ || inLeft >= inRight) {
+      std::fill_n(out, width, 0u);
+      continue;
+    }
+    std::fill_n(out, inLeft - left, 0u);
+    for (int x = inLeft; x < inRight;) {
+      const int end = std::min(inRight, NextTileEdge(x));
+      ReadRun(y, x, end, out + (x - left));
+      x = end;
+    }
+    std::fill_n(out + (inRight - left), right - inRight, 0u);
+  }
+}
+
+// An untouched tile's unit holds 32 / depth pixels; the tile's first column starts it.
+void PixelStore::ReadRun(int y, int left, int right, uint32_t* out) const {
+  const Tile& tile = TileAt(left, y);
+  const int from = left & kTileMask;
+  const int to = from + (right - left);
+  if (tile.bytes != nullptr) {
+    DecodeRun(tile.bytes + (y & kTileMask) * stride_, from, to, depth_, out);
+    return;
+  }
+  const int period = 32 / depth_;
+  std::array<uint32_t, 32> pattern{};
+  for (int x = 0; x < period; ++x)
+    pattern[x] = Decode(tile.unit.data() + ByteOffset(x) % 4, x, depth_);
+  if (period == 1) {
+    std::fill_n(out, to - from, pattern[0]);
+    return;
+  }
+  for (int x = from; x < to; ++x)
+    *out++ = pattern[x % period];
 }
 
 void PixelStore::FillSpan(int y, int left, int right, uint32_t argb) {

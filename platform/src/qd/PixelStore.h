@@ -39,6 +39,9 @@ class PixelStore {
   // and writes nothing.
   uint32_t Get(int x, int y) const;
   void Set(int x, int y, uint32_t argb);
+  // The box [left, right) x [top, bottom) as Get reads it, row after row into out, which holds
+  // (right - left) * (bottom - top) pixels: a run of a tile at a time.
+  void ReadBox(int left, int top, int right, int bottom, uint32_t* out) const;
   // One row run [left, right), or the runs of rows [top, bottom), in one colour, clipped to the
   // store: the fast path of fills.
   void FillSpan(int y, int left, int right, uint32_t argb);
@@ -88,6 +91,8 @@ class PixelStore {
   void FillUnit(int left, int top, int right, int bottom, const Unit& unit);
   // Runs [left, right) of rows [top, bottom) of one tile's bytes.
   void FillRows(uint8_t* tile, int left, int right, int top, int bottom, const Unit& unit) const;
+  // Pixels [left, right) of row y, all inside one tile of the store, as ARGB.
+  void ReadRun(int y, int left, int right, uint32_t* out) const;
   // Copies the tile's stored part into rows of the given stride.
   void CopyOut(const Tile& tile, long stride, int tileX, int tileY, uint8_t* to) const;
   void Flatten();

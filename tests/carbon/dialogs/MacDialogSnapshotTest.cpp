@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include <sim/Windows.h>
 
 #include "DialogFixture.h"
 #include "handles/Verify.h"
+#include "model/dialogs/ZEKItem.h"
 #include "model/drawing/ZEKDrawer.h"
 
 namespace {
@@ -40,6 +42,57 @@ TEST_F(DialogSnapshotTest, ResizablePaletteMatchesItsGoldenImage) {
                                  std::filesystem::path(ZEK_GOLDEN_DIR) / "style4-dialog.png",
                                  ZEK_TEST_OUTPUT_DIR))
       << "the actual image is in " << ZEK_TEST_OUTPUT_DIR;
+}
+
+// Items built and titled while the dialog is hidden skip the invalidation and drawing state a
+// shown dialog needs; once shown, the dialog must look exactly as one built while shown, both when
+// the items bring themselves up to date and after the dialog's update.
+TEST_F(DialogSnapshotTest, DialogBuiltHiddenLooksAsOneBuiltShown) {
+  StartWith();
+  SendStarted();
+  struct Item {
+    const char* type;
+    ZEKRect bounds;
+    const char* title;
+  };
+  const std::vector<Item> items = {
+      {"ZEK Text Push Button Type", {10, 10, 30, 90}, "OK"},
+      {"ZEK Text Check Box Type", {40, 10, 58, 150}, "Remember"},
+      {"ZEK Text Static Type", {70, 10, 86, 150}, "A label"},
+      {"ZEK Text Push Button Type", {100, 10, 120, 90}, "Cancel"},
+  };
+  // The window after the items' own updates, then after the dialog's.
+  const auto build = [&](bool hidden, const std::vector<Item>& built) {
+    RecordingMacDialog* dialog = New(kDocumentStyle);
+    if (hidden) dialog->Show(false);
+    std::vector<ZEKItem*> made;
+    int32_t id = 1;
+    for (const Item& item : built) {
+      made.push_back(dialog->CreateItem(id++, item.type, item.bounds, {}, 0, 0));
+      if (made.back() == nullptr) {
+        ADD_FAILURE() << "no " << item.type;
+        made.pop_back();
+        continue;
+      }
+      made.back()->SetText(ZEKString(item.title));
+    }
+    EXPECT_EQ(dialog->IsVisible(), !hidden);
+    if (hidden) dialog->Show(true);
+    for (ZEKItem* item : made)
+      item->Update();
+    std::vector<sim::Image> images{sim::SnapshotWindow(dialog->GetWindowRef())};
+    dialog->Update();
+    images.push_back(sim::SnapshotWindow(dialog->GetWindowRef()));
+    dialog->Destroy();
+    return images;
+  };
+  const std::vector<sim::Image> shown = build(false, items);
+  const std::vector<sim::Image> builtHidden = build(true, items);
+  ASSERT_EQ(builtHidden.size(), shown.size());
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    EXPECT_TRUE(builtHidden[i] == shown[i]) << "image " << i;
+  // The items are drawn at all.
+  EXPECT_FALSE(build(false, {}).back() == shown.back());
 }
 
 }  // namespace

@@ -173,6 +173,48 @@ TEST_F(ZEKDialogItemsTest, ItemsKnowTheirDialogAndItsWindow) {
   EXPECT_EQ(dialog().GetItemAfter(item), nullptr);
 }
 
+// Long dialogs answer ContainsItem from an index of their items instead of a walk: it must still
+// know its own items after removals and moves, and refuse another dialog's and destroyed ones.
+TEST_F(ZEKDialogItemsTest, ContainsItemStaysRightInLongDialogs) {
+  constexpr int32_t kCount = 200;
+  TestModelDialog& other = NewDialog("Other");
+  std::vector<ZEKItem*> own;
+  std::vector<ZEKItem*> strangers;
+  for (int32_t id = 1; id <= kCount; ++id) {
+    own.push_back(AddItem(dialog(), id));
+    strangers.push_back(AddItem(other, id));
+  }
+  ZEKItem* destroyedFirst = own.front();
+  ZEKItem* destroyedMiddle = own[kCount / 2];
+  destroyedFirst->Destroy();
+  destroyedMiddle->Destroy();
+  ZEKItem* moved = own[10];
+  ASSERT_EQ(dialog().MoveItemToPosition(moved, dialog().GetItemList().Count()), 0);
+  struct Case {
+    const char* name;
+    ZEKItem* item;
+    bool contained;
+  };
+  const Case cases[] = {
+      {"second", own[1], true},
+      {"before the middle", own[kCount / 2 - 1], true},
+      {"after the middle", own[kCount / 2 + 1], true},
+      {"last", own.back(), true},
+      {"moved to the end", moved, true},
+      {"another dialog's first", strangers.front(), false},
+      {"another dialog's middle", strangers[kCount / 2], false},
+      {"destroyed first", destroyedFirst, false},
+      {"destroyed middle", destroyedMiddle, false},
+  };
+  // Asked many times, so that the index is built and then kept up to date.
+  for (int round = 0; round < 50; ++round) {
+    for (const Case& c : cases)
+      ASSERT_EQ(dialog().ContainsItem(c.item), c.contained) << c.name << " in round " << round;
+  }
+  EXPECT_EQ(dialog().IndexOfItem(moved), kCount - 3);
+  EXPECT_EQ(dialog().IndexOfItem(own[1]), 0);
+}
+
 TEST_F(ZEKDialogItemsTest, FindItemAtPointPrefersItemsOverFramesAndGroups) {
   DialogTestItem* frame = AddItem(dialog(), 1, "ZEK Frame Type", {0, 0, 100, 100});
   DialogTestItem* inner = AddItem(dialog(), 2, kItemType, {10, 20, 30, 60});
