@@ -35,7 +35,8 @@ void AddDialogRows(PeerSide& ours, PeerSide& qt, peers::PeerTable& table) {
       table.AddTime(std::string("W1 build+destroy ") + KindName(kind), count,
                     peers::Alternate(
                         Repetitions(count), [&] { return ours.BuildAndDestroy(kind, count); },
-                        [&] { return qt.BuildAndDestroy(kind, count); }));
+                        [&] { return qt.BuildAndDestroy(kind, count); }),
+                    "one event-loop pass before destroying");
     }
   }
   for (const ItemKind kind : {ItemKind::kPushButton, ItemKind::kCheckBox}) {
@@ -50,16 +51,15 @@ void AddDialogRows(PeerSide& ours, PeerSide& qt, peers::PeerTable& table) {
 }
 
 // W3 with the clicks each side handled in its last repetition: modeless and modal with a user's
-// pause, and modal with the presses two ticks apart, which a modal run of the stand-in is known to
-// lose some of.
+// pause, and modal with the presses two ticks apart, as fast as the script plays clicks.
 void AddClickRows(PeerSide& ours, PeerSide& qt, peers::PeerTable& table) {
   struct Row {
     const char* name;
     peers::ClickPlan plan;
   };
   constexpr uint32_t kPauseMs = 34;
-  const Row rows[] = {{"W3 clicks modeless", {kClicks, false, kPauseMs}},
-                      {"W3 clicks modal", {kClicks, true, kPauseMs}},
+  const Row rows[] = {{"W3 clicks modeless 34 ms pause", {kClicks, false, kPauseMs}},
+                      {"W3 clicks modal 34 ms pause", {kClicks, true, kPauseMs}},
                       {"W3 clicks modal 2 ticks apart", {kClicks, true, 0}}};
   for (const Row& row : rows) {
     int64_t oursHandled = 0, qtHandled = 0;
