@@ -34,10 +34,15 @@ enum class Port { kFresh, kDrawn };
 void Snapshot(benchmark::State& state, Port kind) {
   const bench_support::CanvasWorld canvas(kBounds);
   CGrafPtr port = nullptr;
-  GetGWorld(&port, nullptr);
+  GDHandle device = nullptr;
+  GetGWorld(&port, &device);
   if (kind == Port::kDrawn) {
     Pattern gray;
     FillRect(&kBounds, GetQDGlobalsGray(&gray));
+  }
+  if (sim::SnapshotPort(port).argb.size() != kBytes / 4) {
+    state.SkipWithError("the snapshot has other pixels");
+    return;
   }
   for (auto _ : state) {
     const sim::Image image = sim::SnapshotPort(port);

@@ -137,7 +137,11 @@ void MacTracker::EndTracking() {
 }
 
 uint32_t MacTracker::TranslateModifiers(uint32_t platformModifiers) {
-  uint32_t bits = (HeldKeyModifiers() & ~kPressedKeys) | ButtonModifier();
+  return TranslateKeyModifiers(platformModifiers) | ButtonModifier();
+}
+
+uint32_t MacTracker::TranslateKeyModifiers(uint32_t platformModifiers) {
+  uint32_t bits = HeldKeyModifiers() & ~kPressedKeys;
   for (const EventModifier& modifier : kEventModifiers) {
     if ((platformModifiers & modifier.platform) != 0) bits |= modifier.bit;
   }

@@ -27,6 +27,8 @@ class MacTracker final : public ZEKTracker {
                    uint32_t time) override;
   void EndTracking() override;
   uint32_t TranslateModifiers(uint32_t platformModifiers) override;
+  // TranslateModifiers without the button, which is left unread.
+  uint32_t TranslateKeyModifiers(uint32_t platformModifiers);
 
   bool HoldsIdleTimer() const { return holdsIdleTimer_; }
 

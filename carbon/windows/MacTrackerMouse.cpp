@@ -50,11 +50,14 @@ bool IsCancelItemOfModal(ZEKVirtualBase& object) {
 }
 
 // A press holds the button and a release lets it go, whatever the button does by the time the
-// record is handled: a quick click queues both before the first is read.
-uint32_t WithButtonOf(uint16_t what, uint32_t modifiers) {
-  if (what == mouseDown) return modifiers | TrackerModifier::kButton;
-  if (what == mouseUp) return modifiers & ~TrackerModifier::kButton;
-  return modifiers;
+// record is handled: a quick click queues both before the first is read. Nor is the button read
+// for them: the answer would go unused, and a read may let time pass, so quick clicks fall behind.
+uint32_t ModifiersOf(MacTracker& tracker, const EventRecord& event) {
+  if (event.what == mouseDown) {
+    return tracker.TranslateKeyModifiers(event.modifiers) | TrackerModifier::kButton;
+  }
+  if (event.what == mouseUp) return tracker.TranslateKeyModifiers(event.modifiers);
+  return tracker.TranslateModifiers(event.modifiers);
 }
 
 }  // namespace
@@ -63,7 +66,7 @@ void TrackMouseEvent(MacTracker& tracker, ZEKDialog* dialog, const EventRecord& 
   // Whatever the event led to, the idle timer is held exactly while an object is tracked.
   [&] {
     uint16_t what = event.what;
-    const uint32_t modifiers = WithButtonOf(what, tracker.TranslateModifiers(event.modifiers));
+    const uint32_t modifiers = ModifiersOf(tracker, event);
     const uint32_t time = TicksToMilliseconds(event.when);
     const ZEKPoint screen = ToZEKPoint(event.where);
     // The tool-tip dialog keeps its role while the mouse stays in it.

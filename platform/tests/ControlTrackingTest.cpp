@@ -110,18 +110,25 @@ TEST_F(ControlTrackingTest, TrackingFollowsTheMouseAndRunsTheAction) {
   DisposeControlActionUPP(action);
 }
 
-// A click followed at once by a click on another control: each track answers where its own
-// release was, though the mouse has moved on to the next click by the time the track returns.
+// A click followed at once by a click on another control, a tick after the release or at its
+// very instant: each track answers where its own release was, though the mouse has moved on to
+// the next click by the time the track returns (or by the time it sees the release).
 TEST_F(ControlTrackingTest, BackToBackClicksEachHitTheirOwnControl) {
-  ControlRef first = PushButton({20, 20, 40, 100});
-  ControlRef second = PushButton({60, 20, 80, 100});
-  ControlSpy& firstHits = Watch(first, {kEventControlHit});
-  ControlSpy& secondHits = Watch(second, {kEventControlHit});
-  sim::Click(first);
-  sim::Click(second);
-  sim::PumpUntilIdle();
-  EXPECT_EQ(firstHits.kinds.size(), 1u);
-  EXPECT_EQ(secondHits.kinds.size(), 1u);
+  for (const bool sameInstant : {false, true}) {
+    SCOPED_TRACE(sameInstant ? "press at the release's instant" : "press a tick later");
+    ControlRef first = PushButton({20, 20, 40, 100});
+    ControlRef second = PushButton({60, 20, 80, 100});
+    ControlSpy& firstHits = Watch(first, {kEventControlHit});
+    ControlSpy& secondHits = Watch(second, {kEventControlHit});
+    sim::Click(first);
+    if (sameInstant) sim::Input().After(0);
+    sim::Input().Click(sim::CenterOf(second));
+    sim::PumpUntilIdle();
+    EXPECT_EQ(firstHits.kinds.size(), 1u);
+    EXPECT_EQ(secondHits.kinds.size(), 1u);
+    DisposeControl(first);
+    DisposeControl(second);
+  }
 }
 
 // HandleControlClick answers what 'cntl' 51 leaves in 'cprt': a handler may track on its own.

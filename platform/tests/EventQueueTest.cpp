@@ -135,6 +135,36 @@ TEST_F(EventQueueTest, UpdatesComeAfterInputFrontMostFirstAndCoalesced) {
   EXPECT_EQ(Next(0.1), kTimedOut);
 }
 
+// Without tombstones a window made at the instant another was disposed may take its address; its
+// update comes all the same.
+class WithoutTombstonesTest : public EventQueueFixture {
+ protected:
+  sim::WorldConfig Config() const override {
+    sim::WorldConfig config;
+    config.keepTombstones = false;
+    return config;
+  }
+};
+
+TEST_F(WithoutTombstonesTest, AWindowMadeAtTheInstantAnotherWentIsUpdated) {
+  const uint64_t instant = sim::NowMicros();
+  RgnHandle pending = NewRgn();
+  for (int window = 0; window < 4; ++window) {
+    WindowRef made = nullptr;
+    const Rect content{100, 100, 200, 300};
+    ASSERT_EQ(
+        CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, &content, &made),
+        noErr);
+    ShowWindow(made);
+    sim::PumpUntilIdle();
+    GetWindowRegion(made, kWindowUpdateRgn, pending);
+    EXPECT_TRUE(EmptyRgn(pending)) << "window " << window;
+    DisposeWindow(made);
+  }
+  DisposeRgn(pending);
+  EXPECT_EQ(sim::NowMicros(), instant);
+}
+
 // A high priority goes first; only the main queue takes events.
 TEST_F(EventQueueTest, PostEventToQueueByPriority) {
   EventRef low = nullptr;

@@ -255,3 +255,30 @@ TEST_F(ModalScenarioTest, AUserItemIsDrawnAndTrackedByItsProcedures) {
   EXPECT_GE(draws, 1);
   EXPECT_GE(tracks, 1);
 }
+
+TEST_F(ModalScenarioTest, EveryClickOfAQuickSeriesReachesTheButton) {
+  static int presses;
+  struct Counter {
+    static void Note(ZEKItemRef, ZEKNotifierRef notifier) {
+      if (Self().TypeOf(notifier) == kUserChanged) ++presses;
+    }
+  };
+  // The pause after each click's release, before the next press: the presses come 2 and 3 ticks
+  // apart, each a double or triple click of the one before.
+  for (const UInt32 pause : {17u, 34u}) {
+    presses = 0;
+    RunPrefs([&](Prefs& p) {
+      const ZEKRect bounds{52, 20, 68, 90};
+      const ZEKItemRef button =
+          dialogs->CreateItem(p.dialog, kUserItem, kPushButton, &bounds, nullptr, 0, 0);
+      items->SetText(button, "Apply");
+      items->SetNotifyProc(button, &Counter::Note);
+      const Point where = ScreenCenter(button);
+      sim::Input().After(kUserPause).Click(where);
+      for (int click = 1; click < 100; ++click)
+        sim::Input().After(pause).Click(where);
+      EndAfterInput(p, kCancel);
+    });
+    EXPECT_EQ(presses, 100) << pause << " ms between clicks";
+  }
+}

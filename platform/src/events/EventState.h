@@ -52,9 +52,10 @@ struct EventState {
   // The modifiers and buttons of the event pulled last, for GetCurrentEvent...
   UInt32 currentModifiers = 0;
   UInt32 currentButtons = 0;
-  // Windows whose update was generated at the instant given, so an update the loop leaves
-  // unserved comes again only after time has moved.
-  std::vector<OpaqueWindowPtr*> updatedNow;
+  // The serials of the windows whose update was generated at the instant given, so an update the
+  // loop leaves unserved comes again only after time has moved. Serials, as a window made at the
+  // same instant may reuse a disposed one's address.
+  std::vector<uint32_t> updatedNow;
   uint64_t updatedAt = 0;
 
   std::vector<LoopFrame*> loops;           // innermost last

@@ -5,6 +5,7 @@
 
 #include "core/Arguments.h"
 #include "core/World.h"
+#include "events/EventParameters.h"
 #include "events/EventState.h"
 #include "events/Waits.h"
 #include "mac/Events.h"
@@ -26,11 +27,16 @@ bool StillPressed(const events::EventState& events) {
          queue.Find(kEventClassMouse, kEventMouseUp) == queue.Size();
 }
 
-// False once the release was seen; the release's event is then taken off the queue.
-bool StillPressedOrRelease(events::EventState& events) {
+// False once the release was seen; the release's event is then taken off the queue, and the mouse
+// is where the release was: a step applied with it, the next press, may have moved it on.
+bool StillPressedOrRelease(events::EventState& events, Point& mouse) {
   const bool still = StillPressed(events);
   const std::size_t up = events.queue.Find(kEventClassMouse, kEventMouseUp);
-  if (!still && up < events.queue.Size()) ReleaseEvent(events::PullEvent(up));
+  if (!still && up < events.queue.Size()) {
+    EventRef release = events::PullEvent(up);
+    mouse = events::ParameterOr(release, kEventParamMouseLocation, typeQDPoint, mouse);
+    ReleaseEvent(release);
+  }
   return still;
 }
 
@@ -39,7 +45,7 @@ bool StillPressedOrRelease(events::EventState& events) {
 bool events::WaitMouseUpAt(Point& global) {
   return Poll("WaitMouseUp", [&global](EventState& events) {
     global = events.input.mouse;
-    return StillPressedOrRelease(events);
+    return StillPressedOrRelease(events, global);
   });
 }
 
@@ -52,7 +58,8 @@ Boolean StillDown() {
 }
 
 Boolean WaitMouseUp() {
-  return Poll("WaitMouseUp", StillPressedOrRelease);
+  Point unused{};
+  return events::WaitMouseUpAt(unused);
 }
 
 void GetMouse(Point* mouseLoc) {

@@ -97,7 +97,7 @@ bool GenerateUpdate(const EventFilter& filter) {
   }
   for (OpaqueWindowPtr* window : window::State().order) {
     if (!NeedsUpdate(*window) || events.queue.HoldsUpdateFor(window) ||
-        std::find(events.updatedNow.begin(), events.updatedNow.end(), window) !=
+        std::find(events.updatedNow.begin(), events.updatedNow.end(), window->header.serial) !=
             events.updatedNow.end()) {
       continue;
     }
@@ -106,7 +106,7 @@ bool GenerateUpdate(const EventFilter& filter) {
     const WindowRef ref = window;
     SetEventParameter(event, kEventParamDirectObject, typeWindowRef, sizeof(ref), &ref);
     events.queue.Post({event, events.modifiers, events.input.button ? 1u : 0u, window});
-    events.updatedNow.push_back(window);
+    events.updatedNow.push_back(window->header.serial);
     return true;
   }
   return false;

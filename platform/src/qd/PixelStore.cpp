@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -137,19 +138,41 @@ uint32_t Decode(const uint8_t* p, int x, int depth) {
   }
 }
 
-// Runs of a tile row from its column from to column to, as Decode reads each pixel; 32-bit runs
-// are a byte swap the compiler vectorises.
+// Where the processor has them, 32-byte vectors read out eight pixels at once.
+#if defined(__x86_64__)
+#define ZEK_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define ZEK_WIDE_VECTORS
+#endif
+
+// A 32-bit run's bytes A, R, G, B as 0xAARRGGBB words: where words are little-endian, each
+// word's bytes reversed, 32 bytes at a time.
+ZEK_WIDE_VECTORS void SwapWords(const uint8_t* from, int count, uint32_t* to) {
+  int i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    using Bytes = uint8_t __attribute__((vector_size(32)));
+    constexpr int kWords = sizeof(Bytes) / 4;
+    for (; i + kWords <= count; i += kWords) {
+      Bytes bytes;
+      std::memcpy(&bytes, from + 4 * i, sizeof bytes);
+      bytes = __builtin_shufflevector(bytes, bytes, 3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14,
+                                      13, 12, 19, 18, 17, 16, 23, 22, 21, 20, 27, 26, 25, 24, 31,
+                                      30, 29, 28);
+      std::memcpy(to + i, &bytes, sizeof bytes);
+    }
+  }
+  for (; i < count; ++i) {
+    const uint8_t* p = from + 4 * i;
+    to[i] = uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+  }
+}
+
+// Columns [from, to) of a tile's row, as Decode reads each pixel.
 void DecodeRun(const uint8_t* row, int from, int to, int depth, uint32_t* out) {
   switch (depth) {
-    case 32: {
-      const uint8_t* p = row + long{from} * 4;
-      const int count = to - from;
-      for (int i = 0; i < count; ++i) {
-        out[i] = uint32_t(p[4 * i]) << 24 | uint32_t(p[4 * i + 1]) << 16 |
-                 uint32_t(p[4 * i + 2]) << 8 | p[4 * i + 3];
-      }
+    case 32:
+      SwapWords(row + long{from} * 4, to - from, out);
       return;
-    }
     case 16:
       for (const uint8_t* p = row + long{from} * 2; from < to; ++from, p += 2)
         *out++ = Unpack555(static_cast<uint16_t>(p[0] << 8 | p[1]));
@@ -170,6 +193,22 @@ void DecodeRun(const uint8_t* row, int from, int to, int depth, uint32_t* out) {
         *out++ = Decode(row + from / 8, from, depth);
       return;
   }
+}
+
+// Columns [from, to) of untouched tiles of one unit: it holds 32 / depth pixels from each tile's
+// first column on, so each pixel past the first of them repeats the one that many before.
+ZEK_WIDE_VECTORS void RepeatUnit(const std::array<uint8_t, 4>& unit, int from, int to, int depth,
+                                 uint32_t* out) {
+  const int period = 32 / depth;
+  const int first = std::min(to, from + period);
+  for (int x = from; x < first; ++x)
+    *out++ = Decode(unit.data() + long{x} * depth / 8 % 4, x, depth);
+  if (period == 1) {
+    std::fill_n(out, to - first, out[-1]);
+    return;
+  }
+  for (int x = first; x < to; ++x, ++out)
+    *out = out[-period];
 }
 
 // The four bytes that a run of pixels in one colour repeats.
@@ -314,34 +353,26 @@ void PixelStore::ReadBox(int left, int top, int right, int bottom, uint32_t* out
       continue;
     }
     std::fill_n(out, inLeft - left, 0u);
+    const Tile* tiles = tiles_.data() + static_cast<std::size_t>(y >> kTileShift) * tilesAcross_;
+    const long rowStart = (y & kTileMask) * stride_;
     for (int x = inLeft; x < inRight;) {
-      const int end = std::min(inRight, NextTileEdge(x));
-      ReadRun(y, x, end, out + (x - left));
+      const Tile& tile = tiles[x >> kTileShift];
+      int end = std::min(inRight, NextTileEdge(x));
+      if (tile.bytes != nullptr) {
+        const int from = x & kTileMask;
+        DecodeRun(tile.bytes + rowStart, from, from + (end - x), depth_, out + (x - left));
+      } else {
+        // Untouched neighbours of the same unit go on with its pixels.
+        while (end < inRight && tiles[end >> kTileShift].bytes == nullptr &&
+               tiles[end >> kTileShift].unit == tile.unit) {
+          end = std::min(inRight, NextTileEdge(end));
+        }
+        RepeatUnit(tile.unit, x, end, depth_, out + (x - left));
+      }
       x = end;
     }
     std::fill_n(out + (inRight - left), right - inRight, 0u);
   }
-}
-
-// An untouched tile's unit holds 32 / depth pixels; the tile's first column starts it.
-void PixelStore::ReadRun(int y, int left, int right, uint32_t* out) const {
-  const Tile& tile = TileAt(left, y);
-  const int from = left & kTileMask;
-  const int to = from + (right - left);
-  if (tile.bytes != nullptr) {
-    DecodeRun(tile.bytes + (y & kTileMask) * stride_, from, to, depth_, out);
-    return;
-  }
-  const int period = 32 / depth_;
-  std::array<uint32_t, 32> pattern{};
-  for (int x = 0; x < period; ++x)
-    pattern[x] = Decode(tile.unit.data() + ByteOffset(x) % 4, x, depth_);
-  if (period == 1) {
-    std::fill_n(out, to - from, pattern[0]);
-    return;
-  }
-  for (int x = from; x < to; ++x)
-    *out++ = pattern[x % period];
 }
 
 void PixelStore::FillSpan(int y, int left, int right, uint32_t argb) {

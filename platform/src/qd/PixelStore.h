@@ -91,8 +91,6 @@ class PixelStore {
   void FillUnit(int left, int top, int right, int bottom, const Unit& unit);
   // Runs [left, right) of rows [top, bottom) of one tile's bytes.
   void FillRows(uint8_t* tile, int left, int right, int top, int bottom, const Unit& unit) const;
-  // Pixels [left, right) of row y, all inside one tile of the store, as ARGB.
-  void ReadRun(int y, int left, int right, uint32_t* out) const;
   // Copies the tile's stored part into rows of the given stride.
   void CopyOut(const Tile& tile, long stride, int tileX, int tileY, uint8_t* to) const;
   void Flatten();

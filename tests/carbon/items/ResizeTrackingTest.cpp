@@ -63,6 +63,7 @@ class ResizeTrackingTest : public DispatchFixture {
                     static_cast<int16_t>((r.left + r.right) / 2)};
     dialog_->LocalToScreenPoint(center);
     const Point start{center.v, center.h};
+    sim::Input().MouseDown(start);
     Point at = start;
     for (const auto& [h, v] : offsets) {
       at = {static_cast<int16_t>(start.v + v), static_cast<int16_t>(start.h + h)};
@@ -71,7 +72,7 @@ class ResizeTrackingTest : public DispatchFixture {
     }
     sim::Input().After(0).MouseUp(at);
     dialog_->notifiers.clear();
-    EXPECT_TRUE(DispatchEventRecord({mouseDown, 0, TickCount(), start, 0}));
+    sim::PumpUntilIdle();
   }
   std::pair<int32_t, int32_t> WindowSize() const {
     Rect content{};
