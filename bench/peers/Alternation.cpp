@@ -47,11 +47,11 @@ void PeerTable::AddMemory(const std::string& workload, int count, double oursMiB
 
 void PeerTable::Print(std::ostream& out) const {
   char line[256];
-  std::snprintf(line, sizeof line, "%-30s %6s %12s %12s %8s  %s\n", "workload", "N", "ours", "Qt",
+  std::snprintf(line, sizeof line, "%-32s %6s %12s %12s %8s  %s\n", "workload", "N", "ours", "Qt",
                 "ours/Qt", "");
   out << line;
   for (const Row& row : rows_) {
-    std::snprintf(line, sizeof line, "%-30s %6d %9.3f %-3s%9.3f %-3s%7.2fx  %s\n",
+    std::snprintf(line, sizeof line, "%-32s %6d %9.3f %-3s%9.3f %-3s%7.2fx  %s\n",
                   row.workload.c_str(), row.count, row.ours, row.unit.c_str(), row.qt,
                   row.unit.c_str(), row.qt > 0 ? row.ours / row.qt : 0.0, row.note.c_str());
     out << line;

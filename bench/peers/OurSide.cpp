@@ -39,6 +39,15 @@ void CountClick(ZEKItemRef, ZEKNotifierRef notifier) {
   if (activeTally->notifiers->IsNotifierType(notifier, kUserChanged)) ++activeTally->handled;
 }
 
+// A dialog is shown once its init procedure returns unless the procedure hid it, so a client that
+// builds before showing hides it there.
+const ZEKDialogSuite9* hidingDialogs = nullptr;
+
+KXErr StayHidden(ZEKDialogRef dialog) {
+  hidingDialogs->Show(dialog, 0);
+  return 0;
+}
+
 ZEKRect BoundsOf(const CellRect& cell) {
   return {static_cast<int16_t>(cell.top), static_cast<int16_t>(cell.left),
           static_cast<int16_t>(cell.top + cell.height),
@@ -59,6 +68,7 @@ class OurSide : public PeerSide {
     notifiers_ = hosted_.Acquire<ZEKNotifierSuite2>(ZEK_NOTIFIER_SUITE, kNotifierVersion);
     if (dialogs_ == nullptr || items_ == nullptr || notifiers_ == nullptr)
       throw std::runtime_error("the host refused a suite");
+    hidingDialogs = dialogs_;
   }
   // A misuse of the platform or an unbalanced host would make the times meaningless: it is told.
   ~OurSide() override {
@@ -95,7 +105,7 @@ class OurSide : public PeerSide {
   ZEKDialogRef BuildGrid(ItemKind kind, int count) {
     const GridLayout grid(count);
     const ZEKDialogRef dialog =
-        dialogs_->Create(hosted_.Client(), "Peers", 0, kDocumentStyle, nullptr, 0, 0);
+        dialogs_->Create(hosted_.Client(), "Peers", 0, kDocumentStyle, &StayHidden, 0, 0);
     dialogs_->SetText(dialog, "Peers");
     dialogs_->Size(dialog, grid.Width(), grid.Height());
     for (int i = 0; i < count; ++i) {

@@ -50,8 +50,8 @@ void AddDialogRows(PeerSide& ours, PeerSide& qt, peers::PeerTable& table) {
   }
 }
 
-// W3 with the clicks each side handled in its last repetition: modeless and modal with a user's
-// pause, and modal with the presses two ticks apart, as fast as the script plays clicks.
+// W3 with the clicks each side handled in its last repetition: modeless and modal, with a user's
+// pause and with the presses two ticks apart, as fast as the script plays clicks.
 void AddClickRows(PeerSide& ours, PeerSide& qt, peers::PeerTable& table) {
   struct Row {
     const char* name;
@@ -59,6 +59,7 @@ void AddClickRows(PeerSide& ours, PeerSide& qt, peers::PeerTable& table) {
   };
   constexpr uint32_t kPauseMs = 34;
   const Row rows[] = {{"W3 clicks modeless 34 ms pause", {kClicks, false, kPauseMs}},
+                      {"W3 clicks modeless 2 ticks apart", {kClicks, false, 0}},
                       {"W3 clicks modal 34 ms pause", {kClicks, true, kPauseMs}},
                       {"W3 clicks modal 2 ticks apart", {kClicks, true, 0}}};
   for (const Row& row : rows) {

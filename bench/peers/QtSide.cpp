@@ -41,8 +41,9 @@ class QtSide : public PeerSide {
     ReadOut(reinterpret_cast<const uint32_t*>(image.constBits()),
             static_cast<std::size_t>(image.width()) * image.height());
     const auto time = std::chrono::steady_clock::now() - start;
-    delete dialog;
+    // Deleting children with posted events left takes the square of their number.
     QApplication::processEvents();
+    delete dialog;
     return time;
   }
 
