@@ -145,34 +145,34 @@ uint32_t Decode(const uint8_t* p, int x, int depth) {
 #define ZEK_WIDE_VECTORS
 #endif
 
-// A 32-bit run's bytes A, R, G, B as 0xAARRGGBB words: where words are little-endian, each
-// word's bytes reversed, 32 bytes at a time.
-ZEK_WIDE_VECTORS void SwapWords(const uint8_t* from, int count, uint32_t* to) {
-  int i = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    using Bytes = uint8_t __attribute__((vector_size(32)));
-    constexpr int kWords = sizeof(Bytes) / 4;
-    for (; i + kWords <= count; i += kWords) {
-      Bytes bytes;
-      std::memcpy(&bytes, from + 4 * i, sizeof bytes);
-      bytes = __builtin_shufflevector(bytes, bytes, 3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14,
-                                      13, 12, 19, 18, 17, 16, 23, 22, 21, 20, 27, 26, 25, 24, 31,
-                                      30, 29, 28);
-      std::memcpy(to + i, &bytes, sizeof bytes);
+// Runs of count 32-bit pixels in rows of the given strides, their bytes A, R, G, B turned into
+// 0xAARRGGBB words: where words are little-endian, each word's bytes reversed, 32 bytes at a time.
+ZEK_WIDE_VECTORS void SwapWords(const uint8_t* from, long fromStride, int count, int rows,
+                                uint32_t* to, std::ptrdiff_t toStride) {
+  for (; rows > 0; --rows, from += fromStride, to += toStride) {
+    int i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      using Bytes = uint8_t __attribute__((vector_size(32)));
+      constexpr int kWords = sizeof(Bytes) / 4;
+      for (; i + kWords <= count; i += kWords) {
+        Bytes bytes;
+        std::memcpy(&bytes, from + 4 * i, sizeof bytes);
+        bytes = __builtin_shufflevector(bytes, bytes, 3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14,
+                                        13, 12, 19, 18, 17, 16, 23, 22, 21, 20, 27, 26, 25, 24, 31,
+                                        30, 29, 28);
+        std::memcpy(to + i, &bytes, sizeof bytes);
+      }
     }
-  }
-  for (; i < count; ++i) {
-    const uint8_t* p = from + 4 * i;
-    to[i] = uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    for (; i < count; ++i) {
+      const uint8_t* p = from + 4 * i;
+      to[i] = uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    }
   }
 }
 
-// Columns [from, to) of a tile's row, as Decode reads each pixel.
+// Columns [from, to) of a tile's row below 32 bits a pixel, as Decode reads each one.
 void DecodeRun(const uint8_t* row, int from, int to, int depth, uint32_t* out) {
   switch (depth) {
-    case 32:
-      SwapWords(row + long{from} * 4, to - from, out);
-      return;
     case 16:
       for (const uint8_t* p = row + long{from} * 2; from < to; ++from, p += 2)
         *out++ = Unpack555(static_cast<uint16_t>(p[0] << 8 | p[1]));
@@ -343,35 +343,52 @@ void PixelStore::Set(int x, int y, uint32_t argb) {
   FillRows(Writable(tile), x, x + 1, y, y + 1, unit);
 }
 
+// A band of rows in one row of tiles at a time, tile after tile down the band, so each tile's
+// bytes are read in order.
 void PixelStore::ReadBox(int left, int top, int right, int bottom, uint32_t* out) const {
   const int width = std::max(right - left, 0);
   const int inLeft = std::clamp(left, 0, width_);
   const int inRight = std::clamp(right, inLeft, width_);
-  for (int y = top; y < bottom; ++y, out += width) {
+  const auto rowAt = [&](int y) { return out + static_cast<std::ptrdiff_t>(y - top) * width; };
+  for (int y = top; y < bottom;) {
     if (y < 0 || y >= height_ || inLeft >= inRight) {
-      std::fill_n(out, width, 0u);
+      std::fill_n(rowAt(y), width, 0u);
+      ++y;
       continue;
     }
-    std::fill_n(out, inLeft - left, 0u);
+    const int bandBottom = std::min({bottom, height_, NextTileEdge(y)});
     const Tile* tiles = tiles_.data() + static_cast<std::size_t>(y >> kTileShift) * tilesAcross_;
-    const long rowStart = (y & kTileMask) * stride_;
     for (int x = inLeft; x < inRight;) {
       const Tile& tile = tiles[x >> kTileShift];
       int end = std::min(inRight, NextTileEdge(x));
       if (tile.bytes != nullptr) {
         const int from = x & kTileMask;
-        DecodeRun(tile.bytes + rowStart, from, from + (end - x), depth_, out + (x - left));
+        const uint8_t* first = tile.bytes + (y & kTileMask) * stride_;
+        if (depth_ == 32) {
+          SwapWords(first + long{from} * 4, stride_, end - x, bandBottom - y, rowAt(y) + (x - left),
+                    width);
+        } else {
+          for (int row = y; row < bandBottom; ++row) {
+            DecodeRun(first + (row - y) * stride_, from, from + (end - x), depth_,
+                      rowAt(row) + (x - left));
+          }
+        }
       } else {
         // Untouched neighbours of the same unit go on with its pixels.
         while (end < inRight && tiles[end >> kTileShift].bytes == nullptr &&
                tiles[end >> kTileShift].unit == tile.unit) {
           end = std::min(inRight, NextTileEdge(end));
         }
-        RepeatUnit(tile.unit, x, end, depth_, out + (x - left));
+        for (int row = y; row < bandBottom; ++row)
+          RepeatUnit(tile.unit, x, end, depth_, rowAt(row) + (x - left));
       }
       x = end;
     }
-    std::fill_n(out + (inRight - left), right - inRight, 0u);
+    for (int row = y; row < bandBottom; ++row) {
+      std::fill_n(rowAt(row), inLeft - left, 0u);
+      std::fill_n(rowAt(row) + (inRight - left), right - inRight, 0u);
+    }
+    y = bandBottom;
   }
 }
 
