@@ -28,24 +28,25 @@ const char* KindName(ItemKind kind) {
   return kind == ItemKind::kPushButton ? "push buttons" : "check boxes";
 }
 
-// W1 and W2 of every size and kind.
+// W1 and W2 of every kind and size.
 void AddDialogRows(PeerSide& ours, PeerSide& qt, peers::PeerTable& table) {
-  for (const ItemKind kind : {ItemKind::kPushButton, ItemKind::kCheckBox}) {
-    for (const int count : kCounts) {
-      table.AddTime(std::string("W1 build+destroy ") + KindName(kind), count,
-                    peers::Alternate(
-                        Repetitions(count), [&] { return ours.BuildAndDestroy(kind, count); },
-                        [&] { return qt.BuildAndDestroy(kind, count); }),
-                    "one event-loop pass before destroying");
-    }
-  }
-  for (const ItemKind kind : {ItemKind::kPushButton, ItemKind::kCheckBox}) {
-    for (const int count : kCounts) {
-      table.AddTime(std::string("W2 show+draw+read ") + KindName(kind), count,
-                    peers::Alternate(
-                        Repetitions(count), [&] { return ours.ShowDrawRead(kind, count); },
-                        [&] { return qt.ShowDrawRead(kind, count); }),
-                    "build outside the time");
+  struct Workload {
+    const char* name;
+    peers::Nanos (PeerSide::*run)(ItemKind, int);
+    const char* note;
+  };
+  const Workload workloads[] = {
+      {"W1 build+destroy ", &PeerSide::BuildAndDestroy, "one event-loop pass before destroying"},
+      {"W2 show+draw+read ", &PeerSide::ShowDrawRead, "build outside the time"}};
+  for (const Workload& workload : workloads) {
+    for (const ItemKind kind : {ItemKind::kPushButton, ItemKind::kCheckBox}) {
+      for (const int count : kCounts) {
+        table.AddTime(std::string(workload.name) + KindName(kind), count,
+                      peers::Alternate(
+                          Repetitions(count), [&] { return (ours.*workload.run)(kind, count); },
+                          [&] { return (qt.*workload.run)(kind, count); }),
+                      workload.note);
+      }
     }
   }
 }
