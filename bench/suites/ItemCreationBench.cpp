@@ -47,8 +47,15 @@ std::vector<std::string> Titles(int32_t count) {
   return titles;
 }
 
+// Without tombstones, as in a long session: the stand-in forgets what was disposed.
+sim::WorldConfig ForgettingWorld() {
+  sim::WorldConfig config;
+  config.keepTombstones = false;
+  return config;
+}
+
 void BuildAndDestroy(benchmark::State& state, const char* type) {
-  bench_support::HostedClient hosted;
+  bench_support::HostedClient hosted({}, ForgettingWorld());
   const auto* items = hosted.Acquire<ZEKItemSuite10>(ZEK_ITEM_SUITE, kItemVersion);
   const auto* dialogs = hosted.Acquire<ZEKDialogSuite9>(ZEK_DIALOG_SUITE, kDialogVersion);
   if (items == nullptr || dialogs == nullptr) {
