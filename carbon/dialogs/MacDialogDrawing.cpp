@@ -15,9 +15,9 @@
 #include "carbon/windows/PortSaver.h"
 #include "carbon/windows/RegionHolder.h"
 #include "carbon/windows/UpdateScope.h"
+#include "frame/Geometry.h"
 #include "handles/LiveHandles.h"
 #include "handles/Verify.h"
-#include "frame/Geometry.h"
 #include "model/dialogs/ZEKItem.h"
 #include "model/drawing/ZEKDrawer.h"
 
