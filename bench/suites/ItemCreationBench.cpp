@@ -69,6 +69,8 @@ void BuildAndDestroy(benchmark::State& state, const char* type) {
   for (auto _ : state) {
     const int64_t before = bench_support::LiveBytes();
     ZEKDialogRef dialog = dialogs->Create(hosted.Client(), "Bench", 0, 1, &HideDialog, 0, 0);
+    // Large enough to hold the grid, as a real dialog of these items would be.
+    dialogs->Size(dialog, kColumns * kCellWidth, Cell(count - 1).bottom + 4);
     for (int32_t i = 0; i < count; ++i) {
       const ZEKRect bounds = Cell(i);
       ZEKItemRef item = items->Create(dialog, i + 1, type, &bounds, nullptr, 0, 0);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include <kx/kx_abi.h>
 #include <zek/zek_types.h>
@@ -220,7 +221,7 @@ class ZEKItem : public ZEKBase {
   void SetLastParseFlag(bool flag) { lastParseFlag_ = flag; }
   float GetSmallIncrement() const { return smallIncrement_; }
   float GetLargeIncrement() const { return largeIncrement_; }
-  const ZEKString& GetTipString() const { return tipText_; }
+  const ZEKString& GetTipString() const;
   // Stored only for types outside the built-in list (custom types among them).
   void SetEditFlag(bool flag);
   bool GetEditFlag() const { return editFlag_; }
@@ -309,7 +310,8 @@ class ZEKItem : public ZEKBase {
   bool rollover_ = false;
   bool rolloverTracking_ = false;
   bool skipDefault_ = false;
-  ZEKString tipText_;
+  // Made only for an item that has a tip: most have none.
+  std::unique_ptr<ZEKString> tipText_;
   ZEKSpace::ItemRefTarget* handle_ = nullptr;
   ZEKItem* group_ = nullptr;
 };

@@ -1,4 +1,7 @@
 // Tool tips of items: the text, and the one tool-tip window that shows it.
+#include <memory>
+#include <utility>
+
 #include "frame/Geometry.h"
 #include "frame/ZEKContext.h"
 #include "handles/Verify.h"
@@ -71,14 +74,19 @@ ZEKDialog* MakeToolTipWindow(const ZEKContext& context) {
 
 }  // namespace
 
+const ZEKString& ZEKItem::GetTipString() const {
+  static const ZEKString noTip;
+  return tipText_ != nullptr ? *tipText_ : noTip;
+}
+
 void ZEKItem::SetTipString(const ZEKString& text) {
   if (text.IsEmpty()) {
-    tipText_.Clear();
+    tipText_.reset();
   } else {
     ZEKString tip = text;
     if (ZEKContext* context = ZEKContext::Get()) context->LocalizeString(GetPluginRef(), tip);
     PadToolTipText(tip);
-    tipText_ = tip;
+    tipText_ = std::make_unique<ZEKString>(std::move(tip));
   }
   if (ToolTipOwner::GetItem() == this) {
     ShowToolTip(nullptr, false);
@@ -101,7 +109,7 @@ void ZEKItem::ShowToolTip(const ZEKPoint* point, bool force) {
   if (ZEKBase* owner = ToolTipOwner::GetItem()) owner->HideToolTip();
   const ZEKContext* context = ZEKContext::Get();
   if (context == nullptr || !context->AreToolTipsEnabled() || !(tipEnabled_ || force) ||
-      tipText_.IsEmpty() || dialog_ == nullptr) {
+      tipText_ == nullptr || tipText_->IsEmpty() || dialog_ == nullptr) {
     return;
   }
   // A modal dialog behind another window shows no tips.
@@ -111,7 +119,7 @@ void ZEKItem::ShowToolTip(const ZEKPoint* point, bool force) {
   ZEKPoint size{};
   if (ZEKItem* tip = window->GetItem(kTipText)) {
     tip->Show(true);
-    tip->SetText(tipText_);
+    tip->SetText(*tipText_);
     tip->GetBestSize(size);
     window->Size(size.h, size.v);
   }

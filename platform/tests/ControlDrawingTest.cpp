@@ -41,6 +41,22 @@ TEST_F(ControlDrawingTest, PushButtonFrameRingAndHilite) {
   EXPECT_EQ(Pixel(25, 23), background);
 }
 
+// Controls changed and disposed while the window is hidden leave it nothing to update: showing
+// the window exposes all of it.
+TEST_F(ControlDrawingTest, AHiddenWindowsControlsLeaveNoUpdateTillItShows) {
+  sim::PumpUntilIdle();
+  HideWindow(window_);
+  ControlRef kept = PushButton({20, 20, 40, 100});
+  ControlRef gone = PushButton({50, 20, 70, 100});
+  SetControlVisibility(gone, false, false);
+  DisposeControl(gone);
+  SetControlTitleWithCFString(kept, CFSTR("Go"));
+  RgnHandle update = NewRgn();
+  ASSERT_EQ(GetWindowRegion(window_, kWindowUpdateRgn, update), noErr);
+  EXPECT_TRUE(EmptyRgn(update));
+  DisposeRgn(update);
+}
+
 // The 12 x 12 box of a check box at {54, 20, 66, 32}: a cross for 1, a dash for 2 or -1.
 TEST_F(ControlDrawingTest, CheckBoxMarks) {
   ControlRef box = nullptr;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,42 @@ TEST_F(MisuseTest, WithoutTombstonesAStaleReferenceIsUnknown) {
 }
 
 class CheckCleanTest : public sim::SimTest {};
+
+// Without tombstones the records of released objects are forgotten in any order; the survivors
+// stay found, and are reported in the order they were made.
+TEST_F(CheckCleanTest, WithoutTombstonesSurvivorsOfManyReleasesStayInOrder) {
+  sim::WorldConfig config;
+  config.keepTombstones = false;
+  sim::Reset(config);
+  sim::Checkpoint();
+  constexpr int kCount = 40;
+  std::vector<CFStringRef> strings;
+  for (int i = 0; i < kCount; ++i)
+    strings.push_back(NewString(std::to_string(i).c_str()));
+  const std::vector<int> survivors{0, 7, 20, 39};
+  const auto survives = [&](int i) {
+    return std::find(survivors.begin(), survivors.end(), i) != survivors.end();
+  };
+  // From the back, then the front half, then what is left: every pattern of gaps.
+  for (int i = kCount - 1; i >= kCount / 2; --i)
+    if (!survives(i)) CFRelease(strings[i]);
+  for (int i = 0; i < kCount / 2; i += 2)
+    if (!survives(i)) CFRelease(strings[i]);
+  for (int i = 1; i < kCount / 2; i += 2)
+    if (!survives(i)) CFRelease(strings[i]);
+  for (const int i : survivors)
+    EXPECT_EQ(CFStringGetLength(strings[i]), static_cast<CFIndex>(std::to_string(i).size()));
+  sim::ExpectMisuse leak("CheckClean", "leak");
+  sim::CheckClean();
+  ASSERT_EQ(leak.Caught().size(), survivors.size());
+  for (std::size_t k = 0; k < survivors.size(); ++k) {
+    EXPECT_EQ(sim::Describe(leak.Caught()[k]), "CheckClean: leak of CFString " +
+                                                   std::to_string(survivors[k] + 1) + " (\"" +
+                                                   std::to_string(survivors[k]) + "\")");
+  }
+  for (const int i : survivors)
+    CFRelease(strings[i]);
+}
 
 TEST_F(CheckCleanTest, ReportsObjectsCreatedSinceTheCheckpointAndStillAlive) {
   CFStringRef before = NewString("before");

@@ -341,9 +341,10 @@ void DrawIfShown(OpaqueControlRef& control) {
   }
 }
 
+// A hidden window is left as it is: showing it exposes, and so updates, all of it that shows.
 void InvalidateArea(const OpaqueControlRef& control) {
   OpaqueWindowPtr* window = control.window;
-  if (window == nullptr || IsRoot(control)) return;
+  if (window == nullptr || !window->visible || IsRoot(control)) return;
   const Rect area = StructureOf(control);
   InvalWindowRect(window, &area);
 }

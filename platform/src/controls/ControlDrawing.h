@@ -8,7 +8,8 @@ namespace controls {
 
 // Draws the control, then what it embeds, when it and its window are visible.
 void DrawIfShown(OpaqueControlRef& control);
-// Marks the control's area (its structure, ring included) for the window's next update.
+// Marks the control's area (its structure, ring included) for the window's next update, while
+// the window shows.
 void InvalidateArea(const OpaqueControlRef& control);
 // Every control of the window, in embedding order: the rest of 'wind' 2's default.
 void DrawWindowControls(OpaqueWindowPtr& window);

@@ -1,5 +1,8 @@
 #include "core/Registry.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace core {
 
 void Registry::Dispose(Object* object) {
@@ -8,7 +11,24 @@ void Registry::Dispose(Object* object) {
   --live_;
   if (keepTombstones_) return;
   byAddress_.erase(object->Reference());
-  bySerial_.erase(object->header.serial);
+  Forget(object->header.serial);
+}
+
+std::vector<Registry::Slot>::iterator Registry::SlotOf(uint32_t serial) {
+  return std::lower_bound(bySerial_.begin(), bySerial_.end(), serial,
+                          [](const Slot& slot, uint32_t s) { return slot.serial < s; });
+}
+
+// The record is destroyed once the slots are in order again: its destructor may dispose others.
+void Registry::Forget(uint32_t serial) {
+  const auto slot = SlotOf(serial);
+  if (slot == bySerial_.end() || slot->serial != serial || slot->object == nullptr) return;
+  std::unique_ptr<Object> doomed = std::move(slot->object);
+  if (++emptySlots_ * 2 > bySerial_.size()) {
+    std::erase_if(bySerial_, [](const Slot& s) { return s.object == nullptr; });
+    emptySlots_ = 0;
+  }
+  doomed.reset();
 }
 
 Object* Registry::Find(const void* address) const {
@@ -18,8 +38,12 @@ Object* Registry::Find(const void* address) const {
 
 std::vector<const Object*> Registry::LiveAfter(uint32_t serial) const {
   std::vector<const Object*> live;
-  for (auto it = bySerial_.upper_bound(serial); it != bySerial_.end(); ++it) {
-    if (it->second->header.state == State::kLive) live.push_back(it->second.get());
+  const auto first = std::upper_bound(bySerial_.begin(), bySerial_.end(), serial,
+                                      [](uint32_t s, const Slot& slot) { return s < slot.serial; });
+  for (auto it = first; it != bySerial_.end(); ++it) {
+    if (it->object != nullptr && it->object->header.state == State::kLive) {
+      live.push_back(it->object.get());
+    }
   }
   return live;
 }

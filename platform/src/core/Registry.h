@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -22,7 +21,7 @@ class Registry {
     T* raw = object.get();
     raw->header.serial = ++lastSerial_;
     byAddress_.emplace(raw->Reference(), raw);
-    bySerial_.emplace(raw->header.serial, std::move(object));
+    bySerial_.push_back({raw->header.serial, std::move(object)});
     ++live_;
     return raw;
   }
@@ -43,7 +42,17 @@ class Registry {
   bool keepTombstones_;
   uint32_t lastSerial_ = 0;
   std::size_t live_ = 0;
-  std::map<uint32_t, std::unique_ptr<Object>> bySerial_;
+  // Serials only grow, so appending keeps the records in serial order. A forgotten record leaves
+  // an empty slot, and the slots are closed up once they are half of them.
+  struct Slot {
+    uint32_t serial;
+    std::unique_ptr<Object> object;
+  };
+  std::vector<Slot>::iterator SlotOf(uint32_t serial);
+  void Forget(uint32_t serial);
+
+  std::vector<Slot> bySerial_;
+  std::size_t emptySlots_ = 0;
   std::unordered_map<const void*, Object*> byAddress_;
 };
 
