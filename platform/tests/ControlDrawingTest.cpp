@@ -42,7 +42,7 @@ TEST_F(ControlDrawingTest, PushButtonFrameRingAndHilite) {
 }
 
 // Controls changed and disposed while the window is hidden leave it nothing to update: showing
-// the window exposes all of it.
+// the window exposes all of it, and the controls left are drawn.
 TEST_F(ControlDrawingTest, AHiddenWindowsControlsLeaveNoUpdateTillItShows) {
   sim::PumpUntilIdle();
   HideWindow(window_);
@@ -55,6 +55,12 @@ TEST_F(ControlDrawingTest, AHiddenWindowsControlsLeaveNoUpdateTillItShows) {
   ASSERT_EQ(GetWindowRegion(window_, kWindowUpdateRgn, update), noErr);
   EXPECT_TRUE(EmptyRgn(update));
   DisposeRgn(update);
+  ShowWindow(window_);
+  // An instant later: the window had its update at this one.
+  sim::Advance(1000);
+  sim::PumpUntilIdle();
+  EXPECT_EQ(Pixel(60, 20), kBlack);  // the kept button's frame
+  EXPECT_EQ(Pixel(60, 50), Background());
 }
 
 // The 12 x 12 box of a check box at {54, 20, 66, 32}: a cross for 1, a dash for 2 or -1.
