@@ -12,7 +12,9 @@
 #include <zek/ZEKNotifierSuite.h>
 
 #include "GridLayout.h"
+#include "bench/support/HiddenDialogInit.h"
 #include "bench/support/HostedClient.h"
+#include "bench/support/WithoutTombstones.h"
 
 namespace peers {
 namespace {
@@ -39,36 +41,21 @@ void CountClick(ZEKItemRef, ZEKNotifierRef notifier) {
   if (activeTally->notifiers->IsNotifierType(notifier, kUserChanged)) ++activeTally->handled;
 }
 
-// A dialog is shown once its init procedure returns unless the procedure hid it, so a client that
-// builds before showing hides it there.
-const ZEKDialogSuite9* hidingDialogs = nullptr;
-
-KXErr StayHidden(ZEKDialogRef dialog) {
-  hidingDialogs->Show(dialog, 0);
-  return 0;
-}
-
 ZEKRect BoundsOf(const CellRect& cell) {
   return {static_cast<int16_t>(cell.top), static_cast<int16_t>(cell.left),
           static_cast<int16_t>(cell.top + cell.height),
           static_cast<int16_t>(cell.left + cell.width)};
 }
 
-sim::WorldConfig QuietWorld() {
-  sim::WorldConfig config;
-  config.keepTombstones = false;  // memory stays flat over many dialogs
-  return config;
-}
-
 class OurSide : public PeerSide {
  public:
-  OurSide() : hosted_({}, QuietWorld()) {
+  OurSide() : hosted_({}, bench_support::WithoutTombstones()) {
     dialogs_ = hosted_.Acquire<ZEKDialogSuite9>(ZEK_DIALOG_SUITE, kDialogVersion);
     items_ = hosted_.Acquire<ZEKItemSuite10>(ZEK_ITEM_SUITE, kItemVersion);
     notifiers_ = hosted_.Acquire<ZEKNotifierSuite2>(ZEK_NOTIFIER_SUITE, kNotifierVersion);
     if (dialogs_ == nullptr || items_ == nullptr || notifiers_ == nullptr)
       throw std::runtime_error("the host refused a suite");
-    hidingDialogs = dialogs_;
+    bench_support::HidingDialogSuite() = dialogs_;
   }
   // A misuse of the platform or an unbalanced host would make the times meaningless: it is told.
   ~OurSide() override {
@@ -104,8 +91,8 @@ class OurSide : public PeerSide {
   // A hidden document dialog sized to the grid, with its items titled.
   ZEKDialogRef BuildGrid(ItemKind kind, int count) {
     const GridLayout grid(count);
-    const ZEKDialogRef dialog =
-        dialogs_->Create(hosted_.Client(), "Peers", 0, kDocumentStyle, &StayHidden, 0, 0);
+    const ZEKDialogRef dialog = dialogs_->Create(hosted_.Client(), "Peers", 0, kDocumentStyle,
+                                                 &bench_support::HideInInit, 0, 0);
     dialogs_->SetText(dialog, "Peers");
     dialogs_->Size(dialog, grid.Width(), grid.Height());
     for (int i = 0; i < count; ++i) {

@@ -11,7 +11,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/HiddenDialogInit.h"
 #include "bench/support/HostedClient.h"
+#include "bench/support/WithoutTombstones.h"
 
 namespace {
 
@@ -31,14 +33,6 @@ ZEKRect Cell(int32_t index) {
           static_cast<int16_t>(left + kCellWidth - 4)};
 }
 
-const ZEKDialogSuite9* dialogSuite = nullptr;
-
-// Hidden from its init on, so the dialog is never shown.
-KXErr HideDialog(ZEKDialogRef dialog) {
-  dialogSuite->Show(dialog, false);
-  return 0;
-}
-
 std::vector<std::string> Titles(int32_t count) {
   std::vector<std::string> titles;
   titles.reserve(static_cast<std::size_t>(count));
@@ -47,28 +41,22 @@ std::vector<std::string> Titles(int32_t count) {
   return titles;
 }
 
-// Without tombstones, as in a long session: the stand-in forgets what was disposed.
-sim::WorldConfig ForgettingWorld() {
-  sim::WorldConfig config;
-  config.keepTombstones = false;
-  return config;
-}
-
 void BuildAndDestroy(benchmark::State& state, const char* type) {
-  bench_support::HostedClient hosted({}, ForgettingWorld());
+  bench_support::HostedClient hosted({}, bench_support::WithoutTombstones());
   const auto* items = hosted.Acquire<ZEKItemSuite10>(ZEK_ITEM_SUITE, kItemVersion);
   const auto* dialogs = hosted.Acquire<ZEKDialogSuite9>(ZEK_DIALOG_SUITE, kDialogVersion);
   if (items == nullptr || dialogs == nullptr) {
     state.SkipWithError("suites unavailable");
     return;
   }
-  dialogSuite = dialogs;
+  bench_support::HidingDialogSuite() = dialogs;
   const auto count = static_cast<int32_t>(state.range(0));
   const std::vector<std::string> titles = Titles(count);
   int64_t heldBytes = 0;
   for (auto _ : state) {
     const int64_t before = bench_support::LiveBytes();
-    ZEKDialogRef dialog = dialogs->Create(hosted.Client(), "Bench", 0, 1, &HideDialog, 0, 0);
+    ZEKDialogRef dialog =
+        dialogs->Create(hosted.Client(), "Bench", 0, 1, &bench_support::HideInInit, 0, 0);
     // Large enough to hold the grid, as a real dialog of these items would be.
     dialogs->Size(dialog, kColumns * kCellWidth, Cell(count - 1).bottom + 4);
     for (int32_t i = 0; i < count; ++i) {

@@ -10,17 +10,11 @@
 #include <kxhost/Host.h>
 #include <sim/sim.h>
 
+#include "bench/support/WithoutTombstones.h"
 #include "frame/NoCopy.h"
 #include "suites/PluginEntry.h"
 
 namespace bench_support {
-
-// A world that forgets disposed objects at once, as a long benchmark run wants.
-inline sim::WorldConfig WithoutTombstones() {
-  sim::WorldConfig config;
-  config.keepTombstones = false;
-  return config;
-}
 
 class StartedDialogManager : public Tessel::NoCopy {
  public:
